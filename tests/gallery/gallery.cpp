@@ -817,12 +817,17 @@ const std::vector<Before>& WhatHappensBefore() {
       // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
       // show.
       {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
+      // The role window's handed-down page shows the four first-grade pieces that the role wears there.
+      {.links = std::regex("Role#RoleInfoList#Chuanshi"),
+       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654"},
+       .settle_seconds = 3},
       // The role window's luxury and warm-blood pages show what the role wears there: at the sixth circle, which the
-      // luxury pieces want, a piece of each luxury kind, and three warm-blood pieces.
+      // luxury pieces want, a piece of each luxury kind, and three warm-blood pieces. The role has worn them a while,
+      // so its life has come back to the maximum that they raised.
       {.links = std::regex("Role#RoleInfoList#(LuxuryEquip|Rexue)"),
        .gm_lines = {"@circle 6", "@wear 1351", "@wear 1401", "@wear 1451", "@wear 1475", "@wear 1476", "@wear 1477",
                     "@wear 1478", "@wear 1479", "@wear 1480", "@wear 1481", "@wear 1482", "@wear 1051", "@wear 1101",
-                    "@wear 1151"},
+                    "@wear 1151", "@heal"},
        .settle_seconds = 3},
       // The pages after them show the role at its own circle again.
       {.links = std::regex("Role#RoleInfoList#MagicEquip"), .gm_lines = {"@circle 0"}, .settle_seconds = 3},

@@ -27,5 +27,21 @@ TEST_F(Supplies, TheSampleRewardsGiftBagsPayWhenUsed) {
   EXPECT_EQ(CountItem(role, 345), 0);
 }
 
+// A piece that raises the most life leaves the life where it was; a rest fills life and mana to what they may be.
+TEST_F(Supplies, AnotherPieceRaisesTheMostLifeAndTheRestFillsIt) {
+  Gm("@level 80");
+  Gm("@circle 6");
+  const int64_t before = role.attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L);
+  ASSERT_EQ(role.attr.GetWide(OBJ_ATTR::CREATURE_HP_L), before);
+  Gm("@wear 1351");
+  const int64_t most = role.attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L);
+  ASSERT_GT(most, before) << "the luxury gun adds life";
+  EXPECT_EQ(role.attr.GetWide(OBJ_ATTR::CREATURE_HP_L), before);
+  role.Set(OBJ_ATTR::CREATURE_MP, 1);
+  Gm("@heal");
+  EXPECT_EQ(role.attr.GetWide(OBJ_ATTR::CREATURE_HP_L), most);
+  EXPECT_EQ(role.Get(OBJ_ATTR::CREATURE_MP), role.Get(OBJ_ATTR::CREATURE_MAX_MP));
+}
+
 }  // namespace
 }  // namespace tavo::sandbox
