@@ -550,6 +550,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
+    "SelectNumWithConfirm",
     "ShowExpTip",
     "SkillSpecialTip",
     "SpecialEquipTipShow",
