@@ -522,6 +522,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "Exchange",
     "Explore#Swap",
     "Escort",
     "FashionTitleTipView",
