@@ -153,8 +153,8 @@ std::filesystem::path SourceFolder() {
 // next function, the forecast of the activities about to open. A player sees them with the HUD, so their pictures are
 // looked at whole, and one that lies on the tracker or the icons is a flaw.
 const std::set<std::string, std::less<>> kBesideTheHud = {
-    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",  "Countdowns", "FubenCLSceneTip",
-    "FubenTip",      "IndicatorBar",   "LianyuGuide",  "RewardBar", "ShowExpTip", "TimedBars",
+    "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",   "Countdowns", "FubenCLSceneTip", "FubenTip",
+    "IndicatorBar",  "LianyuGuide",    "RewardBar",    "ShowExpTip", "TimedBars",  "TimeLeave",
 };
 
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
@@ -522,6 +522,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "EquipEffShowTip",
     "EquipTip",
     "EquipmentStoneAttr",
+    "Exchange",
     "Explore#Swap",
     "Escort",
     "FashionTitleTipView",
@@ -552,6 +553,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "RexueShenge",
     "RexueSteelGrainAttr",
     "RexueSteelGrainSuit",
+    "SelectNumWithConfirm",
     "ShowExpTip",
     "SkillSpecialTip",
     "SpecialEquipTipShow",

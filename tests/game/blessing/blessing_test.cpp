@@ -178,9 +178,9 @@ TEST_F(Blessing, FortuneRequestsCarryOnlyTheFieldOfTheirType) {
 
 }  // namespace
 
-// The share list, with a share waiting.
+// The share list, with the shares of three friends waiting.
 GALLERY(BlessingShareList) {
-  Gm("@fortuneshare 青锋 3");
+  for (const char* share : {"@fortuneshare s1.青锋 3", "@fortuneshare s1.紫烟 2", "@fortuneshare s1.小白 1"}) Gm(share);
   Wait(0.5);
   BlessingCtrl::Instance().GetSharelistView().Open();
 }

@@ -230,7 +230,7 @@ TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
 
 }  // namespace
 
-// An arena battle that the role's camp won.
+// An arena battle that the role's camp won; a camp's team score is what its players scored.
 GALLERY(JJCResultView) {
   const auto player = [](uint32_t id, std::string name, int camp, int kills, int score) {
     return CrossRankEntry{.role_id = id,
@@ -245,7 +245,7 @@ GALLERY(JJCResultView) {
   TestNet().Deliver(
       SCJingjiRankData{.jj_type = 1,
                        .pp_type = 1,
-                       .zy_data = {{.zy_id = 1, .td_score = 360}, {.zy_id = 2, .td_score = 210}},
+                       .zy_data = {{.zy_id = 1, .td_score = 180}, {.zy_id = 2, .td_score = 120}},
                        .zy_rank_data = {player(GameVoManager::Instance().GetMainRoleVo().role_id, "s1.云游", 1, 5, 120),
                                         player(91, "s3.勇士1", 2, 3, 90), player(92, "s2.冰封千里", 1, 2, 60),
                                         player(93, "s5.烈焰刀", 2, 1, 30)}});

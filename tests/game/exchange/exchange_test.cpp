@@ -10,6 +10,7 @@
 #include "game/exchange/exchange_view.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_219_exchange.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -215,6 +216,22 @@ TEST_F(Trade, WhileTradeRequestsAreRefusedARequestIsAnsweredAtOnceAndNotKept) {
   Wait(0.5);
   EXPECT_TRUE(Shows("玩家乙请求与你交易，是否同意？"));
   EXPECT_TRUE(net.Take<CSRespondExchangeReq>().empty());
+}
+
+// The trade window as it opens on a partner's request that the role accepts: the partner line names whom it trades
+// with, the partner's offer is in, and the bag holds unbound items, as a trader's does.
+GALLERY(Exchange) {
+  Gm("@level 70");
+  for (const char* item : {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}) Gm(item);
+  Gm("@attr 94 1000");
+  Gm("@bot s1.青锋 online");
+  Gm("@bot s1.青锋 trade");
+  RunUntil([] { return !ExchangeData::Instance().GetExchangeApplyList().empty(); }, 3);
+  for (const ExchangeRequest& request : ExchangeData::Instance().GetExchangeApplyList()) {
+    ExchangeCtrl::ReplyExchangeReq(request.role_entity_id, true);
+  }
+  RunUntil([] { return ViewDef("Exchange").IsOpen(); }, 3);
+  ViewDef("RedDrilleTip").Close();
 }
 
 }  // namespace
