@@ -30,6 +30,19 @@ std::vector<std::string> ShownPictures(Node& root) {
   });
 }
 
+std::vector<std::pair<std::string, Rect>> ShownPictureBoxes(Node& root) {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  root.walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    if (const auto* image = dynamic_cast<XImage*>(&node)) {
+      boxes.emplace_back(std::filesystem::path(image->getTexturePath()).stem(),
+                         node.getNodeToWorldTransform().apply(Rect{{}, node.getContentSize()}));
+    }
+    return true;
+  });
+  return boxes;
+}
+
 std::vector<std::string> ShownTexts(Node& root) {
   return Collect(root, [](Node& node) { return node.getShownText(); });
 }

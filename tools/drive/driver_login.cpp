@@ -46,11 +46,16 @@ bool Driver::Login(const std::string& name) {
   Tap("layout_enter_game");
 
   RunUntil([this] { return HasRole() || Find("layout_begin_btn"); }, 5);
-  // The name is the new role's too. The creation screen refuses one that breaks the role-name rule (at most six
-  // characters) with a hint that is gone before the wait below ends: keep what the tap brought up.
-  if (Find("edit_name")) Retype("edit_name", name);
+  // The name is the new role's too: Enter, which ends the typing, creates it as the button does. The creation screen
+  // refuses one that breaks the role-name rule (at most six characters) with a hint that is gone before the wait below
+  // ends: keep what the key brought up. The role choice, and a name that the box had to cut, wait for the button.
   std::vector<std::string> shown;
-  if (!HasRole()) {
+  if (Find("edit_name")) {
+    Retype("edit_name", name);
+    shown = Texts();
+    RunUntil(HasRole, 1);
+  }
+  if (!HasRole() && Find("layout_begin_btn")) {
     Tap("layout_begin_btn");
     Wait(0.25);
     shown = Texts();

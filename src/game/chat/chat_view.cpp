@@ -100,7 +100,11 @@ void ChatView::Open(std::optional<int> index) {
   const bool was_open = IsOpen();
   BaseView::Open(index.value_or(ChatViewShowIndex()));
   if (was_open || !IsOpen()) return;
-  if (IsLoaded()) RefreshChannel();
+  if (!IsLoaded()) return;
+  RefreshChannel();
+  // The lines that came while the window was closed wait in its queue with the tabs they light; they are delivered now
+  // rather than with the next line, so that the tab behind the HUD's chat point shows its dot as soon as it opens.
+  ScheduleFlushes();
 }
 
 void ChatView::Close() {

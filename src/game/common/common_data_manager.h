@@ -101,6 +101,8 @@ struct DigitImages {
 // their pictures keep: a run of them in a rich text stands as close, so that one number reads as one there too.
 inline const DigitImages kSceneDigits{.prefix = "zdl_y_", .folder = "scene", .space = -8};
 inline const DigitImages kLargeDigits{.prefix = "num_4_", .space = -8};
+// The set of the guard pieces' orders, which their number bars set as close, and of the inner-power level.
+inline const DigitImages kOrderDigits{.prefix = "num_2_", .space = -8};
 // One picture for each character, then the trailing word.
 std::vector<std::string> GetPathList(std::string_view text, const DigitImages& digits);
 

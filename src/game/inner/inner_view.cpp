@@ -119,13 +119,11 @@ void InnerView::OnFlush(const FlushParams&) {
 }
 
 void InnerView::FlushLevel() {
-  std::vector<std::string> images{ResPath::GetCommon("num_2_lv")};
-  for (std::string& digit :
-       CommonDataManager::GetPathList(std::to_string(InnerData::GetLevel()), {.prefix = "num_2_"})) {
-    images.push_back(std::move(digit));
-  }
-  images.push_back(ResPath::GetCommon("num_2_ji"));
-  XUI::RichTextFlushImage(Get<XRichText>("rich_2"), images);
+  CommonDataManager::DigitImages digits = CommonDataManager::kOrderDigits;
+  digits.lead = ResPath::GetCommon("num_2_lv");
+  digits.trail = "ji";
+  if (const auto rich = Get<XRichText>("rich_2"))
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(InnerData::GetLevel()), *rich, digits);
 }
 
 void InnerView::FlushConsume() {

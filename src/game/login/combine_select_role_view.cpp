@@ -1,9 +1,7 @@
 #include "game/login/combine_select_role_view.h"
 
 #include "base/format.h"
-#include "engine/key_code.h"
 #include "game/common/common_consts.h"
-#include "game/common/events/layer_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/session_keys.h"
@@ -71,13 +69,10 @@ void CombineSelectRoleView::LoadCallBack() {
   // A row that is reused for a slot must not offer the deleted role's button until it is redrawn.
   ui_->roles.SetIsUseStepCalc(false);
   ui_->roles.SetSelectCallBack([this](CSRoleSelectItemRender& row) { OnRowChosen(row.GetData().value().role); });
-  // On a keyboard, Enter does what 开始游戏 does while the roles are in front; the question over a deletion takes the
-  // key first.
-  Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) {
-    if (key != KeyCode::Enter || phase != KeyPhase::Pressed || !IsOpen() || ui_->delete_alert.IsOpen()) return;
-    if (const auto root = GetRootNode(); root && root->isVisible()) OnClickBegin();
-  });
 }
+
+// The question over a deletion takes Enter before 开始游戏.
+bool CombineSelectRoleView::DialogStands() const { return RoleScreen::DialogStands() || ui_->delete_alert.IsOpen(); }
 
 void CombineSelectRoleView::OpenRoleSelect() {
   ShowOverLogin(true);

@@ -22,6 +22,7 @@ class CombineSelectRoleView : public RoleScreen {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { UpdateRoleList(); }
   void OnClickBegin() override;
+  bool DialogStands() const override;
   void OnClickReturn() override;
 
   void OnRowChosen(const std::optional<RoleListEntry>& role);

@@ -48,8 +48,13 @@ RoleCreateView::RoleCreateView() {
 
 void RoleCreateView::LoadCallBack() {
   RoleScreen::LoadCallBack();
-  Get<XEditBox>("edit_name")->addEditEventListener([](XEditBox& box, EditBoxEvent event) {
-    if (event == EditBoxEvent::Return) ChatData::ExamineEditNameNum(box, kMaxNameFontUnits);
+  // Enter in the name box creates the role as the button does. A name that the box had to cut or clean is shown
+  // first, with the hint, rather than taken unseen.
+  Get<XEditBox>("edit_name")->addEditEventListener([this](XEditBox& box, EditBoxEvent event) {
+    if (event != EditBoxEvent::Return) return;
+    const std::string typed = box.getText();
+    ChatData::ExamineEditNameNum(box, kMaxNameFontUnits);
+    if (box.getText() == typed && !DialogStands()) OnClickBegin();
   });
   OnClick("btn_random", [this] { RandomName(); });
   for (const int sex : {0, 1})

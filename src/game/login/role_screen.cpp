@@ -1,6 +1,8 @@
 #include "game/login/role_screen.h"
 
 #include "core/render_unit.h"
+#include "engine/key_code.h"
+#include "game/common/events/layer_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/login/login_backdrop.h"
 #include "game/login/login_ctrl.h"
@@ -47,7 +49,14 @@ void RoleScreen::LoadCallBack() {
       "layout_return_btn", [this] { OnClickReturn(); }, true);
   XUI::AddClickEventListener(
       Get<Widget>("layout_begin_btn"), [this] { OnClickBegin(); }, true, 1);
+  // A key that an edit box takes never comes here: the box's own Enter is the screen's to bind.
+  Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) {
+    if (key != KeyCode::Enter || phase != KeyPhase::Pressed || !IsOpen() || DialogStands()) return;
+    if (const auto screen = GetRootNode(); screen && screen->isVisible()) OnClickBegin();
+  });
 }
+
+bool RoleScreen::DialogStands() const { return shared_->limit_alert.IsOpen(); }
 
 void RoleScreen::ShowOverLogin(bool shown) {
   LoginCtrl::Instance().GetLoginView().SetChooseServerVisible(!shown);

@@ -9,10 +9,13 @@ class RoleScreen : public BaseView {
  protected:
   RoleScreen();
 
-  // Fills the screen with the backdrop, and binds the two buttons.
+  // Fills the screen with the backdrop, and binds the two buttons. On a keyboard, Enter does what the begin button
+  // does while the screen is in front.
   void LoadCallBack() override;
   virtual void OnClickBegin() = 0;
   virtual void OnClickReturn() = 0;
+  // Whether a question of the screen stands over it; it takes Enter first.
+  virtual bool DialogStands() const;
 
   // The login view's server choice shows exactly while this screen does not.
   void ShowOverLogin(bool shown);

@@ -54,6 +54,9 @@ constexpr Shortcut kShortcuts[] = {
     {"DiamondPet", nullptr},
 };
 
+// A chapter's number stands 7 closer than its pictures' width, as in a number bar.
+const CommonDataManager::DigitImages kChapterDigits{.prefix = "num_2_", .space = -7};
+
 std::string Digits(int64_t number, std::string prefix, std::string folder) {
   const CommonDataManager::DigitImages set{.prefix = std::move(prefix), .folder = std::move(folder)};
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);
@@ -80,8 +83,10 @@ class BossCard : public Render<VipBossEntry> {
   void OnFlush(const VipBossEntry& entry) override {
     const int passed_to = VipData::Instance().GetVipBossGuanInfo().guan_num;
     const bool passed = entry.guan <= passed_to;
-    SetRichText("rich_guan", Digits(entry.guan, "num_2_", "common"));
-    XUI::RichTextSetCenter(Get<XRichText>("rich_guan"));
+    if (const auto guan = Get<XRichText>("rich_guan")) {
+      CommonDataManager::SetUiLabelAtlasImage(std::to_string(entry.guan), *guan, kChapterDigits);
+      XUI::RichTextSetCenter(guan);
+    }
     const auto name = Get<XText>("lbl_boss_name");
     name->setString(entry.boss_name);
     name->setColor(passed ? COLOR3B::G_W : Str2C3b("f2a62e"));

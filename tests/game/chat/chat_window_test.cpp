@@ -19,6 +19,7 @@
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 #include "tests/support/test_views.h"
 
@@ -160,6 +161,42 @@ TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
   EXPECT_FALSE(dots[ChatViewIndex::Team]);
   EXPECT_EQ(Rows(ChatViewIndex::Team), std::vector<std::string>{"集合了"});
   EXPECT_FALSE(Find("img_chat_remind"));
+}
+
+// Lines that came while the window was closed light their tabs when it opens on another one, as the HUD's chat point
+// promised; the tab it opens on takes none.
+TEST_F(ChatWindow, LinesThatCameWhileClosedLightTheirTabsOnceItOpens) {
+  Gm("@level 80");  // a newcomer's tabs show no dots
+  Wait(0.5);
+  const auto dotted = [this](const char* tab) {
+    return testing::Value(ShownPictures(*Find(tab)), testing::Contains(testing::HasSubstr("remind_flag")));
+  };
+  for (const bool seen_before : {false, true}) {
+    if (seen_before) {
+      OpenLink("Chat#World");
+      ViewDef("Chat").Close();
+      Wait(0.5);
+    }
+    Push(LineFrom("s1.青锋", CHANNEL_TYPE::TEAM, "集合了"));
+    Push(SCPrivateChat{.role_id = 77, .name = "s1.紫烟", .content = "在吗"});
+    Wait(0.3);
+    EXPECT_TRUE(Find("img_chat_remind")) << "the HUD's chat point";
+    OpenLink("Chat#Troops");
+    EXPECT_FALSE(dotted("tab_5")) << "the tab it opened on, seen before " << seen_before;
+    EXPECT_TRUE(dotted("tab_6")) << "seen before " << seen_before;
+    EXPECT_TRUE(Find("img_chat_remind")) << "the private tab is still unread";
+    Tap("tab_6");
+    Wait(0.5);
+    EXPECT_FALSE(dotted("tab_6"));
+    EXPECT_FALSE(Find("img_chat_remind"));
+    ViewDef("Chat").Close();
+    Wait(0.5);
+  }
+  Push(LineFrom("s1.青锋", CHANNEL_TYPE::TEAM, "出发"));
+  Wait(0.3);
+  OpenLink("Chat");
+  EXPECT_TRUE(dotted("tab_5")) << "opened on all lines";
+  EXPECT_FALSE(dotted("tab_1"));
 }
 
 // Every tab shows its lines, whichever tab the window opened on.

@@ -7,6 +7,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/common_struct.h"
+#include "game/common/game_math.h"
 #include "game/common/game_vo_manager.h"
 #include "gameui/tools/html_text_util.h"
 #include "gameui/tools/rich_text_util.h"
@@ -107,6 +108,33 @@ TEST_F(CommonDataTest, PlaceholdersFollowTheChannelAndTheServer) {
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(RichTextUtil::Unescape(runs[1].text), "<b>&amp;'");
   EXPECT_EQ(runs[1].color, COLOR3B::YELLOW);
+}
+
+// The short money text that pages show for amounts, such as a trial floor's hourly pay, on both sides of ten thousand
+// and of a hundred million: two decimals, cut and never rounded up, and no larger unit past 亿.
+TEST(CommonNumbers, ShortMoneyAroundTenThousandsAndHundredMillions) {
+  const std::pair<int64_t, const char*> amounts[] = {
+      {0, "0"},
+      {9'999, "9999"},
+      {10'000, "1.00万"},
+      {10'099, "1.00万"},
+      {10'100, "1.01万"},
+      {99'999, "9.99万"},
+      {100'000, "10.00万"},
+      {12'345'678, "1234.56万"},
+      {99'999'999, "9999.99万"},
+      {100'000'000, "1.00亿"},
+      {100'999'999, "1.00亿"},
+      {101'000'000, "1.01亿"},
+      {150'000'000, "1.50亿"},
+      {999'999'999, "9.99亿"},
+      {1'000'000'000, "10.00亿"},
+      {1'000'000'000'000, "10000.00亿"},
+      {INT64_MAX, "92233720368.54亿"},
+      {-1, "-1"},
+      {-150'000'000, "-150000000"},
+  };
+  for (const auto& [amount, text] : amounts) EXPECT_EQ(GameMath::GetStringShowMoneynum(amount), text) << amount;
 }
 
 TEST(CommonNumbers, MoneyAndNumerals) {

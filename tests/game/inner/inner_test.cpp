@@ -8,6 +8,7 @@
 #include "tests/gallery/gallery.h"
 #include "tests/game/widgets/growth_page.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -51,6 +52,18 @@ TEST_F(InnerPower, ALayerSpansElevenLevels) {
   SetLevel(0);
   EXPECT_EQ(InnerData::GetExpPercent(), 0);
   EXPECT_EQ(InnerData::GetEquipCurMaxNum(), 0);
+}
+
+// The set's pictures keep room about each digit for the number bars that set them 8 closer: the level stands as close,
+// so that 12 reads as one number between its words, not "1 2".
+TEST_F(InnerPower, TheLevelReadsAsOneNumberBetweenItsWords) {
+  SetLevel(12);
+  OpenPage("Role#Inner");
+  const auto pictures = ShownPictureBoxes(*Find("rich_2"));
+  std::vector<std::string> names;
+  for (const auto& [name, box] : pictures) names.push_back(name);
+  ASSERT_THAT(names, testing::ElementsAre("num_2_lv", "num_2_1", "num_2_2", "num_2_ji"));
+  EXPECT_NEAR(pictures[1].second.Right() - pictures[2].second.x, 8, 0.5);
 }
 
 TEST_F(InnerPower, PillCountsComeFromTheServerAndTheirAttributesAddUp) {

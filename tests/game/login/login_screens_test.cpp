@@ -1,5 +1,7 @@
 #include "base/clock.h"
 #include "base/format.h"
+#include "engine/key_code.h"
+#include "engine/widgets/x_edit_box.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
@@ -181,6 +183,34 @@ TEST_F(LoginScreensTest, ALimitedAccountCannotCreateARole) {
   Tap("layout_begin_btn");
   EXPECT_THAT(Texts(), Has(Language::Login::CreateRoleLimitTip));
   EXPECT_FALSE(RunUntil(HasRole, 1));
+}
+
+// On a keyboard, Enter creates the role as the button does: in the name box, or with no box in focus. A name that the
+// box cut or cleaned is shown before it is taken, and a question over the screen takes the key first.
+TEST_F(LoginScreensTest, EnterOnTheCreationScreenCreatesTheRoleAsTheButtonDoes) {
+  ReachAccountForm();
+  SignIn("keyboard");
+  Enter();
+  ASSERT_TRUE(Find("edit_name"));
+  Retype("edit_name", "星*");
+  EXPECT_THAT(Texts(), Has("不允许")) << "Enter asks as the button does";
+  Retype("edit_name", "云 中鹤");
+  EXPECT_EQ(std::dynamic_pointer_cast<XEditBox>(Find("edit_name"))->getText(), "云中鹤");
+  EXPECT_FALSE(RunUntil(HasRole, 1)) << "the cleaned name waits to be seen";
+
+  GLOBAL_CONFIG.server_info.limit = 0;
+  UserVo& user = GameVoManager::Instance().GetUserVo();
+  user.create_role_limit_level = 50;
+  Key(KeyCode::Enter);
+  EXPECT_THAT(Texts(), Has(Language::Login::CreateRoleLimitTip)) << "no box in focus";
+  user.create_role_limit_level = 0;
+  Key(KeyCode::Enter);
+  EXPECT_FALSE(RunUntil(HasRole, 1)) << "the question takes the key";
+  Tap("btn_OK");
+  Wait(0.3);
+  Retype("edit_name", "云中鹤");
+  ASSERT_TRUE(RunUntil(HasRole, 5));
+  EXPECT_THAT(GameVoManager::Instance().GetMainRoleVo().name, testing::EndsWith("云中鹤"));
 }
 
 TEST_F(LoginScreensTest, ABackendWithoutTheAcceptanceAsksOnce) {

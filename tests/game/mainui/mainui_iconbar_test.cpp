@@ -6,6 +6,8 @@
 #include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "core/render_unit.h"
+#include "engine/bitmap.h"
+#include "engine/director.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
@@ -138,6 +140,26 @@ TEST_F(IconBar, RedDotsWaitUntilTheRoleOutgrowsTheNewcomerLevels) {
   Gm("@level " + std::to_string(RemindLimitAll + 1));
   GlobalEventSystem().Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string("SkillView"), 2);
   EXPECT_EQ(Bar().GetIcon("Skill")->GetRemindNum(), 2);
+}
+
+// The welfare area's panel stands over a backdrop of black at 120 of 255 across the whole screen, the HUD too, and a
+// tap on the backdrop closes it.
+TEST_F(IconBar, TheWelfareAreaDimsTheScreenBehindItUntilATapOutside) {
+  Wait(0.5);
+  const Vec2 outside = {1000, 468};  // the town's ground right of the panel, from the top left
+  const Color4B before = Director::getInstance().capture().at(outside.x, outside.y);
+  Tap("MainuiChildWelfare");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("MainuiChildWelfare").IsOpen());
+  EXPECT_TRUE(Find("MainuiChildWelfare/Welfare#DailyRignIn"));
+  const Color4B dimmed = Director::getInstance().capture().at(outside.x, outside.y);
+  for (const auto& [was, now] : {std::pair(before.r, dimmed.r), {before.g, dimmed.g}, {before.b, dimmed.b}}) {
+    EXPECT_NEAR(now, was * (255 - 120) / 255.0, 2) << "was " << int(was);
+  }
+  Tap(Vec2(outside.x, HandleRenderUnit().GetHeight() - outside.y));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("MainuiChildWelfare").IsOpen());
+  EXPECT_FALSE(Find("MainuiChildWelfare/Welfare#DailyRignIn"));
 }
 
 // With four activity windows open beside the icons that always show, the top rows keep to their two rows of eight: a

@@ -299,6 +299,18 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
 }
 
+// A chapter's number stands 7 closer than its pictures' width, so that chapter 10 reads as one number, not "1 0".
+TEST_F(VipModel, AChaptersNumberReadsAsOne) {
+  ASSERT_EQ(Config(VipChapterConfig).Chapters.size(), 10u);
+  Deliver(SCVipBossGuanInfo{.guan_num = 8});
+  ViewDef("Vip").Open();
+  Wait(1.5);
+  const auto pictures = ShownPictureBoxes(*Find("item_2/rich_guan"));
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].first + pictures[1].first, "num_2_1num_2_0");
+  EXPECT_NEAR(pictures[0].second.Right() - pictures[1].second.x, 7, 0.5);
+}
+
 TEST_F(VipModel, TheProgressCountsASecondSeriesGradeFromOneAndIsFullAtTheTop) {
   Gm("@vip 16");
   Wait(0.2);
