@@ -37,6 +37,9 @@ class JourneyOrders : public LoginTest {
       const SCVisibleObjEnter* creature = victim.AsCreature();
       if (creature && attacker && attacker->AsRole() == &role()) hurt_.insert(creature->monster_id);
     });
+    sandbox::World::Of(server()).OnKilled([this](sandbox::Entity& victim, sandbox::Entity*) {
+      if (const SCVisibleObjEnter* creature = victim.AsCreature()) killed_.insert(creature->monster_id);
+    });
   }
   int Scene() { return DescribeRole()["scene"].AsInt(); }
   // The picture of the HUD's task button: "icon_unauto_task" (停止任务) while the run is on.
@@ -59,7 +62,8 @@ class JourneyOrders : public LoginTest {
     EXPECT_FALSE(GuideCtrl::Instance().IsAutoTask());
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_auto_task")) << "the button offers 自动任务";
   }
-  std::set<int> hurt_;  // the monsters the role struck, on the sandbox
+  std::set<int> hurt_;    // the monsters the role struck, on the sandbox
+  std::set<int> killed_;  // the monsters that fell there
 };
 
 // 挑战 on 野猪王 while the run hunts the wild boars of the same map, and on 黑风狼王, which the role is flown to in
@@ -101,6 +105,39 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     if (AutoPlay::Mode() == GuajiType::Auto) Tap("btn_auto_fight");
     Wait(0.5);
   }
+}
+
+// 挑战 on 黑风狼王 in 落霞谷 while the run would take the role to 收集蝠翼's bats in 青竹林: the role fights the boss,
+// and once it has fallen the run goes on by itself, though 挂机 still fights the valley's monsters, and takes the role
+// back to its bats.
+TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn) {
+  Gm("@level 60");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  // The strength of the hours of play that the boss wants.
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, 1000000);
+  }
+  Wait(0.5);
+  StartTheRun();
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
+  Tap("NewlyBossView#Wild#WildBoss");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_boss_list/item_2");
+  Wait(0.5);
+  ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains("黑风狼王"));
+  Tap("挑  战");
+  ASSERT_TRUE(RunUntil([this] { return killed_.contains(102); }, 180)) << "黑风狼王 falls";
+  EXPECT_TRUE(hurt_.contains(102)) << "the role fought it";
+  EXPECT_EQ(Scene(), 3);
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "挂机 fights on";
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the bats";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_FALSE(GuideCtrl::Instance().HeldForFight());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  Shot("orders_after_the_field_boss");
 }
 
 // The tower's 挑战 at level 50, with the starting gear, while the run would take the role to its task: inside, the
