@@ -189,6 +189,9 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   }
   ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
   Tap(gem_row + "/btn_go");
+  // At once the button says that the run has stopped, and the role carries no mark of a walk that goes on.
+  ExpectTheRunStopped();
+  EXPECT_FALSE(AutoPlay::FindingWay());
   ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
   const Tile envoy{101, 82};  // 材料副本使者 in 龙城
   const auto near_envoy = [&] {
@@ -208,6 +211,13 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   Wait(0.5);
   EXPECT_TRUE(Shows("宝石副本"));
   Shot("orders_gem_dungeon");
+
+  // 自动任务 takes the run up again, back to the bats.
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the field";
 }
 
 // The run walks to 收集蝠翼's bats while the player has the forge open: there it fights, behind the window, rather than
