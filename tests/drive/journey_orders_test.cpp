@@ -114,11 +114,7 @@ TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn)
   Gm("@level 60");
   Gm("@task 10");  // 收集蝠翼, in 青竹林
   // The strength of the hours of play that the boss wants.
-  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
-    role().Set(attack, 1000000);
-  }
+  SetAttack(1000000);
   Wait(0.5);
   StartTheRun();
   ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
