@@ -62,17 +62,12 @@ TEST_F(JourneySight, TheTopIconsKeepToTwoRowsWhenTheTreasurePavilionOpens) {
   Wait(1);
   ASSERT_TRUE(Visible("ActCanbaoge")) << "藏宝阁 shows";
   ASSERT_TRUE(Visible("CrossBoss#CrossBossInfo")) << "跨服BOSS shows";
+  const auto icons = TopIcons();
   std::set<int> rows;
-  std::string lowest;
-  float lowest_y = 1e9f;
-  for (const MainuiIconRow& row : Config(MainuiIcons)) {
-    const NodePtr icon = row.area == "top1" ? Find(row.view_pos) : nullptr;
-    if (!icon || !Visible(row.view_pos)) continue;
-    const float y = icon->getWorldBoundingBox().Center().y;
-    rows.insert(static_cast<int>(y));
-    if (y < lowest_y) lowest_y = y, lowest = row.view_pos;
-  }
-  EXPECT_EQ(rows.size(), 2u) << lowest << " stands in a row of its own";
+  for (const auto& [link, box] : icons) rows.insert(static_cast<int>(box.Center().y));
+  const auto lowest = std::ranges::min_element(icons, {}, [](const auto& icon) { return icon.second.Center().y; });
+  ASSERT_NE(lowest, icons.end());
+  EXPECT_EQ(rows.size(), 2u) << lowest->first << " stands in a row of its own";
   Shot("sight_top_rows_with_the_pavilion");
 
   Tap("img_menu");
@@ -81,12 +76,6 @@ TEST_F(JourneySight, TheTopIconsKeepToTwoRowsWhenTheTreasurePavilionOpens) {
   Tap("DeifyMain");
   EXPECT_TRUE(RunUntil([] { return ViewDef("DeifyMain").IsOpen(); }, 3)) << "官职 from the right menu";
 }
-
-}  // namespace
-}  // namespace tavo
-
-namespace tavo {
-namespace {
 
 // The player hunts in the northern glades of 青竹林 and of 落霞谷 and walks north by the joystick until the role can go
 // no further: the role, with its name, stands below the icon rows, where the player still sees it.
