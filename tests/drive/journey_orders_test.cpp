@@ -52,6 +52,16 @@ class JourneyOrders : public LoginTest {
     if (TaskButton().find("icon_auto_task") != std::string::npos) Tap("btn_task_auto");
     ASSERT_TRUE(GuideCtrl::Instance().IsAutoTask());
   }
+  // The boss hall from its HUD icon, the boss's row and its 挑战.
+  void ChallengeFromTheBossHall(const std::string& row, const std::string& boss) {
+    Tap("NewlyBossView#Wild#WildBoss");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap(row);
+    Wait(0.5);
+    ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(boss));
+    Tap("挑  战");
+  }
   // The fight holds the run, but the run stays on: the button still reads 停止任务.
   void ExpectTheRunHeld() {
     EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
@@ -88,13 +98,8 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     hurt_.clear();
     ASSERT_TRUE(RunUntil([this] { return Scene() == 1 && !hurt_.empty(); }, 60)) << "the run hunts in 青竹林";
 
-    Tap("NewlyBossView#Wild#WildBoss");
-    ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
-    Wait(0.5);
-    Tap(c.row);
-    Wait(0.5);
-    ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(c.boss));
-    Tap("挑  战");
+    ChallengeFromTheBossHall(c.row, c.boss);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3));
     EXPECT_TRUE(RunUntil([&] { return hurt_.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
     EXPECT_EQ(Scene(), c.scene);
@@ -118,13 +123,8 @@ TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn)
   Wait(0.5);
   StartTheRun();
   ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
-  Tap("NewlyBossView#Wild#WildBoss");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("ph_boss_list/item_2");
-  Wait(0.5);
-  ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains("黑风狼王"));
-  Tap("挑  战");
+  ChallengeFromTheBossHall("ph_boss_list/item_2", "黑风狼王");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(RunUntil([this] { return killed_.contains(102); }, 180)) << "黑风狼王 falls";
   EXPECT_TRUE(hurt_.contains(102)) << "the role fought it";
   EXPECT_EQ(Scene(), 3);
