@@ -137,11 +137,7 @@ TEST_F(JourneyEnds, TheExperienceDungeonsLastDropsFlyToTheRoleBeforeItLeaves) {
 // wave, and its reward window offers what the waves beaten so far earned.
 TEST_F(JourneyEnds, TheExperienceDungeonEndsWhenItsTenMinutesRunOut) {
   // A role that strikes for next to nothing and cannot fall, so that the first wave outlasts the run.
-  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
-    role().Set(attack, 0);
-  }
+  SetAttack(0);
   role().Set(OBJ_ATTR::CREATURE_PHYSICAL_DEFENCE_MIN, 1000000);
   role().Set(OBJ_ATTR::CREATURE_PHYSICAL_DEFENCE_MAX, 1000000);
   TapNpc("材料副本使者");

@@ -169,6 +169,8 @@ TEST_F(JourneyGrowth, AGuardPieceIsBoughtInTheShopAndWornByATapOnItsSlot) {
 // The office: the door opens on activation, and the field bosses' war soul pays the second rank.
 TEST_F(JourneyGrowth, TheOfficeIsActivatedAndPromotedForWarSoul) {
   const auto rank = [this] { return (static_cast<uint32_t>(role().Get(OBJ_ATTR::ACTOR_WARPATH_ID)) >> 16) & 0xFFFF; };
+  Tap("img_menu");  // 官职, in the right menu
+  Wait(0.3);
   Tap("MainUi/DeifyMain");
   ASSERT_TRUE(RunUntil([] { return ViewDef("DeifyMain#Deify").IsOpen(); }, 3));
   Wait(1);

@@ -198,11 +198,7 @@ TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
   Wait(0.5);
 
   // The hours of growth that a quick kill asks for.
-  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
-    role().Set(attack, 1000000);
-  }
+  SetAttack(1000000);
   Tap("NewlyBossView#Wild#WildBoss");
   ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
   Wait(0.5);

@@ -37,6 +37,9 @@ class JourneyOrders : public LoginTest {
       const SCVisibleObjEnter* creature = victim.AsCreature();
       if (creature && attacker && attacker->AsRole() == &role()) hurt_.insert(creature->monster_id);
     });
+    sandbox::World::Of(server()).OnKilled([this](sandbox::Entity& victim, sandbox::Entity*) {
+      if (const SCVisibleObjEnter* creature = victim.AsCreature()) killed_.insert(creature->monster_id);
+    });
   }
   int Scene() { return DescribeRole()["scene"].AsInt(); }
   // The picture of the HUD's task button: "icon_unauto_task" (停止任务) while the run is on.
@@ -49,6 +52,16 @@ class JourneyOrders : public LoginTest {
     if (TaskButton().find("icon_auto_task") != std::string::npos) Tap("btn_task_auto");
     ASSERT_TRUE(GuideCtrl::Instance().IsAutoTask());
   }
+  // The boss hall from its HUD icon, the boss's row and its 挑战.
+  void ChallengeFromTheBossHall(const std::string& row, const std::string& boss) {
+    Tap("NewlyBossView#Wild#WildBoss");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap(row);
+    Wait(0.5);
+    ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(boss));
+    Tap("挑  战");
+  }
   // The fight holds the run, but the run stays on: the button still reads 停止任务.
   void ExpectTheRunHeld() {
     EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
@@ -59,7 +72,8 @@ class JourneyOrders : public LoginTest {
     EXPECT_FALSE(GuideCtrl::Instance().IsAutoTask());
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_auto_task")) << "the button offers 自动任务";
   }
-  std::set<int> hurt_;  // the monsters the role struck, on the sandbox
+  std::set<int> hurt_;    // the monsters the role struck, on the sandbox
+  std::set<int> killed_;  // the monsters that fell there
 };
 
 // 挑战 on 野猪王 while the run hunts the wild boars of the same map, and on 黑风狼王, which the role is flown to in
@@ -84,13 +98,8 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     hurt_.clear();
     ASSERT_TRUE(RunUntil([this] { return Scene() == 1 && !hurt_.empty(); }, 60)) << "the run hunts in 青竹林";
 
-    Tap("NewlyBossView#Wild#WildBoss");
-    ASSERT_TRUE(RunUntil([] { return ViewDef("NewlyBossView#Wild#WildBoss").IsOpen(); }, 3));
-    Wait(0.5);
-    Tap(c.row);
-    Wait(0.5);
-    ASSERT_THAT(ShownTexts(*Find("layout_boss_info")), testing::Contains(c.boss));
-    Tap("挑  战");
+    ChallengeFromTheBossHall(c.row, c.boss);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3));
     EXPECT_TRUE(RunUntil([&] { return hurt_.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
     EXPECT_EQ(Scene(), c.scene);
@@ -101,6 +110,30 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
     if (AutoPlay::Mode() == GuajiType::Auto) Tap("btn_auto_fight");
     Wait(0.5);
   }
+}
+
+// 挑战 on 黑风狼王 in 落霞谷 while the run would take the role to 收集蝠翼's bats in 青竹林: the role fights the boss,
+// and once it has fallen the run goes on by itself, though 挂机 still fights the valley's monsters, and takes the role
+// back to its bats.
+TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn) {
+  Gm("@level 60");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  // The strength of the hours of play that the boss wants.
+  SetAttack(1000000);
+  Wait(0.5);
+  StartTheRun();
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
+  ChallengeFromTheBossHall("ph_boss_list/item_2", "黑风狼王");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(RunUntil([this] { return killed_.contains(102); }, 180)) << "黑风狼王 falls";
+  EXPECT_TRUE(hurt_.contains(102)) << "the role fought it";
+  EXPECT_EQ(Scene(), 3);
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "挂机 fights on";
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the bats";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_FALSE(GuideCtrl::Instance().HeldForFight());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+  Shot("orders_after_the_field_boss");
 }
 
 // The tower's 挑战 at level 50, with the starting gear, while the run would take the role to its task: inside, the
@@ -152,6 +185,9 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   }
   ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
   Tap(gem_row + "/btn_go");
+  // At once the button says that the run has stopped, and the role carries no mark of a walk that goes on.
+  ExpectTheRunStopped();
+  EXPECT_FALSE(AutoPlay::FindingWay());
   ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
   const Tile envoy{101, 82};  // 材料副本使者 in 龙城
   const auto near_envoy = [&] {
@@ -171,6 +207,13 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   Wait(0.5);
   EXPECT_TRUE(Shows("宝石副本"));
   Shot("orders_gem_dungeon");
+
+  // 自动任务 takes the run up again, back to the bats.
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the field";
 }
 
 // The run walks to 收集蝠翼's bats while the player has the forge open: there it fights, behind the window, rather than

@@ -373,11 +373,7 @@ TEST_F(JourneyRoads, TheRolesKillsCountForTheDailyActivities) {
   });
   Gm("@level 30");
   Wait(0.5);
-  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
-                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
-    role().Set(attack, 1000000);
-  }
+  SetAttack(1000000);
   OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
   Tap("ph_boss_list/item_1");
   Wait(0.5);

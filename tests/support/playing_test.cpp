@@ -101,6 +101,14 @@ bool LoginTest::LeaveTheCrossServer() {
   return RunUntil(AtHome, 30);
 }
 
+void LoginTest::SetAttack(int64_t value) {
+  for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+    role().Set(attack, value);
+  }
+}
+
 void LoginTest::DoubleTap(const std::string& target) {
   const NodePtr node = Find(target);
   ASSERT_TRUE(node) << target;

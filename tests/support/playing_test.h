@@ -57,6 +57,10 @@ class LoginTest : public ClientTest {
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
 
+  // Sets each of the role's attacks on the sandbox: 0 for a role that strikes for next to nothing, a million for the
+  // hours of growth that a quick kill asks for.
+  void SetAttack(int64_t value);
+
   // Goes to the NPC of this scene, three tiles from it, and taps it; the client then walks there and asks for its
   // page.
   void TapNpc(int npc_id);

@@ -444,10 +444,10 @@ void GuajiCtrl::TakeOver() {
   GlobalEventSystem().Fire(MainUIEventType::PLAYER_TAKES_OVER);
 }
 
-void GuajiCtrl::TakeOverForFight() {
+void GuajiCtrl::TakeOverForFight(int boss_id) {
   MoveCache.task_id = 0;
   ClearAllOperate();
-  GlobalEventSystem().Fire(MainUIEventType::PLAYER_ORDERS_FIGHT);
+  GlobalEventSystem().Fire(MainUIEventType::PLAYER_ORDERS_FIGHT, boss_id);
 }
 
 void GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason reason) {

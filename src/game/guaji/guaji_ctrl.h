@@ -46,8 +46,9 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   // stops it, so that the task does not take the role back before the order is carried out.
   static void TakeOver();
   // The same for a fight the player ordered: the automatic doing of tasks only waits while the fight lasts (the walk
-  // or flight to it, the auto-battle there, the dungeon until it is left), and then goes on by itself.
-  static void TakeOverForFight();
+  // or flight to it, the auto-battle there, the dungeon until it is left), and then goes on by itself. A field boss's
+  // fight is over once that boss has fallen, though auto-battle fights on.
+  static void TakeOverForFight(int boss_id = 0);
 
   // Drops the move, the mode, and an attack that the player did not ask for.
   static void ClearAllOperate(ClearGuajiCacheReason reason = ClearGuajiCacheReason::None);

@@ -12,6 +12,7 @@
 #include "game/common/events/knapsack_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view.h"
@@ -25,6 +26,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/main_role.h"
+#include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "game/story/story_ctrl.h"
@@ -83,7 +85,8 @@ GuideCtrl::GuideCtrl()
   Bind(KnapsackEventType::BAG_TIDIED, [this] { DoRemindItemUse(); });
   Bind(StoryCtrl::STORY_START, [] { CloseForeshowBaseView(); });
   Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
-  Bind(MainUIEventType::PLAYER_ORDERS_FIGHT, [this] { HoldForFight(); });
+  Bind(MainUIEventType::PLAYER_ORDERS_FIGHT, [this](int boss_id) { HoldForFight(boss_id); });
+  Bind(ObjectEventType::OBJ_DEAD, [this](SceneObj& obj) { OnObjDead(obj); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {
     if (fight_since_) fight_since_ = Status::NowTime;
   });
@@ -323,7 +326,20 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   return !drop;
 }
 
-void GuideCtrl::HoldForFight() { fight_since_ = Status::NowTime; }
+void GuideCtrl::HoldForFight(int boss_id) {
+  fight_since_ = Status::NowTime;
+  fight_boss_ = boss_id;
+}
+
+// A field boss's fall ends its fight, whoever struck last: auto-battle fights on among the field's monsters, and the
+// run takes the role back to its task.
+void GuideCtrl::OnObjDead(SceneObj& obj) {
+  const auto* monster = dynamic_cast<const Monster*>(&obj);
+  if (!fight_since_ || fight_boss_ == 0 || !monster || monster->GetMonsterId() != fight_boss_) return;
+  fight_since_.reset();
+  fight_boss_ = 0;
+  AutoTaskNow();
+}
 
 bool GuideCtrl::HeldForFight() {
   if (!fight_since_) return false;

@@ -23,6 +23,7 @@ class ForeshowBaseView;
 class ForeshowView;
 class KeyEquipView;
 class BagNotice;
+class SceneObj;
 class Node;
 struct TaskInfo;
 struct AttrChange;
@@ -77,8 +78,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void AutoTaskNow() { last_task_update_time_ -= 999; }
   bool CanAutoTask(const TaskInfo* task);
   // A fight the player ordered holds the run while it lasts: the walk or flight to it, a scene change, the auto-battle
-  // there. Once the role is back to doing nothing (a dungeon left, 挂机 stopped), the run goes on by itself.
-  void HoldForFight();
+  // there. Once the role is back to doing nothing (a dungeon left, 挂机 stopped), or the boss the order named has
+  // fallen, the run goes on by itself.
+  void HoldForFight(int boss_id);
+  void OnObjDead(SceneObj& obj);
   bool HeldForFight();
 
   // --- Pop-ups of items: new items to use and better pieces to wear, one pop-up after another.
@@ -158,6 +161,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   double last_task_update_time_ = 0;
   // When the fight the player ordered, or the last scene change during it, began.
   std::optional<double> fight_since_;
+  int fight_boss_ = 0;  // the monster id of the boss it is for, 0 when it names none
   HandleRef run_;
 
   std::unique_ptr<KeyEquipView> key_equip_view_;

@@ -43,13 +43,21 @@ TEST_F(IconBar, OpensTheWindowsThatAreWrittenAndHidesTheOthers) {
   EXPECT_TRUE(ViewDef("Shop#Prop").IsOpen());
   ViewDef("Shop").Close();
   Wait(0.5);
-  for (const char* link : {"DeifyMain", "Role", "Equipment#StrengthMain"}) {
+  for (const char* link : {"Role", "Equipment#StrengthMain"}) {
     Tap(link);
     Wait(1);
     EXPECT_TRUE(ViewDef(link).IsOpen()) << link;
     ViewDef(link).Close();
     Wait(0.5);
   }
+  ViewDef("Equipment").Close();
+  Wait(0.5);
+  EXPECT_FALSE(Find("DeifyMain")) << "the office is in the right menu";
+  Tap("img_menu");
+  Wait(0.3);
+  Tap("DeifyMain");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("DeifyMain").IsOpen());
 }
 
 TEST_F(IconBar, TheRecyclePageOpensFromTheRightMenu) {
@@ -187,17 +195,20 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
   Shot("icon_bar_four_windows");
 }
 
-// At level 50, where the cross boss's icon joins the second row, the first charge's icon takes the room left at the
-// row's end rather than standing alone under it, over the world.
-TEST_F(IconBar, TheFirstChargeTakesTheRoomLeftInTheTopRows) {
+// At level 50, where the cross boss's icon joins the second row, the first charge's icon ends the first row, whatever
+// windows of the day the second holds, rather than standing alone under them, over the world.
+TEST_F(IconBar, TheFirstChargeEndsTheFirstTopRow) {
   Gm("@level 50");
+  Gm("@actopen 4");  // the treasure pavilion, a third window of the day
   Wait(1);
   const MainUiIcon* cross_boss = Bar().GetIcon("CrossBoss#CrossBossInfo");
   ASSERT_TRUE(cross_boss && cross_boss->IsVisible());
   const NodePtr first_charge = Find("ChargeFirst");
   ASSERT_TRUE(first_charge);
-  const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
-  EXPECT_NEAR(first_charge->getWorldBoundingBox().Center().y, boss.Center().y, 1) << "in the second row";
+  const Rect role = Bar().GetIcon("Role")->GetNode()->getWorldBoundingBox();
+  const Rect welfare = Bar().GetIcon("MainuiChildWelfare")->GetNode()->getWorldBoundingBox();
+  EXPECT_NEAR(first_charge->getWorldBoundingBox().Center().y, role.Center().y, 1) << "in the first row";
+  EXPECT_LT(first_charge->getWorldBoundingBox().Center().x, welfare.Center().x) << "at its end";
   Shot("icon_bar_level_50");
 }
 

@@ -232,7 +232,7 @@ TEST_F(Hud, EveryWrittenWindowOpensFromTheHud) {
       {{"Skill"}, "Skill"},
       {{"img_menu", "CardHandlebook"}, "CardHandlebook"},
       {{"img_menu", "RankingList"}, "RankingList"},
-      {{"DeifyMain"}, "DeifyMain"},
+      {{"img_menu", "DeifyMain"}, "DeifyMain"},
       {{"btn_bag"}, "MainBagView"},
       {{"map_normal"}, "MainMap"},
       {{"img_menu", "Setting"}, "Setting"},

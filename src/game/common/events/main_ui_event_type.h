@@ -35,8 +35,8 @@ inline constexpr Event<bool> STOP_AUTO_TASK{"stop_auto_task"};
 // The player moved the role by hand, so the HUD's automatic doing of tasks stops.
 inline constexpr Event<> PLAYER_TAKES_OVER{"player_takes_over"};
 // The player ordered a fight (a boss's challenge, a dungeon's or the tower's 挑战): the automatic doing of tasks waits
-// until the fight is over, then goes on by itself.
-inline constexpr Event<> PLAYER_ORDERS_FIGHT{"player_orders_fight"};
+// until the fight is over, then goes on by itself. The monster id of the boss it is for, 0 when it names none.
+inline constexpr Event<int> PLAYER_ORDERS_FIGHT{"player_orders_fight"};
 // Whether the role's head, the map corner and the icon bar show: a scene may want the top of the screen clear.
 inline constexpr Event<bool> HEAD_AND_RIGHT_TOP_VIS{"head_and_right_top_vis"};
 // The task-finish picture of that number pops up.

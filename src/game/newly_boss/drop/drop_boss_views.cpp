@@ -194,7 +194,7 @@ void GoldBossView::GoTo(const FieldBossConfig& cfg) {
     return CrossServerCtrl::SentJoinCrossServerReq(kCrossGoldTab,
                                                    CrossRows::ScenePosition(kCrossGoldTab, row->ScencId));
   }
-  GuajiCtrl::TakeOverForFight();
+  GuajiCtrl::TakeOverForFight(cfg.BossId);
   if (cfg.chuansongId != 0) return GuajiCtrl::FlyByIndex(cfg.chuansongId);
   BossCtrl::CSChuanSongBossScene(cfg.type, cfg.BossId, cfg.SceneId);
   NewlyBossCtrl::GetChange(true, cfg.BossId, cfg.SceneId);

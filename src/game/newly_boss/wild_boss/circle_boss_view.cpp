@@ -257,7 +257,7 @@ void CircleBossView::OnClickChallengeHandler() {
   if (!row) return;
   const std::vector<Consume>* cost = KillCost(row->boss_data.boss_id);
   if (cost && !BagData::CheckConsumesCount2(*cost, true)) return;
-  GuajiCtrl::TakeOverForFight();
+  GuajiCtrl::TakeOverForFight(row->boss_data.boss_id);
   if (row->cfg->chuansongId == 0) {
     BossCtrl::CSChuanSongBossScene(row->boss_data.boss_type, row->boss_data.boss_id, row->cfg->SceneId);
     NewlyBossCtrl::GetChange(true, row->boss_data.boss_id, row->cfg->SceneId);
