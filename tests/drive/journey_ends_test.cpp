@@ -91,16 +91,19 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   ASSERT_TRUE(RunUntil([this] { return Shows("15/15") && Shows("0只"); }, 600)) << "the fifteen waves fall";
   Wait(1);
   Shot("ends_exp_last_wave");
-  // The win panel shows the orb that the run pays, one cell: the count and its multiple are chosen on the claim.
+  // The win panel shows the experience of the whole run in one cell, whatever the role's rebirth circle: what the
+  // claim after pays at one times, five large orbs of 500万 each.
   ASSERT_TRUE(RunUntil([] { return ViewDef("PracticeWin").IsOpen(); }, 10)) << "the win panel";
   Wait(0.5);
   EXPECT_FALSE(Shows("30万") || Shows("60万") || Shows("100万")) << "no three amounts of experience";
   EXPECT_TRUE(Find("PracticeWin/ph_awards/item_1"));
   EXPECT_FALSE(Find("PracticeWin/ph_awards/item_2"));
+  EXPECT_TRUE(Shows("2500万"));
   Shot("ends_exp_win");
   EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 30)) << "the run ends by itself";
   EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward waits";
   Wait(2);
+  EXPECT_TRUE(Shows("X5")) << "five large orbs at one times";
   Shot("ends_exp_reward");
 }
 

@@ -27,8 +27,6 @@ constexpr size_t kExpFuben = 4;  // the fifth dungeon of the material table
 constexpr int kDigitZ = 300;
 constexpr int kCellZ = 103;
 constexpr int kClaimEffect = 23;
-// Over the container's plate, which the layout puts first.
-constexpr int kOverPlate = 2;
 
 const FubenZongGuanTable::Row* ExpRow() { return FindAt(Config(FubenZongGuanCfg).fubens, kExpFuben); }
 
@@ -124,11 +122,11 @@ void FbJySceneTip::ShowEXPFubenTip(std::string_view mode, std::optional<JyProgre
 void FbJySceneTip::LoadCallBack() {
   const NodePtr container = Get("layout_jy_fuben_lingqu");
   ui_->top.SetUiConfig(Ph("ph_top_tip_item").record, true);
-  container->addChild(ui_->top.GetView(), kOverPlate);
+  container->addChild(ui_->top.GetView());
   ui_->top.SetAnchorPoint(XUI::CENTER);
   ui_->top.SetPosition({280, 560});
   ui_->end.SetUiConfig(Ph("ph_jyfb_end").record, true);
-  container->addChild(ui_->end.GetView(), kOverPlate);
+  container->addChild(ui_->end.GetView());
   ui_->end.SetAnchorPoint(XUI::CENTER);
   ui_->end.SetPosition({280, 300});
   SetDefultShow();

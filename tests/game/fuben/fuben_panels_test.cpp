@@ -21,6 +21,7 @@
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -38,7 +39,18 @@ FubenTeamRecord Hhjd(int team_id, std::string leader, int members, int state) {
           .menber_count = members};
 }
 
-class FubenPanelsTest : public RecordedPlayTest {};
+class FubenPanelsTest : public RecordedPlayTest {
+ protected:
+  // The number that the experience panel draws in digit pictures, as the player reads it; "" for none.
+  std::string ExpDigits() const {
+    std::string digits;
+    const NodePtr panel = Find("layout_jy_fuben_lingqu");
+    for (const std::string& picture : panel ? ShownPictures(*panel) : std::vector<std::string>{}) {
+      if (picture.starts_with("zdl_y_")) digits += picture.substr(6);
+    }
+    return digits;
+  }
+};
 
 TEST_F(FubenPanelsTest, TheForbiddenAreasTeamsJoinTheFirstWithRoomAndShowNamesAsTheyAre) {
   ASSERT_EQ(FubenData::GetHhjdFbMaxNumber(), 3);
@@ -104,18 +116,26 @@ TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeon
   FbJySceneTip::TOP_TIP_FUBEN.clear();
   Wait(0.3);
   EXPECT_TRUE(ViewDef("FubenCLSceneTip").IsOpen()) << "opened to be built";
-  EXPECT_THAT(Texts(), Has("3/30"));
+  EXPECT_THAT(Texts(), Has("3/60"));
   FbJySceneTip::ShowEXPFubenTip("update");
   Wait(0.3);
-  EXPECT_THAT(Texts(), Has("3/30")) << "nothing to count";
+  EXPECT_THAT(Texts(), Has("3/60")) << "nothing to count";
   FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
   Wait(0.3);
-  EXPECT_THAT(Texts(), Has("7/30"));
+  EXPECT_THAT(Texts(), Has("7/60"));
+  // The table's run is worth its experience: seven kills of sixty have earned their share of it, and the result
+  // shows the whole.
+  const auto& run = Config(FubenZongGuanCfg).fubens[4];
+  ASSERT_FALSE(run.award.empty());
+  const int64_t whole = run.award.front().count;
+  EXPECT_GT(FbJySceneTip::EarnedExp(whole, run.monsterMaxCount, 7), 0);
+  EXPECT_EQ(ExpDigits(), std::to_string(FbJySceneTip::EarnedExp(whole, run.monsterMaxCount, 7)));
   Shot("exp_dungeon_count");
 
   FbJySceneTip::ShowEXPFubenTip("exit");
   Wait(0.3);
   EXPECT_TRUE(FbJySceneTip::Instance().ShowsEnd());
+  EXPECT_EQ(ExpDigits(), std::to_string(whole));
   Shot("exp_dungeon_end");
   FbJySceneTip::ShowEXPFubenTip("open");
   EXPECT_TRUE(FbJySceneTip::Instance().ShowsEnd()) << "open again shows what it showed";
@@ -125,7 +145,7 @@ TEST_F(FubenPanelsTest, TheExperiencePanelCountsKillsAndEndsWithAWayToTheDungeon
   FbJySceneTip::ShowEXPFubenTip("open");
   Wait(0.3);
   EXPECT_FALSE(FbJySceneTip::Instance().ShowsEnd());
-  EXPECT_THAT(Texts(), Has("0/30")) << "reopened at the count's start";
+  EXPECT_THAT(Texts(), Has("0/60")) << "reopened at the count's start";
 
   FbJySceneTip::ShowEXPFubenTip("exit");
   Wait(0.3);
