@@ -33,9 +33,11 @@ GALLERY(BossTips) {
 }
 
 // The field bosses' reminder boxes.
-// From the 查看排行 link of the damage panel beside the HUD, in a boss's scene where two have struck it.
+// From the 查看排行 link of the damage panel beside the HUD, in a boss's scene where two have struck it, at noon, an
+// hour and a half before the scene's 13:30 end, so that its panel counts the time down.
 GALLERY(HurtRank) {
   if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
+    Gm("@time 12:00");
     Gm("@fuben 61 1003");
     Wait(3);
   }
