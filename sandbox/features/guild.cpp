@@ -853,7 +853,9 @@ void InstallGuild(GameServer& server) {
     rules->TellMembers(*guild);
   });
   server.On<CSGuildImpeachReq>([rules](Role& role, const CSGuildImpeachReq&) {
-    if (!rules->Of(role)) return role.Hint("你还没有行会");
+    const Guild* guild = rules->Of(role);
+    if (!guild) return role.Hint("你还没有行会");
+    if (guild->leader == role.id) return role.Hint("你就是会长，不能弹劾自己");
     role.Hint("会长离线未满3天，不能弹劾");
   });
   server.On<CSGuildDeclarationWar>([rules, &server](Role& role, const CSGuildDeclarationWar& request) {

@@ -21,6 +21,7 @@ using enum OBJ_ATTR;
 
 // The kinds of a system message: the notice at the top right, and a line of the chat's system channel.
 constexpr int kNoticeAndChatLine = 2 | 4;
+constexpr int kRedDiamondType = 4;  // the recharge road's type of a red-diamond purchase
 
 struct Offers {
   std::vector<OfferHook> hooks;
@@ -156,9 +157,10 @@ int64_t TierGold(GameServer& server, double amount) {
   return static_cast<int64_t>(amount * GoldPerMoney(server));
 }
 
-void Charge(GameServer& server, Role& role, int64_t gold) {
+// The charge sums count what was paid, in gold; the gold itself is credited only where the purchase bought it.
+void CountCharge(GameServer& server, Role& role, int64_t gold, bool credit_gold) {
   if (gold <= 0) return;
-  role.Add(ACTOR_GOLD, gold);
+  if (credit_gold) role.Add(ACTOR_GOLD, gold);
   auto& sums = role.State<SCChargeInfoData>();
   sums.day_charge_gold_num += gold;
   sums.charge_gold_sum += gold;
@@ -167,6 +169,8 @@ void Charge(GameServer& server, Role& role, int64_t gold) {
   role.Send(sums);
   for (const auto& tell : server.State<Offers>().charged) tell(role);
 }
+
+void Charge(GameServer& server, Role& role, int64_t gold) { CountCharge(server, role, gold, true); }
 
 void CreditPayment(GameServer& server, Role& role, double amount, const RechargeType& type) {
   const bool tier = type.code == 0 && !type.cmd_id;
@@ -179,7 +183,14 @@ void CreditPayment(GameServer& server, Role& role, double amount, const Recharge
     if (const auto bonus = bonuses.find(gold); bonus != bonuses.end() && bonus->second.count > 0 && gold > 0)
       role.Add(ACTOR_GOLD, gift = bonus->second.count);
   }
-  Charge(server, role, gold);
+  // Red diamonds are bought with that money in place of gold: the red-diamond page promises no gold, and its own
+  // word is the pop-up of the red diamonds credited.
+  const bool red_diamonds = type.code == kRedDiamondType && !type.cmd_id;
+  CountCharge(server, role, gold, !red_diamonds);
+  if (red_diamonds) {
+    for (const OfferHook& give : server.State<Offers>().hooks) give(role, type, amount);
+    return;
+  }
   int64_t rebate = 0;
   if (tier) {
     if ((rebate = RebateOf(server, role, gold)) > 0) {

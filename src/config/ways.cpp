@@ -37,12 +37,18 @@ GetWay MakeWay(const std::vector<std::string>& fields) {
 
 std::vector<GetWay> ParseWays(std::string_view text, int open_server_day) {
   std::vector<GetWay> ways;
+  int item_id = 0;
   for (size_t open = text.find('{'); open != text.npos;) {
     const size_t close = text.find('}', open);
     if (close == text.npos) break;
     auto fields = Split(text.substr(open + 1, close - open - 1), ";");
     const int first_day = TakeFirstDay(fields);
-    if (fields[0] != "reward" && first_day <= open_server_day) ways.push_back(MakeWay(fields));
+    if (fields[0] == "reward" && fields.size() > 2)
+      std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), item_id);
+    if (fields[0] != "reward" && first_day <= open_server_day) {
+      ways.push_back(MakeWay(fields));
+      ways.back().item_id = item_id;
+    }
     open = text.find('{', close);
   }
   return ways;

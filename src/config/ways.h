@@ -19,6 +19,7 @@ struct GetWay {
   std::string target;
   std::string label;
   std::string mark;  // The whole mark without its open-day floor, to show as rich text.
+  int item_id = 0;   // The item of the reward mark that heads the ways: what the player follows the way for.
 };
 
 // The ways that are open on that open-server day, in order. The reward mark that heads a buy tip's text is no way.

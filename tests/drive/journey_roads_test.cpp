@@ -538,6 +538,32 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
   Shot("roads_login_enter");
 }
 
+// Enter answers the pages before the login box as their buttons do: 继续 on the privacy page, 关闭 on the notice; one
+// press answers one page.
+TEST_F(JourneyLogin, EnterGoesOnFromThePrivacyPageAndClosesTheNotice) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  Wait(0.5);
+  Shot("roads_privacy_before_enter");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5)) << "继续";
+  EXPECT_FALSE(ViewDef("PrivacyPolicy").IsOpen());
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Notice").IsOpen()) << "the Enter that went on does not close the notice as well";
+  Shot("roads_notice_before_enter");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return !ViewDef("Notice").IsOpen() && Find("edit_idinput_1"); }, 5)) << "关闭";
+  Shot("roads_login_after_enter");
+
+  // Read from the box's link, the privacy page only closes.
+  ViewDef("PrivacyPolicy").Open();
+  Wait(0.5);
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("PrivacyPolicy").IsOpen(); }, 5));
+  EXPECT_TRUE(Find("edit_idinput_1"));
+  EXPECT_FALSE(ViewDef("Notice").IsOpen());
+}
+
 // Enter on the server choice does what its enter button does; the Enter that logged in does not enter as well, and the
 // folded-out panel of all servers takes the key first.
 TEST_F(JourneyLogin, EnterOnTheServerChoiceEntersTheChosenServer) {
@@ -597,10 +623,9 @@ TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
   Tap("继续");
   ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
   Key(KeyCode::Enter);
-  Wait(0.3);
-  EXPECT_TRUE(ViewDef("Notice").IsOpen()) << "the notice over the box takes no Enter";
-  Tap("Notice/btn_close_notice");
-  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  ASSERT_TRUE(RunUntil([this] { return !ViewDef("Notice").IsOpen() && Find("edit_idinput_1"); }, 5));
+  Wait(1);
+  EXPECT_FALSE(Find("layout_enter_game")) << "the Enter that closed the notice does not log in as well";
   Tap("img_agreement_box");
   Tap("edit_idinput_1");
   Type("enter2");

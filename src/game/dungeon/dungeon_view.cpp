@@ -117,7 +117,26 @@ void DungeonClView::LoadCallBack() {
 
 void DungeonClView::OnFlush(const FlushParams& params) {
   if (params.Has("select_index")) select_index_ = std::max(params["select_index"]["select_index"].AsInt() - 1, 0);
-  ui_->list.SetDataList(DungeonData::GetFubenCLList());
+  const std::vector<FubenZongGuanTable::Row> rows = DungeonData::GetFubenCLList();
+  // Come for an item: the dungeon that pays it first of its awards, as its name says, or else the first that pays it
+  // at all.
+  if (params.Has("way_item")) {
+    const int item_id = params["way_item"]["item_id"].AsInt();
+    const auto pays = [item_id](bool first) {
+      return [item_id, first](const FubenZongGuanTable::Row& row) {
+        return std::ranges::any_of(row.awardlist, [&](const FubenZongGuanTable::Tier& tier) {
+          const auto is_it = [&](const Award& award) {
+            return award.type == tagAwardType::qatEquipment && award.id == item_id;
+          };
+          return first ? !tier.awards.empty() && is_it(tier.awards.front()) : std::ranges::any_of(tier.awards, is_it);
+        });
+      };
+    };
+    auto found = std::ranges::find_if(rows, pays(true));
+    if (found == rows.end()) found = std::ranges::find_if(rows, pays(false));
+    if (found != rows.end()) select_index_ = static_cast<int>(found - rows.begin());
+  }
+  ui_->list.SetDataList(rows);
   ui_->list.SelectIndex(select_index_);
   OnSelect(select_index_);
 }

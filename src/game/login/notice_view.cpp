@@ -3,7 +3,11 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "base/timer_quest.h"
+#include "core/render_unit.h"
+#include "engine/key_code.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/layer_event_type.h"
 #include "game/common/res_path.h"
 #include "game/login/login_backdrop.h"
 #include "game/login/login_ctrl.h"
@@ -18,6 +22,12 @@
 #include "platform/platform.h"
 
 namespace tavo {
+namespace {
+
+constexpr const char* kPages[] = {"Notice", "UserAgreement", "PrivacyPolicy", "AgeNotice"};
+int64_t pages_opened = 0;
+
+}  // namespace
 
 NoticeView::NoticeView(ViewNode& view_def, NoticePage page) : BaseView(view_def), page_(page) {
   is_modal_ = true;
@@ -42,6 +52,7 @@ std::string NoticeView::Url() const {
 }
 
 void NoticeView::OpenCallBack() {
+  opened_ = ++pages_opened;
   const std::string url = Url();
   if (!Content().empty() || url.empty()) return;
   DebugLog("log_real_url=={}", url);
@@ -63,6 +74,34 @@ void NoticeView::LoadCallBack() {
   OnClick("btn_close_notice", [this] { CloseHelper(); });
   OnClick("btn_1", [this] { OnContinue(); });
   OnClick("btn_2", [] { HostAdapter::getInstance().endGame(); });
+  Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) {
+    if (key != KeyCode::Enter || phase != KeyPhase::Pressed || !IsOpen() || !IsInFront()) return;
+    // Answered after this key has reached every other listener: those behind the page see it still open and leave
+    // the key alone, and the screen that the answer opens does not take the same key again.
+    enter_ = GlobalTimerQuest().AddDelayTimer([this] { OnEnter(); }, 0);
+  });
+}
+
+// The privacy page that asks at the gate stands over the notice opened behind it; else the page opened last is on top.
+bool NoticeView::Asks() const {
+  const auto layout = IsLoaded() ? FindNode("layout_1") : nullptr;
+  return layout && layout->isVisible();
+}
+
+bool NoticeView::IsInFront() const {
+  for (const char* page : kPages) {
+    const ViewNode& other = ViewDef(page);
+    const auto* view = dynamic_cast<const NoticeView*>(other.view_obj);
+    if (!view || view == this || !other.IsOpen()) continue;
+    if (view->Asks() != Asks() ? view->Asks() : view->opened_ > opened_) return false;
+  }
+  return true;
+}
+
+void NoticeView::OnEnter() {
+  if (!IsOpen()) return;
+  if (Asks()) return OnContinue();
+  CloseHelper();
 }
 
 // At the gate the privacy page asks to go on or to quit. Opened from the login box's link it is only read, so it

@@ -24,10 +24,16 @@ class NoticeView : public BaseView {
   std::string Url() const;
   void VerifyCallback(const std::string& body);
   void OnContinue();
+  // On a keyboard, Enter answers the page in front as its button would: 继续 where the page asks, else 关闭.
+  void OnEnter();
+  bool Asks() const;
+  bool IsInFront() const;
 
   NoticePage page_;
   std::string content_;
-  Handle request_;  // outlasts a release: the text is kept for the run
+  Handle request_;      // outlasts a release: the text is kept for the run
+  int64_t opened_ = 0;  // the order of opening among the pages, so that the last one opened takes Enter
+  Handle enter_;
 };
 
 }  // namespace tavo

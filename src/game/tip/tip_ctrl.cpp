@@ -126,6 +126,8 @@ void TipCtrl::FollowWay(const GetWay& way) {
     ViewManager::Instance().CloseAllView();
     Instance().preview_item_tip_->Close();
     ViewManager::Instance().OpenViewByStr(link);
+    // A window that offers several sources, as the material dungeons, may turn to the one of that item.
+    if (way.item_id != 0) ViewDef(link).Flush(0, "way_item", Value::Object({{"item_id", way.item_id}}));
   } else if (const auto point = ToInt(way.target); point && way.kind == GetWay::Kind::MoveTo) {
     OpenAlert(Language::Dialogs::BuyTipMoveTo, [point] {
       TipHub::FlyTo(*point);

@@ -254,10 +254,13 @@ TEST_F(Market, TheWebListIsSortedByIdAndAPaidRowCreditsRedDiamondsWithThePopup) 
 
   OpenPage("Consign#RedDrill");
   EXPECT_TRUE(Shows("20000红钻"));
+  const int64_t gold_had = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
   Tap("ph_red_zuan_list/item_1");
   EXPECT_TRUE(Find("ph_red_zuan_list/item_1/img_select")) << "the grid marks the tapped row";
   RunUntil([] { return ViewDef("RedDrilleTip").IsOpen(); }, 5);
   EXPECT_EQ(RedDiamonds(), 20000);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold_had) << "the tile promises no diamonds";
+  EXPECT_FALSE(Shows("充值成功")) << "nor says any";
   ASSERT_TRUE(ViewDef("RedDrilleTip").IsOpen());
   Shot("consign_red_gain");
   Tap(Vec2{10, 10});

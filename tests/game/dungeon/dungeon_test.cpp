@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/format.h"
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
@@ -14,12 +16,14 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/logic/fuben_type.h"
 #include "game/shending/shending_data.h"
+#include "game/tip/tip_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -101,6 +105,27 @@ TEST_F(MaterialDungeons, CollectingShowsTheSweptTierNotTheOneSelected) {
   const std::vector<CSCailiaoFubenReq> collect = Sent(DungeonCtrl::Collect);
   ASSERT_EQ(collect.size(), 1u);
   EXPECT_EQ(collect[0].fuben_id, kGold);
+}
+
+// The way to an item through the daily dungeons opens on the dungeon that pays it, whatever row was chosen before; the
+// window opened alone starts on the first.
+TEST_F(MaterialDungeons, TheWayToAnItemOpensOnTheDungeonThatPaysIt) {
+  const auto shown_dungeon = [this] {
+    Wait(1);
+    const std::vector<std::string> pictures = ShownPictures(*Find("img_fuben_name"));
+    return pictures.empty() ? std::string() : std::filesystem::path(pictures.front()).stem().string();
+  };
+  ViewDef("Dungeon#Material").Open();
+  EXPECT_EQ(shown_dungeon(), "fuben_text_02") << "金币副本";
+  ViewDef("Dungeon").Close();
+  for (const auto& [item_id, picture] : {std::pair{4101, "fuben_text_03"}, std::pair{3477, "fuben_text_06"}}) {
+    TipCtrl::OpenGetStuffTip(item_id);
+    Wait(1);
+    Tap("每日副本");
+    EXPECT_TRUE(ViewDef("Dungeon#Material").IsOpen());
+    EXPECT_EQ(shown_dungeon(), picture) << item_id;
+  }
+  Shot("dungeon_material_by_way");
 }
 
 TEST_F(MaterialDungeons, AResultOfAnUnknownSceneCollectsNothing) {

@@ -110,6 +110,25 @@ TEST_F(GuildWindow, ImpeachingTestsTheConfiguredCurrency) {
   EXPECT_EQ(impeached->size(), 1u);
 }
 
+// Every member may press 弹劾, the leader too; the server then says why a leader cannot.
+TEST_F(GuildWindow, TheLeaderWhoImpeachesIsToldHeIsTheLeader) {
+  Gm("@level 40");
+  Gm("@charge 2000");
+  ViewDef("Guild").Open();
+  Wait(2);
+  Tap("btn_create_guild");
+  Retype("ph_create_guild", "风云阁");
+  Tap("btn_create");
+  ASSERT_TRUE(RunUntil(InfoShown, 10));
+  ASSERT_EQ(GuildData::Instance().GetGuildInfo().leader_name, role().name);
+  role().Set(OBJ_ATTR::ACTOR_COIN, Global().ImpeachmentConsumeMoney);
+  Wait(0.5);
+  Dialog(GuildInfoSubCommView::kImpeach);
+  Tap("btn_impe");
+  EXPECT_TRUE(RunUntil([this] { return Shows("你就是会长，不能弹劾自己"); }, 3));
+  EXPECT_FALSE(Shows("会长离线未满3天"));
+}
+
 TEST_F(GuildWindow, DonationsMoveByWholeStepsAndATableWithoutThemSendsNothing) {
   JoinFirstGuild();
   const auto donated = Heard<CSDonateGuildBankroll>();

@@ -5,6 +5,7 @@
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "protocolcommon/protocol/protocol_boss.h"
+#include "sandbox/world.h"
 #include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/test_net.h"
 
@@ -85,6 +86,26 @@ TEST_F(TemplePages, FreeTimeInTheFloorsSceneLetsTheRoleInWithoutTheCost) {
   EXPECT_THAT(net.Take<CSBossTeleportReq>(), IsEmpty()) << "no free time on the second floor, and no key";
 }
 
+// The key that the first floor takes shows as held once bought, and the floor's scene holds the bosses that its lines
+// count, which are its own and not the field's.
+TEST_F(TemplePages, ABoughtKeyShowsHeldAndTheFloorItOpensHoldsItsBosses) {
+  Open("NewlyBossView#Temple#Unknown");
+  EXPECT_TRUE(Shows("消耗：秘宝钥匙×1  (拥有0)"));
+  Gm("@additem 2353 1");
+  EXPECT_TRUE(RunUntil([this] { return Shows("消耗：秘宝钥匙×1  (拥有1)"); }, 2)) << "the page follows the bag";
+  EXPECT_TRUE(Shows("20级BOSS：1只"));
+  EXPECT_TRUE(Shows("45级BOSS：1只"));
+  Tap("btn_1");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 974; }, 5));
+  Wait(0.5);
+  std::vector<int> bosses;
+  for (sandbox::Entity* near : sandbox::World::Of(server()).Near(sandbox::World::PlaceOf(role()), 60)) {
+    if (const SCVisibleObjEnter* creature = near->AsCreature()) bosses.push_back(creature->monster_id);
+  }
+  EXPECT_THAT(bosses, testing::UnorderedElementsAre(141, 142)) << "暗殿守卫 and 暗殿统领";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kKey), 0u);
+}
+
 TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
   Open("NewlyBossView#Temple#Vip");
   EXPECT_TRUE(Shows("BOSS数量：2/2"));
@@ -105,7 +126,7 @@ TEST_F(TemplePages, AKillAndTheFreeTimeThatComeWhileThePageShowsRedrawIt) {
   Open("NewlyBossView#Temple#Unknown");
   EXPECT_TRUE(Shows("20级BOSS：1只"));
   EXPECT_FALSE(Shows("（免费）"));
-  Push(SCBossList{.boss_list = {{.boss_id = 101, .boss_type = 5, .scene_id = 974, .refresh_time = NOW_TIME + 300}}});
+  Push(SCBossList{.boss_list = {{.boss_id = 141, .boss_type = 5, .scene_id = 974, .refresh_time = NOW_TIME + 300}}});
   const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600;
   Push(SCBossSceneLeftTimes{.list = {{.cal_time_type = 2, .scene_id = 974, .end_time = end}}});
   Wait(0.3);
