@@ -182,6 +182,10 @@ void TempleFloorView::LoadCallBack() {
   AddEvent(BossData::Instance(), BossData::ONLINE_COUNT_CHANGE, [this] {
     if (IsOpen() && IsLoaded()) FlushTexts();
   });
+  // A key bought from the cost's buy tip, or used up, shows in the cost line's count at once.
+  AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice&) {
+    if (IsOpen() && IsLoaded()) FlushTexts();
+  });
   // A kill, a refresh or the free time that the hall asked for redraws the floors on the page that shows.
   for (const auto* event : {&BossData::UPDATE_BOSS_DATA, &BossData::SCENE_LEFT_TIME}) {
     AddEvent(BossData::Instance(), *event, [this] {
