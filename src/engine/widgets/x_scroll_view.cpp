@@ -213,6 +213,9 @@ void XScrollView::followTouch(Touch& touch) {
   const Vec2 travel = now - convertToNodeSpace(touch.getStartLocation());
   const Vec2 way = std::abs(travel.x) > std::abs(travel.y) ? Vec2(travel.x, 0) : Vec2(0, travel.y);
   if (way.Length() < kDragThreshold || !acceptsDrag(way) || leavesDragToAncestor(way)) return;
+  // A view that can neither scroll nor bounce that way leaves the drag to whatever it started on, such as a cell
+  // being carried out of a short strip.
+  if (!bounces_ && !overflows(way)) return;
   beginDrag(touch);
   dragBy(travel);
 }

@@ -44,6 +44,8 @@ bool EquipPress(const TipPress& press) {
   EquipData& worn = EquipData::Instance();
   switch (press.handle) {
     case HANDLE_EQUIP:
+      // The server refuses a piece that the role may not wear without a word, so the tip says why and sends nothing.
+      if (ItemData::IsBaseEquipType(press.config.type) && !EquipData::CanEquip(item, {}, true)) return true;
       if (ItemData::IsBaseEquipType(press.config.type)) {
         EquipCtrl::FitOutEquip(item, worn.GetIsBetterEquip(item).value_or(BetterEquip()).hand_pos);
       } else if (ItemData::IsHaoEquip(item.item_id)) {

@@ -12,6 +12,7 @@
 #include "game/investment/investment_pages.h"
 #include "game/investment/investment_strings.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/widgets/cell_list.h"
 #include "gameui/widgets/base_render.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -50,6 +51,10 @@ class EveryRebateRender : public Render<RebateRow> {
     awards_.SetDataList(row.award_list);
     SetShown("btn_1", row.btn_state == 0);
     SetShown("lbl_1", row.btn_state == 1);
+    // The days can be met while the role is still below the level that the rebate asks for: the label says so.
+    const auto table = page_.IsLuxuryTab() ? nullptr : FindConfig(EveryDayBackCfg);
+    const bool too_low = table && row.charge_day >= need && RoleData::Instance().GetLevel() < table->needLevel;
+    SetText("lbl_1", too_low ? Format(IV::LevelToTake, table->needLevel) : IV::NotReached);
     SetShown("stamp_1", row.btn_state == 2);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }

@@ -18,6 +18,7 @@ inline constexpr char Text_15[] = "现价";
 inline constexpr char Text_16[] = "一键购买全部档位更优惠";
 inline constexpr char Rebate[] = "累计充值{color;%s;%s天}{color;%s;(%s/%s)}";
 inline constexpr char NotReached[] = "未达成";
+inline constexpr char LevelToTake[] = "%s级可领";
 inline constexpr char Activated[] = "已激活";
 inline constexpr char ActivityForever[] = "活动时间: {color;%s;永久}";
 inline constexpr char BossKills[] = "击杀%s级BOSS%s只{color;%s;(%s/%s)}";

@@ -23,6 +23,7 @@
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -316,6 +317,26 @@ TEST_F(InvestmentWindow, TheRebateAndLuxuryTabsShareOnePage) {
   Wait(1);
   EXPECT_TRUE(ViewDef("Investment#Everyrebate").IsOpen());
   EXPECT_TRUE(Shows(IV::Text_10));
+}
+
+// A role below the rebate's level that has charged on a day: the first row's days are met, and its label says that the
+// level is what is missing, where the next row's days are not.
+TEST_F(InvestmentWindow, ARebateRowWhoseDaysAreMetNamesTheLevelItWaitsFor) {
+  Gm("@level 15");
+  TestNet net;
+  net.Deliver(SCRebateEveryDayInfo{.pay_money_day = 1});
+  Wait(0.3);
+  Open("Investment#Everyrebate");
+  ASSERT_TRUE(ViewDef("Investment#Everyrebate").IsOpen());
+  EXPECT_THAT(ShownTexts(*Find("ph_list/item_1")), testing::AllOf(Has("(1/1)"), testing::Contains("30级可领")));
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("30级可领")), 1) << "the rows of more days wait for those";
+  EXPECT_THAT(Texts(), testing::Contains("未达成"));
+  Shot("investment_rebate_level");
+
+  Gm("@level 30");
+  net.Deliver(SCRebateEveryDayInfo{.pay_money_day = 1});
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_list/item_1/btn_1")) << "at level 30 the first row is taken";
 }
 
 TEST(FindresRewards, CoinsGiveHalfRoundedUp) {

@@ -63,6 +63,15 @@ TEST_F(TemplePages, TheFloorsArePagedByThreeWithTheirBossesByLevel) {
   EXPECT_TRUE(Shows("×2万")) << "25000 of a cost";
 }
 
+// The key that the buy tip sells while the page shows counts in its cost line at once.
+TEST_F(TemplePages, AKeyThatComesWhileThePageShowsCountsInTheCost) {
+  Open("NewlyBossView#Temple#Unknown");
+  ASSERT_TRUE(Shows("消耗：秘宝钥匙×1  (拥有0)"));
+  Give(kKey);
+  Wait(0.3);
+  EXPECT_TRUE(Shows("消耗：秘宝钥匙×1  (拥有1)"));
+}
+
 // With free time left in the floor's scene the way in costs nothing; another floor has none.
 TEST_F(TemplePages, FreeTimeInTheFloorsSceneLetsTheRoleInWithoutTheCost) {
   Visit(974);

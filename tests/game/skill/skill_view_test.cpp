@@ -121,5 +121,16 @@ TEST_F(SkillWindow, DraggingArrangesTheBar) {
   EXPECT_THAT(Bar(), ElementsAre(123, 0, 0, 0));
 }
 
+// The new role's two potions fill only part of their strip, so a drag that leaves it sideways, towards the slots on the
+// right of the ring, carries the potion there as one that leaves it upwards does.
+TEST_F(SkillWindow, APotionReachesEverySlotOfTheRing) {
+  for (int potion : {5937, 5938}) sandbox::GiveItem(server(), role(), potion);
+  OpenPage(ViewDef("Skill#SelectSkill"));
+  for (int button = 1; button <= SKILL_BAR_COUNT; ++button) {
+    DragTo("ph_bag_list/item_1", Format("slot_%d", button));
+    EXPECT_EQ(SettingData::GetOneShowSkill(HOT_KEY::SkillBar(button)), SkillBarEntry::Item(5937)) << "slot " << button;
+  }
+}
+
 }  // namespace
 }  // namespace tavo

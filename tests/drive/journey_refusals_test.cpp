@@ -1,0 +1,54 @@
+// A new role's first hour, on the roads that end in a refusal: each one taps as the player did and checks that the
+// screen says why nothing happened, and that nothing was lost on the way.
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "sandbox/inventory.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyRefusals : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "refusals", .name = "s1.新人"}));
+    DismissItemOffers();
+  }
+  // Opens a HUD icon's window and waits until it is there.
+  void OpenByIcon(const std::string& icon, const std::string& link) {
+    Tap(icon);
+    ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
+    Wait(0.5);
+  }
+  // The bag's cell that shows the item, or none.
+  NodePtr BagCell(int item_id) {
+    for (int cell = 1; cell <= 45; ++cell) {
+      const NodePtr node = Find("ph_bag_list/item_" + std::to_string(cell));
+      if (node && testing::Value(ShownPictures(*node), testing::Contains(testing::HasSubstr(std::to_string(item_id)))))
+        return node;
+    }
+    return nullptr;
+  }
+};
+
+// A 青铜战衣 for women drops for a man: its tip still offers 穿戴, and a tap on it says why the role cannot wear it, in
+// place of closing the tip with no word. The dress stays in the bag.
+TEST_F(JourneyRefusals, ADressOfTheOtherGenderSaysWhyItIsNotWorn) {
+  constexpr int kWomansDress = 7002;  // 青铜战衣, 性别：女
+  Give(kWomansDress);
+  OpenByIcon("btn_bag", "MainBagView#BagView");
+  const NodePtr dress = BagCell(kWomansDress);
+  ASSERT_TRUE(dress) << "in the bag";
+  Tap(*dress);
+  Wait(0.5);
+  ASSERT_TRUE(Shows("性别："));
+  Tap("穿戴");
+  EXPECT_TRUE(RunUntil([this] { return Shows("性别不符，无法穿戴"); }, 2)) << "the refusal says why";
+  Shot("refusals_dress");
+  Wait(1);
+  EXPECT_EQ(sandbox::CountItem(role(), kWomansDress), 1) << "still in the bag";
+}
+
+}  // namespace
+}  // namespace tavo
