@@ -119,18 +119,7 @@ class HhjdWatch : private Listener {
   void CountOut() {
     constexpr int kSeconds = 10;
     if (!IsInSecondScene()) return;
-    const auto band = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
-    const Size size = band->getContentSize();
-    const Size screen = HandleRenderUnit().GetSize();
-    band->setPosition(size.Center());
-    const auto number = CommonDataManager::CreateLabelAtlasImage("0");
-    number->setPosition(100, size.height / 2);
-    UiInstanceMgr::Instance().CreateOneCountdownView(
-        kSeconds,
-        {.position = {screen.width / 2, screen.height - 200},
-         .content_size = size,
-         .num_node = number,
-         .nodes = {band, XUI::CreateImageView(size.Center() + Vec2(50, 0), ResPath::GetScene("word_hhjd_time_out"))}});
+    HhjdFbLogic::ShowCountOut(kSeconds);
     quit_timer_ = GlobalTimerQuest().AddDelayTimer(
         [] {
           if (IsInSecondScene()) Send(CSOutFubenReq{.fuben_id = FubenData::Instance().fuben_id});
@@ -145,6 +134,21 @@ class HhjdWatch : private Listener {
 }  // namespace
 
 HhjdFbLogic::HhjdFbLogic() { FubenCtrl::Instance().KeepHhjdWatch(std::make_shared<HhjdWatch>()); }
+
+void HhjdFbLogic::ShowCountOut(int seconds) {
+  const auto band = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
+  const Size size = band->getContentSize();
+  const Size screen = HandleRenderUnit().GetSize();
+  band->setPosition(size.Center());
+  const auto number = CommonDataManager::CreateLabelAtlasImage("0");
+  number->setPosition(100, size.height / 2);
+  UiInstanceMgr::Instance().CreateOneCountdownView(
+      seconds,
+      {.position = {screen.width / 2, screen.height - 200},
+       .content_size = size,
+       .num_node = number,
+       .nodes = {band, XUI::CreateImageView(size.Center() + Vec2(50, 0), ResPath::GetScene("word_hhjd_time_out"))}});
+}
 
 std::vector<Tile> HhjdFbLogic::BarrierTiles(const std::array<int, 4>& area) {
   const auto [x1, y1, x2, y2] = area;

@@ -18,6 +18,8 @@ class HhjdFbLogic : public FbSceneLogic {
 
   // A diagonal band, two tiles thick, for an area's x1, y1, x2, y2.
   static std::vector<Tile> BarrierTiles(const std::array<int, 4>& area);
+  // The band across the top of the screen that counts the seconds until the second scene sends the player out.
+  static void ShowCountOut(int seconds);
 
  private:
   void SetHhjdAreaState(HHJD_AREA_STATE stage);

@@ -360,10 +360,17 @@ TEST_F(BoardPages, TheHuntShowsItsRecordNewestFirstWithNamesAsPlainTextAndItsTie
 
   // Tier 1 is claimed: only its stamp; tier 2 is reached: its red dot; tier 3 is not.
   Wait(0.5);
-  const auto box = [&page](int cell, std::string_view name) {
-    return page.FindNode(Format("item_%d/%s", cell + 1, std::string(name)));
+  std::vector<bool> stamps, dots;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (node.getName() == "img_yilingqu") stamps.push_back(node.isVisible());
+    if (node.getName() == "img_remind") dots.push_back(node.isVisible());
+    for (const NodePtr& child : node.getChildren()) walk(*child);
   };
-  (void)box;
+  walk(*page.GetView());
+  ASSERT_GE(stamps.size(), 3u);
+  ASSERT_GE(dots.size(), 3u);
+  EXPECT_THAT(std::vector(stamps.begin(), stamps.begin() + 3), testing::ElementsAre(true, false, false));
+  EXPECT_THAT(std::vector(dots.begin(), dots.begin() + 3), testing::ElementsAre(false, true, false));
   page.TurnToPage(2);
   Wait(0.5);
   EXPECT_EQ(page.CurrentPage(), 2);

@@ -1,12 +1,11 @@
 #include "tests/gallery/gallery.h"
 #include "game/bag/bag_data.h"
-#include "game/common/common_data_manager.h"
-#include "game/common/res_path.h"
 #include "game/dialogs/alert_mluti_button.h"
 #include "game/dialogs/buy_renders.h"
 #include "game/dialogs/item_alerts.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/fuben/hhjd_fb_logic.h"
 #include "game/other/change_name_view.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -96,25 +95,14 @@ GALLERY(TimedBars) {
 }
 GALLERY(RewardBar) { UiInstanceMgr::Instance().OpenRewardBar(2); }
 
-// In a dungeon, where the player meets them, with the HUD of a dungeon around them: the number below the fight, clear
-// of the icons under it.
-// The forbidden land's count-out once its second floor is won, as its scene builds it: a band across the screen with
-// the seconds and the words that say what they count.
+// The forbidden land's count-out once its second floor is won, in a dungeon with its HUD around it, as the scene shows
+// it: a band across the screen with the seconds and the words that say what they count.
 GALLERY(Countdowns) {
   if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
     Gm("@fuben 7 1003");
     Wait(3);
   }
-  const auto band = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
-  const Size size = band->getContentSize();
-  band->setPosition(size.Center());
-  const auto number = CommonDataManager::CreateLabelAtlasImage("0");
-  number->setPosition(100, size.height / 2);
-  UiInstanceMgr::Instance().CreateOneCountdownView(
-      9, {.position = {690, 568},
-          .content_size = size,
-          .num_node = number,
-          .nodes = {band, XUI::CreateImageView(size.Center() + Vec2(50, 0), ResPath::GetScene("word_hhjd_time_out"))}});
+  HhjdFbLogic::ShowCountOut(9);
 }
 
 // A boss scene's time to leave at the top of the screen.
