@@ -803,6 +803,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
        .settle_seconds = 3},
+      // The trial's results show where a player meets them, back in the town among the houses, not in the mine
+      // that the dig-ore page's walk left the role in.
+      {.links = std::regex("Trial(Win|Lose)"), .gm_lines = {"@teleport 2 93 99"}, .each_page = true,
+       .settle_seconds = 1},
       // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
       // The grade's rise in power has shown before the win, whose count would otherwise end under it.
       {.links = std::regex("Trial(Win|Tip)"),

@@ -10,8 +10,19 @@ namespace {
 // The chat window where someone has whispered and a speaker has spoken.
 class ChatWindow : public Gallery {
  protected:
+  // The whisper is sent only once: the walk opens the window again for each picture, and a player
+  // who reopens it sees the line once.
+  static bool HoldsWhisper() {
+    const ChatChannel* all = ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL);
+    if (all == nullptr) return false;
+    for (const ChatMsgPtr& line : all->msg_list) {
+      if (line->channel_type == CHANNEL_TYPE::PRIVATE && line->name == "s1.紫烟") return true;
+    }
+    return false;
+  }
+
   void OpenChat() {
-    if (!ViewDef("Chat").IsOpen()) {
+    if (!ViewDef("Chat").IsOpen() && !HoldsWhisper()) {
       Gm("@bots");
       Gm("@bot s1.紫烟 whisper 晚上一起去通天塔？");
       Gm("@speaker 出售极品装备，有意者私聊");
