@@ -33,6 +33,8 @@
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
+#include "game/god_furnace/god_furnace_ctrl.h"
+#include "game/god_furnace/god_furnace_data.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
@@ -638,6 +640,7 @@ class SampledGallery : public Gallery {
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void WearKillingGodPieces();  // pieces of each of the five killing-god sets
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
+  void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
 
   void ComeBackToLife();  // after a fight that a press on a page before lost
 
@@ -799,6 +802,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Society_SearchAdd"), {}, &SampledGallery::SearchForOthers},
       // Another player's rings: the role has looked at one who wears three on each hand.
       {.links = std::regex("RingEquip#Others.*"), .requests = &SampledGallery::LookAtAnother, .settle_seconds = 1},
+      // A player who levels a slot of the god furnace has opened its door: both pages of a slot show the slot at its
+      // first stage, where the walk of the upgrade page would otherwise press 激活 between the door it pictured and
+      // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
+      {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
       // The god furnace's feed: weapons of the fifth and sixth circles in the bag, below the one of the seventh worn.
       {.links = std::regex("GodFurnaceBackPackView"),
        .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
@@ -1026,6 +1033,10 @@ void SampledGallery::ComposeWingPieces() {
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
+
+void SampledGallery::LightTheFurnaces() {
+  for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) GodFurnaceCtrl::SendAdvancedReq(slot);
+}
 
 void SampledGallery::LookAtAnother() {
   Gm("@otherrole s1.星河");

@@ -17,6 +17,7 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_215_artifacts.h"
 #include "sandbox/inventory.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -361,6 +362,10 @@ TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid
   set_exp(150);
   surface_at(211.98f, 255, 0.787296f);
 }
+
+// The closed door over the first slot, as a player meets it before activating it; the gallery's walk of the window
+// shows the slots activated.
+GALLERY(GodFurnaceDoor) { ViewDef("GodFurnace#TheDragon#Upgrade").Open(); }
 
 }  // namespace
 }  // namespace tavo
