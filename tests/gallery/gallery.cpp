@@ -715,6 +715,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
        {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
         "@additem 2653 20"}},
+      // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
+      // picker opens over the page as a player who has surplus runes opens it, their row above the list.
+      {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
       // Cards activated in every series, and cards, star souls and appearances to decompose.
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
