@@ -810,6 +810,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // that the dig-ore page's walk left the role in.
       {.links = std::regex("Trial(Win|Lose)"), .gm_lines = {"@teleport 2 93 99"}, .each_page = true,
        .settle_seconds = 1},
+      // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
+      // the role stands on, with its extra award to claim.
+      {std::regex("Experiment#Trial.*"), {"@trial 5"}},
       // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
       // The grade's rise in power has shown before the win, whose count would otherwise end under it.
       {.links = std::regex("Trial(Win|Tip)"),
