@@ -718,6 +718,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
        {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
         "@additem 2653 20"}},
+      // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
+      // picker opens over the page as a player who has surplus runes opens it, their row above the list.
+      {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
       // Cards activated in every series, and cards, star souls and appearances to decompose.
       {std::regex("CardHandlebook#(CardView|Descompose).*"),
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
@@ -814,6 +817,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // that the dig-ore page's walk left the role in.
       {.links = std::regex("Trial(Win|Lose)"), .gm_lines = {"@teleport 2 93 99"}, .each_page = true,
        .settle_seconds = 1},
+      // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
+      // the role stands on, with its extra award to claim.
+      {std::regex("Experiment#Trial.*"), {"@trial 5"}},
       // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
       // The grade's rise in power has shown before the win, whose count would otherwise end under it.
       {.links = std::regex("Trial(Win|Tip)"),

@@ -1,6 +1,7 @@
 // What the shipped stand-in rules draw for pictures that players compare with one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "base/value.h"
@@ -157,6 +158,24 @@ TEST(ShippedStandIns, TheChildAreasPlateFramesItsPanelAndLeavesTheRoomAboveItCle
     EXPECT_EQ(alpha(x, y), 255) << x << "," << y;
   }
   EXPECT_EQ(alpha(190, 186 + 40), 0) << "clear above the panel";
+}
+
+// The trial's current floor is lit by a frame round its card: the card's middle, where its state stamp and extra award
+// stand, stays clear, where a glow over the whole card washed out "当前".
+TEST(ShippedStandIns, TheTrialsCurrentFloorIsFramedAndItsCardShowsThrough) {
+  const StandIn stand_in({ExecutableFolder() + "/data/standin"});
+  const auto picture = stand_in.makePicture("res/xui/experiment/trial_1_select.png");
+  ASSERT_TRUE(picture);
+  const Bitmap& bitmap = picture->bitmap;
+  const int w = bitmap.width();
+  const int h = bitmap.height();
+  int rim = 0;
+  for (int x = 0; x < w; ++x) rim = std::max<int>(rim, bitmap.at(x, h / 2).a);
+  EXPECT_GE(rim, 200) << "a frame along the sides";
+  // The card is 110 x 130 in the 124 x 144 picture: all of it, but for its edge, is clear or at most tinted.
+  for (const auto& [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 30}, {w / 2, h - 30}, {20, h / 2}, {w - 20, h / 2}}) {
+    EXPECT_LE(bitmap.at(x, y).a, 32) << x << "," << y;
+  }
 }
 
 }  // namespace

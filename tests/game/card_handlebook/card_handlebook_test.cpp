@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "config/card_handlebook_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/card_handlebook/card_handlebook_views.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_215_collections.h"
 #include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -213,6 +217,35 @@ TEST_F(CardHandbook, TheCardWindowShowsASeriesItsCardsAndTheirDetail) {
   EXPECT_TRUE(ViewDef("CardHandlebook#Descompose").IsOpen()) << "a page without a tab keeps its window";
   EXPECT_THAT(Texts(), AllOf(Has("代步卡牌"), Has("分解可得")));
   Shot("card_handlebook_decompose");
+}
+
+// A card not yet activated, with a copy in the bag: its detail window shows the card's picture with the 未激活 mark
+// on its foot and the pulsing 可激活 stamp beside it, neither on the other nor on the middle of the picture, and
+// activates it with its own button, which then raises it.
+TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
+  Give(kQinglong);
+  DismissItemOffers();
+  CardHandlebookCtrl::Instance().OpenCardCheckView(Card(1, 1));
+  Wait(0.6);
+  std::map<std::string, Rect> boxes;
+  for (const auto& [name, box] : ShownPictureBoxes(*Find("layout_card_check"))) boxes.emplace(name, box);
+  const std::string picture = "card_" + std::to_string(ItemData::GetItemConfig(kQinglong).icon);
+  ASSERT_TRUE(boxes.contains(picture) && boxes.contains("not_active") && boxes.contains("stamp_13"));
+  const Rect art = boxes.at(picture);
+  const Rect middle{art.x + art.width / 4, art.y + art.height / 4, art.width / 2, art.height / 2};
+  EXPECT_FALSE(boxes.at("not_active").Intersects(boxes.at("stamp_13")));
+  EXPECT_FALSE(boxes.at("not_active").Intersects(middle));
+  EXPECT_FALSE(boxes.at("stamp_13").Intersects(middle));
+
+  TestNet net;
+  EXPECT_TRUE(Shows("激 活"));
+  Tap("layout_card_check/btn_action");
+  EXPECT_EQ(net.Take<CSCardFireReq>().size(), 1u);
+  Wait(0.5);
+  EXPECT_TRUE(Card(1, 1).is_jihuo);
+  EXPECT_TRUE(ViewDef("CardHandlebookCheck").IsOpen()) << "a tap on its button does not close the window";
+  EXPECT_TRUE(Shows("升 级"));
+  EXPECT_FALSE(Shows("未激活"));
 }
 
 }  // namespace
