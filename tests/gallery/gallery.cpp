@@ -815,7 +815,9 @@ const std::vector<Before>& WhatHappensBefore() {
        .settle_seconds = 3},
       // The trial's results show where a player meets them, back in the town among the houses, not in the mine
       // that the dig-ore page's walk left the role in.
-      {.links = std::regex("Trial(Win|Lose)"), .gm_lines = {"@teleport 2 93 99"}, .each_page = true,
+      {.links = std::regex("Trial(Win|Lose)"),
+       .gm_lines = {"@teleport 2 93 99"},
+       .each_page = true,
        .settle_seconds = 1},
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
