@@ -114,7 +114,8 @@ class RolePanelStage : public Gallery {
     RoleInfoView& panel = Keep<RoleInfoView>();
     panel.SetShowType(type);
     panel.SetGetEquipData([](const EquipPos& entry) -> ItemRef {
-      static const std::map<int, int> kWorn = {{0, 10}, {1, 7003}, {2, 7012}, {6, 7043}, {35, 951}, {36, 1001}, {37, 1051}};
+      static const std::map<int, int> kWorn = {{0, 10},   {1, 7003},  {2, 7012}, {6, 7043},
+                                               {35, 951}, {36, 1001}, {37, 1051}};
       const int* item_id = FindIn(kWorn, entry.equip_slot.value_or(-1));
       return item_id ? std::make_shared<ItemDataWrapper>(ItemDataWrapper{.item_id = *item_id, .strengthen_level = 12})
                      : nullptr;
@@ -133,7 +134,8 @@ GALLERY_OF(RolePanelSoaring, RolePanelStage) { ShowPanel(RoleShowType::Soaring);
 GALLERY(MoneyBar) {
   Gm("@addmoney 3 1280");
   const auto label = [this](float x, MoneyType type) {
-    Stage()->addChild(XUI::CreateText({x + 80, 390}, {200, 24}, TextHAlignment::Left, ShopData::GetMoneyTypeName(type)));
+    Stage()->addChild(
+        XUI::CreateText({x + 80, 390}, {200, 24}, TextHAlignment::Left, ShopData::GetMoneyTypeName(type)));
     Stage()->addChild(XUI::CreateImageView({x, 350}, ShopData::GetMoneyTypeIcon(type)))->setScale(ShopData::IconScale);
     return Stage()->addChild(XUI::CreateText({x + 110, 350}, {160, 24}, TextHAlignment::Left, ""));
   };
