@@ -47,9 +47,13 @@ bool IsInside(const std::vector<int>& corners, Tile tile) {
   return inside;
 }
 
-// The first area around the tile; the last one is the rest of the map.
+// The name by which the client knows open ground, where roles may be attacked.
+constexpr char kDangerArea[] = "危险区";
+
+// The first area around the tile; the last one is the rest of the map. A map that names no area (a dungeon, the
+// tower) is open ground all over, with no attribute.
 SCAreaAttr AreaAt(const ServerSceneConfig& config, Tile tile) {
-  if (config.area.empty()) return {};
+  if (config.area.empty()) return {.area_name = kDangerArea};
   const auto area = std::find_if(config.area.begin(), config.area.end() - 1,
                                  [&](const auto& candidate) { return IsInside(candidate.range, tile); });
   SCAreaAttr message{.area_name = area->area_name};

@@ -18,6 +18,14 @@ std::vector<int> Keys() {
   return keys;
 }
 
+// The merged-server tab opens on its first sub-tab, as the hall's other tabs do.
+TEST_F(MergePages, TheTabOpensOnItsFirstPage) {
+  Open("NewlyBossView#Merge");
+  EXPECT_TRUE(ViewDef("NewlyBossView#Merge#Specially").IsOpen());
+  EXPECT_FALSE(ViewDef("NewlyBossView#Merge#MidianBoss").IsOpen());
+  Shot("boss_hall_merge");
+}
+
 // The sample bosses need 10, 20 and 30 kills of field bosses.
 TEST_F(MergePages, TheMergedWorldBossesFillTheirBarsAndThoseUpComeFirst) {
   Open("NewlyBossView#Merge#UltimateBoss");

@@ -1,8 +1,11 @@
 // The client and the sandbox's world together.
 #include "sandbox/world.h"
 
+#include <fmt/core.h>
+
 #include "game/common/scene_requests.h"
 #include "game/common/session_keys.h"
+#include "game/scene/scene_area.h"
 #include "platform/platform.h"
 #include "sandbox/accounts.h"
 #include "tests/support/playing_test.h"
@@ -165,6 +168,31 @@ TEST_F(WorldTest, AFallenHallBossWaitsForItsRefresh) {
   EXPECT_EQ(boars(), 0) << "not back after a common monster's wait";
   Gm("@bossback 0");
   EXPECT_TRUE(RunUntil([&] { return boars() == 1; }, 3)) << "back when its refresh time comes";
+}
+
+// A dungeon names no area of its own: it is open ground, so coming in from a field's open ground says nothing of a safe
+// area, and coming in from the town says that the role has left it.
+TEST_F(WorldTest, ADungeonIsOpenGround) {
+  const auto area = [] { return Scene::Instance().GetCurAreaInfo(); };
+  const auto enter = [this](int scene_id) {
+    Gm(fmt::format("@teleport {}", scene_id));
+    ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == scene_id; }));
+    Wait(0.5);
+  };
+  Gm("@teleport 3 66 42");
+  Wait(0.5);
+  ASSERT_TRUE(area().is_danger);
+  enter(904);
+  EXPECT_TRUE(area().is_danger);
+  EXPECT_EQ(area().area_name, "危险区");
+  EXPECT_THAT(Texts(), testing::Not(Has("您已经进入安全区域")));
+
+  enter(2);
+  EXPECT_FALSE(area().is_danger) << "the town";
+  Wait(5);  // for the earlier words to go
+  EXPECT_THAT(Texts(), testing::Not(Has("您已经离开安全区域")));
+  enter(904);
+  EXPECT_THAT(Texts(), Has("您已经离开安全区域"));
 }
 
 TEST_F(WorldTest, AQuickReconnectLeavesNothingOver) {
