@@ -106,6 +106,9 @@ void DecoposeChildView::LoadCallBack() {
   std::vector<int> qualities;
   for (int quality = 1; quality <= BattleFuwenData::kQualities; ++quality) qualities.push_back(quality);
   ui_->list.SetDataList(qualities);
+  // The list is built once, and building it chooses its first series: the first opening marks the 优秀 runes.
+  ui_->list.ChangeToIndex(0);
+  if (DecomposeZhanwenView* page = DecomposeZhanwenView::Instance()) page->Decomse(1);
 }
 
 void DecoposeChildView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

@@ -162,9 +162,13 @@ TEST_F(BattleRunes, DecomposeMarksSurviveABagChangeAndDecomposingCreditsEssence)
   EXPECT_EQ(data.GetDecomposeList().size(), 3u);
   Shot("battle_fuwen_decompose");
 
-  // The series picker marks quality 1 and below only; a new rune then follows that choice.
-  DecomposeZhanwenView::Instance()->Decomse(1);
+  // The series picker, built on its first opening, chooses its first series at once: quality 1 and below are
+  // marked, and the picker stays open for another choice; a new rune then follows that choice.
+  ViewDef("DecomposeZhanwen").Open();
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("DecomposeZhanwen").IsOpen());
   EXPECT_EQ(data.GetDecomposeList().size(), 2u);
+  ViewDef("DecomposeZhanwen").Close();
   Give(Rune(1, 2));
   DismissItemOffers();
   Wait(0.3);
