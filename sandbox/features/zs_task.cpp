@@ -1,10 +1,11 @@
 // The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
 // moves to the next stage once every reward of the stage is claimed. A task counts what its row names: the role's
-// level, each talk with its NPC, each boss that the role kills.
+// level, the skills it has learned, each talk with its NPC, each boss that the role kills.
 #include "config/zs_task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/skills.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -45,9 +46,12 @@ void CountUp(GameServer& server, Role& role, std::string_view kind, Count count)
   if (moved) role.Send(chain);
 }
 
-void CountLevel(GameServer& server, Role& role) {
+// The tasks that count what the role holds: its level and its skills, however it came by them.
+void CountHeld(GameServer& server, Role& role) {
   const auto level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL));
   CountUp(server, role, "level", [&](const auto&, int) { return level; });
+  const int skills = LearnedSkillCount(role);
+  CountUp(server, role, "skills", [&](const auto&, int) { return skills; });
 }
 
 void Claim(GameServer& server, Role& role, int gift_index) {
@@ -62,7 +66,7 @@ void Claim(GameServer& server, Role& role, int gift_index) {
   if (!task.award.empty()) GiveAwards(server, role, std::span(task.award).first(1));
   if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; })) {
     Begin(server, chain, stage + 1);
-    CountLevel(server, role);
+    CountHeld(server, role);
   }
   role.Send(chain);
 }
@@ -71,14 +75,14 @@ void Claim(GameServer& server, Role& role, int gift_index) {
 
 void InstallZsTask(GameServer& server) {
   server.OnRoleEntered([&](Role& role) {
-    CountLevel(server, role);
+    CountHeld(server, role);
     role.Send(ChainOf(server, role));
   });
-  // The level is looked at once a second, wherever it rose from.
+  // The level and the skills are looked at once a second, wherever they came from.
   server.OnTick([&server, since = 0.0](double elapsed) mutable {
     if ((since += elapsed) < 1) return;
     since = 0;
-    for (Role* role : server.OnlineRoles()) CountLevel(server, *role);
+    for (Role* role : server.OnlineRoles()) CountHeld(server, *role);
   });
   server.On<CSNpcTalkReq>([&](Role& role, const CSNpcTalkReq& request) {
     Entity* entity = request.func_name.empty() ? World::Of(server).Find(request.obj_id) : nullptr;
