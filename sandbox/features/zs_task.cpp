@@ -29,29 +29,33 @@ SCTaskGiftData& ChainOf(GameServer& server, Role& role) {
   return chain;
 }
 
-// Moves the current stage's tasks of that kind: `count(task, progress)` gives the new progress. Sends the chain when
-// any moved.
+// Moves the current stage's tasks: `count(task, progress)` gives the new progress of a task that counts what is
+// asked, nothing for the others. True when any moved; the caller sends the chain.
 template <class Count>
-void CountUp(GameServer& server, Role& role, std::string_view kind, Count count) {
+bool CountUp(GameServer& server, Role& role, Count count) {
   SCTaskGiftData& chain = ChainOf(server, role);
-  if (chain.big_task < 1 || chain.big_task > std::ssize(Stages(server))) return;
+  if (chain.big_task < 1 || chain.big_task > std::ssize(Stages(server))) return false;
   const auto& tasks = Stages(server)[static_cast<size_t>(chain.big_task - 1)].list;
   bool moved = false;
   for (size_t k = 0; k < tasks.size() && k < chain.task_list.size(); ++k) {
     TaskGift& gift = chain.task_list[k];
-    if (tasks[k].counts != kind || gift.rew_state == 1) continue;
-    const int now = std::clamp(count(tasks[k], gift.complete_num), 0, tasks[k].targetTimes);
+    const std::optional<int> counted = gift.rew_state == 1 ? std::nullopt : count(tasks[k], gift.complete_num);
+    if (!counted) continue;
+    const int now = std::clamp(*counted, 0, tasks[k].targetTimes);
     moved |= std::exchange(gift.complete_num, now) != now;
   }
-  if (moved) role.Send(chain);
+  return moved;
 }
 
 // The tasks that count what the role holds: its level and its skills, however it came by them.
-void CountHeld(GameServer& server, Role& role) {
+bool CountHeld(GameServer& server, Role& role) {
   const auto level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL));
-  CountUp(server, role, "level", [&](const auto&, int) { return level; });
   const int skills = LearnedSkillCount(role);
-  CountUp(server, role, "skills", [&](const auto&, int) { return skills; });
+  return CountUp(server, role, [&](const auto& task, int) -> std::optional<int> {
+    if (task.counts == "level") return level;
+    if (task.counts == "skills") return skills;
+    return std::nullopt;
+  });
 }
 
 void Claim(GameServer& server, Role& role, int gift_index) {
@@ -82,19 +86,29 @@ void InstallZsTask(GameServer& server) {
   server.OnTick([&server, since = 0.0](double elapsed) mutable {
     if ((since += elapsed) < 1) return;
     since = 0;
-    for (Role* role : server.OnlineRoles()) CountHeld(server, *role);
+    for (Role* role : server.OnlineRoles()) {
+      if (CountHeld(server, *role)) role->Send(ChainOf(server, *role));
+    }
   });
   server.On<CSNpcTalkReq>([&](Role& role, const CSNpcTalkReq& request) {
     Entity* entity = request.func_name.empty() ? World::Of(server).Find(request.obj_id) : nullptr;
     const SCVisibleObjEnter* npc = entity ? entity->AsNpc() : nullptr;
     if (!npc) return;
-    CountUp(server, role, "npc", [&](const auto& task, int done) { return done + (task.npcid == npc->npc_id); });
+    const bool moved = CountUp(server, role, [&](const auto& task, int done) -> std::optional<int> {
+      if (task.counts != "npc") return std::nullopt;
+      return done + (task.npcid == npc->npc_id);
+    });
+    if (moved) role.Send(ChainOf(server, role));
   });
   World::Of(server).OnKilled([&](Entity& victim, Entity* killer) {
     const SCVisibleObjEnter* creature = victim.AsCreature();
     Role* role = killer ? killer->AsRole() : nullptr;
     if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
-    CountUp(server, *role, "boss", [](const auto&, int done) { return done + 1; });
+    const bool moved = CountUp(server, *role, [](const auto& task, int done) -> std::optional<int> {
+      if (task.counts != "boss") return std::nullopt;
+      return done + 1;
+    });
+    if (moved) role->Send(ChainOf(server, *role));
   });
   server.On<CSTaskGiftSmallReq>(
       [&](Role& role, const CSTaskGiftSmallReq& request) { Claim(server, role, request.gift_index); });
