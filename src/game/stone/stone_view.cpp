@@ -430,6 +430,8 @@ void StoneBagView::FillGrid() {
 void StoneBagView::OnTapStone(const BagStone& stone) {
   const auto [slot, hole] = StoneData::Instance().GetSelectEquipSlot();
   if (const auto refusal = RefuseBagInlay(StoneData::Instance(), slot, hole, stone.item->item_id)) {
+    // The refused gem is not marked as chosen.
+    ui_->grid.CancleSelect();
     return SysMsgCtrl::FloatingTopRightText(*refusal);
   }
   StoneCtrl::SendEquipInlayGemReq(slot + 1, hole, stone.item->series);
