@@ -19,6 +19,8 @@ struct Cast {
 
 // Null for a skill that the role has not learned.
 const SkillRecord* FindLearned(Role& role, int skill_id);
+// How many skills the role has learned, as its skill page lists them.
+int LearnedSkillCount(Role& role);
 // Learns it or raises it by a level, for free, and tells the client. False at its last level.
 bool LearnSkill(GameServer& server, Role& role, int skill_id);
 // Takes the MP, starts the skill's own cooldown and adds proficiency; the echo and the damage are the caller's.

@@ -82,6 +82,8 @@ void AddProficiency(Role& role, SkillRecord& skill, int amount) {
 
 const SkillRecord* FindLearned(Role& role, int skill_id) { return FindIn(Learned(role), skill_id); }
 
+int LearnedSkillCount(Role& role) { return static_cast<int>(Learned(role).size()); }
+
 bool LearnSkill(GameServer& server, Role& role, int skill_id) {
   if (!NextLevel(server, role, skill_id)) return false;
   const auto it = Learned(role).try_emplace(skill_id, SkillRecord{.skill_id = skill_id, .skill_sub_level = 1}).first;

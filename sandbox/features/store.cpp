@@ -1,6 +1,8 @@
-// Sells the rows of the nine stores, within their limits. The limits are never renewed. The mystical shop opens on
-// the charge total of its table, draws six slots from its material and equipment rows, renews them every hour or on a
-// paid refresh, and sells each slot once.
+// Sells the rows of the nine stores, within their limits, and tells the buyer what a purchase brought. The limits are
+// never renewed. The mystical shop opens on the charge total of its table, draws six slots from its material and
+// equipment rows, renews them every hour or on a paid refresh, and sells each slot once.
+#include <fmt/format.h>
+
 #include "config/chongzhi_cfg.h"
 #include "config/store_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -52,6 +54,7 @@ bool Sell(GameServer& server, Role& role, const CSBuyItemFromStore& request) {
   const int64_t pieces = int64_t{row->buyOnceCount} * count;
   GiveItem(server, role, row->item, pieces, price.bind);
   if (request.auto_use == 1) UseItems(server, role, row->item, pieces);
+  role.Hint(fmt::format("购买成功：获得{}×{}", ItemName(server, row->item), pieces));
   return true;
 }
 

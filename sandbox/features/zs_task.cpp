@@ -1,10 +1,11 @@
 // The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
 // moves to the next stage once every reward of the stage is claimed. A task counts what its row names: the role's
-// level, each talk with its NPC, each boss that the role kills.
+// level, the skills it has learned, each talk with its NPC, each boss that the role kills.
 #include "config/zs_task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/skills.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -28,26 +29,33 @@ SCTaskGiftData& ChainOf(GameServer& server, Role& role) {
   return chain;
 }
 
-// Moves the current stage's tasks of that kind: `count(task, progress)` gives the new progress. Sends the chain when
-// any moved.
+// Moves the current stage's tasks: `count(task, progress)` gives the new progress of a task that counts what is
+// asked, nothing for the others. True when any moved; the caller sends the chain.
 template <class Count>
-void CountUp(GameServer& server, Role& role, std::string_view kind, Count count) {
+bool CountUp(GameServer& server, Role& role, Count count) {
   SCTaskGiftData& chain = ChainOf(server, role);
-  if (chain.big_task < 1 || chain.big_task > std::ssize(Stages(server))) return;
+  if (chain.big_task < 1 || chain.big_task > std::ssize(Stages(server))) return false;
   const auto& tasks = Stages(server)[static_cast<size_t>(chain.big_task - 1)].list;
   bool moved = false;
   for (size_t k = 0; k < tasks.size() && k < chain.task_list.size(); ++k) {
     TaskGift& gift = chain.task_list[k];
-    if (tasks[k].counts != kind || gift.rew_state == 1) continue;
-    const int now = std::clamp(count(tasks[k], gift.complete_num), 0, tasks[k].targetTimes);
+    const std::optional<int> counted = gift.rew_state == 1 ? std::nullopt : count(tasks[k], gift.complete_num);
+    if (!counted) continue;
+    const int now = std::clamp(*counted, 0, tasks[k].targetTimes);
     moved |= std::exchange(gift.complete_num, now) != now;
   }
-  if (moved) role.Send(chain);
+  return moved;
 }
 
-void CountLevel(GameServer& server, Role& role) {
+// The tasks that count what the role holds: its level and its skills, however it came by them.
+bool CountHeld(GameServer& server, Role& role) {
   const auto level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL));
-  CountUp(server, role, "level", [&](const auto&, int) { return level; });
+  const int skills = LearnedSkillCount(role);
+  return CountUp(server, role, [&](const auto& task, int) -> std::optional<int> {
+    if (task.counts == "level") return level;
+    if (task.counts == "skills") return skills;
+    return std::nullopt;
+  });
 }
 
 void Claim(GameServer& server, Role& role, int gift_index) {
@@ -62,7 +70,7 @@ void Claim(GameServer& server, Role& role, int gift_index) {
   if (!task.award.empty()) GiveAwards(server, role, std::span(task.award).first(1));
   if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; })) {
     Begin(server, chain, stage + 1);
-    CountLevel(server, role);
+    CountHeld(server, role);
   }
   role.Send(chain);
 }
@@ -71,26 +79,36 @@ void Claim(GameServer& server, Role& role, int gift_index) {
 
 void InstallZsTask(GameServer& server) {
   server.OnRoleEntered([&](Role& role) {
-    CountLevel(server, role);
+    CountHeld(server, role);
     role.Send(ChainOf(server, role));
   });
-  // The level is looked at once a second, wherever it rose from.
+  // The level and the skills are looked at once a second, wherever they came from.
   server.OnTick([&server, since = 0.0](double elapsed) mutable {
     if ((since += elapsed) < 1) return;
     since = 0;
-    for (Role* role : server.OnlineRoles()) CountLevel(server, *role);
+    for (Role* role : server.OnlineRoles()) {
+      if (CountHeld(server, *role)) role->Send(ChainOf(server, *role));
+    }
   });
   server.On<CSNpcTalkReq>([&](Role& role, const CSNpcTalkReq& request) {
     Entity* entity = request.func_name.empty() ? World::Of(server).Find(request.obj_id) : nullptr;
     const SCVisibleObjEnter* npc = entity ? entity->AsNpc() : nullptr;
     if (!npc) return;
-    CountUp(server, role, "npc", [&](const auto& task, int done) { return done + (task.npcid == npc->npc_id); });
+    const bool moved = CountUp(server, role, [&](const auto& task, int done) -> std::optional<int> {
+      if (task.counts != "npc") return std::nullopt;
+      return done + (task.npcid == npc->npc_id);
+    });
+    if (moved) role.Send(ChainOf(server, role));
   });
   World::Of(server).OnKilled([&](Entity& victim, Entity* killer) {
     const SCVisibleObjEnter* creature = victim.AsCreature();
     Role* role = killer ? killer->AsRole() : nullptr;
     if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
-    CountUp(server, *role, "boss", [](const auto&, int done) { return done + 1; });
+    const bool moved = CountUp(server, *role, [](const auto& task, int done) -> std::optional<int> {
+      if (task.counts != "boss") return std::nullopt;
+      return done + 1;
+    });
+    if (moved) role->Send(ChainOf(server, *role));
   });
   server.On<CSTaskGiftSmallReq>(
       [&](Role& role, const CSTaskGiftSmallReq& request) { Claim(server, role, request.gift_index); });

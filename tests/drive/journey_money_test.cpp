@@ -171,8 +171,9 @@ TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
   Shot("money_shop_after_recharge");
 }
 
-// The diamond tasks count what the role did: 提升等级 its level, 拜访村长 a talk with 村长 after the task's own link
-// took it there, and 击杀BOSS the boss that the boss hall's challenge sent it to kill.
+// The diamond tasks count what the role did: 提升等级 its level, 学习技能 the skills it has learned (a new role's
+// four), 拜访村长 a talk with 村长 after the task's own link took it there, and 击杀BOSS the boss that the boss hall's
+// challenge sent it to kill.
 TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
   constexpr int kBoar = 101;  // 野猪王
   bool boar_killed = false;
@@ -187,6 +188,7 @@ TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
   };
   open_tasks();
   EXPECT_TRUE(Visible("ph_list_1/item_1/btn_rew")) << "提升等级 is done at level 50";
+  EXPECT_TRUE(Visible("ph_list_1/item_2/btn_rew")) << "学习技能 is done with the four skills learned";
   EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_3")), testing::Contains("(0/1)"));
   Tap("ph_list_1/item_3/lbl_task_link");  // 寻找村长
   Wait(1);

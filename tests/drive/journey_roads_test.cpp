@@ -302,6 +302,21 @@ TEST_F(JourneyRoads, APurchaseTheDiamondsCannotPayLeadsToTheRecharge) {
   Shot("roads_shop_to_recharge");
 }
 
+// The shop: three 1级物攻魂石 at 10 diamonds, counted up with +; 购买 takes 30 and says what came.
+TEST_F(JourneyRoads, APurchaseSaysWhatItBrought) {
+  constexpr int kAttackGem = 5031;  // 1级物攻魂石
+  OpenByIcon("Shop#Prop", "Shop#Prop");
+  Tap("1级物攻魂石");
+  Wait(0.3);
+  Tap("btn_plus");
+  Tap("btn_plus");
+  Tap("购 买");
+  EXPECT_TRUE(RunUntil([this] { return Shows("购买成功：获得1级物攻魂石×3"); }, 2));
+  EXPECT_EQ(sandbox::CountItem(role(), kAttackGem), 3);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 70);
+  Shot("roads_shop_bought");
+}
+
 // The daily activities: 羽毛副本's 前往 takes the role to the material dungeons' envoy in the town.
 TEST_F(JourneyRoads, TheFeatherDungeonsGoToLeadsToTheMaterialDungeonEnvoy) {
   Gm("@level 30");

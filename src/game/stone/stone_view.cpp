@@ -375,8 +375,8 @@ class StoneBagView::BagCell : public Render<StoneBagEntry> {
     const bool held = std::ranges::any_of(StoneData::GetSlotStones(slot), [&](int index) {
       return index != 0 && StoneData::GetStoneItemID(index) == entry.stone->item->item_id;
     });
+    // Grey, but a tap still says why it cannot go in: the bag's rule refuses it with its float.
     cell_.MakeGray(held);
-    SetEventEnabled(!held);
   }
 
   BaseCell cell_;
@@ -430,6 +430,8 @@ void StoneBagView::FillGrid() {
 void StoneBagView::OnTapStone(const BagStone& stone) {
   const auto [slot, hole] = StoneData::Instance().GetSelectEquipSlot();
   if (const auto refusal = RefuseBagInlay(StoneData::Instance(), slot, hole, stone.item->item_id)) {
+    // The refused gem is not marked as chosen.
+    ui_->grid.CancleSelect();
     return SysMsgCtrl::FloatingTopRightText(*refusal);
   }
   StoneCtrl::SendEquipInlayGemReq(slot + 1, hole, stone.item->series);

@@ -42,8 +42,12 @@ TEST_F(ZsTaskChain, AStageOfSixFillsFourAndTwoAndADoneTaskIsClaimedByItsPosition
   Tap("ph_list_1/item_1/btn_rew");
   Wait(0.5);
   EXPECT_EQ(net.TakeOne<CSTaskGiftSmallReq>().gift_index, 0);
-  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
   EXPECT_TRUE(Find("ph_list_1/item_1/img_is_rew"));
+  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 1) << "学习技能, done by the skills a new role holds, waits for its claim";
+  Tap("ph_list_1/item_2/btn_rew");
+  Wait(0.5);
+  EXPECT_EQ(net.TakeOne<CSTaskGiftSmallReq>().gift_index, 1);
+  EXPECT_EQ(ZsTaskData::GetRemindIcon(), 0);
 }
 
 TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
@@ -53,9 +57,9 @@ TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
   Wait(0.5);
   EXPECT_EQ(net.Take<CSQuicklyTransmitReq>().size(), 1u) << "no view: the NPC";
   EXPECT_TRUE(ViewDef("ZsTaskView").IsOpen());
-  Tap("ph_list_1/item_2/layout_task_desc/lbl_task_link");
+  Tap("ph_list_1/item_4/layout_task_desc/lbl_task_link");
   Wait(1);
-  EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+  EXPECT_TRUE(ViewDef("NewlyBossView#Wild#WildBoss").IsOpen());
   EXPECT_FALSE(ViewDef("ZsTaskView").IsOpen());
 }
 
