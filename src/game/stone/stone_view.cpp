@@ -375,8 +375,8 @@ class StoneBagView::BagCell : public Render<StoneBagEntry> {
     const bool held = std::ranges::any_of(StoneData::GetSlotStones(slot), [&](int index) {
       return index != 0 && StoneData::GetStoneItemID(index) == entry.stone->item->item_id;
     });
-    // Grey, but a tap still says why it cannot go in: the bag's rule refuses it with its float.
     cell_.MakeGray(held);
+    SetEventEnabled(!held);
   }
 
   BaseCell cell_;

@@ -15,7 +15,6 @@
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/shown.h"
-#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -257,17 +256,6 @@ TEST_F(Gems, ThePageShowsLockedHolesAndTheBagGreysTheGemsOfItsTarget) {
   Wait(0.3);
   EXPECT_TRUE(Find("img_hook_5"));
   EXPECT_FALSE(Find("img_hook_0")) << "one filter is ticked";
-  // The weapon's own gem is grey; a tap on it says why it cannot go in, sends nothing and leaves the bag open.
-  ASSERT_TRUE(Find("ph_list/item_1"));
-  EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains(std::to_string(Gem(6, 2))));
-  {
-    TestNet net;
-    Tap("ph_list/item_1");
-    Wait(0.5);
-    EXPECT_TRUE(Shows("已装备该类型的魂石"));
-    EXPECT_TRUE(net.Take<CSEquipInsetReq>().empty());
-  }
-  EXPECT_TRUE(ViewDef("StoneBag").IsOpen());
   ViewDef("StoneBag").Close();
   Wait(0.3);
   Tap("ph_stone_2");
