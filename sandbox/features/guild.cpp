@@ -711,6 +711,7 @@ void InstallGuild(GameServer& server) {
     }
     rules->Create(role, request.guild_name);
     role.Send(SCCreateGuildResult{});
+    role.Hint("行会创建成功");
     rules->SendInfo(role);
     rules->SendMembers(role);
     (void)server;

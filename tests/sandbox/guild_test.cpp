@@ -44,6 +44,7 @@ TEST_F(GuildRulesTest, FoundingAsksForLevelChargeAndAFreeName) {
   role.State<SCChargeInfoData>().charge_gold_sum = 5000;
   EXPECT_THAT(Tips(Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "青龙会"})), ElementsAre("该行会名字已被使用"));
   const auto founded = Ask(CSCreateGuildReq{.cost_type = 1, .guild_name = "天下会"});
+  EXPECT_THAT(Tips(founded), ElementsAre("行会创建成功")) << "the founder hears of it";
   const auto info = OfType<SCGuildDetailedInfo>(founded);
   ASSERT_EQ(info.size(), 1u);
   ASSERT_TRUE(info[0].info);

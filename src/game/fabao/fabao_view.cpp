@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/frame_time.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_list_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
@@ -226,6 +227,9 @@ void FabaoView::LoadCallBack() {
     item.AddClickEventListener([book] { ClickBook(book); });
   }
   ui_->tasks.Create(Ph("ph_task_list"), {.row = Ph("ph_task_item").record, .interval = 2, .jump = JumpDirection::Top});
+  // The tasks done today sink below the open ones, out of sight: the bar at the list's edge says that more follow, so
+  // that the points of the rows below are found where they came from.
+  ui_->tasks.GetView()->setScrollBarEnabled(true);
   ui_->chests.Create(Ph("ph_chest_list"),
                      {.row = Ph("ph_chest_item").record, .direction = ScrollDir::Horizontal, .interval = 20});
   ui_->chests.SetSelectCallBack([](ChestItem* item, int) {

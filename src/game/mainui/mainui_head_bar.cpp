@@ -157,14 +157,18 @@ void MainuiHeadBar::OnCrossKillDevilTokenChange() {
   if (!tumo_card_left_) {
     const auto texture = mt_layout_mainrole_.TextureLayout();
     const auto text = mt_layout_mainrole_.TextLayout();
-    // Under the head, right of the charge and rage buttons that stand below the portrait.
-    tumo_card_left_ = texture->addChild(XUI::CreateImageView({285, -18}, ResPath::GetMainui("tumo")));
-    tumo_num_left_ = text->addChild(
-        XUI::CreateText({340, -18}, {70, 22}, TextHAlignment::Left, "", 20, COLOR3B::YELLOW, TextVAlignment::Center));
+    // Under the head, right of the charge and rage buttons that stand below the portrait: the token's tag, then its
+    // count and the refill's countdown, each after what comes before it.
+    constexpr float kLeft = 268;
+    tumo_card_left_ = texture->addChild(XUI::CreateImageView({kLeft, -18}, ResPath::GetMainui("tumo")));
+    const float card_right = kLeft + tumo_card_left_->getContentSize().width;
+    tumo_card_left_->setPositionX((kLeft + card_right) / 2);
+    tumo_num_left_ = text->addChild(XUI::CreateText({card_right + 6 + 35, -18}, {70, 22}, TextHAlignment::Left, "", 20,
+                                                    COLOR3B::YELLOW, TextVAlignment::Center));
     tumo_num_left_->enableOutline();
     tumo_num_left_->setName("tumo_num_left");
-    tumo_num_timer_ = text->addChild(
-        XUI::CreateText({435, -18}, {120, 22}, TextHAlignment::Left, "", 20, COLOR3B::GREEN, TextVAlignment::Center));
+    tumo_num_timer_ = text->addChild(XUI::CreateText({card_right + 6 + 70 + 60, -18}, {120, 22}, TextHAlignment::Left,
+                                                     "", 20, COLOR3B::GREEN, TextVAlignment::Center));
     tumo_num_timer_->enableOutline();
     tumo_num_timer_->setName("tumo_num_timer");
   }

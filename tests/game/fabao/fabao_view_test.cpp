@@ -4,6 +4,7 @@
 #include "config/fabao_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/fabao/fabao_ctrl.h"
@@ -240,6 +241,29 @@ TEST_F(MagicTreasurePage, TasksShowTheirCountsAndGoWhereTheirRowSays) {
   Wait(0.5);
   EXPECT_FALSE(ViewDef("Activity").IsOpen());
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
+}
+
+// The done tasks sink below the open ones, past the list's end: the list shows only whole rows, and a bar at its edge
+// says that more follow, where the points of the sign-in are found.
+TEST_F(MagicTreasurePage, TheTaskListShowsWholeRowsAndABarSaysTheDoneTasksFollow) {
+  Points(1, 0);
+  OpenPage();
+  EXPECT_EQ(FabaoData::GetScore(), 10);
+  const auto list = std::dynamic_pointer_cast<XScrollView>(Find("ph_task_list"));
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(list->getScrollBarThumb().IsEmpty()) << "a bar says the list goes on";
+  const Rect clip = list->getWorldBoundingBox();
+  int whole = 0;
+  for (int i = 1; i <= 19; ++i) {
+    const NodePtr row = Find("ph_task_list/item_" + std::to_string(i));
+    if (!row) continue;
+    const Rect box = row->getWorldBoundingBox();
+    if (!box.Intersects(clip)) continue;  // scrolled out whole
+    EXPECT_TRUE(box.y >= clip.y - 0.5f && box.Top() <= clip.Top() + 0.5f)
+        << "row " << i << " is cut by the list's edge";
+    ++whole;
+  }
+  EXPECT_GE(whole, 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "engine/widgets/x_image.h"
+#include "game/activity/activity_strings.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
@@ -300,6 +301,16 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   ASSERT_TRUE(RunUntil([] { return GuildCtrl::Instance().InTrial(); }, 10));
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(2));
   EXPECT_TRUE(Find("guild_trial_panel"));
+
+  // The challenge's scene is the guild boss activity's too, but outside the activity the exit leaves it as a dungeon.
+  Wait(3);
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Shot("guild_boss_exit");
+  EXPECT_FALSE(Shows(Language::Activity::LeaveActivity));
+  Tap("确定");
+  EXPECT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() != GuildData::GetGuildBossSceneId(2); }, 5))
+      << "out of the boss's scene";
 }
 
 // --- Offer tasks and activities

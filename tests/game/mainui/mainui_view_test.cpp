@@ -2,10 +2,12 @@
 #include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "engine/director.h"
+#include "engine/game_scene.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/cross_server/cross_server_data.h"
 #include "game/explore/explore_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -18,6 +20,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "game/widgets/countdown_label.h"
 #include "host/user_default.h"
 #include "manager/config_manager.h"
@@ -356,6 +359,23 @@ TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN, 4);
   head.OnCrossKillDevilTokenChange();
   EXPECT_TRUE(Shows("4/5"));
+
+  // With a refill due, the token's tag, its count and the countdown stand in a row, each clear of the one before; the
+  // tag is wide enough to name the token, so that the count says what it counts.
+  CrossServerData::SetCrossTumoAddTime(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  head.OnCrossKillDevilTokenChange();
+  Wait(0.1);
+  ASSERT_THAT(Find("tumo_num_timer")->getShownText(), testing::StartsWith("("));
+  std::optional<Rect> tag;
+  for (const auto& [path, box] : ShownPictureBoxes(Director::getInstance().getScene())) {
+    if (path == "tumo") tag = box;
+  }
+  ASSERT_TRUE(tag) << "the token's tag";
+  EXPECT_GE(tag->width, 48) << "room for the token's name";
+  const Rect count = Find("tumo_num_left")->getWorldBoundingBox();
+  const Rect timer = Find("tumo_num_timer")->getWorldBoundingBox();
+  EXPECT_LE(tag->Right(), count.x);
+  EXPECT_LE(count.Right(), timer.x);
   Shot("hud_cross_tokens");
   IS_ON_CROSSSERVER = false;
 }
