@@ -119,7 +119,7 @@ const std::vector<ChainTask>& Chain() {
        "等级",
        kValley,
        {38, 48},
-       "少侠已能独当一面！城中的试炼关卡已向你开启，升到40级便可闯关，可得海量经验。",
+       "少侠已能独当一面！城中的试炼已向你开启：通天塔此刻便可挑战，试炼关卡升到40级便可闯关，可得海量经验。",
        {Exp(50000)}},
       // On to the gates of 40, 50 and 60: each hand-in names what the level opened and what the next one opens.
       {20,

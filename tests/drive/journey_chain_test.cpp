@@ -95,7 +95,8 @@ TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIs
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
-// words name the trial that the tracker then offers under the next task; a tap on that entry opens it.
+// words say that the tower may be fought now and the trial's floors at 40, as they are; the tracker then offers the
+// trial under the next task, and a tap on that entry opens it.
 TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   Gm("@level 17");
   Gm("@task 17");
@@ -110,12 +111,15 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   std::string words;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("城中的试炼关卡已向你开启"))) words = "seen";
+        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("通天塔此刻便可挑战，试炼关卡升到40级"))) {
+          words = "seen";
+          Shot("chain_trial_words");
+        }
         return Task() == "百炼成钢";
       },
       120))
       << "handed in at 村长: " << Task();
-  EXPECT_EQ(words, "seen") << "村长's words name the trial";
+  EXPECT_EQ(words, "seen") << "村长's words say the tower is open now and the trial's floors at 40";
   Wait(3);  // the level's banner
   EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到40级"))) << "the chain goes on";
   ASSERT_THAT(ShownTexts(*Find("ph_task_view/item_2")), testing::Contains("[升级]试练关卡(可前往)"));

@@ -85,14 +85,20 @@ TaskActiveOtheriew::TaskActiveOtheriew() : BaseView(ViewDef("TaskNewXiTongGuide"
 
 void TaskActiveOtheriew::LoadCallBack() {
   record_.reset();
-  OnClick("layout_close", [this] {
-    if (!record_) return;
-    const Value record = *record_;
-    ViewManager::Instance().OpenViewByStr(record["view_def"].AsString());
-    Close();
-    TaskCtrl::FlyToConbar(record["view_node"].AsString(), record["view_node_name"].AsString(),
-                          ResPath::GetTaskUIPath("icon_" + record["view_index"].AsString()));
-  });
+  OnClick("layout_close", [this] { Go(); });
+  // The panel says "点击任意位置前往": a tap on the dark layer around it goes as well.
+  if (const auto outer = GetRealRootNode(); outer && outer != GetRootNode()) {
+    XUI::AddClickEventListener(outer, [this] { Go(); });
+  }
+}
+
+void TaskActiveOtheriew::Go() {
+  if (!record_) return;
+  const Value record = *record_;
+  ViewManager::Instance().OpenViewByStr(record["view_def"].AsString());
+  Close();
+  TaskCtrl::FlyToConbar(record["view_node"].AsString(), record["view_node_name"].AsString(),
+                        ResPath::GetTaskUIPath("icon_" + record["view_index"].AsString()));
 }
 
 void TaskActiveOtheriew::OnFlush(const FlushParams& params) {

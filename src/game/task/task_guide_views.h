@@ -37,6 +37,8 @@ class TaskActiveOtheriew : public BaseView {
   void LoadCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
+  // Opens the function it names and flies its icon to the HUD; nothing before a record has come.
+  void Go();
 
   std::optional<Value> record_;
 };

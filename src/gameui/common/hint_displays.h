@@ -19,6 +19,13 @@ class RisingStack {
   // Every listed node rises by `rise` over half a second, and the one above `node` keeps at least `rise` over it. A
   // full stack loses its oldest node.
   void Push(NodePtr node, float rise);
+  // Where the newest node on the screen comes to rest, when one shows.
+  std::optional<float> NewestRestY() const {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+      if (entry->node->isVisible()) return entry->node->getPositionY() + entry->left;
+    }
+    return std::nullopt;
+  }
   // The nodes on the screen, oldest first, and whether each has risen to its place.
   template <class Visit>
   void ForEachShown(Visit visit) const {

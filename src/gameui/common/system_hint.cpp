@@ -77,32 +77,31 @@ Rect Band(Vec2 at, Size notice) {
           notice.height + 2 * kPlateMargin.y};
 }
 
-// Where a notice of that size, with its text's lower left corner at (`left`, `bottom`), has its band on none of
-// `texts` and its words on none of `notices` (the bands of a stack's notices touch): `bottom` when it does already,
-// else the nearest such place in the same column, lower or higher, within the screen. With no such place, `bottom`.
-float ClearSpot(float left, Size notice, float bottom, const std::vector<Rect>& texts,
-                const std::vector<Rect>& notices = {}) {
+// How far to move notices whose words are `words` so that each of their bands lies on none of `texts` and within the
+// screen: 0 when they do already, else the nearest such move up or down. They move as one, so that a stack stays
+// evenly spaced. With no such move, 0.
+float ClearOffset(const std::vector<Rect>& words, const std::vector<Rect>& texts) {
   const float screen_height = Screen().height;
-  const auto is_clear = [&](float at) {
-    const Rect band = Band({left, at}, notice);
-    if (band.y < 0 || band.y + band.height > screen_height) return false;
-    const Rect words{{left, at}, notice};
-    return std::ranges::none_of(texts, [&](const Rect& box) { return box.Intersects(band); }) &&
-           std::ranges::none_of(notices, [&](const Rect& box) { return box.Intersects(words); });
+  const auto is_clear = [&](float offset) {
+    return std::ranges::all_of(words, [&](const Rect& notice) {
+      const Rect band = Band({notice.x, notice.y + offset}, {notice.width, notice.height});
+      return band.y >= 0 && band.y + band.height <= screen_height &&
+             std::ranges::none_of(texts, [&](const Rect& box) { return box.Intersects(band); });
+    });
   };
   constexpr float kStep = 4;
   for (float offset = 0; offset < screen_height; offset += kStep) {
-    if (is_clear(bottom - offset)) return bottom - offset;
-    if (offset > 0 && is_clear(bottom + offset)) return bottom + offset;
+    if (is_clear(-offset)) return -offset;
+    if (offset > 0 && is_clear(offset)) return offset;
   }
-  return bottom;
+  return 0;
 }
 
 // Where a new notice of that size starts: `bottom`, or where that would lay it, once it has risen by its height, on a
 // window's text, the nearest place that lies on none.
 float ClearBottom(float left, Size notice, float bottom) {
   const float rise = notice.height + kNoticeRise;
-  return ClearSpot(left, notice, bottom + rise, WindowTexts()) - rise;
+  return bottom + ClearOffset({Rect{{left, bottom + rise}, notice}}, WindowTexts());
 }
 
 // A notice at the right of the screen, which rises from below `top_left`. With a plate, a dark band behind the text
@@ -117,8 +116,14 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
   rich->setContentWH(width, 0);
   const float height = rich->getInnerContainerSize().height;
   rich->setContentWH(width, height);
-  const float bottom = top_left.y - height;
-  rich->setPosition({top_left.x, plate ? ClearBottom(top_left.x, rich->getInnerContainerSize(), bottom) : bottom});
+  float bottom = top_left.y - height;
+  if (const std::optional<float> newest = stack.NewestRestY(); plate && newest) {
+    // Under the stack, wherever it was moved to keep off a window: the newest ends where the one before would have.
+    bottom = *newest - height - kNoticeRise;
+  } else if (plate) {
+    bottom = ClearBottom(top_left.x, rich->getInnerContainerSize(), bottom);
+  }
+  rich->setPosition({top_left.x, bottom});
   if (plate) {
     auto band = rich->getChildByTag<XLayout>(kPlateTag);
     if (!band) {
@@ -199,31 +204,24 @@ void SystemHint::FlushTopRightText(std::string_view text) {
     keep_clear_timer_ = GlobalTimerQuest().AddRunQuest([this] { KeepTopRightTextsClear(); }, kKeepClearInterval);
 }
 
-// A window that opens, closes or changes its page while a notice shows would otherwise find the notice where it lay
-// on nothing of the window before: each one that has risen to its place moves to the nearest place in its column that
-// lies on no text of the windows now open and on no other notice.
+// A window that opens, closes or changes its page while notices show would otherwise find them where they lay on
+// nothing of the window before: once they have risen to their places, the stack moves as one to the nearest place in
+// its column where none of them lies on a text of the windows now open.
 void SystemHint::KeepTopRightTextsClear() {
   std::vector<Rect> words;
-  displays_->top_right.ForEachShown([&](Node& node, bool) {
+  bool at_rest = true;
+  displays_->top_right.ForEachShown([&](Node& node, bool rested) {
     words.push_back({node.getPosition(), static_cast<XRichText&>(node).getInnerContainerSize()});
+    at_rest = at_rest && rested;
   });
   if (words.empty()) {
     keep_clear_timer_ = {};
     return;
   }
-  const std::vector<Rect> texts = WindowTexts();
-  size_t index = 0;
-  displays_->top_right.ForEachShown([&](Node& node, bool at_rest) {
-    const size_t own = index++;
-    if (!at_rest) return;
-    std::vector<Rect> others = words;
-    others.erase(others.begin() + static_cast<std::ptrdiff_t>(own));
-    const float bottom =
-        ClearSpot(node.getPositionX(), {words[own].width, words[own].height}, node.getPositionY(), texts, others);
-    if (bottom == node.getPositionY()) return;
-    node.setPositionY(bottom);
-    words[own].y = bottom;
-  });
+  if (!at_rest) return;
+  const float offset = ClearOffset(words, WindowTexts());
+  if (offset == 0) return;
+  displays_->top_right.ForEachShown([&](Node& node, bool) { node.setPositionY(node.getPositionY() + offset); });
 }
 
 void SystemHint::FloatingTopRightText(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/babel/babel_ctrl.h"
 #include "game/babel/babel_data.h"
 #include "game/babel/babel_views.h"
@@ -164,6 +165,27 @@ TEST_F(Tower, LeavingTheWinSendsOnlyTheLeaveAndTakesTheRoleBack) {
   Tap("layout_receive");
   EXPECT_THAT(net().SentTypes(), testing::ElementsAre(CSOutFubenReq::msg_type));
   EXPECT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() == town; }, 5)) << "back where it came from";
+}
+
+TEST_F(Tower, ALongHaulShowsWholeLinesAndABarThatSaysItScrolls) {
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+  auto* win = dynamic_cast<BabelSuccessView*>(ViewDef("BabelSuccess").view_obj);
+  ASSERT_TRUE(win);
+  win->SetReward(std::vector<Award>(11, Award{.id = 0, .count = 540}));
+  win->Flush();
+  Wait(0.3);
+  const Node* grid = Find("ph_award_list/item_1").get();
+  while (grid && !dynamic_cast<const XScrollView*>(grid)) grid = grid->getParent();
+  ASSERT_TRUE(grid);
+  const auto& view = static_cast<const XScrollView&>(*grid);
+  const float lines = view.getContentSize().height / 80;
+  EXPECT_GE(lines, 3) << "three lines in sight";
+  EXPECT_FLOAT_EQ(lines, std::round(lines)) << "no line cut through its cells";
+  EXPECT_FALSE(view.getScrollBarThumb().IsEmpty()) << "a bar says a fourth line follows";
+  Shot("babel_long_haul");
 }
 
 TEST_F(Tower, TheHudsIconRowsFoldOnAFloorAndComeBackOutsideTheTower) {

@@ -47,5 +47,46 @@ TEST_F(TopRightNotice, AWindowThatOpensUnderANoticeMovesItOffItsTexts) {
   Shot("notice_follows_the_window");
 }
 
+// Quick uses post their notices while windows open and close under them: the stack keeps off the windows' texts as one,
+// so its notices stand evenly apart, as they rise, whatever lay under each.
+TEST_F(TopRightNotice, NoticesKeepOffAWindowAsOneEvenStack) {
+  const std::vector<std::string> posted = {"获得经验×2000", "获得经验×2001", "获得经验×2002"};
+  const auto words = [&](const std::string& text) {
+    const NodePtr notice = Find(text);
+    const auto* rich = dynamic_cast<const XRichText*>(notice.get());
+    return rich && notice->isShown()
+               ? std::optional(notice->getNodeToWorldTransform().apply(rich->getInnerContainer()->getBoundingBox()))
+               : std::nullopt;
+  };
+  const auto expect_even = [&](const char* when) {
+    SCOPED_TRACE(when);
+    std::vector<Rect> boxes;
+    for (const std::string& text : posted) {
+      const std::optional<Rect> box = words(text);
+      ASSERT_TRUE(box) << text << " shows";
+      boxes.push_back(*box);
+    }
+    const float first_gap = boxes[0].y - boxes[1].Top();
+    EXPECT_GE(first_gap, 4) << "the older stands clear above the newer";
+    EXPECT_NEAR(boxes[1].y - boxes[2].Top(), first_gap, 1) << "evenly apart";
+  };
+  SysMsgCtrl::FloatingTopRightText(posted[0]);
+  Wait(0.6);
+  ViewDef("ChargeFirst").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3));
+  SysMsgCtrl::FloatingTopRightText(posted[1]);
+  Wait(0.3);
+  SysMsgCtrl::FloatingTopRightText(posted[2]);
+  Wait(0.8);
+  expect_even("over the window");
+  for (const std::string& text : posted) {
+    EXPECT_THAT(TextsUnder(*BandOf(text), "ChargeFirst"), testing::IsEmpty()) << text;
+  }
+  Shot("notices_even_over_a_window");
+  ViewDef("ChargeFirst").Close();
+  Wait(0.3);
+  expect_even("once it has closed");
+}
+
 }  // namespace
 }  // namespace tavo

@@ -1,3 +1,4 @@
+#include "core/render_unit.h"
 #include "game/common/base_view.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
@@ -45,6 +46,19 @@ TEST_F(TaskGuides, ANewFunctionOpensOnATapOnlyOnceItHasARecord) {
   Shot("task_new_function");
   Tap("layout_close");
   EXPECT_FALSE(IsOpen("TaskNewXiTongGuide"));
+  EXPECT_TRUE(IsOpen("Skill"));
+}
+
+TEST_F(TaskGuides, ANewFunctionGoesOnATapAnywhere) {
+  const Size screen = HandleRenderUnit().GetSize();
+  ViewDef("TaskNewXiTongGuide").Open();
+  Wait(0.5);
+  Tap(Vec2{screen.width / 2, 10});
+  EXPECT_TRUE(IsOpen("TaskNewXiTongGuide")) << "nothing to go to yet";
+  OpenWith("TaskNewXiTongGuide", "param1",
+           Value::Object({{"view_def", "Skill"}, {"view_node", "MainuiRoleBar"}, {"view_index", 2}}));
+  Tap(Vec2{screen.width / 2, 10});
+  EXPECT_FALSE(IsOpen("TaskNewXiTongGuide")) << "a tap below the panel goes, as its text says";
   EXPECT_TRUE(IsOpen("Skill"));
 }
 
