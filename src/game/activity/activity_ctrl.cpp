@@ -81,6 +81,9 @@ void JoinTheDungeonBar(Listener& owner) {
   }));
   owner.Own(DungeonBar::Exits().Add(20, [](int scene_id) -> std::optional<DungeonBar::Leave> {
     if (!ActivityData::IsInActivityScene(scene_id)) return std::nullopt;
+    // A dungeon copy of an activity's scene, such as the guild boss's challenge, is left as a dungeon while no
+    // activity runs: the activity's exit would have no activity to name and send nothing.
+    if (!ActivityData::GetActivityID() && Scene::Instance().GetFuBenId() > 0) return std::nullopt;
     return DungeonBar::Leave{.question = Language::Activity::LeaveActivity, .leave = LeaveByTheBar};
   }));
 }
