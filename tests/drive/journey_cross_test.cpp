@@ -425,5 +425,27 @@ TEST_F(JourneyCross, ThePracticeEarningsWaitAtHomeAcrossTheTrip) {
   Shot("cross_practice_at_home");
 }
 
+// Back home from the cross server, the chat goes on: a line that comes after the return shows on the HUD's strip and
+// in the chat window's 综合. What was said before the trip stays behind with the client that the switch restarted.
+TEST_F(JourneyCross, BackHomeNewLinesReachTheStripAndTheChat) {
+  const std::string before = "出发前的一句", after = "回来后的一句";
+  Gm("@sysmsg 4 " + before);
+  ASSERT_TRUE(RunUntil([this] { return ShownTexts(*Find("chat_strip")) != std::vector<std::string>{}; }, 3));
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  Wait(2);
+  Gm("@sysmsg 4 " + after);
+  EXPECT_TRUE(RunUntil([&] { return testing::Value(ShownTexts(*Find("chat_strip")), Has(after)); }, 3))
+      << "on the strip";
+  ViewDef("Chat").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
+  Wait(1);
+  EXPECT_TRUE(Shows(after)) << "in 综合";
+  EXPECT_FALSE(Shows(before)) << "the chat lives for the run";
+  Shot("cross_chat_after_return");
+}
+
 }  // namespace
 }  // namespace tavo

@@ -1,8 +1,8 @@
 // A new role's first hour, on the roads that must reach their end: the experience dungeon's run, which ends by itself
 // after its last wave and leads to its reward; the seven-day login's two buttons and its strip; the first-pay luxury
-// gift after the first payments; and the daily feather dungeon, which the envoy's window offers. Each road is tapped as
-// the player did and checked by what the screen shows and what the sandbox recorded; GM lines stand in for the hours
-// of play between.
+// gift after the first payments; the daily feather dungeon, which the envoy's window offers; and the guild boss's copy,
+// which its exit leaves. Each road is tapped as the player did and checked by what the screen shows and what the
+// sandbox recorded; GM lines stand in for the hours of play between.
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
@@ -11,11 +11,13 @@
 #include "game/common/view_manager.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
 #include "game/welfare/login_reward_data.h"
 #include "protocolcommon/obj_attr.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -230,6 +232,25 @@ TEST_F(JourneyEnds, TheDailyFeatherDungeonIsInTheEnvoysWindow) {
   if (Find("领 取")) Tap("领 取");
   Wait(1);
   EXPECT_GT(BagData::Instance().GetItemNumInBagById(3477), feathers) << "the sweep pays feathers";
+}
+
+// The guild boss's challenge takes the role into a copy of the boss's scene, which the guild boss activity of the
+// evening shares; outside that activity the bar's 退出 → 确定 leaves the copy, where it sent nothing and the role
+// stayed until the countdown ran out.
+TEST_F(JourneyEnds, TheGuildBossCopysExitLeavesIt) {
+  role().State<SCChargeInfoData>().charge_gold_sum = 1000;  // a founder's charge
+  GuildCtrl::Instance().CreateGuild(0, "到头阁");
+  ASSERT_TRUE(RunUntil([this] { return role().Get(OBJ_ATTR::ACTOR_GUILD_ID) != 0; }, 3)) << "a guild of its own";
+  const int home = Scene::Instance().GetSceneId();
+  GuildCtrl::Instance().SendGuildEvent(1, 0);  // 挑战 on the guild boss page
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetFuBenId() > 0; }, 10)) << "in the boss's copy";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  Tap("btn_exit_fuben");
+  Wait(0.3);
+  Shot("ends_guild_boss_exit");
+  Tap("btn_OK");
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFuBenId() == 0; }, 10)) << "out of the copy";
+  EXPECT_EQ(Scene::Instance().GetSceneId(), home);
 }
 
 }  // namespace
