@@ -1,5 +1,6 @@
 // What a claim or a use gives is said on the screen: the lucky bag that a new role carries pays bound diamonds, which
-// fly nowhere as an item would, and the notice and the chat name them.
+// fly nowhere as an item would, and the notice and the chat name them; the claims of the first hour (a dungeon's sweep,
+// the daily charge, the day welfare's free box, a mail's attachments) name every award that they pay.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/obj_attr.h"
@@ -37,6 +38,53 @@ TEST_F(JourneyClaims, ALuckyBagSaysWhatItGave) {
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("获得绑定钻石×88"));
   Shot("claims_lucky_bag");
+}
+
+// The daily charge's row and the day welfare's free box, in the money bag's 投资理财: each names what it paid.
+TEST_F(JourneyClaims, TheDailyChargeAndTheFreeBoxSayWhatTheyGave) {
+  Gm("@level 10");
+  Gm("@charge 2000");
+  Wait(0.5);
+  ViewDef("Investment#DailyChange").Open();
+  Wait(1);
+  Tap("领取");
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得小还丹×10"); }, 3)) << testing::PrintToString(Texts());
+  Shot("claims_daily_charge");
+  ViewDef("Investment#EveryDayWelfare").Open();
+  Wait(1);
+  Shot("claims_free_box");
+  Tap("layout_box_rew");  // 每日免费宝箱
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得小还丹×2"); }, 3)) << testing::PrintToString(Texts());
+  Wait(0.5);
+  EXPECT_FALSE(Shows("可领取")) << "the box is opened";
+  Shot("claims_free_box_taken");
+}
+
+// 扫荡 in the material dungeons and 领取 on the sweep's awards: the notice names the stones that came.
+TEST_F(JourneyClaims, ASweepsAwardsSayWhatTheyGave) {
+  Gm("@level 50");
+  Wait(0.5);
+  ViewDef("Dungeon#Material").Open();
+  Wait(1);
+  Tap("强化副本");
+  Wait(0.5);
+  Tap("btn_go2");  // 扫 荡
+  ASSERT_TRUE(RunUntil([] { return ViewDef("SweepResult").IsOpen(); }, 5)) << "the sweep's awards";
+  Wait(0.3);
+  Tap("btn_get_one");  // 领 取
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得强化石×"); }, 3)) << testing::PrintToString(Texts());
+  Shot("claims_sweep");
+}
+
+// 提取 on the new role's gift mail: its coins and items are named as they come.
+TEST_F(JourneyClaims, AMailsAttachmentsSayWhatTheyGave) {
+  ViewDef("Society#Mail").Open();
+  ASSERT_TRUE(RunUntil([this] { return Shows("新手礼包"); }, 3));
+  Tap("新手礼包");
+  Wait(0.5);
+  Tap("btn_tiqu");
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得绑定金币×5000"); }, 3)) << testing::PrintToString(Texts());
+  Shot("claims_mail");
 }
 
 }  // namespace
