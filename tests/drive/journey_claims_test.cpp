@@ -1,6 +1,7 @@
 // What a claim or a use gives is said on the screen: the lucky bag that a new role carries pays bound diamonds, which
 // fly nowhere as an item would, and the notice and the chat name them; the claims of the first hour (a dungeon's sweep,
-// the daily charge, the day welfare's free box, a mail's attachments) name every award that they pay.
+// the first charge's day, the daily charge, the day welfare's free box, a mail's attachments) name every award that
+// they pay.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/obj_attr.h"
@@ -38,6 +39,26 @@ TEST_F(JourneyClaims, ALuckyBagSaysWhatItGave) {
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("获得绑定钻石×88"));
   Shot("claims_lucky_bag");
+}
+
+// The first charge, as the player met it: the HUD's 首充 icon has a red dot while the day's reward waits, and taking it
+// names each award; after it the dot goes.
+TEST_F(JourneyClaims, TheFirstChargesDayIsDottedAndSaysWhatItGave) {
+  const auto dotted = [this] { return Find("MainUi/ChargeFirst/remind_flag") != nullptr; };
+  Gm("@level 10");
+  Wait(0.5);
+  EXPECT_FALSE(dotted()) << "nothing to take before a charge";
+  Gm("@charge 2000");
+  ASSERT_TRUE(RunUntil(dotted, 3)) << "the day's reward waits";
+  Tap("ChargeFirst");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("layout_get_first_gift_btn");  // 领取奖励
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得小还丹×20"); }, 3)) << testing::PrintToString(Texts());
+  EXPECT_THAT(Texts(), Has("获得绑钻礼包×3"));
+  EXPECT_THAT(Texts(), Has("获得钻石×500"));
+  Shot("claims_first_charge_day");
+  EXPECT_TRUE(RunUntil([&] { return !dotted(); }, 3)) << "today's reward is taken";
 }
 
 // The daily charge's row and the day welfare's free box, in the money bag's 投资理财: each names what it paid.
