@@ -61,9 +61,10 @@ TEST_F(JourneyClaims, TheFirstChargesDayIsDottedAndSaysWhatItGave) {
   EXPECT_TRUE(RunUntil([&] { return !dotted(); }, 3)) << "today's reward is taken";
 }
 
-// The daily charge's row and the day welfare's free box, in the money bag's 投资理财: each names what it paid.
-TEST_F(JourneyClaims, TheDailyChargeAndTheFreeBoxSayWhatTheyGave) {
-  Gm("@level 10");
+// The daily charge's row, the day welfare's free box and the daily rebate's first day, in the money bag's 投资理财:
+// each names what it paid.
+TEST_F(JourneyClaims, TheMoneyBagsClaimsSayWhatTheyGave) {
+  Gm("@level 41");
   Gm("@charge 2000");
   Wait(0.5);
   ViewDef("Investment#DailyChange").Open();
@@ -79,6 +80,12 @@ TEST_F(JourneyClaims, TheDailyChargeAndTheFreeBoxSayWhatTheyGave) {
   Wait(0.5);
   EXPECT_FALSE(Shows("可领取")) << "the box is opened";
   Shot("claims_free_box_taken");
+  ViewDef("Investment#Everyrebate").Open();
+  Wait(1);
+  Tap("领取");  // 累计充值1天
+  ASSERT_TRUE(RunUntil([this] { return Shows("获得钻石×200"); }, 3)) << testing::PrintToString(Texts());
+  EXPECT_THAT(Texts(), Has("获得小还丹×5"));
+  Shot("claims_rebate");
 }
 
 // 扫荡 in the material dungeons and 领取 on the sweep's awards: the notice names the stones that came.
