@@ -22,7 +22,7 @@ namespace tavo::sandbox {
 const ItemConfig& GetItemConfig(GameServer& server, int item_id);
 // The name that players see: the item texts' entry for the id, else the record's name.
 std::string ItemName(GameServer& server, int item_id);
-// What a record calls a prize: an item's name, or a word for a currency.
+// What a record calls a prize: the name of its item, or of the record that stands for its currency.
 std::string AwardName(GameServer& server, const Award& award);
 // A new instance with a series of its own, which lies nowhere yet.
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num = 1, int bind = 0);
@@ -36,6 +36,9 @@ void GiveItem(GameServer& server, Role& role, int item_id, int64_t count = 1, in
               ItemGetType reason = ItemGetType::OtherGetItem);
 // Items, currencies and experience. Rows for another sex or profession are skipped.
 void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, int64_t times = 1);
+// GiveAwards for a claim: the role is also told what came, "获得X×N" an award, at the notice corner and in the chat's
+// system lines, as a game server tells every reward.
+void GiveAndTell(GameServer& server, Role& role, std::span<const Award> awards, int64_t times = 1);
 
 int64_t CountItem(Role& role, int item_id);
 bool CanPay(Role& role, std::span<const Consume> costs, int64_t times = 1);

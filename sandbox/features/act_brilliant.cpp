@@ -257,7 +257,7 @@ void RefuseActivity(Role& role, int act_id, int activity_index, std::string_view
 }
 
 void GrantActivity(GameServer& server, Role& role, int act_id, int activity_index, const Value& awards) {
-  GiveAwards(server, role, ActivityAwards(awards));
+  GiveAndTell(server, role, ActivityAwards(awards));
   SendActivityResult(role, act_id, 0, activity_index);
 }
 

@@ -41,7 +41,7 @@ void ClaimThreshold(GameServer& server, Role& role, const CSSendActivityBrillant
     return SendActivityResult(role, kThreshold, 1, k);
   }
   taken |= 1u << (k - 1);
-  GiveAwards(server, role, ActivityAwards(tier["awards"]));
+  GiveAndTell(server, role, ActivityAwards(tier["awards"]));
   SendActivityResult(role, kThreshold, 0, k);
 }
 
@@ -56,7 +56,7 @@ void ClaimRepeat(GameServer& server, Role& role) {
     return SendActivityResult(role, kRepeat, 1, 0);
   }
   ++taken;
-  GiveAwards(server, role, ActivityAwards(config["award"]));
+  GiveAndTell(server, role, ActivityAwards(config["award"]));
   SendActivityResult(role, kRepeat, 0, 0);
 }
 

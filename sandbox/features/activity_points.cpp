@@ -45,7 +45,7 @@ void Claim(GameServer& server, Role& role, int tier) {
   const uint32_t bit = tier >= 1 && tier <= 32 ? 1u << (tier - 1) : 0;
   if (!row || bit == 0 || (Of(role).claimed & bit) || Score(server, role) < row->needScore) return;
   Of(role).claimed |= bit;
-  GiveAwards(server, role, row->award);
+  GiveAndTell(server, role, row->award);
   role.Send(SCActivityRewardState{.receive_state = Of(role).claimed});
 }
 

@@ -1,11 +1,14 @@
 // The bag: its stacks, awards and prices, and using, splitting and dropping items.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/table_reader.h"
 #include "config/bag_config.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role_level.h"
@@ -115,6 +118,12 @@ void Merge(GameServer& server, Role& role, const CSMergeItemReq& request) {
   if (TakeStack(role, source->series, moved)) SetCount(role, target->series, target->num + moved);
 }
 
+// Rows for another sex or profession give nothing.
+bool IsFor(Role& role, const Award& award) {
+  return (award.sex < 0 || award.sex == role.Get(ACTOR_SEX)) &&
+         (award.job <= 0 || award.job == BaseProf(static_cast<int>(role.Get(ACTOR_PROF))));
+}
+
 }  // namespace
 
 // --- Items
@@ -133,7 +142,9 @@ std::string ItemName(GameServer& server, int item_id) {
 }
 
 std::string AwardName(GameServer& server, const Award& award) {
-  return award.IsItem() ? ItemName(server, award.id) : std::string("货币奖励");
+  if (award.IsItem()) return ItemName(server, award.id);
+  const std::optional<int> shown = VirtualItemIdOf(award.type);
+  return shown ? ItemName(server, *shown) : std::string("货币奖励");
 }
 
 ItemDataWrapper NewItem(GameServer& server, int item_id, int64_t num, int bind) {
@@ -177,8 +188,7 @@ void GiveItem(GameServer& server, Role& role, int item_id, int64_t count, int bi
 
 void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, int64_t times) {
   for (const Award& award : awards) {
-    if (award.sex >= 0 && award.sex != role.Get(ACTOR_SEX)) continue;
-    if (award.job > 0 && award.job != BaseProf(static_cast<int>(role.Get(ACTOR_PROF)))) continue;
+    if (!IsFor(role, award)) continue;
     const int64_t count = award.count * times;
     if (award.IsItem()) {
       GiveItem(server, role, award.id, count, award.bind, ItemGetType::AwardItem);
@@ -187,6 +197,17 @@ void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, i
     } else if (const std::optional<OBJ_ATTR> money = RewardRypeAttrName(award.type)) {
       role.Set(*money, std::min(role.Get(*money) + count, kMaxMoney));
     }
+  }
+}
+
+void GiveAndTell(GameServer& server, Role& role, std::span<const Award> awards, int64_t times) {
+  GiveAwards(server, role, awards, times);
+  constexpr int kNoticeAndChatLine = 2 | 4;
+  for (const Award& award : awards) {
+    if (!IsFor(role, award)) continue;
+    if (award.count * times <= 0) continue;
+    role.Send(SCSystemTipsMsg{.tips_type = kNoticeAndChatLine,
+                              .content = fmt::format("获得{}×{}", AwardName(server, award), award.count * times)});
   }
 }
 

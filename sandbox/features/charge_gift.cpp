@@ -66,7 +66,7 @@ void InstallChargeGift(GameServer& server) {
     if (state.get_num >= state.buy_num)
       return Log("[sandbox] {} has no claim of gift grade {}", role.name, request.index);
     ++state.get_num;
-    GiveAwards(server, role, Rows(server)[static_cast<size_t>(request.index - 1)].awards);
+    GiveAndTell(server, role, Rows(server)[static_cast<size_t>(request.index - 1)].awards);
     role.Send(SCDailyGiftBagInfoChange{.grade = state});
   });
   OnNewDay(server, [&server](Role& role) {

@@ -100,7 +100,7 @@ void TakeTier(GameServer& server, Role& role, int tier) {
     return Log("[sandbox] {} cannot take first-charge tier {}", role.name, tier);
   }
   state.first_taken |= bit;
-  GiveAwards(server, role, grades[static_cast<size_t>(tier - 1)].award);
+  GiveAndTell(server, role, grades[static_cast<size_t>(tier - 1)].award);
   SendFirstCharge(server, role);
 }
 
@@ -110,7 +110,7 @@ void TakeTierOneDay(GameServer& server, Role& role) {
   if (TiersReached(server, role) < 1 || state.linqu_state != 0 || state.linqu_day >= std::ssize(days)) {
     return Log("[sandbox] {} has no day of the first charge to take", role.name);
   }
-  GiveAwards(server, role, days[static_cast<size_t>(state.linqu_day)]);
+  GiveAndTell(server, role, days[static_cast<size_t>(state.linqu_day)]);
   ++state.linqu_day;
   state.linqu_state = 1;
   SendFirstCharge(server, role);
@@ -124,7 +124,7 @@ void TakeDailyRow(GameServer& server, Role& role, int row) {
     return Log("[sandbox] {} cannot take daily-charge row {}", role.name, row);
   }
   state.daily_taken |= 1u << row;
-  GiveAwards(server, role, (*rows)[static_cast<size_t>(row - 1)].awards);
+  GiveAndTell(server, role, (*rows)[static_cast<size_t>(row - 1)].awards);
   SendDailyCharge(role);
 }
 
@@ -133,12 +133,12 @@ void TakeDayWelfare(GameServer& server, Role& role, const CSDayWelfare& request)
   const auto* group = DayWelfareGroup(server);
   if (request.rew_type == 1 && !(state.rew_sign & 1)) {
     state.rew_sign |= 1;
-    GiveAwards(server, role, server.Tables().Keep(RareGiftConfig).freeAwards);
+    GiveAndTell(server, role, server.Tables().Keep(RareGiftConfig).freeAwards);
   } else if (request.rew_type == 2 && group && request.rew_index >= 1 &&
              request.rew_index <= std::ssize(group->grade) && (state.buy_sign >> request.rew_index & 1) &&
              !(state.rew_sign >> request.rew_index & 1)) {
     state.rew_sign |= 1u << request.rew_index;
-    GiveAwards(server, role, group->grade[static_cast<size_t>(request.rew_index - 1)].awards);
+    GiveAndTell(server, role, group->grade[static_cast<size_t>(request.rew_index - 1)].awards);
   } else {
     Log("[sandbox] {} cannot take day welfare {} {}", role.name, request.rew_type, request.rew_index);
   }
@@ -155,7 +155,7 @@ void TakeLuxuryDay(GameServer& server, Role& role, int row, int day) {
     return Log("[sandbox] {} cannot take day {} of luxury row {}", role.name, day, row);
   }
   state.luxury_sign |= uint64_t{1} << (base + day);
-  GiveAwards(server, role, rows[static_cast<size_t>(row - 1)].awards[static_cast<size_t>(day - 1)]);
+  GiveAndTell(server, role, rows[static_cast<size_t>(row - 1)].awards[static_cast<size_t>(day - 1)]);
   SendLuxury(role);
 }
 
@@ -170,7 +170,7 @@ void TakeDailyWelfare(GameServer& server, Role& role, int grade) {
     return Log("[sandbox] {} does not meet daily welfare {}", role.name, grade);
   }
   state.welfare_sign |= 1u << (grade - 1);
-  GiveAwards(server, role, row.awards);
+  GiveAndTell(server, role, row.awards);
   SendDailyWelfare(role);
 }
 

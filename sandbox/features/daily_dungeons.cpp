@@ -70,7 +70,7 @@ void Collect(GameServer& server, Role& role, const CSCailiaoFubenReq& request) {
   const auto* row = FindBy(Rows(server), &FubenZongGuanTable::Row::static_id, std::optional(request.fuben_id));
   CailiaoFubenRecord& record = role.State<MaterialDays>().records[request.fuben_id];
   if (!row || record.is_lingqu != 1) return role.Hint("没有可领取的奖励");
-  if (const auto* tier = FindAt(row->awardlist, record.old_index - 1)) GiveAwards(server, role, tier->awards);
+  if (const auto* tier = FindAt(row->awardlist, record.old_index - 1)) GiveAndTell(server, role, tier->awards);
   record.is_lingqu = 0;
   SendRecords(server, role);
 }
@@ -135,7 +135,7 @@ void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request
       if (day.had_bo_num <= 0 || !multiple) return role.Hint("没有可领取的奖励");
       if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
       for (int wave = 0; wave < std::min(day.had_bo_num, waves); ++wave) {
-        GiveAwards(server, role, table.MonsterWaveNum[static_cast<size_t>(wave)].award, multiple->times);
+        GiveAndTell(server, role, table.MonsterWaveNum[static_cast<size_t>(wave)].award, multiple->times);
       }
       day.had_bo_num = 0;
       return SendPurgatory(role);
@@ -252,7 +252,7 @@ void ExpReward(GameServer& server, Role& role, int times) {
   if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
   const ExpFubenTable::Wave* wave = FindAt(level->MonsterWaveNum, std::max(info.last_bo_num, 1) - 1);
   if (const auto* awards = FindAt(level->scoreAwards, (wave ? wave->scorelv : 1) - 1)) {
-    GiveAwards(server, role, *awards, times);
+    GiveAndTell(server, role, *awards, times);
   }
   if (info.last_level > info.is_had_max_Level) {
     info.is_had_max_Level = info.last_level;

@@ -110,7 +110,7 @@ void TakePlanReward(GameServer& server, Role& role, int kind, int index) {
   if (Bit(state.plan_words[word], index)) return role.Hint("该奖励已领取");
   if (reached < need) return role.Hint("尚未达成领取条件");
   state.plan_words[word] |= 1u << index;
-  GiveAwards(server, role, row->award);
+  GiveAndTell(server, role, row->award);
   role.Send(SCInvestmentResult{.op_type = kind, .award_index = index});
 }
 
@@ -179,7 +179,7 @@ void InstallInvestment(GameServer& server) {
       if (state.pay_days < day) return role.Hint("累计充值天数不足");
       if (Bit(state.rebate_taken, day - 1)) return role.Hint("该奖励已领取");
       state.rebate_taken |= uint64_t{1} << (day - 1);
-      GiveAwards(server, role, row->second);
+      GiveAndTell(server, role, row->second);
     }
     SendRebate(role);
   });
@@ -192,7 +192,7 @@ void InstallInvestment(GameServer& server) {
       if (request.index != taken + 1 || request.index > std::ssize(gifts)) return role.Hint("请按顺序领取豪华礼包");
       if (request.index > state.pay_days) return role.Hint("累计充值天数不足");
       state.luxury_taken |= uint64_t{1} << (request.index - 1);
-      GiveAwards(server, role, gifts[static_cast<size_t>(request.index - 1)].awards);
+      GiveAndTell(server, role, gifts[static_cast<size_t>(request.index - 1)].awards);
     }
     SendLuxury(role);
   });
@@ -206,7 +206,7 @@ void InstallInvestment(GameServer& server) {
     if (Bit(state.gratitude_taken, i - 1)) return role.Hint("该奖励已领取");
     state.gratitude_taken |= 1u << (i - 1);
     std::vector<Award> awards(gift.awards.begin(), gift.awards.end());
-    GiveAwards(server, role, awards);
+    GiveAndTell(server, role, awards);
     SendGratitude(role);
   });
   server.On<CSConsumeRewardReq>([&server](Role& role, const CSConsumeRewardReq& request) {
@@ -226,7 +226,7 @@ void InstallInvestment(GameServer& server) {
       if (Sums(role).day_consume_diamond_num < tier.money) return role.Hint("今日消费不足");
       if (Bit(state.consume_taken, i - 1)) return role.Hint("该奖励已领取");
       state.consume_taken |= 1u << (i - 1);
-      GiveAwards(server, role, tier.rewards);
+      GiveAndTell(server, role, tier.rewards);
     }
     SendConsume(role);
   });
@@ -241,8 +241,8 @@ void InstallInvestment(GameServer& server) {
     int& taken = state.infinite_taken[static_cast<size_t>(i - 1)];
     if (taken >= tier.maxTms) return role.Hint("今日已领完");
     ++taken;
-    GiveAwards(server, role,
-               std::vector<Award>{{.type = static_cast<tagAwardType>(tier.moneys.type), .count = tier.moneys.count}});
+    GiveAndTell(server, role,
+                std::vector<Award>{{.type = static_cast<tagAwardType>(tier.moneys.type), .count = tier.moneys.count}});
     SendInfinite(server, role);
   });
   server.On<CSBossInvestmentReq>([&server](Role& role, const CSBossInvestmentReq& request) {
@@ -257,7 +257,7 @@ void InstallInvestment(GameServer& server) {
     if (entry.tag == 1) return role.Hint("该奖励已领取");
     if (entry.count < boss->count.value_or(999)) return role.Hint("击杀数量不足");
     entry.tag = 1;
-    GiveAwards(server, role, boss->awards);
+    GiveAndTell(server, role, boss->awards);
     SendBoss(role);
   });
   // Kills of a boss type, which also count for the plan.

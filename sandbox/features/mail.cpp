@@ -61,7 +61,7 @@ void TakeReward(GameServer& server, Role& role, MailRecord& mail) {
   std::vector<Award> awards = Attachments(mail);
   if (const auto proceeds = Proceeds(mail)) awards.push_back(*proceeds);
   if (mail.mail_type == MailRecord::kItemMailType) PutStack(role, NewItem(server, mail.item_data.item_id, 1));
-  GiveAwards(server, role, awards);
+  GiveAndTell(server, role, awards);
   mail.is_read = 1;
   mail.is_get_reward = 1;
 }

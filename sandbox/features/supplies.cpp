@@ -1,10 +1,7 @@
 // What a new role is given, and what potions and pouches do.
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "protocolcommon/buff_record.h"
-#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/inventory.h"
 
@@ -25,18 +22,15 @@ struct Pouch {
   int item_id;
   tagAwardType type;
   int amount;
-  int shown;  // the item record that names what it gives
 };
 
 constexpr Pouch kPouches[] = {
-    {338, qat_7, 100, 10003},       {345, qatExp, 20'000, 10001},   {351, qatExp, 2000, 10001},
-    {352, qatMoney, 10'000, 10008}, {522, qat_7, 88, 10003},        {6303, qat_29, 200, 10013},
-    {6304, qat_29, 1000, 10013},    {6309, qat_30, 100, 10014},     {6310, qat_30, 500, 10014},
-    {6312, qat_35, 100, 10016},     {6313, qat_35, 500, 10016},     {6315, qat_36, 100, 10017},
-    {6316, qat_36, 500, 10017},     {6321, qat_22, 50'000, 10012},  {6322, qat_22, 100'000, 10012},
-    {6327, qat_40, 50'000, 10018},  {6328, qat_40, 100'000, 10018}, {6350, qatMoney, 5000, 10008},
+    {338, qat_7, 100},       {345, qatExp, 20'000},  {351, qatExp, 2000},     {352, qatMoney, 10'000},
+    {522, qat_7, 88},        {6303, qat_29, 200},    {6304, qat_29, 1000},    {6309, qat_30, 100},
+    {6310, qat_30, 500},     {6312, qat_35, 100},    {6313, qat_35, 500},     {6315, qat_36, 100},
+    {6316, qat_36, 500},     {6321, qat_22, 50'000}, {6322, qat_22, 100'000}, {6327, qat_40, 50'000},
+    {6328, qat_40, 100'000}, {6350, qatMoney, 5000},
 };
-constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
 
 // What a slow remedy leaves on the role, so that the client buys and offers no other while it lasts.
 constexpr int kRemedyBuff = 305;
@@ -78,11 +72,8 @@ void InstallSupplies(GameServer& server) {
   });
   for (const Pouch& pouch : kPouches) {
     OnUseItem(server, pouch.item_id, [&server, pouch](Role& role, const ItemDataWrapper&, int count) {
-      GiveAwards(server, role, std::array{Award{.type = pouch.type, .count = pouch.amount}}, count);
       // No icon flies for what is not an item: the role is told what came.
-      role.Send(SCSystemTipsMsg{
-          .tips_type = kNoticeAndChatLine,
-          .content = fmt::format("获得{}×{}", ItemName(server, pouch.shown), int64_t{pouch.amount} * count)});
+      GiveAndTell(server, role, std::array{Award{.type = pouch.type, .count = pouch.amount}}, count);
       return true;
     });
   }

@@ -67,7 +67,7 @@ void Claim(GameServer& server, Role& role, int gift_index) {
   TaskGift& gift = chain.task_list[static_cast<size_t>(gift_index)];
   if (gift.rew_state == 1 || gift.complete_num < task.targetTimes) return;
   gift.rew_state = 1;
-  if (!task.award.empty()) GiveAwards(server, role, std::span(task.award).first(1));
+  if (!task.award.empty()) GiveAndTell(server, role, std::span(task.award).first(1));
   if (std::ranges::all_of(chain.task_list, [](const TaskGift& g) { return g.rew_state == 1; })) {
     Begin(server, chain, stage + 1);
     CountHeld(server, role);

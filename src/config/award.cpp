@@ -31,6 +31,18 @@ std::optional<OBJ_ATTR> RewardRypeAttrName(tagAwardType type) {
   return ValueOf(kAttrs, type);
 }
 
+std::optional<int> VirtualItemIdOf(tagAwardType type) {
+  using enum tagAwardType;
+  static constexpr std::pair<tagAwardType, int> kItems[] = {
+      {qatExp, 10001},         {qatBindMoney, 10002},  {qat_7, 10003},          {qatYuanbao, 10007}, {qatMoney, 10008},
+      {qatRedDiamonds, 10009}, {qatBravePoint, 10010}, {qatRingCrystal, 10011}, {qat_22, 10012},     {qat_29, 10013},
+      {qat_30, 10014},         {qat_33, 10015},        {qat_35, 10016},         {qat_36, 10017},     {qat_40, 10018},
+      {qat_42, 10019},         {qat_45, 10020},        {qat_50, 10021},         {qat_59, 10022},     {qat_67, 10023},
+      {qat_77, 10061},         {qat_81, 10024},
+  };
+  return ValueOf(kItems, type);
+}
+
 std::optional<OBJ_ATTR> MoneyType2AttrName(MoneyType type) {
   using enum MoneyType;
   using enum OBJ_ATTR;

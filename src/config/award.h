@@ -55,6 +55,8 @@ enum class MoneyType {
 
 // The attribute that holds a role's amount of a currency, if one does.
 std::optional<OBJ_ATTR> RewardRypeAttrName(tagAwardType type);
+// The item record that stands for a currency, which names it and gives it a picture (data/items/currencies.json).
+std::optional<int> VirtualItemIdOf(tagAwardType type);
 std::optional<OBJ_ATTR> MoneyType2AttrName(MoneyType type);
 
 // Every key is optional in a file.

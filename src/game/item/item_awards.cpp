@@ -1,5 +1,4 @@
 // Award rows as items, and the virtual items that stand for currencies.
-#include "base/lookup.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo_manager.h"
 #include "game/item/item_data.h"
@@ -9,32 +8,6 @@ namespace tavo {
 namespace {
 
 using enum tagAwardType;
-
-// The records are in data/items/currencies.json.
-constexpr std::pair<tagAwardType, int> tagAwardItemIdDef[] = {
-    {qatExp, COMMON_CONSTS::VIRTUAL_ITEM_EXP},
-    {qatBindMoney, COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN},
-    {qat_7, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL},
-    {qatYuanbao, 10007},
-    {qatMoney, 10008},
-    {qatRedDiamonds, 10009},
-    {qatBravePoint, 10010},
-    {qatRingCrystal, 10011},
-    {qat_22, 10012},
-    {qat_29, 10013},
-    {qat_30, 10014},
-    {qat_33, 10015},
-    {qat_35, 10016},
-    {qat_36, 10017},
-    {qat_40, 10018},
-    {qat_42, 10019},
-    {qat_45, 10020},
-    {qat_50, 10021},
-    {qat_59, 10022},
-    {qat_67, 10023},
-    {qat_77, 10061},
-    {qat_81, 10024},
-};
 
 bool IsFor(const Award& row, std::optional<int> sex, std::optional<int> prof) {
   if (row.sex != ItemData::kAnySex) {
@@ -51,7 +24,7 @@ bool IsFor(const Award& row, std::optional<int> sex, std::optional<int> prof) {
 
 }  // namespace
 
-std::optional<int> ItemData::GetVirtualItemId(tagAwardType type) { return ValueOf(tagAwardItemIdDef, type); }
+std::optional<int> ItemData::GetVirtualItemId(tagAwardType type) { return VirtualItemIdOf(type); }
 
 std::optional<OBJ_ATTR> ItemData::GetRoleAttrEnumByType(tagAwardType type) {
   return type == qatRingCrystal ? std::optional(OBJ_ATTR::ACTOR_RING_CRYSTAL) : std::nullopt;
