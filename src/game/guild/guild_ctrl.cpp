@@ -456,10 +456,14 @@ void GuildCtrl::OnSceneLoadingStateEnter(int scene_id, int, int fuben_id) {
       trial_die_ = UiInstanceMgr::AddTimeLeaveView(
           seconds, [](double, double, TimeLeaveView&) {}, "vip_boss_tip");
     }
+    folded_hud_ = true;
     GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
     return;
   }
   trial_fuben_info_.reset();
+  // The rows that the trial folded come back, as after the tower and the dungeons.
+  if (std::exchange(folded_hud_, false))
+    GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::optional<bool>(false));
 }
 
 void GuildCtrl::CancelTimer() {

@@ -134,6 +134,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   Handle envelope_recount_;
   std::shared_ptr<TimeLeaveView> trial_die_;
   std::unique_ptr<TrialPanel, TrialPanelDeleter> trial_fuben_info_;
+  bool folded_hud_ = false;  // the trial folded the HUD's icon rows, which leaving it unfolds
 };
 
 }  // namespace tavo

@@ -1,0 +1,73 @@
+// A new role's first hour, on the guild boss: a guild founded, its boss card, and the card's 挑战, which takes the role
+// to the boss's scene, and out of it again by the 回城 stone. Tapped as the player did and checked by what the screen
+// shows and what the sandbox recorded.
+#include "game/common/view_def.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/scene/scene.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTown = 2;
+
+class JourneyGuildBoss : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "guildboss", .name = "s1.惊鸿"}));
+    DismissItemOffers();
+    Gm("@level 40");
+    Gm("@charge 1000");
+    Wait(2.5);  // the guild's fetch after entering
+  }
+  // Founds the guild in its window, as the replay's player did, and opens its boss page.
+  void FoundAndOpenTheBossPage() {
+    ViewDef("Guild").Open();
+    ASSERT_TRUE(RunUntil([this] { return Find("btn_create_guild") != nullptr; }, 10));
+    Tap("btn_create_guild");
+    Tap("ph_create_guild");
+    Type("惊鸿阁");
+    Tap("btn_create");
+    ASSERT_TRUE(RunUntil([] { return GuildData::GetGuildName() == "惊鸿阁"; }, 10));
+    Wait(1);  // the founding's float
+    Tap("行会活动");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#InifView#GuildBoss").IsOpen(); }, 3)) << "on its boss page";
+    ASSERT_TRUE(RunUntil([this] { return Find("ph_list/item_1") != nullptr; }, 5));
+    Wait(0.5);
+  }
+  void OpenTheBossCard() {
+    Tap("ph_list/item_1");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("GuildBossInfo").IsOpen(); }, 3));
+    Wait(0.5);
+  }
+  // The boss card's 挑战, and on into the boss's scene.
+  void Challenge() {
+    if (!ViewDef("GuildBossInfo").IsOpen()) OpenTheBossCard();
+    Tap("btn_challenge");
+    ASSERT_TRUE(RunUntil([] { return GuildCtrl::Instance().InTrial(); }, 10)) << "into the boss's scene";
+    ASSERT_TRUE(RunUntil([this] { return Reachable("btn_exit_fuben"); }, 5)) << "the loading screen has gone";
+    Wait(0.5);
+  }
+  bool Reachable(const std::string& name) const {
+    const NodePtr node = Find(name);
+    return node && CanTap(*node);
+  }
+  // The HUD's top icon rows, which a scene's trial folds, by one of their icons.
+  bool IconRowsShown() const { return Find("Shop#Prop") != nullptr; }
+};
+
+// The 回城 stone, the way out that the replay's player took: back in 龙城 the top icon rows, which the trial folded,
+// are unfolded again, as after the tower and the dungeons.
+TEST_F(JourneyGuildBoss, TheTownStoneLeavesTheBossSceneAndTheTopRowsComeBack) {
+  FoundAndOpenTheBossPage();
+  Challenge();
+  Tap("btn_stone");
+  ASSERT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == kTown; }, 10)) << "home by the stone";
+  Wait(1);
+  EXPECT_TRUE(IconRowsShown()) << "the top rows are back";
+  Shot("guild_boss_back_in_town");
+}
+
+}  // namespace
+}  // namespace tavo
