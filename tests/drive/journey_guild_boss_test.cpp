@@ -1,10 +1,12 @@
 // A new role's first hour, on the guild boss: a guild founded, its boss card, and the card's 挑战, which takes the role
-// to the boss's scene, and out of it again by the 回城 stone. Tapped as the player did and checked by what the screen
-// shows and what the sandbox recorded.
+// to the boss's scene, where the boss is fought and its drops picked up by themselves, and out of it again by the 回城
+// stone. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
+#include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/scene/scene.h"
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -55,7 +57,29 @@ class JourneyGuildBoss : public LoginTest {
   }
   // The HUD's top icon rows, which a scene's trial folds, by one of their icons.
   bool IconRowsShown() const { return Find("Shop#Prop") != nullptr; }
+  static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
+
+// In the boss's scene auto-battle fights the boss by itself, and what the boss drops is picked up as the fight goes on.
+TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
+  FoundAndOpenTheBossPage();
+  Challenge();
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));
+  EXPECT_FALSE(IconRowsShown()) << "the trial folds the top rows";
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "the fight starts by itself";
+  Shot("guild_boss_scene");
+
+  bool struck = false;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity&, sandbox::Entity* attacker) {
+    struck = struck || (attacker && attacker->AsRole() && attacker->AsRole()->id == role().id);
+  });
+  ASSERT_TRUE(RunUntil([&] { return struck; }, 20)) << "auto-battle strikes the boss";
+  SetAttack(1'000'000);
+  ASSERT_TRUE(RunUntil([] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; }, 30)) << "it falls";
+  ASSERT_TRUE(RunUntil([] { return DropsOnTheGround() > 0; }, 3)) << "and drops its loot";
+  EXPECT_TRUE(RunUntil([] { return DropsOnTheGround() == 0; }, 30)) << "its drops are picked up";
+  Shot("guild_boss_after_kill");
+}
 
 // The 回城 stone, the way out that the replay's player took: back in 龙城 the top icon rows, which the trial folded,
 // are unfolded again, as after the tower and the dungeons.
