@@ -60,13 +60,20 @@ class JourneyGuildBoss : public LoginTest {
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
 
-// In the boss's scene auto-battle fights the boss by itself, and what the boss drops is picked up as the fight goes on.
+// In the boss's scene auto-battle fights the boss by itself, the panel of the boss and its reward stands in the
+// tracker's room, clear of the exit and of the ground where the boss falls, and what the boss drops is picked up as the
+// fight goes on.
 TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
   FoundAndOpenTheBossPage();
   Challenge();
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));
   EXPECT_FALSE(IconRowsShown()) << "the trial folds the top rows";
   EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "the fight starts by itself";
+  const NodePtr panel = Find("layout_trial_info"), exit = Find("btn_exit_fuben");
+  ASSERT_TRUE(panel && exit);
+  EXPECT_FALSE(panel->getWorldBoundingBox().Intersects(exit->getWorldBoundingBox())) << "the panel by the exit";
+  EXPECT_LT(panel->getWorldBoundingBox().Right(), 300) << "in the tracker's room, at the screen's left";
+  EXPECT_FALSE(Find("layout_task")) << "which the tracker gives up for it";
   Shot("guild_boss_scene");
 
   bool struck = false;

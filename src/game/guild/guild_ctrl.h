@@ -115,6 +115,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnSceneLoadingStateEnter(int scene_id, int scene_type, int fuben_id);
   void CancelTimer();
   void InitTrialFuBenInfo();
+  bool TrialPanelShown() const;
   void OpenNewestCall();
 
   GuildData data_;
