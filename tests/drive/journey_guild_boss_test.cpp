@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_strings.h"
 #include "game/scene/scene.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -60,11 +61,14 @@ class JourneyGuildBoss : public LoginTest {
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
 
-// In the boss's scene auto-battle fights the boss by itself, the panel of the boss and its reward stands in the
-// tracker's room, clear of the exit and of the ground where the boss falls, and what the boss drops is picked up as the
-// fight goes on.
+// A new guild's boss card, whose ranking nobody has entered yet, says so under 伤害排名. The challenge: in the boss's
+// scene auto-battle fights the boss by itself, the panel of the boss and its reward stands in the tracker's room,
+// clear of the exit and of the ground where the boss falls, and what the boss drops is picked up as the fight goes on.
 TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
   FoundAndOpenTheBossPage();
+  OpenTheBossCard();
+  EXPECT_TRUE(Shows(Language::Guild::NoBossDamage)) << "a new guild's boss card says why its ranking is empty";
+  Shot("guild_boss_card");
   Challenge();
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));
   EXPECT_FALSE(IconRowsShown()) << "the trial folds the top rows";
