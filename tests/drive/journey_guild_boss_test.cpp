@@ -1,11 +1,13 @@
 // A new role's first hour, on the guild boss: a guild founded, its boss card, and the card's 挑战, which takes the role
 // to the boss's scene, where the boss is fought and its drops picked up by themselves, and out of it again by the 回城
 // stone. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
+#include "base/format.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_strings.h"
+#include "game/item/item_data.h"
 #include "game/scene/scene.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -63,7 +65,8 @@ class JourneyGuildBoss : public LoginTest {
 
 // A new guild's boss card, whose ranking nobody has entered yet, says so under 伤害排名. The challenge: in the boss's
 // scene auto-battle fights the boss by itself, the panel of the boss and its reward stands in the tracker's room,
-// clear of the exit and of the ground where the boss falls, and what the boss drops is picked up as the fight goes on.
+// clear of the exit and of the ground where the boss falls, the kill says what the challenge paid, and what the boss
+// drops is picked up as the fight goes on.
 TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
   FoundAndOpenTheBossPage();
   OpenTheBossCard();
@@ -87,6 +90,9 @@ TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThems
   ASSERT_TRUE(RunUntil([&] { return struck; }, 20)) << "auto-battle strikes the boss";
   SetAttack(1'000'000);
   ASSERT_TRUE(RunUntil([] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; }, 30)) << "it falls";
+  const Award reward = GuildData::GetGuildBossChallengeAwards(1).at(0);
+  EXPECT_TRUE(Shows(Format("获得%s×%s", ItemData::GetItemConfig(reward.id).name, reward.count)))
+      << "the kill says what the challenge paid";
   ASSERT_TRUE(RunUntil([] { return DropsOnTheGround() > 0; }, 3)) << "and drops its loot";
   EXPECT_TRUE(RunUntil([] { return DropsOnTheGround() == 0; }, 30)) << "its drops are picked up";
   Shot("guild_boss_after_kill");
