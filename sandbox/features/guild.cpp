@@ -987,7 +987,7 @@ void InstallGuild(GameServer& server) {
       if (stage < 1 || stage >= guild->boss_stage || stage > 32) return role.Hint("该阶段不能扫荡");
       if (swept >> (stage - 1) & 1) return role.Hint("已扫荡");
       swept |= uint32_t{1} << (stage - 1);
-      GiveAwards(server, role, cfg.levellist[stage - 1].challengeAwards);
+      GiveAndTell(server, role, cfg.levellist[stage - 1].challengeAwards);
     } else if (request.event_id != 4) {
       return;
     }
@@ -1016,7 +1016,7 @@ void InstallGuild(GameServer& server) {
     const auto& stages = rules->BossCfg().levellist;
     if (const auto* damage = FindIn(guild->boss_damage, copy->stage); damage && copy->stage <= std::ssize(stages)) {
       for (const auto& [id, dealt] : *damage) {
-        if (Role* member = server.FindRole(id)) GiveAwards(server, *member, stages[copy->stage - 1].challengeAwards);
+        if (Role* member = server.FindRole(id)) GiveAndTell(server, *member, stages[copy->stage - 1].challengeAwards);
       }
     }
     rules->Log(*guild, "行会BOSS第" + std::to_string(copy->stage) + "阶段被击杀");

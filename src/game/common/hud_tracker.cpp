@@ -49,6 +49,10 @@ Vec2 RoomOffset(Size panel) {
   return {kRoomCorner.x + panel.width / 2 - screen.width / 2, screen.height / 2 - kRoomCorner.y - panel.height / 2};
 }
 
+Vec2 RoomPlace(float part_height, float panel_height) {
+  return {kRoomCorner.x, part_height - kRoomCorner.y - panel_height};
+}
+
 void TakeRoom(View& view, bool open) {
   if (const auto root = view.GetRootNode(); open && root) {
     view.SetRootNodeOffPos(RoomOffset(root->getContentSize()), true);

@@ -48,8 +48,9 @@ HubList<int, UsedUp>& UsedUps();
 bool IsUsedUp(TaskGuideType type);
 
 // Whether a feature takes the tracker's room for a panel of its own, such as the escort's bar, by place (the
-// activities 10); one that answers true is enough. The tracker is drawn again on OtherEventType::ENTER_ESCORT_VALID
-// and SUCCESS_ESCORT, and on COVER_CHANGE, which a feature fires when its answer may have changed otherwise.
+// activities 10, the dungeons 20, the tower 30, the trial 40, the guild 50); one that answers true is enough. The
+// tracker is drawn again on OtherEventType::ENTER_ESCORT_VALID and SUCCESS_ESCORT, and on COVER_CHANGE, which a
+// feature fires when its answer may have changed otherwise.
 using Cover = bool();
 HubList<int, Cover>& Covers();
 bool IsCovered();
@@ -59,6 +60,10 @@ Vec2 RoomCorner();
 // Where a panel that takes the tracker's room stands: the offset of its centre from the screen's, as
 // View::SetRootNodeOffPos takes it, that lays its top-left corner on the tracker's, under the role's head.
 Vec2 RoomOffset(Size panel);
+// Where a panel of that height that takes the tracker's room stands in a part of the HUD at the screen's left, as
+// tall as the screen: its lower-left corner, which lays its top-left corner on the tracker's. The part's own place on
+// the screen may still be moving while the HUD opens, so this is taken from the part's height, not its transform.
+Vec2 RoomPlace(float part_height, float panel_height);
 // For a view that takes the tracker's room while it is open, from its OpenCallBack (true) and CloseCallBack (false):
 // stands it in the room and has the tracker drawn again on the next frame, when the view's state has settled. Its
 // owner answers a Cover that is true while the view is open.

@@ -6,7 +6,6 @@
 
 #include "base/format.h"
 #include "base/timer_quest.h"
-#include "core/render_unit.h"
 #include "game/babel/babel_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/events/other_event_type.h"
@@ -139,12 +138,9 @@ TrialFubenPanelPtr ExperimentCtrl::CreateTrialFuBenInfo(const std::shared_ptr<No
   XUI::GeneratorUI(record, panel->root, 0, *panel);
   // In the task tracker's room, which makes way for it while it shows, as for the tower's floor panel: beside the
   // tracker it lay under the left menu's icons.
-  // The part stands at the screen's left, as tall as the screen; its place on the screen may still be moving while the
-  // HUD opens, so the corner is taken from its top rather than through its transform.
   const NodePtr plate = panel->root->findByName<Node>("layout_trial_fuben");
-  const float height = plate ? plate->getContentSize().height : 0;
-  const float below_top = HandleRenderUnit().GetSize().height - HudTracker::RoomCorner().y;
-  panel->root->setPosition({HudTracker::RoomCorner().x, parent->getContentSize().height - below_top - height});
+  panel->root->setPosition(
+      HudTracker::RoomPlace(parent->getContentSize().height, plate ? plate->getContentSize().height : 0));
   panel->awards.Create(panel->Ph("ph_award_list"), {.center = true});
   return panel;
 }

@@ -224,6 +224,7 @@ void GuildBossInfoView::LoadCallBack() {
   ui_->awards.Create(Ph("ph_cell_list"),
                      {.row = Ph("ph_cell_item").record, .direction = ScrollDir::Horizontal, .interval = 5});
   ui_->top.Create(Ph("ph_damage_list"), {.row = Ph("ph_damage_item").record, .margin = 2});
+  ui_->top.SetEmptyText(Language::Guild::NoBossDamage);
   for (int i = 1; i <= kHpAwards; ++i) {
     const Placeholder& spot = Ph("ph_s_cell_" + std::to_string(i));
     auto frame = spot.Add(XUI::CreateImageView({}, ResPath::GetCommon("small_cell")), 1);
@@ -317,7 +318,10 @@ GuildBossRankView::GuildBossRankView() : BaseView(ViewDef("GuildRankInfo")) {
 
 GuildBossRankView::~GuildBossRankView() = default;
 
-void GuildBossRankView::LoadCallBack() { ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record, .margin = 2}); }
+void GuildBossRankView::LoadCallBack() {
+  ui_->list.Create(Ph("ph_list"), {.row = Ph("ph_item").record, .margin = 2});
+  ui_->list.SetEmptyText(Language::Guild::NoBossDamage);
+}
 
 void GuildBossRankView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 void GuildBossRankView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

@@ -14,6 +14,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_panels.h"
 #include "game/common/hud_tips.h"
+#include "game/common/hud_tracker.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tip_hub.h"
 #include "game/common/tip_places.h"
@@ -41,7 +42,7 @@ namespace tavo {
 namespace {
 
 constexpr int kTrialRecord = 26;
-constexpr float kTrialPanelX = 390;
+constexpr int kTrialCoverPlace = 50;
 constexpr double kCallAlertSeconds = 60;
 
 std::string CallObjectText(int call_type) {
@@ -184,6 +185,8 @@ GuildCtrl::GuildCtrl()
     data_.SetGuildBossInfo(m);
     RemindManager::Instance().DoRemindDelayTime(RemindName::GuildRedBoss);
   });
+  // The boss's trial panel takes the task tracker's room while it shows.
+  Own(HudTracker::Covers().Add(kTrialCoverPlace, [this] { return TrialPanelShown(); }));
 
   // The storage's buttons in the item tip: put in from the bag, take out, and destroy.
   Own(TipHub::Actions().Add(TipPlace::Actions::GuildStorage, [this](const TipPress& press) {
@@ -456,10 +459,14 @@ void GuildCtrl::OnSceneLoadingStateEnter(int scene_id, int, int fuben_id) {
       trial_die_ = UiInstanceMgr::AddTimeLeaveView(
           seconds, [](double, double, TimeLeaveView&) {}, "vip_boss_tip");
     }
+    folded_hud_ = true;
     GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, true, std::optional<bool>(true));
     return;
   }
-  trial_fuben_info_.reset();
+  if (std::exchange(trial_fuben_info_, nullptr)) GlobalEventSystem().FireNextFrame(HudTracker::COVER_CHANGE);
+  // The rows that the trial folded come back, as after the tower and the dungeons.
+  if (std::exchange(folded_hud_, false))
+    GlobalEventSystem().Fire(OtherEventType::TARGET_HEAD_CHANGE, false, std::optional<bool>(false));
 }
 
 void GuildCtrl::CancelTimer() {
@@ -476,19 +483,27 @@ void GuildCtrl::InitTrialFuBenInfo() {
     const LayoutPtr record = LoadLayout("guild_ui_cfg", kTrialRecord);
     if (!record) return;
     std::unique_ptr<TrialPanel, TrialPanelDeleter> panel(new TrialPanel);
-    // Beside the dungeon bar's exit, which stands at the left in the boss's scene.
-    panel->root =
-        layer->addChild(XUI::CreateLayout({kTrialPanelX, layer->getContentSize().height / 2 - 95}, {260, 0}), 20);
+    panel->root = layer->addChild(XUI::CreateLayout({}, {260, 0}), 20);
     panel->root->setAnchorPoint(XUI::LEFT_BOTTOM);
     panel->root->setName("guild_trial_panel");
     XUI::GeneratorUI(record, panel->root, 0, *panel);
+    // In the task tracker's room, which makes way for it while it shows, as for the trial's floor panel: clear of the
+    // dungeon bar's exit and of the middle of the screen, where the boss falls and its drops lie.
+    const NodePtr plate = panel->root->findByName<Node>("layout_trial_info");
+    panel->root->setPosition(
+        HudTracker::RoomPlace(layer->getContentSize().height, plate ? plate->getContentSize().height : 0));
     panel->awards.Create(panel->Ph("ph_award_list"), {.center = true});
     trial_fuben_info_ = std::move(panel);
   }
   trial_fuben_info_->root->setVisible(true);
+  GlobalEventSystem().FireNextFrame(HudTracker::COVER_CHANGE);
   const int stage = data_.GetGuildBossIndex();
   trial_fuben_info_->awards.SetAwards(GuildData::GetGuildBossChallengeAwards(stage));
   trial_fuben_info_->SetText("text_cur_boss_name", BossData::GetMosterCfg(GuildData::GetGuildBossId(stage)).name);
+}
+
+bool GuildCtrl::TrialPanelShown() const {
+  return trial_fuben_info_ && trial_fuben_info_->root->getParent() && trial_fuben_info_->root->isVisible();
 }
 
 }  // namespace tavo

@@ -115,6 +115,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnSceneLoadingStateEnter(int scene_id, int scene_type, int fuben_id);
   void CancelTimer();
   void InitTrialFuBenInfo();
+  bool TrialPanelShown() const;
   void OpenNewestCall();
 
   GuildData data_;
@@ -134,6 +135,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   Handle envelope_recount_;
   std::shared_ptr<TimeLeaveView> trial_die_;
   std::unique_ptr<TrialPanel, TrialPanelDeleter> trial_fuben_info_;
+  bool folded_hud_ = false;  // the trial folded the HUD's icon rows, which leaving it unfolds
 };
 
 }  // namespace tavo

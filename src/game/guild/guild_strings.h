@@ -109,6 +109,8 @@ inline constexpr char WeekKills[] = "本周已击杀：%s/%s";
 inline constexpr char ChallengesLeft[] = "每日挑战次数：%s/%s";
 inline constexpr char BossNotOpen[] = "Boss未开放，请击杀前一阶段Boss";
 inline constexpr char BossSwept[] = "已扫荡";
+// A stage that no member has struck yet, under its damage ranking.
+inline constexpr char NoBossDamage[] = "暂无成员造成伤害";
 inline constexpr char GuildBossTitle[] = "行会BOSS说明";
 inline constexpr char GuildBossContent[] =
     "1.行会BOSS每周一重置，需按阶段依次击杀，击杀前一阶段后开启下一阶段。\n2."

@@ -297,6 +297,8 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   GuildCtrl::Instance().SetGuildBossInfoData("2", "102");
   Wait(1);
   Shot("guild_boss_info");
+  // The boss's scene starts the fight by itself, which the role of level 1 would not survive.
+  Gm("@level 60");
   Tap("btn_challenge");
   ASSERT_TRUE(RunUntil([] { return GuildCtrl::Instance().InTrial(); }, 10));
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(2));

@@ -1,0 +1,114 @@
+// A new role's first hour, on the guild boss: a guild founded, its boss card, and the card's 挑战, which takes the role
+// to the boss's scene, where the boss is fought and its drops picked up by themselves, and out of it again by the 回城
+// stone. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
+#include "base/format.h"
+#include "game/common/auto_play.h"
+#include "game/common/view_def.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_strings.h"
+#include "game/item/item_data.h"
+#include "game/scene/scene.h"
+#include "sandbox/world.h"
+#include "tests/support/playing_test.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kTown = 2;
+
+class JourneyGuildBoss : public LoginTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "guildboss", .name = "s1.惊鸿"}));
+    DismissItemOffers();
+    Gm("@level 40");
+    Gm("@charge 1000");
+    Wait(2.5);  // the guild's fetch after entering
+  }
+  // Founds the guild in its window, as the replay's player did, and opens its boss page.
+  void FoundAndOpenTheBossPage() {
+    ViewDef("Guild").Open();
+    ASSERT_TRUE(RunUntil([this] { return Find("btn_create_guild") != nullptr; }, 10));
+    Tap("btn_create_guild");
+    Tap("ph_create_guild");
+    Type("惊鸿阁");
+    Tap("btn_create");
+    ASSERT_TRUE(RunUntil([] { return GuildData::GetGuildName() == "惊鸿阁"; }, 10));
+    Wait(1);  // the founding's float
+    Tap("行会活动");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#InifView#GuildBoss").IsOpen(); }, 3)) << "on its boss page";
+    ASSERT_TRUE(RunUntil([this] { return Find("ph_list/item_1") != nullptr; }, 5));
+    Wait(0.5);
+  }
+  void OpenTheBossCard() {
+    Tap("ph_list/item_1");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("GuildBossInfo").IsOpen(); }, 3));
+    Wait(0.5);
+  }
+  // The boss card's 挑战, and on into the boss's scene.
+  void Challenge() {
+    if (!ViewDef("GuildBossInfo").IsOpen()) OpenTheBossCard();
+    Tap("btn_challenge");
+    ASSERT_TRUE(RunUntil([] { return GuildCtrl::Instance().InTrial(); }, 10)) << "into the boss's scene";
+    ASSERT_TRUE(RunUntil([this] { return Reachable("btn_exit_fuben"); }, 5)) << "the loading screen has gone";
+    Wait(0.5);
+  }
+  bool Reachable(const std::string& name) const {
+    const NodePtr node = Find(name);
+    return node && CanTap(*node);
+  }
+  // The HUD's top icon rows, which a scene's trial folds, by one of their icons.
+  bool IconRowsShown() const { return Find("Shop#Prop") != nullptr; }
+  static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
+};
+
+// A new guild's boss card, whose ranking nobody has entered yet, says so under 伤害排名. The challenge: in the boss's
+// scene auto-battle fights the boss by itself, the panel of the boss and its reward stands in the tracker's room,
+// clear of the exit and of the ground where the boss falls, the kill says what the challenge paid, and what the boss
+// drops is picked up as the fight goes on.
+TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
+  FoundAndOpenTheBossPage();
+  OpenTheBossCard();
+  EXPECT_TRUE(Shows(Language::Guild::NoBossDamage)) << "a new guild's boss card says why its ranking is empty";
+  Shot("guild_boss_card");
+  Challenge();
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));
+  EXPECT_FALSE(IconRowsShown()) << "the trial folds the top rows";
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "the fight starts by itself";
+  const NodePtr panel = Find("layout_trial_info"), exit = Find("btn_exit_fuben");
+  ASSERT_TRUE(panel && exit);
+  EXPECT_FALSE(panel->getWorldBoundingBox().Intersects(exit->getWorldBoundingBox())) << "the panel by the exit";
+  EXPECT_LT(panel->getWorldBoundingBox().Right(), 300) << "in the tracker's room, at the screen's left";
+  EXPECT_FALSE(Find("layout_task")) << "which the tracker gives up for it";
+  Shot("guild_boss_scene");
+
+  bool struck = false;
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity&, sandbox::Entity* attacker) {
+    struck = struck || (attacker && attacker->AsRole() && attacker->AsRole()->id == role().id);
+  });
+  ASSERT_TRUE(RunUntil([&] { return struck; }, 20)) << "auto-battle strikes the boss";
+  SetAttack(1'000'000);
+  ASSERT_TRUE(RunUntil([] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; }, 30)) << "it falls";
+  const Award reward = GuildData::GetGuildBossChallengeAwards(1).at(0);
+  EXPECT_TRUE(Shows(Format("获得%s×%s", ItemData::GetItemConfig(reward.id).name, reward.count)))
+      << "the kill says what the challenge paid";
+  ASSERT_TRUE(RunUntil([] { return DropsOnTheGround() > 0; }, 3)) << "and drops its loot";
+  EXPECT_TRUE(RunUntil([] { return DropsOnTheGround() == 0; }, 30)) << "its drops are picked up";
+  Shot("guild_boss_after_kill");
+}
+
+// The 回城 stone, the way out that the replay's player took: back in 龙城 the top icon rows, which the trial folded,
+// are unfolded again, as after the tower and the dungeons.
+TEST_F(JourneyGuildBoss, TheTownStoneLeavesTheBossSceneAndTheTopRowsComeBack) {
+  FoundAndOpenTheBossPage();
+  Challenge();
+  Tap("btn_stone");
+  ASSERT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == kTown; }, 10)) << "home by the stone";
+  Wait(1);
+  EXPECT_TRUE(IconRowsShown()) << "the top rows are back";
+  Shot("guild_boss_back_in_town");
+}
+
+}  // namespace
+}  // namespace tavo
