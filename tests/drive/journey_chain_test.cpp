@@ -94,6 +94,21 @@ TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIs
   }
 }
 
+// 清剿泥浆怪, hunted by a tap on the tracker: once the fifth slime falls, with a drop lying a few steps off, the run
+// takes the role back to 老猎人 by itself, without a second tap on the task.
+TEST_F(JourneyChain, AKillTaskDoneTakesTheRoleBackToItsNpcWithoutATap) {
+  Gm("@task 3");
+  Wait(1);
+  ASSERT_EQ(Task(), "清剿泥浆怪");
+  if (!Find("ph_task_view/item_1")) Tap("btn_task");
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([] { return TaskData::Instance().GetMainTaskInfo()->target->cur_value >= 4; }, 120));
+  const sandbox::Place& here = sandbox::World::PlaceOf(role());
+  sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{4, 2}}, 5937, 1);
+  ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 120)) << "the hunt ends the task";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 40)) << "the run walks back to 老猎人";
+}
+
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
 // words say that the tower may be fought now and the trial's floors at 40, as they are; the tracker then offers the
 // trial under the next task, and a tap on that entry opens it.

@@ -79,6 +79,12 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   Wait(0.3);
   EXPECT_TRUE(Shows("请先通关第1层")) << "a layer beyond the next one";
 
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("NewBuyTip").IsOpen() && Shows("商城购买")) << "without a scroll: where to get one";
+  EXPECT_THAT(net.Take<CSJinyanBossReq>(), IsEmpty());
+  ViewDef("NewBuyTip").Close();
+
   Give(678, 3);
   DismissItemOffers();
   Wait(0.5);
