@@ -240,6 +240,32 @@ TEST_F(JourneyCross, AutoBattleFightsTheBossBesideTheRoleNotTheFirstOfTheScene) 
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
+// A role below the floor's bosses (the GM line takes one of level 40 to 跨服秘境一层, whose 赤月巨魔 asks 60): 挂机
+// strikes no blow at 赤月巨魔, and the player reads why rather than watching the role roam into empty grass.
+TEST_F(JourneyCross, AutoBattleBelowTheFloorsBossesSaysWhy) {
+  constexpr int kRedMoonGiant = 105;
+  Gm("@level 40");
+  Wait(1);
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kRedMoonGiant); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
+  if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
+  sandbox::Entity* giant = CrossBoss(kRedMoonGiant);
+  ASSERT_TRUE(giant);
+  const int64_t whole = giant->Hp();
+  Tap("btn_auto_fight");
+  ASSERT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_TRUE(RunUntil([this] { return testing::Value(Texts(), Has("赤月巨魔：人物等级不足")); }, 5))
+      << "the player reads why";
+  Shot("cross_auto_below_the_bosses");
+  Wait(5);
+  EXPECT_EQ(giant->Hp(), whole) << "no blow lands";
+  Tap("btn_auto_fight");  // 取消
+  Wait(0.5);
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+}
+
 // Once every boss of 跨服秘境 is up the list leads with 二层's 赤月巨魔 (its rows sort by state, then by boss): its
 // 挑战 sets the role down in 跨服秘境二层 a few steps from that 赤月巨魔, and 挂机 fights it, passing over 混沌泥魔
 // (two rebirths), whose blows would land in vain, though it too stands near.

@@ -1,5 +1,6 @@
 // What GuajiCtrl does every frame: picking up, choosing targets, and carrying out the pending attack.
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/lookup.h"
 #include "config/cross_server_cfg.h"
 #include "config/monster_cfg.h"
@@ -9,6 +10,7 @@
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/guaji/auto_skills.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guaji/guaji_strings.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/diamond_pet.h"
 #include "game/scene/drop_flight.h"
@@ -19,6 +21,8 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "game/skill/skill_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/widgets/cost_line.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 
@@ -31,6 +35,8 @@ constexpr double kGiveUpSeconds = 15;
 constexpr double kRoamRetrySeconds = 0.5;
 // Up to this many drops are left to a pet that picks up.
 constexpr int kDropsLeftToPet = 5;
+// How often a role that finds nothing but bosses it may not fight is told why.
+constexpr double kBarredHintSeconds = 10;
 constexpr int64_t kSearchBound = COMMON_CONSTS::SELECT_OBJ_DISTANCE * COMMON_CONSTS::SELECT_OBJ_DISTANCE;
 constexpr int kShieldSkill = 16;
 constexpr GAME_ATTRIBUTE_TYPE kShieldBuff{54};
@@ -57,20 +63,25 @@ std::optional<int> RangeToWalkInto(Tile aim) {
 }
 
 // A boss of a cross copy's scene whose row asks a level or a rebirth that the role lacks takes none of its blows: the
-// search passes over it, so that auto-battle fights the bosses of the floor that the role may fight.
-bool IsBarredCrossBoss(const Monster& boss) {
+// search passes over it, so that auto-battle fights the bosses of the floor that the role may fight. The answer is the
+// first condition that the role does not meet, None for any other monster.
+RequirementKind BarOfCrossBoss(const Monster& boss) {
   const auto table = FindConfig(CrossConfig);
-  if (!table) return false;
+  if (!table) return RequirementKind::None;
   const int scene_id = Scene::Instance().GetSceneId();
   for (const CrossCopyConfig& copy : table->crossFBConfigList) {
     if (!copy.SceneInfo) continue;
     for (const CrossBossRow& row : *copy.SceneInfo) {
       if (row.ScencId != scene_id || row.BossId != boss.GetMonsterId()) continue;
-      return row.level > Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL) || row.circle > Me().GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
+      const ComposeRole me{.level = static_cast<int>(Me().GetAttr(OBJ_ATTR::CREATURE_LEVEL)),
+                           .circle = static_cast<int>(Me().GetAttr(OBJ_ATTR::ACTOR_CIRCLE))};
+      return FirstUnmet({.level = row.level, .circle = row.circle}, me);
     }
   }
-  return false;
+  return RequirementKind::None;
 }
+
+bool IsBarredCrossBoss(const Monster& boss) { return BarOfCrossBoss(boss) != RequirementKind::None; }
 
 // A map whose spawns hold common monsters is a hunting ground: those are what auto-battle hunts there. A boss above the
 // role's level on such a map is fought when the player picks it (a tap, the boss list, a challenge), never found by
@@ -172,9 +183,23 @@ void GuajiCtrl::UpdateAuto(bool force) {
     target = SearchTarget(false, IsLeftToThePlayer);
   }
   if (target) return DoAttackTarget(*target);
+  TellWhyBarred();
   if (!Me().IsStand() || !Me().CanDoMove() || NOW_TIME < next_roam_time_) return;
   next_roam_time_ = NOW_TIME + kRoamRetrySeconds;
   AutoMove();
+}
+
+// Auto-battle that finds nothing to fight on a floor whose bosses ask more than the role has would roam without a
+// word: the player reads why, now and then.
+void GuajiCtrl::TellWhyBarred() {
+  if (NOW_TIME < next_barred_hint_time_) return;
+  for (Monster* monster : Scene::Instance().GetMonsterList()) {
+    if (monster->IsRealDead()) continue;
+    const RequirementKind bar = BarOfCrossBoss(*monster);
+    if (bar == RequirementKind::None) continue;
+    next_barred_hint_time_ = NOW_TIME + kBarredHintSeconds;
+    return SysMsgCtrl::FloatingTopRightText(Format(Language::Guaji::BossBarred, monster->GetName(), ShortText(bar)));
+  }
 }
 
 bool GuajiCtrl::FindKillMonster(int monster_id) {

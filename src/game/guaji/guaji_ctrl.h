@@ -116,6 +116,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   void UpdateAuto(bool force);
   static void UpdateHalfAuto();
   bool FindKillMonster(int monster_id);
+  void TellWhyBarred();
   static bool StrictCheckAtkOpt();
   static bool MoveToAtk();
   static bool DoAtk();
@@ -130,6 +131,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   double last_pick_time_ = 0;
   std::optional<double> idle_since_;
   double next_roam_time_ = 0;
+  double next_barred_hint_time_ = 0;
   std::map<ObjId, double> given_up_until_;  // The characters that no path led to.
   std::unique_ptr<GatherBar> gather_bar_;
 };
