@@ -353,6 +353,24 @@ TEST_F(MaterialDungeons, WithNoRunLeftTheExperienceButtonBuysEvenWhileARewardWai
   EXPECT_TRUE(Shows("是否花费50钻石购买一次挑战次数？"));
 }
 
+// The scroll that the cost line counts is the sweep's (the first entry asks none): the line stands over 扫荡, and
+// 开始挑战 goes in without one.
+TEST_F(MaterialDungeons, TheExperienceCostLineStandsOverTheSweepWhoseCostItIs) {
+  Gm("@jiyan 0 0");
+  ViewDef("Dungeon#Experience").Open();
+  Wait(1);
+  const Rect cost = Find("rich_text_consume")->getWorldBoundingBox();
+  const Rect sweep = Find("btn_sweeep")->getWorldBoundingBox();
+  const Rect fight = Find("btn_fight")->getWorldBoundingBox();
+  EXPECT_TRUE(Shows("0/1"));
+  EXPECT_NEAR(cost.Center().x, sweep.Center().x, 2);
+  EXPECT_LE(cost.Right(), fight.x) << "not over 开始挑战";
+  EXPECT_GE(cost.y, sweep.Top());
+  net().Clear();
+  Tap("btn_fight");
+  EXPECT_EQ(net().TakeOne<CSReqEnterJiYanFuben>().foor_level, 1);
+}
+
 GALLERY(SweepResult) { DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, std::nullopt); }
 
 // The purgatory's panel, as the role sees it inside a run: its waves, monsters and time.
