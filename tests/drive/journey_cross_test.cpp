@@ -418,12 +418,16 @@ TEST_F(JourneyCross, AnInvitationAnsweredBeforeTheTripStaysAnswered) {
   EXPECT_FALSE(Rings(kWorship)) << "answered";
   ASSERT_TRUE(Find("tip_4")) << "the mail's invitation, not answered";
   EXPECT_TRUE(Rings("tip_4"));
+  constexpr const char* kDailyRebate = "tip_43";  // 💰, for a role that has not charged
+  ASSERT_TRUE(Find(kDailyRebate));
 
   Gm("@crossserver");
   ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  EXPECT_FALSE(Find(kDailyRebate)) << "the cross server shows only the team's invitations";
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
   ASSERT_TRUE(RunUntil([&] { return Find(kWorship) != nullptr; }, 15)) << "膜拜城主 still runs";
+  EXPECT_TRUE(RunUntil([&] { return Find(kDailyRebate) != nullptr; }, 5)) << "the daily rebate is back";
   Wait(2);                                 // while it slides into its place
   ViewManager::Instance().CloseAllView();  // the chain's dialog, whose own sparkles lie over the row
   Wait(0.3);
