@@ -230,11 +230,14 @@ TEST_F(MagicTreasurePage, ARowScrolledToTheListsEdgeStaysClearOfTheColumnHeads) 
   for (const auto& [name, box] : ShownPictureBoxes(*Find("layout_fabao"))) {
     if (name == "img9_row" && box.y > list_top) bands.push_back(box);
   }
+  const auto on_a_band = [&](const Rect& box) {
+    return std::ranges::any_of(bands, [&](const Rect& band) {
+      return band.x <= box.x && box.Right() <= band.Right() && band.y <= box.y && box.Top() <= band.Top();
+    });
+  };
   for (const auto& [text, box] : ShownTextBoxes(*Find("layout_fabao"))) {
     if (text != "次数" && text != "活跃度" && text != "法宝结晶") continue;
-    EXPECT_TRUE(std::ranges::any_of(bands, [&](const Rect& band) {
-      return band.x <= box.x && box.Right() <= band.Right() && band.y <= box.y && box.Top() <= band.Top();
-    })) << text << " stands on a band of its own above the list";
+    EXPECT_TRUE(on_a_band(box)) << text << " stands on a band of its own above the list";
   }
   EXPECT_FALSE(bands.empty());
 }
