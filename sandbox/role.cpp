@@ -14,7 +14,7 @@ Role::Role(uint32_t role_id, std::string role_name)
   attr.Set(OBJ_ATTR::ENTITY_ID, id);
 }
 
-void Role::Hint(std::string text) { Send(SCSystemTipsMsg{.tips_type = 2, .content = std::move(text)}); }
+void Role::Hint(std::string text) { Send(SCSystemTipsMsg{.tips_type = kNoticeTip, .content = std::move(text)}); }
 
 void Role::Set(OBJ_ATTR index, int64_t value) {
   attr.Set(index, static_cast<double>(value));

@@ -8,6 +8,12 @@
 
 namespace tavo::sandbox {
 
+// The kinds of a system message, whose `tips_type` is their sum: the notice at the top right, and a line of the chat's
+// system channel.
+inline constexpr int kNoticeTip = 2;
+inline constexpr int kChatLineTip = 4;
+inline constexpr int kNoticeAndChatLine = kNoticeTip | kChatLineTip;
+
 class Role : public StateSlots {
  public:
   Role(uint32_t role_id, std::string role_name);

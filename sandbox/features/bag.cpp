@@ -202,7 +202,6 @@ void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, i
 
 void GiveAndTell(GameServer& server, Role& role, std::span<const Award> awards, int64_t times) {
   GiveAwards(server, role, awards, times);
-  constexpr int kNoticeAndChatLine = 2 | 4;
   for (const Award& award : awards) {
     if (!IsFor(role, award)) continue;
     if (award.count * times <= 0) continue;

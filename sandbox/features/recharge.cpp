@@ -19,8 +19,6 @@ namespace {
 
 using enum OBJ_ATTR;
 
-// The kinds of a system message: the notice at the top right, and a line of the chat's system channel.
-constexpr int kNoticeAndChatLine = 2 | 4;
 constexpr int kRedDiamondType = 4;  // the recharge road's type of a red-diamond purchase
 
 struct Offers {

@@ -96,7 +96,7 @@ void EnsureCast(GameServer& server) { MakeCast(server); }
 
 bool IsOnline(Role& role) { return role.GetSession() || (IsScripted(role) && role.State<Scripted>().online); }
 
-void TellOffline(Role& player) { player.Send(SCSystemTipsMsg{.tips_type = 2, .content = kOffline}); }
+void TellOffline(Role& player) { player.Send(SCSystemTipsMsg{.tips_type = kNoticeTip, .content = kOffline}); }
 
 void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& listener) {
   listener.Send(SCChannelChatAck{.channel_type = channel,

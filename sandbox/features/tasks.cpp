@@ -30,8 +30,7 @@ constexpr int kSpider = 5;
 constexpr int kSkeleton = 6;
 constexpr int kSwamp = 8;
 constexpr int kTrainer = 90;
-constexpr int kTransmitter = 75;           // answers with the teleport list
-constexpr int kNoticeAndChatLine = 2 | 4;  // a tip at the notice corner and in the chat's system lines
+constexpr int kTransmitter = 75;  // answers with the teleport list
 
 enum class Kind { Talk, Kill, Collect, Level };
 

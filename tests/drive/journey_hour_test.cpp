@@ -199,9 +199,9 @@ TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
         icon ? ShownTexts(*icon->GetView().TextLayout()) : std::vector<std::string>{};
     return texts.empty() ? std::string() : texts.front();
   };
-  // The days and hours that the wheel's page says, not a clock of 150 hours and more.
+  // The days and hours that the wheel's page says, not a clock of 150 hours and more, and what they count down to.
   const std::string first = under_icon();
-  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+天[0-9]+小时"));
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+天[0-9]+小时后结束"));
   Shot("hour_rare_treasure_icon");
 }
 

@@ -77,8 +77,9 @@ BabelSuccessView::BabelSuccessView() : BaseView(ViewDef("BabelSuccess")) {
 BabelSuccessView::~BabelSuccessView() = default;
 
 void BabelSuccessView::LoadCallBack() {
-  ui_->grid.Create(Ph("ph_award_list"), {.row = Ph("ph_grid_item").record, .line_count = 3, .line_dis = 80});
-  // Three whole lines show; a longer haul says by its bar that it scrolls on.
+  // A line is as tall as its row, which holds the badge over a piece's cell as well as the cell. Three whole lines
+  // show; a longer haul says by its bar that it scrolls on.
+  ui_->grid.Create(Ph("ph_award_list"), {.row = Ph("ph_grid_item").record, .line_count = 3});
   ui_->grid.GetView()->setScrollBarEnabled(true);
   OnClick("layout_receive", [] { OnExitFuben(); });
   OnClick("layout_continue", [this] { OnContinue(); });

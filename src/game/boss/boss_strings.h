@@ -5,7 +5,6 @@
 
 namespace tavo::Language::Boss {
 
-inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
 // A boss of the list that is alive.
 inline constexpr char Text_10[] = "已刷新";
 inline constexpr char NotMatchLvCond[] = "条件不足";

@@ -66,14 +66,14 @@ std::optional<double> RareTreasureRemaining(const std::string& link) {
 }
 
 // The rare treasure's icon counts down to the day its period ends on, like the pages: in days and hours as the wheel
-// says it while a day or more is left, then by the clock.
+// says it while a day or more is left, then by the clock, and says that it is the period's end that it counts to.
 std::string RareTreasureCaption(const std::string& link) {
   constexpr double kDay = 86400;
   const double left = RareTreasureRemaining(link).value_or(0);
   if (left <= 0) return {};
   const std::string shown =
       left >= kDay ? CountdownLabel::FormatLeft(left, CountdownStyle::Words) : TimeUtil::FormatSecond(left);
-  return Format("{color;%s;%s}", COLORSTR::GREEN, shown);
+  return Format("{color;%s;%s}", COLORSTR::GREEN, Format(Language::Explore::PeriodEndsIn, shown));
 }
 
 }  // namespace

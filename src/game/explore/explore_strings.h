@@ -12,6 +12,8 @@ inline constexpr char Text_2[] =
 inline constexpr char Text_3[] = "当前寻宝次数：{color;%s;%s}";
 inline constexpr char Text_4[] = "活动倒计时：";
 inline constexpr char Text_5[] = "每寻宝%s次可获得一次珍稀夺宝机会";
+// Under the rare treasure's icon: the time left of its period.
+inline constexpr char PeriodEndsIn[] = "%s后结束";
 inline constexpr char Text_6[] = "奖励已全部获得";
 inline constexpr char Text_7[] = "剩余次数：%s";
 inline constexpr char Text_8[] = "转动指针获得珍稀宝物，每个奖励只能获得一次";

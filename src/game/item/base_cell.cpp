@@ -643,8 +643,8 @@ void BaseCell::SetQualityEffect(int effect_id, float scale) {
 void BaseCell::SetOrderType(OrderKind kind, std::optional<int> value) {
   if (!value) return;
   Picture& badge = parts_->order_img;
-  badge.Show(*GetView(), {{20, GetView()->getContentSize().height}, 6},
-             GetCommon(fmt::format("equip_type_{}", static_cast<int>(kind))));
+  // On the top edge of the square that the cell draws, which a row taller than the cell leaves at its foot.
+  badge.Show(*GetView(), {{20, SIZE}, 6}, GetCommon(fmt::format("equip_type_{}", static_cast<int>(kind))));
 
   // The value hangs from the top of the picture, below the sign of its kind.
   const Size size = badge.node->getContentSize();

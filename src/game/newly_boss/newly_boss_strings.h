@@ -50,7 +50,7 @@ inline constexpr char MergeCrossBossContent[] =
     "{color;e8bf62;跨服终极BOSS}\n1.各服玩家在跨服击杀BOSS达到要求次数后，跨服终极BOSS降临。\n2."
     "BOSS降临后进度显示已满，点击前往即可进入跨服挑战。";
 inline constexpr char PersonalBossContent[] =
-    "{color;e8bf62;个人BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
+    "{color;e8bf62;专属BOSS}\n1.独自挑战专属首领，不受他人打扰。\n2.进入需消耗副本卷轴，挑战后需等待冷却。\n"
     "3.满足VIP、贵族或特权条件后开启更强的首领。";
 inline constexpr char JinyanBossContent[] =
     "{color;e8bf62;经验BOSS}\n1.逐层挑战，通关后可随时再次进入已通关的层。\n2.每层按转生开启，每日挑战次数有限。";

@@ -174,17 +174,34 @@ TEST_F(Tower, ALongHaulShowsWholeLinesAndABarThatSaysItScrolls) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
   auto* win = dynamic_cast<BabelSuccessView*>(ViewDef("BabelSuccess").view_obj);
   ASSERT_TRUE(win);
-  win->SetReward(std::vector<Award>(11, Award{.id = 0, .count = 540}));
+  // A piece of equipment wears its order's badge on its cell's top edge: one heads the first line, one the fourth.
+  constexpr int kNecklace = 7021;
+  std::vector<Award> haul(11, Award{.id = 0, .count = 540});
+  haul[0].id = haul[9].id = kNecklace;
+  win->SetReward(haul);
   win->Flush();
   Wait(0.3);
   const Node* grid = Find("ph_award_list/item_1").get();
   while (grid && !dynamic_cast<const XScrollView*>(grid)) grid = grid->getParent();
   ASSERT_TRUE(grid);
   const auto& view = static_cast<const XScrollView&>(*grid);
-  const float lines = view.getContentSize().height / 80;
+  const float line = Find("ph_award_list/item_1")->getPositionY() - Find("ph_award_list/item_4")->getPositionY();
+  const float lines = view.getContentSize().height / line;
   EXPECT_GE(lines, 3) << "three lines in sight";
   EXPECT_FLOAT_EQ(lines, std::round(lines)) << "no line cut through its cells";
   EXPECT_FALSE(view.getScrollBarThumb().IsEmpty()) << "a bar says a fourth line follows";
+
+  const Vec2 low = view.convertToWorldSpace({0, 0});
+  const Vec2 high = view.convertToWorldSpace({view.getContentSize().width, view.getContentSize().height});
+  const Rect shown{low.x, low.y, high.x - low.x, high.y - low.y};
+  int badges = 0;
+  for (const auto& [name, box] : ShownPictureBoxes(*Find("ph_award_list"))) {
+    if (name != "equip_type_99") continue;
+    ++badges;
+    const bool inside = box.y >= shown.y && box.Top() <= shown.Top();
+    EXPECT_TRUE(inside || !box.Intersects(shown)) << "a badge cut by the grid's edge, at " << box.y;
+  }
+  EXPECT_EQ(badges, 2);
   Shot("babel_long_haul");
 }
 

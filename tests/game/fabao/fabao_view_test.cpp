@@ -214,6 +214,34 @@ TEST_F(MagicTreasurePage, ChestsClaimWhenReachedAndElsePreviewTheirRewards) {
   EXPECT_FALSE(ViewDef("FabaoTips").IsOpen());
 }
 
+TEST_F(MagicTreasurePage, ARowScrolledToTheListsEdgeStaysClearOfTheColumnHeads) {
+  OpenPage();
+  const Node* list = Find("ph_task_list/item_1").get();
+  while (list && !dynamic_cast<const XScrollView*>(list)) list = list->getParent();
+  ASSERT_TRUE(list);
+  auto& view = const_cast<XScrollView&>(static_cast<const XScrollView&>(*list));
+  ASSERT_TRUE(view.isClippingEnabled());
+  // Half a row up, so that a row is cut by the list's top edge.
+  view.jumpToPosition(view.getInnerPosition() + Vec2(0, 34));
+  Wait(0.2);
+  const float list_top = view.convertToWorldSpace({0, view.getContentSize().height}).y;
+
+  std::vector<Rect> bands;
+  for (const auto& [name, box] : ShownPictureBoxes(*Find("layout_fabao"))) {
+    if (name == "img9_row" && box.y > list_top) bands.push_back(box);
+  }
+  const auto on_a_band = [&](const Rect& box) {
+    return std::ranges::any_of(bands, [&](const Rect& band) {
+      return band.x <= box.x && box.Right() <= band.Right() && band.y <= box.y && box.Top() <= band.Top();
+    });
+  };
+  for (const auto& [text, box] : ShownTextBoxes(*Find("layout_fabao"))) {
+    if (text != "次数" && text != "活跃度" && text != "法宝结晶") continue;
+    EXPECT_TRUE(on_a_band(box)) << text << " stands on a band of its own above the list";
+  }
+  EXPECT_FALSE(bands.empty());
+}
+
 TEST_F(MagicTreasurePage, TasksShowTheirCountsAndGoWhereTheirRowSays) {
   Points(1, 0);  // the sign-in is done and sinks below the open tasks
   OpenPage();

@@ -380,16 +380,17 @@ TEST_F(Hud, OnACrossServerTheHeadCountsTheKillDevilTokens) {
   IS_ON_CROSSSERVER = false;
 }
 
-// The rare treasure's icon shows the time left of its period as soon as the wheel's record comes: in days and hours,
-// as the wheel's page says it, while a day or more is left; on the last day it counts down a second at a time by the
-// clock, and it goes blank as soon as a record says that the period is over.
+// The rare treasure's icon shows the time left of its period as soon as the wheel's record comes, and says that it
+// counts to the period's end: in days and hours, as the wheel's page says it, while a day or more is left; on the last
+// day it counts down a second at a time by the clock, and it goes blank as soon as a record says that the period is
+// over.
 TEST_F(Hud, TheRareTreasureIconCountsDownItsPeriod) {
   const auto left = [] {
     const auto now = static_cast<int64_t>(CountdownLabel::Now(CountdownClock::Device));
     const int64_t end_day = ExploreData::Instance().GetRareTreasureData().end_time;
     return static_cast<double>(ExploreData::RarePeriodLeft(now, end_day, OtherData::GetOpenServerDays()));
   };
-  const auto shown_left = [&] { return TimeUtil::FormatSecond(left()); };
+  const auto shown_left = [&] { return TimeUtil::FormatSecond(left()) + "后结束"; };
   // What the screen shows under the icon: the texts of the icon's own layers.
   const auto caption = [] {
     MainUiIcon* icon = MainuiCtrl::GetView().FindPart<MainUiIconbar>()->GetIcon("Explore#RareTreasure");
@@ -402,7 +403,9 @@ TEST_F(Hud, TheRareTreasureIconCountsDownItsPeriod) {
 
   Gm("@rareperiod " + std::to_string(today + 3));
   EXPECT_TRUE(RunUntil(
-      [&] { return std::ranges::count(caption(), CountdownLabel::FormatLeft(left(), CountdownStyle::Words)) == 1; },
+      [&] {
+        return std::ranges::count(caption(), CountdownLabel::FormatLeft(left(), CountdownStyle::Words) + "后结束") == 1;
+      },
       0.5))
       << "in days, as the page says it";
   EXPECT_THAT(caption(), testing::Not(testing::Contains(testing::HasSubstr(":"))));

@@ -11,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/game/newly_boss/boss_page_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -145,6 +146,16 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";
   EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp()) << "a dungeon folds the HUD's icon rows";
+}
+
+// One page serves both tabs of the personal bosses, so both tabs and the rules beside them say the same name.
+TEST_F(WildPages, ThePersonalBossRulesAreHeadedByTheNameOfTheTabOnBothTabs) {
+  for (const char* link : {"NewlyBossView#Wild#Specially", "NewlyBossView#Merge#Specially"}) {
+    Open(link);
+    const std::vector<std::string> rules = ShownTexts(*Find("rich_1"));
+    ASSERT_FALSE(rules.empty()) << link;
+    EXPECT_EQ(rules.front().substr(0, rules.front().find('\n')), ViewDef(link).name) << link;
+  }
 }
 
 TEST_F(WildPages, TheMergeTabListsTheMergedServersDungeons) {
