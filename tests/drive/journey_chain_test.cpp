@@ -109,6 +109,25 @@ TEST_F(JourneyChain, AKillTaskDoneTakesTheRoleBackToItsNpcWithoutATap) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 40)) << "the run walks back to 老猎人";
 }
 
+// The player asks 老猎人 about 清剿泥浆怪 before it is done and closes his page with 好的: the closed page holds
+// nothing, and the run hunts the slimes and, once the fifth falls, takes the role back to him, where it stood among the
+// slimes until a tap on the task.
+TEST_F(JourneyChain, APageThePlayerClosesHoldsNothingAndTheRunHuntsAndComesBack) {
+  Gm("@task 3");
+  Gm("@teleport 1 60 22");
+  Wait(1);
+  TapNpc(2);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("泥浆怪还差一些"));
+  Tap("好的");
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 150)) << "the run hunts the slimes";
+  EXPECT_TRUE(
+      RunUntil([this] { return ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("干得漂亮")); }, 40))
+      << "the run walks back to 老猎人";
+}
+
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
 // words say that the tower may be fought now and the trial's floors at 40, as they are; the tracker then offers the
 // trial under the next task, and a tap on that entry opens it.
