@@ -3,11 +3,14 @@
 // back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
 #include <set>
 
+#include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
+#include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/fall_item.h"
+#include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
@@ -126,6 +129,34 @@ TEST_F(JourneyChain, APageThePlayerClosesHoldsNothingAndTheRunHuntsAndComesBack)
   EXPECT_TRUE(
       RunUntil([this] { return ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("干得漂亮")); }, 40))
       << "the run walks back to 老猎人";
+}
+
+// 回城 from the field while the run walks to 斥候 in the valley: the run walks on through the town, but a tap on 村长
+// as the town comes is the player's, and the role goes to him and his page opens. The run waits while the page is open,
+// and once it closes takes its own walk up again.
+TEST_F(JourneyChain, ATapOnAnNpcAsTheTownComesTakesTheRoleToHimBeforeTheRunWalksOn) {
+  Gm("@level 20");
+  Gm("@teleport 1 75 37");
+  Wait(1);
+  Gm("@task 14");
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
+  Give(6094);  // 回城石
+  Tap("btn_stone");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2 && Scene::Instance().IsCreateMainRole(); }, 5));
+  const Npc* chief = Scene::Instance().GetNpcByNpcId(1);
+  ASSERT_TRUE(chief);
+  Tap(HandleRenderUnit().WorldToScreen(chief->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10))
+      << "the role walks to 村长, at " << testing::PrintToString(DescribeRole());
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("近来城外不太平"));
+  Shot("chain_tap_on_chief");
+  Wait(6);
+  EXPECT_TRUE(ViewDef("NpcDialog").IsOpen()) << "the run waits while his page is open";
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 2);
+  Tap("离开");
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+  EXPECT_TRUE(RunUntil([] { return DescribeRole()["scene"].AsInt() == 3; }, 90)) << "the run walks on to the valley";
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
