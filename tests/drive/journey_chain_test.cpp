@@ -159,6 +159,33 @@ TEST_F(JourneyChain, ATapOnAnNpcAsTheTownComesTakesTheRoleToHimBeforeTheRunWalks
   EXPECT_TRUE(RunUntil([] { return DescribeRole()["scene"].AsInt() == 3; }, 90)) << "the run walks on to the valley";
 }
 
+// 收集蝠翼 handed in at 老猎人: a role below 15 is told to come back at 15; one already past it, as after a jump of
+// levels, is not, and the run hands the level task in at once and goes on to the valley.
+TEST_F(JourneyChain, AHandInNamesTheNextGateOnlyToARoleBelowIt) {
+  SetAttack(1000000);
+  for (const int level : {12, 20}) {
+    SCOPED_TRACE(level);
+    Gm("@level " + std::to_string(level));
+    Gm("@task 10");
+    Gm("@teleport 1 60 22");
+    std::string words;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("有了这些蝠翼"))) {
+            words.clear();
+            for (const std::string& text : Texts()) words += text + " ";
+            if (level == 20) Shot("chain_gate_passed");
+          }
+          return Task() == "历练成长";
+        },
+        150))
+        << "the bats hunted and handed in: " << Task();
+    EXPECT_EQ(testing::Value(words, testing::HasSubstr("升到15级再来找我")), level < 15) << words;
+    if (level < 15) continue;
+    EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 30)) << "the level task is handed in: " << Task();
+  }
+}
+
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
 // words say that the tower may be fought now and the trial's floors at 40, as they are; the tracker then offers the
 // trial under the next task, and a tap on that entry opens it.
