@@ -322,5 +322,32 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
 }
 
+// The run walks to 斥候 while the player has the guild window open, after a hunt for the spiders was cleared on its way
+// to them: the walk goes on behind the window, but 斥候's page does not come up over it; it comes once it closes.
+TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
+  Gm("@level 40");
+  Gm("@task 18");
+  Gm("@teleport 3 14 52");
+  Wait(1);
+  if (!Find("ph_task_view/item_1")) Tap("btn_task");
+  Tap("ph_task_view/item_1");
+  ASSERT_EQ(AutoPlay::MovingTask(), 18) << "on the way to the spiders";
+  Gm("@task 14");
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
+  ViewDef("Guild").Open();
+  bool page = false;
+  RunUntil(
+      [&] {
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      12);
+  EXPECT_FALSE(page) << "no page over the player's window";
+  EXPECT_EQ(Task(), "探查落霞谷") << "nothing handed in behind it";
+  Shot("chain_guild_window_held");
+  ViewManager::Instance().CloseAllView();
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+}
+
 }  // namespace
 }  // namespace tavo

@@ -462,8 +462,10 @@ void GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason reason) {
 }
 
 void GuajiCtrl::SetGuajiType(GuajiType type) {
-  if (std::exchange(GuajiCache.guaji_type, type) == type) return;
+  // Also when the mode was None already: a hunt cleared on its way to its monsters is over as well, and is not taken
+  // for one under way.
   if (type == GuajiType::None) GuajiCache.monster_id = 0;
+  if (std::exchange(GuajiCache.guaji_type, type) == type) return;
   Fire(OtherEventType::GUAJI_TYPE_CHANGE, type);
 }
 
