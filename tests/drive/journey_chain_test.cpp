@@ -41,6 +41,23 @@ class JourneyChain : public LoginTest {
     return row ? ShownTexts(*row) : std::vector<std::string>{};
   }
   int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+  // With the player's window open for twelve seconds, no page of the run's comes up over it and nothing is handed in;
+  // once it closes, the run takes the task up again. The window is pictured under the shot's name, when one is given.
+  void ExpectTheWindowHoldsTheRunsPage(const std::string& shot) {
+    const std::string task = Task();
+    bool page = false;
+    RunUntil(
+        [&] {
+          page = page || ViewDef("NpcDialog").IsOpen();
+          return false;
+        },
+        12);
+    EXPECT_FALSE(page) << "no page over the player's window";
+    EXPECT_EQ(Task(), task) << "nothing handed in behind it";
+    if (!shot.empty()) Shot(shot);
+    ViewManager::Instance().CloseAllView();
+    EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+  }
 };
 
 // 历练成长 at level 10: the run stands, as it does for every level task, but the player is told on the notice, in the
@@ -309,17 +326,7 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
   ASSERT_EQ(Task(), "初入龙城");
   Tap("ChargeFirst");  // 首充, among the top icons
   ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << testing::PrintToString(Texts());
-  bool page = false;
-  RunUntil(
-      [&] {
-        page = page || ViewDef("NpcDialog").IsOpen();
-        return false;
-      },
-      12);
-  EXPECT_FALSE(page) << "no page over the player's window";
-  EXPECT_EQ(Task(), "初入龙城") << "nothing handed in behind it";
-  ViewManager::Instance().CloseAllView();
-  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+  ExpectTheWindowHoldsTheRunsPage("");
 }
 
 // The run walks to 斥候 while the player has the guild window open, after a hunt for the spiders was cleared on its way
@@ -335,18 +342,7 @@ TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   Gm("@task 14");
   ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
   ViewDef("Guild").Open();
-  bool page = false;
-  RunUntil(
-      [&] {
-        page = page || ViewDef("NpcDialog").IsOpen();
-        return false;
-      },
-      12);
-  EXPECT_FALSE(page) << "no page over the player's window";
-  EXPECT_EQ(Task(), "探查落霞谷") << "nothing handed in behind it";
-  Shot("chain_guild_window_held");
-  ViewManager::Instance().CloseAllView();
-  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+  ExpectTheWindowHoldsTheRunsPage("chain_guild_window_held");
 }
 
 }  // namespace
