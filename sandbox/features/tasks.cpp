@@ -46,6 +46,8 @@ struct ChainTask {
   Tile tile;
   std::string words;  // the NPC's, when the task is handed in
   std::vector<TaskReward> rewards;
+  // Said after the words while the next task is a level that the role has not reached: a role past it is sent on.
+  std::string gate_words;
 };
 
 TaskReward Exp(int count) { return {.reward_type = static_cast<int>(tagAwardType::qatExp), .count = count}; }
@@ -82,8 +84,9 @@ const std::vector<ChainTask>& Chain() {
        "蝠翼",
        kField,
        {84, 38},
-       "有了这些蝠翼，就能做成好药了。你还需多加历练，升到15级再来找我。",
-       {Exp(12000), Item(6094, 1)}},
+       "有了这些蝠翼，就能做成好药了。",
+       {Exp(12000), Item(6094, 1)},
+       "你还需多加历练，升到15级再来找我。"},
       {12,
        "历练成长",
        kHunter,
@@ -107,8 +110,9 @@ const std::vector<ChainTask>& Chain() {
        "毒蛛",
        kValley,
        {38, 48},
-       "毒蛛少了，谷里的商队又能通行了。你再在谷中多加历练吧。",
-       {Exp(40000), Item(5938, 5)}},
+       "毒蛛少了，谷里的商队又能通行了。",
+       {Exp(40000), Item(5938, 5)},
+       "你再在谷中多加历练吧。"},
       {19,
        "再度历练",
        kMayor,
@@ -188,8 +192,8 @@ struct Progress {
   int value = 0;     // kills or pieces
 };
 
-const ChainTask* Current(Role& role) {
-  const size_t index = role.State<Progress>().index;
+const ChainTask* Current(Role& role, size_t ahead = 0) {
+  const size_t index = role.State<Progress>().index + ahead;
   return index < Chain().size() ? &Chain()[index] : nullptr;
 }
 
@@ -349,8 +353,10 @@ class Tasks {
     if (!is_hers) {
       text = "路过 你好，少侠。近来城外不太平，出门在外要多加小心。<#BN离开/@CloseNpcDialog>";
     } else if (IsDone(role, *task)) {
-      text = fmt::format("【{}】 {}<@QuestAwardDesc,{}><#BN离开/@CloseNpcDialog><#BN完成任务/@{}>", task->title,
-                         task->words, task->id, FinishFunc(*task));
+      const ChainTask* next = Current(role, 1);
+      const bool gated = next && next->kind == Kind::Level && !IsDone(role, *next);
+      text = fmt::format("【{}】 {}{}<@QuestAwardDesc,{}><#BN离开/@CloseNpcDialog><#BN完成任务/@{}>", task->title,
+                         task->words, gated ? task->gate_words : "", task->id, FinishFunc(*task));
     } else {
       text = fmt::format("【{}】 {}还差一些，完成后再来找我。<@QuestAwardDesc,{}><#BN好的/@CloseNpcDialog>",
                          task->title, task->target_name, task->id);

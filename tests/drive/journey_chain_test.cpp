@@ -3,11 +3,14 @@
 // back, until the tracker offers the trial that the level opened. A window the player opens holds the run's pages.
 #include <set>
 
+#include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
+#include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/fall_item.h"
+#include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/obj_attr.h"
@@ -38,6 +41,23 @@ class JourneyChain : public LoginTest {
     return row ? ShownTexts(*row) : std::vector<std::string>{};
   }
   int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+  // With the player's window open for twelve seconds, no page of the run's comes up over it and nothing is handed in;
+  // once it closes, the run takes the task up again. The window is pictured under the shot's name, when one is given.
+  void ExpectTheWindowHoldsTheRunsPage(const std::string& shot) {
+    const std::string task = Task();
+    bool page = false;
+    RunUntil(
+        [&] {
+          page = page || ViewDef("NpcDialog").IsOpen();
+          return false;
+        },
+        12);
+    EXPECT_FALSE(page) << "no page over the player's window";
+    EXPECT_EQ(Task(), task) << "nothing handed in behind it";
+    if (!shot.empty()) Shot(shot);
+    ViewManager::Instance().CloseAllView();
+    EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+  }
 };
 
 // 历练成长 at level 10: the run stands, as it does for every level task, but the player is told on the notice, in the
@@ -107,6 +127,80 @@ TEST_F(JourneyChain, AKillTaskDoneTakesTheRoleBackToItsNpcWithoutATap) {
   sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{4, 2}}, 5937, 1);
   ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 120)) << "the hunt ends the task";
   EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 40)) << "the run walks back to 老猎人";
+}
+
+// The player asks 老猎人 about 清剿泥浆怪 before it is done and closes his page with 好的: the closed page holds
+// nothing, and the run hunts the slimes and, once the fifth falls, takes the role back to him, where it stood among the
+// slimes until a tap on the task.
+TEST_F(JourneyChain, APageThePlayerClosesHoldsNothingAndTheRunHuntsAndComesBack) {
+  Gm("@task 3");
+  Gm("@teleport 1 60 22");
+  Wait(1);
+  TapNpc(2);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("泥浆怪还差一些"));
+  Tap("好的");
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+  ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 150)) << "the run hunts the slimes";
+  EXPECT_TRUE(
+      RunUntil([this] { return ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("干得漂亮")); }, 40))
+      << "the run walks back to 老猎人";
+}
+
+// 回城 from the field while the run walks to 斥候 in the valley: the run walks on through the town, but a tap on 村长
+// as the town comes is the player's, and the role goes to him and his page opens. The run waits while the page is open,
+// and once it closes takes its own walk up again.
+TEST_F(JourneyChain, ATapOnAnNpcAsTheTownComesTakesTheRoleToHimBeforeTheRunWalksOn) {
+  Gm("@level 20");
+  Gm("@teleport 1 75 37");
+  Wait(1);
+  Gm("@task 14");
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
+  Give(6094);  // 回城石
+  Tap("btn_stone");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2 && Scene::Instance().IsCreateMainRole(); }, 5));
+  const Npc* chief = Scene::Instance().GetNpcByNpcId(1);
+  ASSERT_TRUE(chief);
+  Tap(HandleRenderUnit().WorldToScreen(chief->GetRealPos() + Vec2(0, 15)));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10))
+      << "the role walks to 村长, at " << testing::PrintToString(DescribeRole());
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("近来城外不太平"));
+  Shot("chain_tap_on_chief");
+  Wait(6);
+  EXPECT_TRUE(ViewDef("NpcDialog").IsOpen()) << "the run waits while his page is open";
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 2);
+  Tap("离开");
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+  EXPECT_TRUE(RunUntil([] { return DescribeRole()["scene"].AsInt() == 3; }, 90)) << "the run walks on to the valley";
+}
+
+// 收集蝠翼 handed in at 老猎人: a role below 15 is told to come back at 15; one already past it, as after a jump of
+// levels, is not, and the run hands the level task in at once and goes on to the valley.
+TEST_F(JourneyChain, AHandInNamesTheNextGateOnlyToARoleBelowIt) {
+  SetAttack(1000000);
+  for (const int level : {12, 20}) {
+    SCOPED_TRACE(level);
+    Gm("@level " + std::to_string(level));
+    Gm("@task 10");
+    Gm("@teleport 1 60 22");
+    std::string words;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("有了这些蝠翼"))) {
+            words.clear();
+            for (const std::string& text : Texts()) words += text + " ";
+            if (level == 20) Shot("chain_gate_passed");
+          }
+          return Task() == "历练成长";
+        },
+        150))
+        << "the bats hunted and handed in: " << Task();
+    EXPECT_EQ(testing::Value(words, testing::HasSubstr("升到15级再来找我")), level < 15) << words;
+    if (level < 15) continue;
+    EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 30)) << "the level task is handed in: " << Task();
+  }
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
@@ -232,17 +326,23 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
   ASSERT_EQ(Task(), "初入龙城");
   Tap("ChargeFirst");  // 首充, among the top icons
   ASSERT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << testing::PrintToString(Texts());
-  bool page = false;
-  RunUntil(
-      [&] {
-        page = page || ViewDef("NpcDialog").IsOpen();
-        return false;
-      },
-      12);
-  EXPECT_FALSE(page) << "no page over the player's window";
-  EXPECT_EQ(Task(), "初入龙城") << "nothing handed in behind it";
-  ViewManager::Instance().CloseAllView();
-  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 15)) << "the run goes on once it closes";
+  ExpectTheWindowHoldsTheRunsPage("");
+}
+
+// The run walks to 斥候 while the player has the guild window open, after a hunt for the spiders was cleared on its way
+// to them: the walk goes on behind the window, but 斥候's page does not come up over it; it comes once it closes.
+TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
+  Gm("@level 40");
+  Gm("@task 18");
+  Gm("@teleport 3 14 52");
+  Wait(1);
+  if (!Find("ph_task_view/item_1")) Tap("btn_task");
+  Tap("ph_task_view/item_1");
+  ASSERT_EQ(AutoPlay::MovingTask(), 18) << "on the way to the spiders";
+  Gm("@task 14");
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
+  ViewDef("Guild").Open();
+  ExpectTheWindowHoldsTheRunsPage("chain_guild_window_held");
 }
 
 }  // namespace

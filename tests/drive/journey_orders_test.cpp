@@ -382,6 +382,17 @@ TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
   EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
 }
 
+// The player stops the run by the button and closes the game: opened anew, the game has the run on again, as the
+// button says. The flag lasts the program's run, and no longer.
+TEST_F(JourneyOrders, ARunStoppedByTheButtonIsOnAgainWhenTheGameIsOpenedAnew) {
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));
+}
+
 // The first-charge window, opened from the HUD while the run walks the role to 村长: the run waits behind the window
 // rather than bringing up the NPC's page over it, and goes on to 村长 once the window is closed.
 TEST_F(JourneyOrders, TheRunBringsUpNoNpcPageOverAWindowThePlayerOpened) {

@@ -10,7 +10,6 @@
 #include "game/common/session_keys.h"
 #include "game/login/login_ctrl.h"
 #include "game/login/login_view.h"
-#include "game/mainui/mainui_small_parts.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "platform/platform.h"
@@ -33,13 +32,7 @@ uint32_t AutoPlayFlags() {
 
 bool LoginTest::Play(const PlayOptions& options) {
   LaunchIntoReconnect(options);
-  if (!RunUntilPlaying()) return false;
-  // The HUD's flag lasts the program's run: a test before this one may have stopped the run.
-  if (!MainuiSmallParts::IsAutoTask() && Visible("btn_task_auto")) {
-    Tap("btn_task_auto");
-    if (!auto_task_) GuideCtrl::Instance().SetForceStopTask(true);
-  }
-  return true;
+  return RunUntilPlaying();
 }
 
 void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
@@ -47,9 +40,19 @@ void LoginTest::LaunchIntoReconnect(const PlayOptions& options) {
   role_ = &sandbox::CreateAccountRole(server(), options.account, options.name, options.prof, options.sex);
   role_->State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] = AutoPlayFlags();
   if (options.prepare) options.prepare(*role_);
+  account_ = options.account;
+  launch_ = options.launch;
+  LaunchRole();
+}
 
-  Launch(options.launch);
-  SessionKey::PRVE_ACCOUNT_NAME.Set(options.account);
+bool LoginTest::Reopen() {
+  LaunchRole();
+  return RunUntilPlaying();
+}
+
+void LoginTest::LaunchRole() {
+  Launch(launch_);
+  SessionKey::PRVE_ACCOUNT_NAME.Set(account_);
   SessionKey::PRVE_SRVER_ID.Set(server().ServerId());
   SessionKey::MERGE_ID.Set(server().ServerId());
   SessionKey::SET_NOW_ROLE.Set(role_->id);

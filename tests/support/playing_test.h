@@ -35,6 +35,9 @@ class LoginTest : public ClientTest {
   void LaunchIntoReconnect(const PlayOptions& options = {});
   // Its second half, also for after a restart.
   bool RunUntilPlaying();
+  // Closes the program and opens it again on the same data folder and sandbox, as a player does, and goes back into
+  // the game with the same role.
+  bool Reopen();
 
   // Closes the pop-up that offers a new item and forgets the pieces that it would offer next.
   static void DismissItemOffers();
@@ -73,7 +76,12 @@ class LoginTest : public ClientTest {
   }
 
  private:
+  // Launches with the reconnect to the role pending.
+  void LaunchRole();
+
   sandbox::Role* role_ = nullptr;
+  std::string account_;
+  LaunchOptions launch_;
   bool auto_task_ = false;
 };
 

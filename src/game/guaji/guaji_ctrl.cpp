@@ -462,8 +462,10 @@ void GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason reason) {
 }
 
 void GuajiCtrl::SetGuajiType(GuajiType type) {
-  if (std::exchange(GuajiCache.guaji_type, type) == type) return;
+  // Also when the mode was None already: a hunt cleared on its way to its monsters is over as well, and is not taken
+  // for one under way.
   if (type == GuajiType::None) GuajiCache.monster_id = 0;
+  if (std::exchange(GuajiCache.guaji_type, type) == type) return;
   Fire(OtherEventType::GUAJI_TYPE_CHANGE, type);
 }
 
@@ -478,8 +480,11 @@ void GuajiCtrl::OnSceneLoadingQuite() {
 
   const Tile goal{MoveCache.x, MoveCache.y};
   if (IsInTargetScene() && HasReached(goal)) return OnArrive();
+  // Only the same move walks on: a tap on an NPC or an object as the scene comes is the player's, and keeps the old
+  // goal's scene and tile in the record, but not its kind.
   const auto walk_on = [goal, scene_id = MoveCache.scene_id] {
-    if (MoveCache.scene_id == scene_id && Tile{MoveCache.x, MoveCache.y} == goal)
+    if (MoveCache.is_valid && MoveCache.move_type == MoveType::Pos && MoveCache.scene_id == scene_id &&
+        Tile{MoveCache.x, MoveCache.y} == goal)
       MoveToScenePos(scene_id, goal.x, goal.y);
   };
   delay_move_timer_ = GlobalTimerQuest().AddDelayTimer(walk_on, kSettleSeconds);

@@ -28,11 +28,17 @@
 #include "game/scene/scene_search.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/xui.h"
+#include "host/host_adapter.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 
 namespace tavo {
 namespace {
+
+// The host's store of the program's run, which a restart of the client keeps; a key never set reads "".
+constexpr char kAutoTaskStoppedKey[] = "mainui_auto_task_stopped";
+
+void SetAutoTask(bool on) { HostAdapter::getInstance().setRunValue(kAutoTaskStoppedKey, on ? "" : "1"); }
 
 constexpr int kAutoFightEffect = 1175;
 constexpr char kTrialCond[] = "CondId140";
@@ -100,16 +106,17 @@ void MainuiSmallParts::InitCornerButtons() {
   AddName("img_act_red",
           Get("btn_act")->addChild(XUI::CreateImageView({65, 65}, ResPath::GetMainui("remind_flag")), 1));
   button(
-      "btn_task_auto", {w - 205, 499}, auto_task_ ? "icon_unauto_task" : "icon_auto_task",
+      "btn_task_auto", {w - 205, 499}, IsAutoTask() ? "icon_unauto_task" : "icon_auto_task",
       [this] {
-        auto_task_ = !auto_task_;
-        SetImage("btn_task_auto", ResPath::GetMainui(auto_task_ ? "icon_unauto_task" : "icon_auto_task"));
-        GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, !auto_task_);
+        const bool on = !IsAutoTask();
+        SetAutoTask(on);
+        SetImage("btn_task_auto", ResPath::GetMainui(on ? "icon_unauto_task" : "icon_auto_task"));
+        GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, !on);
       },
       texture);
   // The flag lasts the whole run, the guide's stop only one login: a run stopped before the game was entered again
   // stays stopped, as the button shows.
-  if (!auto_task_) GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, true);
+  if (!IsAutoTask()) GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, true);
   FlushCondButtons();
   SetShown("img_act_red", RemindManager::Instance().GetRemindGroup(kActivityGroup) > 0);
 
@@ -123,6 +130,8 @@ void MainuiSmallParts::InitCornerButtons() {
   Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string&, int) { FlushGmShopButton(); });
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE, [this](const AttrChange&) { FlushGmShopButton(); });
 }
+
+bool MainuiSmallParts::IsAutoTask() { return HostAdapter::getInstance().getRunValue(kAutoTaskStoppedKey).empty(); }
 
 void MainuiSmallParts::FlushTrialRemind() { SetShown("img_shilian_red", HudIcons::DotOf("img_shilian_red")); }
 
@@ -148,7 +157,7 @@ void MainuiSmallParts::OnGuajiTypeChange(GuajiType type) {
 
 void MainuiSmallParts::OnStopAutoTask() {
   if (!GameCondMgr::Instance().GetValue(kTaskCond)) return;
-  auto_task_ = false;
+  SetAutoTask(false);
   SetImage("btn_task_auto", ResPath::GetMainui("icon_auto_task"));
   GlobalEventSystem().Fire(MainUIEventType::STOP_AUTO_TASK, true);
 }

@@ -92,7 +92,9 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   // --- The corner buttons
   void RightMenuChange(bool show) override;
   void OnStopAutoTask();
-  static bool IsAutoTask() { return auto_task_; }
+  // The task button's flag: it lasts the program's run, through restarts of the client such as a trip to a cross
+  // server, and a program opened anew starts with the run on.
+  static bool IsAutoTask();
   NodePtr GetBagIcon() const { return FindNode("btn_bag"); }
   NodePtr GetExcIcon() const { return FindNode("btn_exc"); }
   NodePtr GetActIcon() const { return FindNode("btn_act"); }
@@ -195,7 +197,6 @@ class MainuiSmallParts : public MainuiPart, public UiNodes {
   int cur_index_ = 1;
   bool is_extend_ = false;
   bool right_menu_closed_ = true;
-  static inline bool auto_task_ = true;
 };
 
 }  // namespace tavo

@@ -374,7 +374,8 @@ void SpecialNpcDialogView::FlushBtnPos() {
 
 void SpecialNpcDialogView::OnPress(const std::string& func) {
   const ObjId npc = view_data_ ? view_data_->obj_id : 0;
-  if (func == kCloseFunc) return Close();
+  // Through its link, so that the run and whoever else asks after the page find it closed.
+  if (func == kCloseFunc) return CloseHelper();
   if (func.starts_with("OpenView,")) {
     const std::string rest = func.substr(std::string_view("OpenView,").size());
     const size_t comma = rest.find(',');
@@ -384,7 +385,7 @@ void SpecialNpcDialogView::OnPress(const std::string& func) {
     return;
   }
   if (func.starts_with("moveto,")) {
-    Close();
+    CloseHelper();
     const std::string rest = func.substr(std::string_view("moveto,").size());
     const std::string first = rest.substr(0, rest.find(','));
     if (first.empty()) return;
@@ -399,7 +400,7 @@ void SpecialNpcDialogView::OnPress(const std::string& func) {
     return;
   }
   TaskCtrl::SendNpcTalkReq(npc, func);
-  Close();
+  CloseHelper();
 }
 
 void SpecialNpcDialogView::ShowSsgRewards(int /*choice*/) {
