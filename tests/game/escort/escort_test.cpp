@@ -114,6 +114,7 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
   Gm("@time 11:30");
   Wait(0.5);
   OpenWindow();
+  EXPECT_EQ(TextOf("lbl_state"), "双倍护送时间") << "the escort's hour doubles the awards";
   TestNet net;
   Tap("btn_select");
   Tap("btn_common");
