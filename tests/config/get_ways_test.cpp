@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 
 #include "base/value.h"
+#include "config/award.h"
 #include "config/ways.h"
+#include "game/item/item_data.h"
 
 namespace tavo {
 namespace {
@@ -38,6 +40,12 @@ void CollectAsked(const Value& value, bool in_cost, const std::string& file, std
   for (const auto& member : value.Members()) CollectAsked(member.value, in_cost || IsCostKey(member.key), file, asked);
 }
 
+const Value& ItemGetWays() {
+  static const Value globals =
+      Value::ParseJson(ReadText(DataFolder() / "client" / "client_game_global_cfg.json")).value_or(Value());
+  return globals["item_get_ways"];
+}
+
 TEST(GetWays, EveryItemThatACostAsksForHasAWayToGetIt) {
   std::map<int, std::string> asked;
   for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder() / "server")) {
@@ -46,14 +54,34 @@ TEST(GetWays, EveryItemThatACostAsksForHasAWayToGetIt) {
     if (table) CollectAsked(*table, false, file.path().lexically_relative(DataFolder()).string(), asked);
   }
   ASSERT_GT(asked.size(), 100u) << "the walk found the costs";
-  const std::optional<Value> globals =
-      Value::ParseJson(ReadText(DataFolder() / "client" / "client_game_global_cfg.json"));
-  ASSERT_TRUE(globals);
-  const Value& ways = (*globals)["item_get_ways"];
+  const Value& ways = ItemGetWays();
+  ASSERT_TRUE(ways.IsObject());
   for (const auto& [item_id, file] : asked) {
     // On the first day of the server, when the fewest ways are open.
     EXPECT_THAT(ParseWays(ways[std::to_string(item_id)].AsString(), 1), testing::Not(testing::IsEmpty()))
         << "item " << item_id << ", a cost in " << file << ", has no way to get it";
+  }
+}
+
+// A shop tab whose price the role cannot pay opens the ways to get its currency; diamonds ask for a recharge instead.
+TEST(GetWays, EveryCurrencyOfTheShopsTabsHasAWayToGetIt) {
+  std::set<int> currencies;
+  for (const char* store : {"3JingYanDaoJu", "4QiZhenYiBao", "6LijinShangCheng", "9LiJuanShangCheng"}) {
+    const std::optional<Value> rows = Value::ParseJson(
+        ReadText(DataFolder() / "server" / "config" / "store" / "ShangPu" / (std::string(store) + ".json")));
+    ASSERT_TRUE(rows) << store;
+    for (const Value& page : rows->Items()) {
+      for (const Value& row : page["items"].Items()) {
+        for (const Value& price : row["price"].Items()) currencies.insert(price["type"].AsInt());
+      }
+    }
+  }
+  currencies.erase(static_cast<int>(MoneyType::Yuanbao));
+  ASSERT_THAT(currencies, testing::Contains(static_cast<int>(MoneyType::Yongzhe)));
+  for (const int currency : currencies) {
+    const int item_id = MoneyTypeDef(static_cast<MoneyType>(currency));
+    EXPECT_THAT(ParseWays(ItemGetWays()[std::to_string(item_id)].AsString(), 1), testing::Not(testing::IsEmpty()))
+        << "currency " << currency << " (item " << item_id << ") has no way to get it";
   }
 }
 
