@@ -118,6 +118,12 @@ void InstallEscort(GameServer& server) {
     cart.quality = 1;
     role.Send(SCEscortStateChange{.escort_state = 0});
   });
+  // Giving the escort up ends it here too: the cart is lost, and the next escort may start.
+  server.On<CSQuitEscortReq>([](Role& role, const CSQuitEscortReq&) {
+    Cart& cart = role.State<Cart>();
+    cart.escorting = false;
+    cart.quality = 1;
+  });
   server.OnRoleEntered([](Role& role) { role.Send(SCEscortLeftTimes{.left_times = role.State<Cart>().left_times}); });
   OnNewDay(server, [](Role& role) {
     Cart& cart = role.State<Cart>();
