@@ -20,4 +20,7 @@ int CombinedDay(GameServer& server);
 // The hook tells an online role's client itself.
 void OnNewDay(GameServer& server, std::function<void(Role&)> reset);
 
+// Whether the daily activity's row of StdActivityCfg has it open now, on its weekdays and within its times.
+bool ActivityOpenNow(GameServer& server, int act_id);
+
 }  // namespace tavo::sandbox

@@ -6,6 +6,7 @@
 #include "base/lookup.h"
 #include "config/daily_activity_cfg.h"
 #include "protocolcommon/protocol/protocol_248_activity.h"
+#include "sandbox/calendar.h"
 #include "sandbox/scripted.h"
 #include "sandbox/world.h"
 
@@ -88,6 +89,11 @@ SCRefreActivityData RecordOf(GameServer& server, Role& role, int act_id, int sec
 }
 
 }  // namespace
+
+bool ActivityOpenNow(GameServer& server, int act_id) {
+  const auto* row = FindIn(server.Tables().Keep(StdActivityCfg), act_id);
+  return row && OpenSecondsLeft(*row, server.UnixTime());
+}
 
 void InstallActivities(GameServer& server) {
   World& world = World::Of(server);

@@ -12,6 +12,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
+#include "sandbox/npc_talks.h"
 #include "sandbox/role.h"
 #include "sandbox/role_level.h"
 #include "sandbox/world.h"
@@ -240,6 +241,8 @@ class Tasks {
     if (!npc) return;
     const ChainTask* task = Current(role);
     const bool is_hers = task && task->npc == npc->npc_id;
+    if (const NpcTalk* own = FindIn(server_.State<NpcTalks>().by_npc, npc->npc_id); own && !is_hers)
+      return (*own)(role, *npc, request.func_name);
     if (request.func_name.empty() && !is_hers && Special(role, *npc)) return;
     if (request.func_name.empty()) return Page(role, *npc, task, is_hers);
     if (npc->npc_id == kTrainer && request.func_name.starts_with("train_")) return Train(role, *npc, request.func_name);

@@ -95,7 +95,7 @@ void Win(GameServer& server, Role& role, const Place& at) {
   if (!row || at.map.fb_id != row->fbId) return;
   TrialState& state = role.State<TrialState>();
   if (!state.since) state.since = server.Now();
-  GiveAwards(server, role, row->awards);
+  GiveAndTell(server, role, row->awards);
   role.Set(OBJ_ATTR::ACTOR_SOUL2, floor);
   SendTrial(server, role);
 }
@@ -103,7 +103,7 @@ void Win(GameServer& server, Role& role, const Place& at) {
 void ClaimEarnings(GameServer& server, Role& role) {
   std::vector<Award> earned = Earnings(server, role);
   std::erase_if(earned, [](const Award& award) { return award.count <= 0; });
-  GiveAwards(server, role, earned);
+  GiveAndTell(server, role, earned);
   if (Cleared(role) > 0) role.State<TrialState>().since = server.Now();
   SendTrial(server, role);
 }
@@ -114,7 +114,7 @@ void ClaimExtra(GameServer& server, Role& role, int floor) {
   if (!row || row->addwards.empty() || floor <= state.add_awards_tag || floor > Cleared(role)) {
     return role.Hint("没有可领取的关卡奖励");
   }
-  GiveAwards(server, role, row->addwards);
+  GiveAndTell(server, role, row->addwards);
   state.add_awards_tag = floor;
   SendTrial(server, role);
 }

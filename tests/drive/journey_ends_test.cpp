@@ -42,15 +42,6 @@ class JourneyEnds : public LoginTest {
     ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
     Wait(0.5);
   }
-  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
-  void TapNpc(const std::string& name) {
-    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
-      if (obj->GetName() != name) continue;
-      const NodePtr figure = obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ);
-      return Tap(figure->convertToWorldSpace({}) + Vec2(0, 40));
-    }
-    ADD_FAILURE() << "no " << name << " in the scene";
-  }
   // Pays the recharge page's tiles in turn, each credited before the next.
   void Pay(std::initializer_list<const char*> tiles) {
     OpenByIcon("ZsVip#Recharge", "ZsVip#Recharge");

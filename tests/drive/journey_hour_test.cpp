@@ -3,8 +3,10 @@
 // waits for the windows to close. Each road is tapped as the player did and checked by what the screen shows; GM lines
 // stand in for the hours of play between.
 #include "base/clock.h"
+#include "game/activity/activity_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/escort/escort_data.h"
 #include "game/mail/mail_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
@@ -280,6 +282,49 @@ TEST_F(JourneyHour, TheWorshipAndEscortTasksGoToTheirEnvoys) {
     EXPECT_TRUE(RunUntil([&] { return Shows(npc); }, 3));
     Shot(std::string("hour_task_") + icon);
   }
+}
+
+// The office's 获取战魂 names 护送镖车: its 前往 walks the role to 镖局总管, whose talk offers the escort and opens the
+// escort window, where the escort starts.
+TEST_F(JourneyHour, TheOfficeLeadsToTheEscortMasterWhoStartsAnEscort) {
+  if (!Visible("DeifyMain")) Tap("img_menu");
+  Wait(0.5);
+  Tap("DeifyMain");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("DeifyMain").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("door_modal/act_btn");  // the door over the page of a role without an office
+  Wait(2);
+  EXPECT_TRUE(Shows("获取战魂"));
+  const NodePtr go = Find("ph_list/item_2/btn_go");
+  ASSERT_TRUE(go);
+  EXPECT_TRUE(Shows("完成{color;1eff00;护送镖车}") || Shows("完成护送镖车"));
+  Shot("hour_office_ways");
+  Tap(*go);
+  ASSERT_TRUE(RunUntil([this] { return Shows("镖局总管"); }, 5)) << "the way leads to him";
+  Wait(1);
+  TapNpc("镖局总管");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 3)) << "his talk";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("镖局总管"));
+  EXPECT_TRUE(Shows("今天还可护送3次。"));
+  Shot("hour_escort_master");
+  // The button counts down the seconds before it presses itself.
+  const std::vector<std::string> texts = Texts();
+  const auto offer = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); });
+  ASSERT_NE(offer, texts.end()) << "the talk offers the escort";
+  Tap(*offer);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+  EXPECT_TRUE(Shows("3次")) << "escorts left";
+  EXPECT_TRUE(Shows("普通护送时间")) << "at ten, before the escort's hour";
+  Shot("hour_escort_window");
+  Tap("btn_common");
+  ASSERT_TRUE(RunUntil([this] { return Shows("当前不在护送活动时间内，护送奖励不会翻倍，是否继续护送？"); }, 2));
+  Tap("btn_OK");
+  EXPECT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3)) << "an escort started";
+  EXPECT_FALSE(ViewDef("Escort").IsOpen());
+  EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), 2);
 }
 
 // Two tiles of the recharge page paid within one second are both credited: each order has its own id.

@@ -25,15 +25,6 @@ class JourneyMoney : public LoginTest {
     Gm("@level 50");
     Wait(0.5);
   }
-  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
-  void TapNpc(const std::string& name) {
-    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
-      if (obj->GetName() != name) continue;
-      const NodePtr figure = obj->GetModel().EnsureCoreNode(GRQ_SCENE_OBJ);
-      return Tap(figure->convertToWorldSpace({}) + Vec2(0, 40));
-    }
-    ADD_FAILURE() << "no " << name << " in the scene";
-  }
   // The amount that a text node of the screen shows, as the player reads it.
   std::string Shown(const std::string& name) {
     const NodePtr node = Find(name);

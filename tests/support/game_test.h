@@ -23,6 +23,8 @@ class ClientTest : public testing::Test, public Driver {
   // Whether a named node is on the screen, and a named widget takes taps; false for one that is not there.
   bool Visible(std::string_view name) const;
   bool Enabled(std::string_view name) const;
+  // Taps the figure of the NPC of that name in the scene, as a player does to talk to it.
+  void TapNpc(const std::string& name);
 
   // Scripts the device's answers and shows the calls made to it.
   static DeviceBridge& device();

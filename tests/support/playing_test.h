@@ -67,6 +67,7 @@ class LoginTest : public ClientTest {
   // Goes to the NPC of this scene, three tiles from it, and taps it; the client then walks there and asks for its
   // page.
   void TapNpc(int npc_id);
+  using ClientTest::TapNpc;
 
   // Sends the notification from the sandbox, and runs until the client has answered it.
   template <NotificationMessage Message>

@@ -1,4 +1,6 @@
 #include "engine/widgets/x_text.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_data.h"
 #include "game/common/view_def.h"
 #include "game/escort/escort_ctrl.h"
 #include "game/escort/escort_data.h"
@@ -91,6 +93,21 @@ TEST_F(Escort, OutsideItsTimeTheStartAsksFirstAndTheTickedBoxIsNotAskedAgain) {
   EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), 2);
 }
 
+// A cart given up is lost: the role may start the next of the day's escorts.
+TEST_F(Escort, AnEscortGivenUpLeavesTheNextOneFree) {
+  for (const int left : {2, 1}) {
+    OpenWindow();
+    Tap("btn_common");
+    Wait(0.5);
+    ASSERT_TRUE(EscortCtrl::Instance().NotDoubleEscConfDlg1().IsOpen()) << "outside the escort's time";
+    Tap("btn_OK");
+    ASSERT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3)) << left;
+    EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), left);
+    ActivityCtrl::SentQuitEscortReq();
+    ASSERT_TRUE(RunUntil([] { return !ActivityData::IsEscorting(); }, 3)) << left;
+  }
+}
+
 TEST_F(Escort, AnInsuredStartOutsideItsTimeAsksTwice) {
   OpenWindow();
   TestNet net;
@@ -114,6 +131,7 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
   Gm("@time 11:30");
   Wait(0.5);
   OpenWindow();
+  EXPECT_EQ(TextOf("lbl_state"), "双倍护送时间") << "the escort's hour doubles the awards";
   TestNet net;
   Tap("btn_select");
   Tap("btn_common");

@@ -153,6 +153,7 @@ TEST_F(Trial, AWinCountsDownAndGoesOnToTheNextFloor) {
   EXPECT_FALSE(ctrl().InTrialAttempt()) << "the win ends the floor's time";
   EXPECT_EQ(Progress(), 3);
   EXPECT_TRUE(Shows("(3)"));
+  EXPECT_TRUE(Shows("获得绑定金币×15000")) << "the server tells what the floor paid";
   Shot("trial_win");
   net().Clear();
   Wait(TrialWinView::kSeconds);

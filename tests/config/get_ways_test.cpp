@@ -1,0 +1,89 @@
+// Every item that a cost of the shipped tables asks for has a way to get it: the 获取道具 window that a shortfall
+// opens lists where the item comes from, never an empty box.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/value.h"
+#include "config/award.h"
+#include "config/ways.h"
+#include "game/item/item_data.h"
+
+namespace tavo {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::filesystem::path DataFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "config";
+}
+
+// A key that holds what a row costs: its consumes, costs, needs, prices and tokens.
+bool IsCostKey(const std::string& key) {
+  static const std::regex cost("consum|cost|expend|need|price|tybl", std::regex::icase);
+  return std::regex_search(key, cost);
+}
+
+// The items of the records under cost keys: a record with an id and a count, of the item kind (no type, or type 0).
+void CollectAsked(const Value& value, bool in_cost, const std::string& file, std::map<int, std::string>& asked) {
+  if (in_cost && value.IsObject() && value["id"].IsNumber() && value["id"].AsInt() > 0 && value.Has("count") &&
+      value["type"].AsInt() == 0)
+    asked.emplace(value["id"].AsInt(), file);
+  for (const Value& item : value.Items()) CollectAsked(item, in_cost, file, asked);
+  for (const auto& member : value.Members()) CollectAsked(member.value, in_cost || IsCostKey(member.key), file, asked);
+}
+
+const Value& ItemGetWays() {
+  static const Value globals =
+      Value::ParseJson(ReadText(DataFolder() / "client" / "client_game_global_cfg.json")).value_or(Value());
+  return globals["item_get_ways"];
+}
+
+TEST(GetWays, EveryItemThatACostAsksForHasAWayToGetIt) {
+  std::map<int, std::string> asked;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder() / "server")) {
+    if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+    const std::optional<Value> table = Value::ParseJson(ReadText(file.path()));
+    if (table) CollectAsked(*table, false, file.path().lexically_relative(DataFolder()).string(), asked);
+  }
+  ASSERT_GT(asked.size(), 100u) << "the walk found the costs";
+  const Value& ways = ItemGetWays();
+  ASSERT_TRUE(ways.IsObject());
+  for (const auto& [item_id, file] : asked) {
+    // On the first day of the server, when the fewest ways are open.
+    EXPECT_THAT(ParseWays(ways[std::to_string(item_id)].AsString(), 1), testing::Not(testing::IsEmpty()))
+        << "item " << item_id << ", a cost in " << file << ", has no way to get it";
+  }
+}
+
+// A shop tab whose price the role cannot pay opens the ways to get its currency; diamonds ask for a recharge instead.
+TEST(GetWays, EveryCurrencyOfTheShopsTabsHasAWayToGetIt) {
+  std::set<int> currencies;
+  for (const char* store : {"3JingYanDaoJu", "4QiZhenYiBao", "6LijinShangCheng", "9LiJuanShangCheng"}) {
+    const std::optional<Value> rows = Value::ParseJson(
+        ReadText(DataFolder() / "server" / "config" / "store" / "ShangPu" / (std::string(store) + ".json")));
+    ASSERT_TRUE(rows) << store;
+    for (const Value& page : rows->Items()) {
+      for (const Value& row : page["items"].Items()) {
+        for (const Value& price : row["price"].Items()) currencies.insert(price["type"].AsInt());
+      }
+    }
+  }
+  currencies.erase(static_cast<int>(MoneyType::Yuanbao));
+  ASSERT_THAT(currencies, testing::Contains(static_cast<int>(MoneyType::Yongzhe)));
+  for (const int currency : currencies) {
+    const int item_id = MoneyTypeDef(static_cast<MoneyType>(currency));
+    EXPECT_THAT(ParseWays(ItemGetWays()[std::to_string(item_id)].AsString(), 1), testing::Not(testing::IsEmpty()))
+        << "currency " << currency << " (item " << item_id << ") has no way to get it";
+  }
+}
+
+}  // namespace
+}  // namespace tavo
