@@ -118,7 +118,8 @@ TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
 }
 
 // Each diamond pet stands on its page's stage, and on its activation card, as its list icon shows it: 月娥仙子 is a
-// fairy and no bat. Each is a pet of its own, and drawn as large as the legend pets on theirs.
+// fairy and no bat. Each is a pet of its own, and drawn as large as the legend pets on theirs; beside the role it flies
+// as the same figure, from behind and from the front.
 TEST(ShippedStandIns, TheDiamondPetsStageShowsThePetOfItsListIcon) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/pet/DiamondsPetsConfig.json");
@@ -140,6 +141,11 @@ TEST(ShippedStandIns, TheDiamondPetsStageShowsThePetOfItsListIcon) {
     EXPECT_EQ(stage->at("emoji").Text(), icon->at("emoji").Text());
     EXPECT_EQ(stage->at("font").Number(), legend->at("font").Number());
     EXPECT_TRUE(seen.insert(path).second) << "a pet of its own";
+    for (const Value& beside : levels[at]["res_cfg"].Items()) {
+      const auto figure = book.Find("effect_ui_" + std::to_string(beside.AsInt()));
+      ASSERT_TRUE(figure && figure->contains("emoji")) << beside.AsInt();
+      EXPECT_EQ(figure->at("emoji").Text(), icon->at("emoji").Text()) << "beside the role, " << beside.AsInt();
+    }
   }
 }
 
