@@ -30,7 +30,7 @@ constexpr double kJinyanWait = 60;
 // No table numbers the experience boss's dungeon: its layers are copies of the personal bosses' scene, under a dungeon
 // id of the sandbox's own beside theirs.
 constexpr int kJinyanFuben = 76;
-constexpr int kJinyanStay = 600;  // seconds in a layer's copy
+constexpr int kJinyanStay = 600;         // seconds in a layer's copy
 constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
 constexpr double kPersonalBossCooldown = 600;
 constexpr int kPersonalBossStay = 600;   // seconds in a personal boss dungeon

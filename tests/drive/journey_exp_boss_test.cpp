@@ -1,6 +1,7 @@
-// A new role's first hour, on the experience boss: the boss hall's 经验BOSS page, whose 挑战下一层 takes the role into a
-// copy with the layer's boss, which is fought there; its fall passes the layer, and the page's 进入本层 takes the role
-// into that layer again. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
+// A new role's first hour, on the experience boss: the boss hall's 经验BOSS page, whose 挑战下一层 takes the role into
+// a copy with the layer's boss, which is fought there; its fall passes the layer, and the page's 进入本层 takes the
+// role into that layer again. Tapped as the player did and checked by what the screen shows and what the sandbox
+// recorded.
 #include "base/lookup.h"
 #include "config/boss_cfg.h"
 #include "game/boss/boss_data.h"
@@ -21,9 +22,17 @@ class JourneyExpBoss : public LoginTest {
     ASSERT_TRUE(Play({.account = "expboss", .name = "s1.逐层"}));
     DismissItemOffers();
     Gm("@level 60");
-    Give(kScroll, 2);
-    DismissItemOffers();
     Wait(1);
+  }
+  // The button, without a scroll: the purchase box that it opens, and its 购买, as the player bought one.
+  void BuyAScrollBy(const std::string& button) {
+    Tap(button);
+    ASSERT_TRUE(RunUntil([] { return ViewDef("NewBuyTip").IsOpen(); }, 3)) << "the purchase box of the cost";
+    Tap("购买");
+    ASSERT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kScroll) == 1; }, 3)) << "a scroll bought";
+    EXPECT_TRUE(Shows("购买成功：获得副本卷轴×1"));
+    DismissItemOffers();
+    Wait(0.5);
   }
   void OpenThePage() {
     ViewDef("NewlyBossView#Wild#JinyanBoss").Open();
@@ -34,10 +43,13 @@ class JourneyExpBoss : public LoginTest {
   void IntoTheFirstLayer(const std::string& button) {
     Tap(button);
     ASSERT_TRUE(RunUntil([this] { return Boss() != nullptr; }, 10)) << "into the layer's copy, by its boss";
-    ASSERT_TRUE(RunUntil([this] { 
-      const NodePtr button = Find("btn_auto_fight");
-      return button && CanTap(*button);
-    }, 5)) << "the loading screen has gone";
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          const NodePtr button = Find("btn_auto_fight");
+          return button && CanTap(*button);
+        },
+        5))
+        << "the loading screen has gone";
     Wait(0.5);
   }
   sandbox::Entity* Boss() {
@@ -63,10 +75,11 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   OpenThePage();
   EXPECT_TRUE(Shows("挑战下一层"));
   Shot("exp_boss_page_before");
+  BuyAScrollBy("挑战下一层");
   IntoTheFirstLayer("挑战下一层");
   EXPECT_NE(DescribeRole()["scene"].AsInt(), home) << "in the boss scene";
   EXPECT_TRUE(Shows(kBossName)) << "its boss stands there";
-  EXPECT_EQ(sandbox::CountItem(role(), kScroll), 1) << "the layer's cost is paid";
+  EXPECT_EQ(sandbox::CountItem(role(), kScroll), 0) << "the layer's cost is paid";
   EXPECT_EQ(BossData::GetJinyanBossData().times, 1) << "and a challenge";
   EXPECT_EQ(BossData::GetJinyanBossData().old_layer, 0) << "the layer is not passed before the fight";
   Shot("exp_boss_scene");
@@ -87,6 +100,7 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   OpenThePage();
   Tap("ph_list/item_1");
   EXPECT_TRUE(Shows("进入本层")) << "the passed layer";
+  BuyAScrollBy("进入本层");
   IntoTheFirstLayer("进入本层");
   EXPECT_TRUE(Shows(kBossName)) << "the passed layer's boss stands again in its copy";
   EXPECT_EQ(BossData::GetJinyanBossData().times, 2);
