@@ -1,6 +1,7 @@
 // The bosses: their lists, respawns and teleports, the reminder flags, the devil tokens that kills take, the scene
 // times, online counts and layers of the experience boss, the day's counters, the bounty, the altar and the crest
 // slots.
+#include "base/log.h"
 #include "base/lookup.h"
 #include "base/random.h"
 #include "config/boss_cfg.h"
@@ -26,6 +27,10 @@ constexpr int kGoldBossKind = 17;
 constexpr int kMoyuBossKind = 18;
 constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
 constexpr double kJinyanWait = 60;
+// No table numbers the experience boss's dungeon: its layers are copies of the personal bosses' scene, under a dungeon
+// id of the sandbox's own beside theirs.
+constexpr int kJinyanFuben = 76;
+constexpr int kJinyanStay = 600;         // seconds in a layer's copy
 constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
 constexpr double kPersonalBossCooldown = 600;
 constexpr int kPersonalBossStay = 600;   // seconds in a personal boss dungeon
@@ -155,6 +160,12 @@ SCJinyanBossInfo& Jinyan(Role& role) {
   if (!info) info = SCJinyanBossInfo{};
   return *info;
 }
+
+// The boss of a layer's copy: the role that challenged it and the layer, from 1 (0 on any other monster).
+struct JinyanCopy {
+  uint32_t role = 0;
+  int layer = 0;
+};
 
 // The record with its wait as a countdown, as the wire has it.
 void SendJinyan(GameServer& server, Role& role) {
@@ -347,26 +358,47 @@ void InstallBoss(GameServer& server) {
     }
     role.Send(counts);
   });
-  // The experience boss: `times` counts the challenges of the day; a challenge pays the next layer's cost.
+  // The experience boss: `times` counts the challenges of the day. A challenge of the next layer (1) or an entry of a
+  // passed one (2) pays the layer's cost and a challenge and takes the role into a copy with the layer's boss, a few
+  // steps from the door; the layer is passed when that boss falls, and its drops are the reward.
   server.On<CSJinyanBossReq>([&](Role& role, const CSJinyanBossReq& request) {
     SCJinyanBossInfo& info = Jinyan(role);
     const DiGongExpBossTable& table = server.Tables().Keep(DiGongExpBossCfg);
-    if (request.index == 1) {
-      const auto* layer = FindAt(table.layers, info.old_layer);
-      if (!layer) return role.Hint("已通关全部层数");
+    if (request.index == 1 || request.index == 2) {
+      const int number = request.index == 1 ? info.old_layer + 1 : request.value;
+      if (request.index == 1 && number > std::ssize(table.layers)) return role.Hint("已通关全部层数");
+      if (request.index == 2 && (number < 1 || number > info.old_layer)) return role.Hint("该层尚未通关");
+      const auto* layer = FindAt(table.layers, number - 1);
+      if (!layer) return role.Hint("该层尚未开启");
       if (info.times >= table.daytms) return role.Hint("今日挑战次数已用完");
       if (info.next_time > server.Now()) return role.Hint("挑战冷却中");
       if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return role.Hint("转生不足");
-      if (!TakeConsumes(role, layer->consumes)) return role.Hint("挑战消耗不足");
+      if (!CanPay(role, layer->consumes)) return role.Hint("挑战消耗不足");
+      if (!EnterDungeon(server, role, {.scene_id = kPersonalBossScene, .fb_id = kJinyanFuben}, layer->name,
+                        kJinyanStay)) {
+        return Log("[sandbox] the experience boss's scene {} has no map", kPersonalBossScene);
+      }
+      TakeConsumes(role, layer->consumes);
       ++info.times;
-      info.cur_layer = ++info.old_layer;
-      info.cur_index = 1;
+      info.cur_layer = number;
+      info.cur_index = request.index;
       info.next_time = server.Now() + kJinyanWait;
-    } else if (request.index == 2) {
-      if (request.value < 1 || request.value > info.old_layer) return role.Hint("该层尚未开启");
-      info.cur_layer = request.value;
+      Place lair = World::PlaceOf(role);
+      lair.tile = lair.tile + Tile{3, 2};
+      if (Entity* boss = world.SpawnMonster(lair, layer->boss_id))
+        boss->State<JinyanCopy>() = {.role = role.id, .layer = number};
     }
     SendJinyan(server, role);
+  });
+  world.OnKilled([&](Entity& victim, Entity*) {
+    const JinyanCopy copy = victim.State<JinyanCopy>();
+    Role* role = copy.layer > 0 ? server.FindRole(copy.role) : nullptr;
+    if (!role) return;
+    SCJinyanBossInfo& info = Jinyan(*role);
+    info.old_layer = std::max(info.old_layer, copy.layer);
+    const auto* layer = FindAt(server.Tables().Keep(DiGongExpBossCfg).layers, copy.layer - 1);
+    if (layer) role->Hint(layer->name + "已通关");
+    SendJinyan(server, *role);
   });
   // A personal boss dungeon: its entry item, then a copy of its scene; a cooldown follows each entry.
   server.On<CSEnterFubenReq>([&](Role& role, const CSEnterFubenReq& request) {

@@ -971,9 +971,10 @@ void InstallGuild(GameServer& server) {
       const MapId map{.scene_id = row.sceneid.value_or(0), .fb_id = cfg.fbid, .copy = ++copies};
       if (!world.Teleport(role, {map, {}})) return role.Hint("BOSS场景不存在");
       ++day.boss_challenges;
-      // A few steps from where the role comes in.
+      // Down the clearing from where the role comes in, away from the envoy who stands above the door: a fight beside
+      // him would heap his name, the role's and the boss's with the blows' numbers into one.
       const Tile entry = World::PlaceOf(role).tile;
-      Entity* boss = world.SpawnMonster({map, {entry.x + 4, entry.y}}, row.bossid.value_or(0));
+      Entity* boss = world.SpawnMonster({map, entry + Tile{7, -2}}, row.bossid.value_or(0));
       if (boss) {
         if (const int64_t* hp = FindIn(guild->boss_hp, stage); hp && *hp > 0) {
           boss->Attr()->SetWide(OBJ_ATTR::CREATURE_HP_L, *hp);

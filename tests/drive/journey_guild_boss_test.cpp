@@ -60,6 +60,15 @@ class JourneyGuildBoss : public LoginTest {
   }
   // The HUD's top icon rows, which a scene's trial folds, by one of their icons.
   bool IconRowsShown() const { return Find("Shop#Prop") != nullptr; }
+  // The scene's object of that name, as the driver's dump gives it.
+  static Value ObjectNamed(const std::string& name) {
+    const Value objects = DescribeObjects();
+    for (const Value& object : objects.Items()) {
+      if (object["name"].AsString() == name) return object;
+    }
+    ADD_FAILURE() << "no " << name << " in the scene";
+    return {};
+  }
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
 
@@ -88,6 +97,17 @@ TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThems
     struck = struck || (attacker && attacker->AsRole() && attacker->AsRole()->id == role().id);
   });
   ASSERT_TRUE(RunUntil([&] { return struck; }, 20)) << "auto-battle strikes the boss";
+  // The fight stands apart from the envoy at the door, so that his name, the role's, the boss's and the blows'
+  // numbers do not run together.
+  const Value envoy = ObjectNamed("行会BOSS使者"), boss = ObjectNamed("野猪王");
+  const Value fighters[] = {DescribeRole(), boss};
+  for (const Value& fighter : fighters) {
+    EXPECT_GE(std::max(std::abs(fighter["x"].AsInt() - envoy["x"].AsInt()),
+                       std::abs(fighter["y"].AsInt() - envoy["y"].AsInt())),
+              4)
+        << fighter["name"].AsString() << " fights beside the envoy";
+  }
+  Shot("guild_boss_fight");
   SetAttack(1'000'000);
   ASSERT_TRUE(RunUntil([] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; }, 30)) << "it falls";
   const Award reward = GuildData::GetGuildBossChallengeAwards(1).at(0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "base/value.h"
@@ -114,6 +115,38 @@ TEST(ShippedStandIns, TheFirstRechargeTiersEffectsFillTheirDisplay) {
     }
   }
   EXPECT_EQ(effects, 2);
+}
+
+// Each diamond pet stands on its page's stage, and on its activation card, as its list icon shows it: 月娥仙子 is a
+// fairy and no bat. Each is a pet of its own, and drawn as large as the legend pets on theirs; beside the role it flies
+// as the same figure, from behind and from the front.
+TEST(ShippedStandIns, TheDiamondPetsStageShowsThePetOfItsListIcon) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/pet/DiamondsPetsConfig.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  const auto legend = book.Find("effect_ui_2310");
+  ASSERT_TRUE(legend);
+  std::set<std::string> seen;
+  const auto& levels = (*table)["level"].Items();
+  ASSERT_EQ(levels.size(), 5u);
+  for (size_t at = 0; at < levels.size(); ++at) {
+    const std::string path = "effect_ui_" + std::to_string(levels[at]["effect_ui"].AsInt());
+    SCOPED_TRACE(path);
+    const auto stage = book.Find(path);
+    const auto icon = book.Find("xui/diamond_pet/icon_pet_" + std::to_string(at + 1));
+    ASSERT_TRUE(stage && icon);
+    ASSERT_TRUE(stage->contains("emoji")) << "a figure of the pet, not a creature of the scene";
+    EXPECT_EQ(stage->at("emoji").Text(), icon->at("emoji").Text());
+    EXPECT_EQ(stage->at("font").Number(), legend->at("font").Number());
+    EXPECT_TRUE(seen.insert(path).second) << "a pet of its own";
+    for (const Value& beside : levels[at]["res_cfg"].Items()) {
+      const auto figure = book.Find("effect_ui_" + std::to_string(beside.AsInt()));
+      ASSERT_TRUE(figure && figure->contains("emoji")) << beside.AsInt();
+      EXPECT_EQ(figure->at("emoji").Text(), icon->at("emoji").Text()) << "beside the role, " << beside.AsInt();
+    }
+  }
 }
 
 // The enchant page names the magic kind's tier in pictures: the kind, 附魔, then 第, the kind's numeral and 阶. The

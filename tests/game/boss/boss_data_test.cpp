@@ -155,9 +155,19 @@ TEST_F(BossLists, TheExperienceBossIsAskedForAtItsCircle) {
   EXPECT_EQ(BossData::GetJinyanBossData().times, 0);
   Give(678);
   BossCtrl::SentJinyanBoss(1);
-  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
-  EXPECT_EQ(BossData::GetJinyanBossData().times, 1) << "a challenge of the day used";
+  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().times == 1; }, 3)) << "a challenge of the day used";
   EXPECT_GT(BossData::GetJinyanBossData().next_time, NOW_TIME) << "the wait before the next layer";
+  EXPECT_EQ(BossData::GetJinyanBossData().old_layer, 0) << "not passed before its boss falls";
+  // The first layer's boss, 野猪王, stands in the layer's copy; its fall passes the layer.
+  sandbox::World& world = sandbox::World::Of(server());
+  sandbox::Entity* boss = nullptr;
+  for (sandbox::Entity* near : world.Near(sandbox::World::PlaceOf(role()), 12)) {
+    if (near->AsCreature() && near->AsCreature()->monster_id == 101) boss = near;
+  }
+  ASSERT_TRUE(boss) << "the layer's boss beside the role";
+  EXPECT_NE(sandbox::World::PlaceOf(role()).map.fb_id, 0) << "in a copy of its own";
+  world.Hurt(*boss, boss->Hp(), world.Find(role()));
+  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
 }
 
 TEST_F(BossLists, TheReminderWindowSendsItsKindOnClose) {

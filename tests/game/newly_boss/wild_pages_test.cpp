@@ -10,6 +10,7 @@
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_boss.h"
+#include "sandbox/world.h"
 #include "tests/game/newly_boss/boss_page_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -20,7 +21,16 @@ namespace {
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-using WildPages = BossPageTest;
+class WildPages : public BossPageTest {
+ protected:
+  // The boss that a challenge of the experience boss put beside the role falls to the role's blow.
+  void KillTheLayersBoss() {
+    sandbox::World& world = sandbox::World::Of(server());
+    for (sandbox::Entity* near : world.Near(sandbox::World::PlaceOf(role()), 12)) {
+      if (near->AsCreature() && near->Hp() > 0) world.Hurt(*near, near->Hp(), world.Find(role()));
+    }
+  }
+};
 
 std::vector<int> Numbers(const std::vector<JinyanBossView::Layer>& layers) {
   std::vector<int> numbers;
@@ -91,7 +101,12 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   Wait(0.5);
   Tap("btn_1");
   EXPECT_EQ(net.TakeOne<CSJinyanBossReq>().index, 1);
+  ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().times == 1; }, 3));
+  EXPECT_EQ(BossData::GetJinyanBossData().old_layer, 0) << "the layer is passed by its boss's fall, in its copy";
+  KillTheLayersBoss();
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 3));
+  Open("NewlyBossView#Wild#JinyanBoss");
+  Tap("ph_list/item_1");
   Wait(0.5);
   EXPECT_FALSE(Find("btn_1")) << "the wait hides the button";
   EXPECT_EQ(std::static_pointer_cast<XImage>(Find("ph_list/item_1/img_1"))->getTexturePath(),

@@ -555,7 +555,7 @@ GALLERY(RedPacketTip) {
 // As the diamond pet opens it on its activation: the first pet's figure, twice its size.
 GALLERY(UpgradeTip) {
   TipCtrl::OpenUpgradeTip(
-      {.lv = 1, .anim = ResPath::GetEffectUiAnimPath(2301), .frame_time = FrameTime::Stand, .scale = 2});
+      {.lv = 1, .anim = ResPath::GetEffectUiAnimPath(2320), .frame_time = FrameTime::Stand, .scale = 2});
 }
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
