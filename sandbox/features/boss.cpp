@@ -31,6 +31,7 @@ constexpr double kJinyanWait = 60;
 // id of the sandbox's own beside theirs.
 constexpr int kJinyanFuben = 76;
 constexpr int kJinyanStay = 600;         // seconds in a layer's copy
+constexpr int kJinyanScene = 908;        // every layer's copy is a copy of this scene
 constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
 constexpr double kPersonalBossCooldown = 600;
 constexpr int kPersonalBossStay = 600;   // seconds in a personal boss dungeon
@@ -374,9 +375,9 @@ void InstallBoss(GameServer& server) {
       if (info.next_time > server.Now()) return role.Hint("挑战冷却中");
       if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return role.Hint("转生不足");
       if (!CanPay(role, layer->consumes)) return role.Hint("挑战消耗不足");
-      if (!EnterDungeon(server, role, {.scene_id = kPersonalBossScene, .fb_id = kJinyanFuben}, layer->name,
+      if (!EnterDungeon(server, role, {.scene_id = kJinyanScene, .fb_id = kJinyanFuben}, layer->name,
                         kJinyanStay)) {
-        return Log("[sandbox] the experience boss's scene {} has no map", kPersonalBossScene);
+        return Log("[sandbox] the experience boss's scene {} has no map", kJinyanScene);
       }
       TakeConsumes(role, layer->consumes);
       ++info.times;

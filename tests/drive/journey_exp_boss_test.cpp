@@ -67,8 +67,8 @@ class JourneyExpBoss : public LoginTest {
 };
 
 // 挑战下一层 spends a scroll and a challenge and takes the role into a copy of the boss scene with the first layer's
-// boss, a few steps off; the layer is not passed yet. The player starts the fight with 挂机; the boss falls, which
-// passes the layer and says so, and drops its loot. Back on the page the layer reads passed and its button 进入本层,
+// boss, a few steps off, in 经验地宫; the layer is not passed yet. The fight starts by itself, as in the other boss
+// copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot. Back on the page the layer reads passed and its button 进入本层,
 // which enters the layer's copy again, for the second challenge of the day.
 TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtTheBossesFall) {
   const int home = DescribeRole()["scene"].AsInt();
@@ -84,11 +84,9 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   EXPECT_EQ(BossData::GetJinyanBossData().old_layer, 0) << "the layer is not passed before the fight";
   Shot("exp_boss_scene");
 
+  EXPECT_TRUE(Shows("经验地宫")) << "the map box names the layer's scene";
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "auto-battle starts on arrival";
   SetAttack(1'000'000);
-  EXPECT_NE(AutoPlay::Mode(), GuajiType::Auto) << "no auto-battle before the player starts it";
-  Tap("btn_auto_fight");  // 挂机
-  Wait(0.5);
-  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto);
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 30)) << "the boss falls";
   EXPECT_TRUE(Shows("地宫一层已通关")) << "the kill says that the layer is passed";
   Shot("exp_boss_after_kill");
@@ -97,6 +95,7 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   Tap("确定");
   ASSERT_TRUE(RunUntil([&] { return DescribeRole()["scene"].AsInt() == home; }, 10)) << "out again";
   Wait(61);  // the wait between challenges
+  SetAttack(1);  // so that the boss still stands when the copy is looked at
   OpenThePage();
   Tap("ph_list/item_1");
   EXPECT_TRUE(Shows("进入本层")) << "the passed layer";
