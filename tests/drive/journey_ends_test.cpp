@@ -163,8 +163,8 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsWhenItsTenMinutesRunOut) {
   Shot("ends_exp_time_up");
 }
 
-// The seven-day login on the day of a first payment: either button pays all that the day owes, the 1/1 counts the
-// extra reward taken, a day not come yet says so, and the strip's arrows move it.
+// The seven-day login on the day of a first payment: either button pays all that the day owes and says what came,
+// the 1/1 counts the extra reward taken, a day not come yet says so, and the strip's arrows move it.
 TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   Pay({"item_1"});
   Tap("MainuiChildWelfare");
@@ -174,8 +174,10 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#LoginReward").IsOpen(); }, 2));
   Wait(0.5);
   EXPECT_EQ(Title("layout_login_reward/btn_recharge"), "领取奖励");
+  const int64_t diamonds = role().Get(OBJ_ATTR::ACTOR_GOLD);
   Tap("layout_login_reward/btn_recharge");
-  Wait(1);
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×200"); }, 2)) << "both rows of day 1, told as one";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), diamonds + 200);
   const LoginRewardData& data = LoginRewardData::Instance();
   EXPECT_EQ(data.GetLoginRewardFlag(1), 2) << "the login reward";
   EXPECT_EQ(data.GetLoginRechargeFlag(1), 2) << "the first charge's extra reward";
