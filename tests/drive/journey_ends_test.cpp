@@ -201,18 +201,25 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   EXPECT_FLOAT_EQ(strip->getInnerPosition().x, left) << "the left arrow moves it back";
 }
 
-// The first-pay luxury gift says that a first charge of any amount counts: after two small payments its first row's
-// day 1 can be taken, and its button takes it rather than opening the recharge page.
-TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowCountsAFirstChargeOfAnyAmount) {
-  Pay({"item_1", "item_2"});
+// The first-pay luxury gift's first row is bought at its price, which its line and its button both name: a small
+// payment leaves its button on the recharge road; once the payments reach 30 yuan day 1 is taken, and the button,
+// greyed, names the price again.
+TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowIsBoughtAtThePriceItsPageNames) {
+  Pay({"item_1"});
   OpenByIcon("icon_112", "FirstPayLuxuryGift");  // 豪礼
+  EXPECT_THAT(Texts(), Has("充值30元，连续领取"));
+  EXPECT_EQ(Title("btn_charge1"), "充值30元") << "10 yuan paid";
+  CloseAll();
+  Pay({"item_2"});
+  OpenByIcon("icon_112", "FirstPayLuxuryGift");
   EXPECT_EQ(Title("btn_charge1"), "领取奖励");
   Shot("ends_luxury_paid");
   Tap("btn_charge1");
-  Wait(1);
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×1000"); }, 2));
   EXPECT_FALSE(ViewDef("ZsVip#Recharge").IsOpen());
   EXPECT_EQ(Title("btn_charge1"), "充值30元") << "taken: the button names the row's price again";
   EXPECT_FALSE(Find("btn_charge1") && std::dynamic_pointer_cast<XButton>(Find("btn_charge1"))->isEnabled());
+  Shot("ends_luxury_taken");
 }
 
 // 日常 → 羽毛副本 → 前往 sets the role down by the material dungeons' envoy, whose window offers the feather dungeon.
