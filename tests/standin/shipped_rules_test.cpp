@@ -30,7 +30,7 @@ Drawn DrawnFor(const standin::RuleBook& book, std::string_view path) {
 
 // The team window's large portrait goes by sex alone; it is a portrait like the friend list's, of that sex, and not
 // an emoji of another age. Since its name says no profession, it wears no profession's clothes either: a mage is not
-// shown as a warrior.
+// shown as a warrior. It is a young adventurer's bare head, not a townsman's hat and beard, which the NPCs wear.
 TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   for (const int sex : {0, 1}) {
@@ -40,7 +40,7 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
     EXPECT_EQ(team.style, "portrait");
     EXPECT_EQ(friends.style, "portrait");
     EXPECT_EQ(team.id, std::to_string(10 + sex)) << "a portrait of that sex";
-    EXPECT_EQ(team.outfit, "3") << "in townsfolk's clothes";
+    EXPECT_EQ(team.outfit, "4") << "in an adventurer's plain tunic";
   }
 }
 
