@@ -44,6 +44,17 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
   }
 }
 
+// The rank mark before a name stands for the noble level on a name board and for the VIP grade in a chat line, which
+// the head reads as "VIP 4": it carries no word, so that one rank is not called 贵族 in the chat and VIP on the head.
+TEST(ShippedStandIns, TheRankMarkBeforeANameNamesNoRank) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto scope = book.Find("xui/scene/zs_vip_num_name");
+  ASSERT_TRUE(scope);
+  const auto text = scope->find("text");
+  EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
+  EXPECT_EQ(scope->at("emoji").Text(), "👑");
+}
+
 // A price in red diamonds shows the red diamond, as the purse under the grid does, and not the blue 钻石.
 TEST(ShippedStandIns, TheRedDiamondTilesShowTheRedDiamond) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
