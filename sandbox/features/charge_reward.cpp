@@ -175,7 +175,7 @@ void TakeDailyWelfare(GameServer& server, Role& role, int grade) {
 }
 
 // What a paid order buys of these: the day welfare's grades by their price or all at the group price, and the luxury
-// rows: the first by a first charge of any amount, as its window says, the second once the payments reach its price.
+// rows, each once the payments reach its price, as the row's button and its window's lines name it.
 void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amount) {
   if (type.cmd_id) return;
   auto& state = role.State<ChargeRewards>();
@@ -194,8 +194,7 @@ void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amo
   state.luxury_paid += amount;
   for (int row = 1; row <= std::min<int>(2, static_cast<int>(rows.size())); ++row) {
     const int base = 8 * (row - 1);
-    const bool reached = row == 1 ? amount > 0 : state.luxury_paid >= rows[static_cast<size_t>(row - 1)].rmb;
-    if ((state.luxury_sign >> base & 1) || !reached) continue;
+    if ((state.luxury_sign >> base & 1) || state.luxury_paid < rows[static_cast<size_t>(row - 1)].rmb) continue;
     state.luxury_sign |= uint64_t{1} << base;
     state.luxury_days[static_cast<size_t>(row - 1)] = 1;
   }

@@ -81,7 +81,7 @@ void Sign(GameServer& server, Role& role, int day) {
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, price)) return role.Hint("钻石不足，无法补签");
   }
   state.signed_days |= 1u << (day - 1);
-  GiveAwards(server, role, row->second.reward);
+  GiveAndTell(server, role, row->second.reward);
   SendSignIn(server, role);
   if (day == today) CountActivityTask(server, role, ActivityTask::kSignIn);
 }
@@ -94,7 +94,7 @@ void TakeChest(GameServer& server, Role& role, int chest) {
   if (state.chests >> (chest - 1) & 1) return Log("[sandbox] chest {} was taken", chest);
   if (SignedCount(state.signed_days) < row.days) return role.Hint("累计签到天数不足");
   state.chests |= 1u << (chest - 1);
-  GiveAwards(server, role, row.reward);
+  GiveAndTell(server, role, row.reward);
   SendSignIn(server, role);
 }
 
@@ -106,7 +106,7 @@ void ClaimOnline(GameServer& server, Role& role, int index) {
   if (state.online_claimed >> (index - 1) & 1) return Log("[sandbox] online reward {} was taken", index);
   if (state.online_time < static_cast<double>(row.online)) return role.Hint("在线时间不足");
   state.online_claimed |= 1u << (index - 1);
-  GiveAwards(server, role, row.awards);
+  GiveAndTell(server, role, row.awards);
   role.Send(SCGetOnlineReward{});
 }
 
@@ -120,7 +120,7 @@ void ClaimOnlineCard(GameServer& server, Role& role, int index) {
   if (state.online_all_sign >> (index - 1) & 1) return Log("[sandbox] online card {} was taken", index);
   if (state.online_all_time < static_cast<double>(row.online)) return role.Hint("累计在线时间不足");
   state.online_all_sign |= 1u << (index - 1);
-  GiveAwards(server, role, row.awards);
+  GiveAndTell(server, role, row.awards);
   SendOnline(role);
 }
 
@@ -139,14 +139,10 @@ void TakeSevenDay(GameServer& server, Role& role, int day) {
     role.Hint(day > days ? "登录天数不足" : "已领取");
     return Log("[sandbox] {} has nothing to take on seven-day row {}", role.name, day);
   }
-  if (login_due) {
-    flag.login = 1;
-    GiveAwards(server, role, award);
-  }
-  if (extra_due) {
-    flag.recharge = 1;
-    GiveAwards(server, role, award);
-  }
+  // Both rows hold the day's awards, so a tap that takes both is told them twice over, as one line an award.
+  if (login_due) flag.login = 1;
+  if (extra_due) flag.recharge = 1;
+  GiveAndTell(server, role, award, int{login_due} + int{extra_due});
   SendSevenDays(server, role);
 }
 

@@ -154,8 +154,8 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsWhenItsTenMinutesRunOut) {
   Shot("ends_exp_time_up");
 }
 
-// The seven-day login on the day of a first payment: either button pays all that the day owes, the 1/1 counts the
-// extra reward taken, a day not come yet says so, and the strip's arrows move it.
+// The seven-day login on the day of a first payment: either button pays all that the day owes and says what came,
+// the 1/1 counts the extra reward taken, a day not come yet says so, and the strip's arrows move it.
 TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   Pay({"item_1"});
   Tap("MainuiChildWelfare");
@@ -165,8 +165,10 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#LoginReward").IsOpen(); }, 2));
   Wait(0.5);
   EXPECT_EQ(Title("layout_login_reward/btn_recharge"), "领取奖励");
+  const int64_t diamonds = role().Get(OBJ_ATTR::ACTOR_GOLD);
   Tap("layout_login_reward/btn_recharge");
-  Wait(1);
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×200"); }, 2)) << "both rows of day 1, told as one";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), diamonds + 200);
   const LoginRewardData& data = LoginRewardData::Instance();
   EXPECT_EQ(data.GetLoginRewardFlag(1), 2) << "the login reward";
   EXPECT_EQ(data.GetLoginRechargeFlag(1), 2) << "the first charge's extra reward";
@@ -190,18 +192,25 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   EXPECT_FLOAT_EQ(strip->getInnerPosition().x, left) << "the left arrow moves it back";
 }
 
-// The first-pay luxury gift says that a first charge of any amount counts: after two small payments its first row's
-// day 1 can be taken, and its button takes it rather than opening the recharge page.
-TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowCountsAFirstChargeOfAnyAmount) {
-  Pay({"item_1", "item_2"});
+// The first-pay luxury gift's first row is bought at its price, which its line and its button both name: a small
+// payment leaves its button on the recharge road; once the payments reach 30 yuan day 1 is taken, and the button,
+// greyed, names the price again.
+TEST_F(JourneyEnds, TheLuxuryGiftsFirstRowIsBoughtAtThePriceItsPageNames) {
+  Pay({"item_1"});
   OpenByIcon("icon_112", "FirstPayLuxuryGift");  // 豪礼
+  EXPECT_THAT(Texts(), Has("充值30元，连续领取"));
+  EXPECT_EQ(Title("btn_charge1"), "充值30元") << "10 yuan paid";
+  CloseAll();
+  Pay({"item_2"});
+  OpenByIcon("icon_112", "FirstPayLuxuryGift");
   EXPECT_EQ(Title("btn_charge1"), "领取奖励");
   Shot("ends_luxury_paid");
   Tap("btn_charge1");
-  Wait(1);
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×1000"); }, 2));
   EXPECT_FALSE(ViewDef("ZsVip#Recharge").IsOpen());
   EXPECT_EQ(Title("btn_charge1"), "充值30元") << "taken: the button names the row's price again";
   EXPECT_FALSE(Find("btn_charge1") && std::dynamic_pointer_cast<XButton>(Find("btn_charge1"))->isEnabled());
+  Shot("ends_luxury_taken");
 }
 
 // 日常 → 羽毛副本 → 前往 sets the role down by the material dungeons' envoy, whose window offers the feather dungeon.

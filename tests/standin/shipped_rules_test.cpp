@@ -31,7 +31,7 @@ Drawn DrawnFor(const standin::RuleBook& book, std::string_view path) {
 
 // The team window's large portrait goes by sex alone; it is a portrait like the friend list's, of that sex, and not
 // an emoji of another age. Since its name says no profession, it wears no profession's clothes either: a mage is not
-// shown as a warrior.
+// shown as a warrior. It is a young adventurer's bare head, not a townsman's hat and beard, which the NPCs wear.
 TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   for (const int sex : {0, 1}) {
@@ -41,8 +41,19 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
     EXPECT_EQ(team.style, "portrait");
     EXPECT_EQ(friends.style, "portrait");
     EXPECT_EQ(team.id, std::to_string(10 + sex)) << "a portrait of that sex";
-    EXPECT_EQ(team.outfit, "3") << "in townsfolk's clothes";
+    EXPECT_EQ(team.outfit, "4") << "in an adventurer's plain tunic";
   }
+}
+
+// The rank mark before a name stands for the noble level on a name board and for the VIP grade in a chat line, which
+// the head reads as "VIP 4": it carries no word, so that one rank is not called 贵族 in the chat and VIP on the head.
+TEST(ShippedStandIns, TheRankMarkBeforeANameNamesNoRank) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto scope = book.Find("xui/scene/zs_vip_num_name");
+  ASSERT_TRUE(scope);
+  const auto text = scope->find("text");
+  EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
+  EXPECT_EQ(scope->at("emoji").Text(), "👑");
 }
 
 // A price in red diamonds shows the red diamond, as the purse under the grid does, and not the blue 钻石.

@@ -10,6 +10,8 @@ inline constexpr char AnyAmount[] = "任意金额";
 inline constexpr char DayCaption[] = "第%s天";
 inline constexpr char ComeTomorrow[] = "明天再来领取";
 inline constexpr char TakeReward[] = "领取奖励";
+// The first row of the luxury gift pays a day at a time once bought.
+inline constexpr char DayByDay[] = "，连续领取";
 inline constexpr char WelfareProgress[] = "{color;%s;累计充值%s}{color;%s;(%s/%s)}";
 inline constexpr char OnlineToTake[] = "累计在线%s可领取";
 

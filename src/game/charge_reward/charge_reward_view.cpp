@@ -290,6 +290,8 @@ void FirstPayLuxuryGiftView::OnFlush(const FlushParams&) {
                              : Format(Language::Common::RechargeYuan, rows[static_cast<size_t>(row - 1)].rmb));
     SetShown(row == 1 ? "img_btn_flag" : "img_btn_flag1", sign.CanTake());
   }
+  // The first row's line names its price as its button does, the second row's its own under the showcase.
+  SetText("lbl_gift_money", Format(Language::Common::RechargeYuan, rows[0].rmb) + Language::ChargeReward::DayByDay);
   if (rows.size() >= 2) {
     SetText("lbl_charge_money", Format(Language::Common::RechargeYuan, rows[1].rmb) + Language::Common::LingQu);
   }

@@ -14,6 +14,9 @@ inline constexpr char ItemShort[] = "%s不足";
 inline constexpr char Material[] = "材料";
 inline constexpr char AttrLine[] = "%s：";
 inline constexpr char AttrRise[] = "%s {color;%s;↑%s}";
+// Over the chosen item's attributes: those it gives now, or, not owned yet, those it would give once activated.
+inline constexpr char CurrentAttrs[] = "当前属性";
+inline constexpr char ActivatedAttrs[] = "激活后属性";
 
 // The title page and tips.
 inline constexpr char TakeOff[] = "脱  下";

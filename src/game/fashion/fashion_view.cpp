@@ -296,6 +296,7 @@ void FashionPossessionView::FlushButtons() {
     button->setTitleText(owned ? Language::Fashion::Upgrade : Language::Fashion::Activate);
   }
   SetShown("btn_show", owned != nullptr);
+  SetText("lbl_attr_title", owned ? Language::Fashion::CurrentAttrs : Language::Fashion::ActivatedAttrs);
   SetImage("btn_show", ResPath::GetFashion(owned && owned->zhuan_level == 1 ? "fashion_5_no" : "fashion_5"));
   if (!need) {
     SetRichText("rich_cost", Format("{color;%s;%s}", COLORSTR::RED, Language::Fashion::TopLevel), 20);

@@ -72,9 +72,12 @@ TEST_F(Wardrobe, AnItemOfTheBagIsActivatedRaisedAndShownAndTheLookFollows) {
   ASSERT_NE(Page(), nullptr);
   EXPECT_EQ(Page()->Kind(), FashionKind::Fashion);
   EXPECT_THAT(Texts(), Has(Language::Fashion::Activate));
+  EXPECT_THAT(Texts(), Has("激活后属性")) << "not owned: what it would give, not what the role has";
+  EXPECT_THAT(Texts(), testing::Not(Has("当前属性")));
   Tap("btn_upgrade");
   Wait(0.5);
   ASSERT_NE(Owned(item), nullptr) << "the bag's stack went in";
+  EXPECT_THAT(Texts(), Has("当前属性"));
   EXPECT_FALSE(Owned(item)->fashion_lv.has_value()) << "level 0 comes without its field";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(item), 0);
   EXPECT_THAT(Texts(), Has(Language::Fashion::Upgrade));
