@@ -1,5 +1,6 @@
 #include "engine/widgets/x_image.h"
 #include "game/boss/boss_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -161,6 +162,7 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";
   EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp()) << "a dungeon folds the HUD's icon rows";
+  EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "the boss is fought with no tap on 挂机";
 }
 
 // One page serves both tabs of the personal bosses, so both tabs and the rules beside them say the same name.
