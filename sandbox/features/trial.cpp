@@ -77,7 +77,7 @@ std::string Unmet(Role& role, const TrialTable::Floor& row) {
 
 void Challenge(GameServer& server, Role& role) {
   const TrialTable::Floor* row = Table(server).Row(Cleared(role) + 1);
-  if (!row) return role.Hint("已通关全部试炼关卡");
+  if (!row) return role.Hint("已通关全部试练关卡");
   if (const std::string unmet = Unmet(role, *row); !unmet.empty()) return role.Hint(unmet);
   // Going on from a won floor leaves it first, so that leaving the next one goes back to where the role came from.
   LeaveDungeon(server, role);

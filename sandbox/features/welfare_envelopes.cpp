@@ -1,6 +1,7 @@
 // The charge red envelopes: a role walks the tiers of the day's recharge. An envelope is opened for an amount picked
 // by the seeded random source and taken once the day's recharge reaches its tier; the first charge adds the
-// first-charge envelope. The records hold the last envelopes of every role.
+// first-charge envelope. An envelope holds diamonds, the money that its window and its record name, and its take says
+// what came. The records hold the last envelopes of every role.
 #include <string>
 
 #include "base/log.h"
@@ -10,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
 
@@ -51,6 +53,12 @@ void Open(GameServer& server, Role& role) {
   SendState(server, role);
 }
 
+void PayDiamonds(GameServer& server, Role& role, int64_t amount) {
+  const Award diamonds{.type = tagAwardType::qatYuanbao, .count = amount};
+  GiveAndTell(server, role, std::span(&diamonds, 1));
+  Record(server, role, amount);
+}
+
 void Take(GameServer& server, Role& role) {
   auto& envelopes = role.State<Envelopes>();
   auto& state = envelopes.state;
@@ -58,8 +66,7 @@ void Take(GameServer& server, Role& role) {
   if (state.first_charge == 1) {
     state.first_charge = 0;
     envelopes.first_taken = true;
-    role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, table.firstPayZs);
-    Record(server, role, table.firstPayZs);
+    PayDiamonds(server, role, table.firstPayZs);
     return SendState(server, role);
   }
   const int level = state.cur_level;
@@ -67,8 +74,7 @@ void Take(GameServer& server, Role& role) {
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
   if (today < table.moneyAwards[static_cast<size_t>(level - 1)].needPay) return role.Hint("今日充值未达到红包要求");
   if (state.red_envlope_gold <= 0) return role.Hint("请先拆开红包");
-  role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, state.red_envlope_gold);
-  Record(server, role, state.red_envlope_gold);
+  PayDiamonds(server, role, state.red_envlope_gold);
   state.reward_flag |= 1u << (level - 1);
   state.red_envlope_gold = 0;
   state.zs_num = 0;

@@ -19,6 +19,18 @@ class JourneyCards : public LoginTest {
   static double InBag(int item_id) { return BagData::Instance().GetItemNumInBagById(item_id); }
 };
 
+// The time that counts down under 在线 belongs to its icon: a tap on it opens the card window as a tap on the icon
+// does, and the tracker's rows beside it keep their own taps.
+TEST_F(JourneyCards, ATapOnTheOnlineTimeOpensTheCardWindow) {
+  ASSERT_TRUE(RunUntil([this] { return Visible("lbl_online_countdown"); }, 3));
+  EXPECT_THAT(ShownTexts(*Find("lbl_online_countdown")), testing::Contains(testing::StartsWith("00:")));
+  Tap("lbl_online_countdown");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ThousandCard").IsOpen(); }, 3)) << "the time opens the card window";
+  const Rect strip = Find("card_time_strip")->getWorldBoundingBox();
+  const Rect rows = Find("ph_task_view")->getWorldBoundingBox();
+  EXPECT_GE(strip.x, rows.x + rows.width) << "right of the tracker's rows";
+}
+
 // Half an hour online unlocks the first card (a 10元充值卡) while the second still counts down: the first card and
 // 一键领取 carry red dots, and a tap on 一键领取 puts the card in the bag, stamps it and takes the dots away, while
 // the countdown to the second card goes on.

@@ -204,8 +204,8 @@ TEST_F(JourneyChain, AHandInNamesTheNextGateOnlyToARoleBelowIt) {
 }
 
 // From 凯旋 at 村长 the chain leads on: the valley's spiders for 斥候, a level to reach there, and back to 村长, whose
-// words say that the tower may be fought now and the trial's floors at 40, as they are; the tracker then offers the
-// trial under the next task, and a tap on that entry opens it.
+// words say that the tower may be fought now and the trial's floors at 40, as they are. The tracker offers the trial
+// from 40, when its first floor lets the role in: a tap on that entry opens it, and 挑战BOSS goes in.
 TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   Gm("@level 17");
   Gm("@task 17");
@@ -220,7 +220,7 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   std::string words;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("通天塔此刻便可挑战，试炼关卡升到40级"))) {
+        if (ViewDef("NpcDialog").IsOpen() && testing::Value(Texts(), Has("通天塔此刻便可挑战，试练关卡升到40级"))) {
           words = "seen";
           Shot("chain_trial_words");
         }
@@ -231,10 +231,20 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   EXPECT_EQ(words, "seen") << "村长's words say the tower is open now and the trial's floors at 40";
   Wait(3);  // the level's banner
   EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到40级"))) << "the chain goes on";
+  EXPECT_THAT(ShownTexts(*Find("ph_task_view")), testing::Not(testing::Contains("[升级]试练关卡(可前往)")))
+      << "no floor lets a role of 20 in";
+  Gm("@level 40");
+  ASSERT_TRUE(RunUntil([] { return Task() == "清剿腐沼怪"; }, 120)) << "handed in at 村长: " << Task();
+  Wait(1);
   ASSERT_THAT(ShownTexts(*Find("ph_task_view/item_2")), testing::Contains("[升级]试练关卡(可前往)"));
   Shot("chain_trial_offered");
   Tap("ph_task_view/item_2");
-  EXPECT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial").IsOpen(); }, 3)) << testing::PrintToString(Texts());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial#TrialChild").IsOpen(); }, 3))
+      << testing::PrintToString(Texts());
+  Wait(0.5);
+  Shot("chain_trial_opened");
+  Tap("btn_challenge");  // 挑战BOSS
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 907; }, 10)) << "试炼之地";
 }
 
 // From level 20 the chain leads the role on to the gates of 40, 50 and 60: each level task says where it is hunted for

@@ -4,6 +4,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/grab_red_envelope/grab_red_envelope_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
@@ -205,6 +206,47 @@ TEST_F(JourneyMoney, TheDiamondTasksCountTheLevelTheVisitAndTheBoss) {
   EXPECT_TRUE(Visible("ph_list_1/item_3/btn_rew")) << "拜访村长 done";
   EXPECT_THAT(ShownTexts(*Find("ph_list_1/item_4")), testing::Contains("(1/2)")) << "击杀BOSS";
   Shot("money_diamond_tasks_counted");
+}
+
+// The red envelopes hold the 钻石 that their cards and records name: 红包 on the HUD, a tap on the envelope and 领取
+// pay the first-charge envelope into the top bar's diamonds, not the bound ones, and say so; then the day's first
+// tier likewise. The icon's dot stays while an envelope can be taken and goes once none can, until today's recharge
+// reaches the next tier.
+TEST_F(JourneyMoney, TheRedEnvelopesPayTheDiamondsTheyNameAndSaySo) {
+  Gm("@charge 100");  // the first charge, short of the second tier's 600
+  Wait(1);
+  const auto gold = [this] { return role().Get(OBJ_ATTR::ACTOR_GOLD); };
+  const int64_t bound = role().Get(OBJ_ATTR::ACTOR_BIND_GOLD);
+  ASSERT_TRUE(Visible("icon_53/remind_flag")) << "the first-charge envelope waits";
+  const auto take = [&](const std::string& card) {
+    const int64_t before = gold();
+    Tap("btn_open_develope");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("GrapRobRedEnvelopeTip").IsOpen(); }, 3));
+    Wait(0.5);
+    const GrabRedEnvelopeData& data = GrabRedEnvelopeData::Instance();
+    const int64_t amount = data.GetIsFirstCharge() == 1 ? data.GetCanGetZuanSHi() : data.GetGrapRedEnvlope();
+    ASSERT_GT(amount, 0);
+    EXPECT_THAT(Texts(), Has("钻石")) << "the card names the diamonds";
+    if (!card.empty()) Shot(card);
+    Tap("领取");
+    ASSERT_TRUE(RunUntil([&] { return gold() > before; }, 5)) << "the envelope pays diamonds";
+    EXPECT_EQ(gold(), before + amount);
+    EXPECT_TRUE(RunUntil([&] { return Shows("获得钻石×" + std::to_string(amount)); }, 3)) << "the word of what came";
+    EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bound) << "no bound diamonds";
+    Wait(0.5);
+  };
+  Tap("icon_53");  // 红包
+  ASSERT_TRUE(RunUntil([] { return ViewDef("GrapRobRedEnvelope").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("首充红包："));
+  take("money_red_envelope_first");
+  EXPECT_THAT(Texts(), Has("抢到了100钻石红包")) << "the record";
+  EXPECT_TRUE(Visible("icon_53/remind_flag")) << "the day's first tier asks a recharge of 1";
+  take("");
+  Shot("money_red_envelope_taken");
+  EXPECT_FALSE(Visible("icon_53/remind_flag")) << "the next tier asks 600 of today's recharge";
+  Gm("@charge 600");
+  EXPECT_TRUE(RunUntil([this] { return Visible("icon_53/remind_flag"); }, 3)) << "today's recharge reaches it";
 }
 
 // The boss hall names the level that a boss asks of its challenger: 黑风狼王, of level 45, asks for 40, not for 1.

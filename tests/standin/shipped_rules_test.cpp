@@ -64,6 +64,17 @@ TEST(ShippedStandIns, TheRedDiamondTilesShowTheRedDiamond) {
   EXPECT_EQ(scope->at("emoji").Text(), "♦️");
 }
 
+// The opened envelope's tip shows its two words together over 领取: the first says that the envelope can be taken, not
+// that it came already, which the second's "tap to take" would gainsay.
+TEST(ShippedStandIns, TheRedEnvelopeTipSaysTheEnvelopeCanBeTaken) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto had = book.Find("xui/grap_red_envlope/img_had");
+  const auto desc = book.Find("xui/grap_red_envlope/img_show_desc1");
+  ASSERT_TRUE(had && desc);
+  EXPECT_EQ(had->at("text").Text(), "红包已可领取");
+  EXPECT_EQ(desc->at("text").Text(), "点击领取放入背包");
+}
+
 // Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws: the boar king on the
 // first floor, the wolf king on the second, and so on down the table's layers.
 TEST(ShippedStandIns, TheExperienceBossFloorsShowTheirOwnBoss) {

@@ -15,6 +15,9 @@ namespace {
 constexpr char kCardCond[] = "CondId32";
 constexpr char kCardGroup[] = "ThousandCardView";
 constexpr char kCardView[] = "ThousandCard";
+// Under the icon, as wide as the time "00:29:57" and as high as its line.
+constexpr float kTimeStripWidth = 84;
+constexpr float kTimeStripHeight = 26;
 
 }  // namespace
 
@@ -31,6 +34,13 @@ void MainuiSmallParts::InitCard() {
   card_point_->setVisible(false);
   XUI::AddClickEventListener(
       btn_card_.get(), [] { ViewDef(kCardView).Open(); }, true);
+  // The online countdown that the welfare model hangs under the icon belongs to it: a tap on the time is a tap on the
+  // icon. The strip is no wider than the time, so that the tracker's rows beside it keep their taps.
+  const Size icon = btn_card_->getContentSize();
+  const auto time_strip = btn_card_->addChild(
+      XUI::CreateLayout({icon.width / 2, -kTimeStripHeight / 2}, {kTimeStripWidth, kTimeStripHeight}));
+  time_strip->setName("card_time_strip");
+  XUI::AddClickEventListener(time_strip, [] { ViewDef(kCardView).Open(); });
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& cond, bool) {
     if (cond == kCardCond) OnUpdateCardOpen();
   });

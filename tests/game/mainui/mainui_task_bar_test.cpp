@@ -66,18 +66,25 @@ TEST_F(TaskTracker, FoldsAwayAndBack) {
   EXPECT_TRUE(Shows("初入龙城"));
 }
 
+// The trial comes at 40, the level that its first floor asks.
 TEST_F(TaskTracker, OffersTheActivitiesThatAreOpen) {
+  const auto kinds = [] {
+    std::vector<TaskGuideType> kinds;
+    for (const TaskGuideEntry& entry : MainuiSmallParts::GetTaskGuideData()) kinds.push_back(entry.task_type);
+    return kinds;
+  };
   Gm("@level 30");
   Wait(0.5);
-  std::vector<TaskGuideType> kinds;
-  for (const TaskGuideEntry& entry : MainuiSmallParts::GetTaskGuideData()) kinds.push_back(entry.task_type);
-  EXPECT_THAT(kinds, testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
-                                          TaskGuideType::MATERIAL));
-  EXPECT_THAT(Texts(), Has("试练关卡"));
+  EXPECT_THAT(kinds(), testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::EQUIP, TaskGuideType::MATERIAL));
   // Below the fold of the list.
-  const NodePtr material = MainuiCtrl::GetView().OnGetUiNode("MainuiTaskBar").node->findByName("item_4");
+  const NodePtr material = MainuiCtrl::GetView().OnGetUiNode("MainuiTaskBar").node->findByName("item_3");
   ASSERT_TRUE(material);
   EXPECT_THAT(ShownTexts(*material), Has("[材料]材料副本(可前往)")) << "two material dungeons have free challenges";
+  Gm("@level 40");
+  Wait(0.5);
+  EXPECT_THAT(kinds(), testing::ElementsAre(TaskGuideType::MIAN, TaskGuideType::TRIAL, TaskGuideType::EQUIP,
+                                            TaskGuideType::DIGORE, TaskGuideType::GOD, TaskGuideType::MATERIAL));
+  EXPECT_THAT(Texts(), Has("试练关卡"));
 }
 
 // A count that still runs leaves the player on the page that he chose; a reached one brings the tasks back.
