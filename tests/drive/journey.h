@@ -50,6 +50,8 @@ class JourneyTest : public ClientTest {
       return !last.empty() && seen.size() > 1 && seen[seen.size() - 2] == last;
     };
     for (double waited = 0; waited < 1500 && !ended(); waited += 3) {
+      // The notice is over the tracker, so the player follows it before any tap on the tracker.
+      if (new_function && ViewDef("TaskNewXiTongGuide").IsOpen()) std::exchange(new_function, nullptr)();
       const std::string now =
           Tracker() + std::to_string(static_cast<int>(TaskData::GetTaskState(TaskData::Instance().GetMainTaskInfo())));
       if (!Tracker().empty() && (seen.empty() || seen.back() != Tracker())) seen.push_back(Tracker());
@@ -61,7 +63,6 @@ class JourneyTest : public ClientTest {
         tapped = now;
       }
       last_tile = tile;
-      if (new_function && ViewDef("TaskNewXiTongGuide").IsOpen()) std::exchange(new_function, nullptr)();
       // A pop-up that offers an item counts down and then goes; it never stays at nought.
       const bool at_nought = Shows("0秒后自动");
       EXPECT_FALSE(at_nought && stuck_before) << Tracker();

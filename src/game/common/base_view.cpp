@@ -103,6 +103,18 @@ void BaseView::RunAction() {
                            })));
 }
 
+void BaseView::Close() {
+  if (!CloseThroughTree()) View::Close();
+}
+
+bool BaseView::CloseThroughTree() {
+  if (!view_def_ || !view_def_->open || view_def_->view_obj != this) return false;
+  ViewManager* manager = ViewManager::Find();
+  if (!manager || manager->IsClosing(*this)) return false;
+  manager->CloseViewByDef(*view_def_);
+  return true;
+}
+
 void BaseView::CloseHelper() { view_def_ ? view_def_->Close() : Close(); }
 
 void BaseView::CloseVisible() {

@@ -18,6 +18,9 @@ class BaseView : public View {
   ~BaseView() override;
 
   void Open(std::optional<int> index = {}) override;
+  // A view whose node is open closes through the view tree, so that the node, the window frame, the reminders and
+  // whoever asks the node find it closed; the tree then closes the view itself.
+  void Close() override;
   // Through the view tree, when the view is on it.
   void CloseHelper() override;
 
@@ -66,6 +69,9 @@ class BaseView : public View {
   bool BuildsEntry(const LayoutEntry& entry) const override;
   bool CreateRootNode() override;
   virtual bool NeedsCommonView() const;
+  // Closes the open node through the view tree and answers true; false when the node is not open or the tree is the
+  // one closing the view, which the caller then closes itself.
+  bool CloseThroughTree();
 
   ViewNode* view_def_ = nullptr;
 

@@ -23,6 +23,7 @@ int SubView::GetConfigUiZOrder(size_t entry) const {
 }
 
 void SubView::Close() {
+  if (CloseThroughTree()) return;
   // A callback that closes the page or its window comes back here, and must not run again.
   if (closing_.expired()) {
     const auto closing = std::make_shared<bool>();

@@ -1,6 +1,7 @@
 #include "game/common/view_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "game/common/base_view.h"
@@ -37,16 +38,6 @@ void SetDefaultOpen(const ViewNode& node) {
   if (!child || !child->CanOpen()) return;
   child->open = true;
   SetDefaultOpen(*child);
-}
-
-// A node before its children, which build into their root's view.
-void UpdateViewVis(const ViewNode& node) {
-  if (node.view_obj) {
-    node.open ? node.view_obj->Open() : node.view_obj->Close();
-  } else if (AgentAdapter::Instance().GetSpid() == "dev") {
-    DebugLog("[ViewManager]:not register view {}", node.link);
-  }
-  for (const ViewNode* child : node.child_group) UpdateViewVis(*child);
 }
 
 void UpdateViewRootPos(const ViewNode& node, bool follow) {
@@ -147,6 +138,21 @@ void ViewManager::CloseAllView() {
 
 void ViewManager::FlushViewByStr(std::string_view link, int index, const std::string& key, const Value& params) {
   if (ViewNode* node = FindViewDef(link)) node->Flush(index, key, params);
+}
+
+// A node before its children, which build into their root's view.
+void ViewManager::UpdateViewVis(const ViewNode& node) {
+  if (BaseView* view = node.view_obj; view && node.open) {
+    view->Open();
+  } else if (view) {
+    // Marked, so that the view closes itself rather than asking the tree again.
+    const BaseView* const outer = std::exchange(closing_, view);
+    view->Close();
+    closing_ = outer;
+  } else if (AgentAdapter::Instance().GetSpid() == "dev") {
+    DebugLog("[ViewManager]:not register view {}", node.link);
+  }
+  for (const ViewNode* child : node.child_group) UpdateViewVis(*child);
 }
 
 void ViewManager::UpdateViewOpenList(const ViewNode& root, bool opening) {

@@ -69,11 +69,14 @@ class ViewManager : public Singleton<ViewManager>, public EventProtocol, private
   void Forget(BaseView& view);
   void AddReleaseObj(BaseView& view);
   Handle HoldBackRender();
+  // The tree itself is closing the view, which then closes as any view without a node does.
+  bool IsClosing(const BaseView& view) const { return closing_ == &view; }
   WindowFrame* frame() const { return frame_; }
   void SetFrame(WindowFrame* frame) { frame_ = frame; }
 
  private:
   bool Refuse(ViewNode& node);
+  void UpdateViewVis(const ViewNode& node);
   void UpdateViewOpenList(const ViewNode& root, bool opening);
   void ReleaseNext();
 
@@ -82,6 +85,7 @@ class ViewManager : public Singleton<ViewManager>, public EventProtocol, private
   std::vector<BaseView*> view_open_list_;
   std::shared_ptr<int> back_render_holds_ = std::make_shared<int>(0);
   WindowFrame* frame_ = nullptr;
+  const BaseView* closing_ = nullptr;  // the view that UpdateViewVis is closing
 };
 
 }  // namespace tavo

@@ -240,8 +240,7 @@ void NpcDialogView::AddButton(const NpcDialogMarkup::Button& button, int index) 
 
 void NpcDialogView::Press(const std::string& func, bool with_sound) {
   if (with_sound) AudioManager::Instance().PlayEffect(static_cast<int>(AudioEffect::NPCBtn));
-  // Through its link, so that the run and whoever else asks after the page find it closed.
-  if (func == kCloseFunc) return CloseHelper();
+  if (func == kCloseFunc) return Close();
   TaskCtrl::SendNpcTalkReq(npc_obj_id_, func);
 }
 

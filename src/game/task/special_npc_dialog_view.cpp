@@ -374,8 +374,7 @@ void SpecialNpcDialogView::FlushBtnPos() {
 
 void SpecialNpcDialogView::OnPress(const std::string& func) {
   const ObjId npc = view_data_ ? view_data_->obj_id : 0;
-  // Through its link, so that the run and whoever else asks after the page find it closed.
-  if (func == kCloseFunc) return CloseHelper();
+  if (func == kCloseFunc) return Close();
   if (func.starts_with("OpenView,")) {
     const std::string rest = func.substr(std::string_view("OpenView,").size());
     const size_t comma = rest.find(',');
@@ -385,7 +384,7 @@ void SpecialNpcDialogView::OnPress(const std::string& func) {
     return;
   }
   if (func.starts_with("moveto,")) {
-    CloseHelper();
+    Close();
     const std::string rest = func.substr(std::string_view("moveto,").size());
     const std::string first = rest.substr(0, rest.find(','));
     if (first.empty()) return;
@@ -400,7 +399,7 @@ void SpecialNpcDialogView::OnPress(const std::string& func) {
     return;
   }
   TaskCtrl::SendNpcTalkReq(npc, func);
-  CloseHelper();
+  Close();
 }
 
 void SpecialNpcDialogView::ShowSsgRewards(int /*choice*/) {

@@ -403,6 +403,58 @@ TEST_F(ViewTreeTest, APageMayCloseItsWindowFromAnyCallback) {
   }
 }
 
+// A view on the tree that closes itself (a button of its own, a timer, a finished action) is closed on the tree: its
+// node, the stack of full windows, the hold on the world and whoever asks the node see it closed, and it opens again.
+TEST_F(ViewTreeTest, AViewThatClosesItselfIsClosedForEveryoneAndOpensAgain) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<SubView2> page({{"probe", 2}}, ViewDef("Win#A"));
+  page.AddViewDef(ViewDef("Win#C"));
+  window.SetBackRenderTexture(true);
+  const auto closed_once = [](const std::string& journal) {
+    return journal.ends_with("close") && journal.find("close") == journal.rfind("close");
+  };
+
+  for (const char* link : {"Win#A", "Win#C"}) {
+    SCOPED_TRACE(link);
+    ViewDef(link).Open();
+    Wait(1);
+    page.TakeJournal();
+    page.Close();
+    EXPECT_FALSE(ViewDef(link).IsOpen());
+    EXPECT_EQ(page.TakeJournal(), "close");
+    EXPECT_THAT(OpenLinks(), ElementsAre("Win")) << "its window stays open";
+    EXPECT_THAT(Texts(), Not(Has("甲页")));
+  }
+
+  // At once, while being shown, and again from its own close callback.
+  for (const std::string when : {"now", "show0", "close"}) {
+    SCOPED_TRACE(when);
+    window.hook = [&](const std::string& what) {
+      if (what == when) window.Close();
+    };
+    ViewDef("Win").Open();
+    Wait(1);
+    if (when != "show0") window.Close();
+    EXPECT_FALSE(ViewDef("Win").IsOpen() || ViewDef("Win#A").IsOpen());
+    EXPECT_FALSE(window.IsOpen() || page.IsOpen());
+    EXPECT_THAT(OpenLinks(), ElementsAre());
+    EXPECT_THAT(ViewManager::Instance().GetViewOpenList(), ElementsAre());
+    EXPECT_FALSE(ViewManager::Instance().IsBackRenderHeld());
+    const std::string journal = window.TakeJournal();
+    EXPECT_TRUE(closed_once(journal)) << journal;
+    window.hook = nullptr;
+
+    EXPECT_TRUE(ViewDef("Win").Open());
+    Wait(1);
+    EXPECT_TRUE(window.IsOpen() && ViewDef("Win").IsOpen());
+    EXPECT_THAT(OpenLinks(), ElementsAre("Win", "Win#A"));
+    ViewDef("Win").Close();
+    window.TakeJournal();
+  }
+  Wait(ViewCacheTime::DEV + 0.1);
+  EXPECT_EQ(window.TakeJournal(), "release") << "its release follows as after any close";
+}
+
 TEST_F(ViewTreeTest, OnePageServesSeveralNodesInEitherOrder) {
   Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
   Probe<SubView2> page({{"probe", 2}}, ViewDef("Win#A"));
