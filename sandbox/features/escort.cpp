@@ -25,7 +25,8 @@ constexpr int kEscortActivity = 8;
 constexpr int kEscortsADay = 3;
 constexpr int kTopQuality = 4;
 constexpr int kEscortWindowLink = 270;
-constexpr int kEscortNpc = 101;  // 镖局总管 in 龙城
+// 镖局总管 in 龙城, and 镖局接头人 in 落霞谷, the daily activity's entrance.
+constexpr int kEscortNpcs[] = {101, 82};
 constexpr char kOpenWindow[] = "escort_open";
 
 // role.State<Cart>()
@@ -131,10 +132,10 @@ void InstallEscort(GameServer& server) {
     cart.left_times = kEscortsADay;
     role.Send(SCEscortLeftTimes{.left_times = cart.left_times});
   });
-  server.State<NpcTalks>().by_npc[kEscortNpc] = [&server](Role& role, const SCVisibleObjEnter& npc,
-                                                          const std::string& func_name) {
-    Talk(server, role, npc, func_name);
-  };
+  for (const int id : kEscortNpcs) {
+    server.State<NpcTalks>().by_npc[id] = [&server](Role& role, const SCVisibleObjEnter& npc,
+                                                    const std::string& func_name) { Talk(server, role, npc, func_name); };
+  }
   server.Gm("escortview", [&server](Role& role, const GmArgs&) { OpenWindow(server, role); });
 }
 

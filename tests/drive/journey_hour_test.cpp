@@ -327,6 +327,21 @@ TEST_F(JourneyHour, TheOfficeLeadsToTheEscortMasterWhoStartsAnEscort) {
   EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), 2);
 }
 
+// 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does.
+TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
+  Gm("@teleport 3 100 22");
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 3 && Shows("镖局接头人"); }, 5));
+  Wait(1);
+  TapNpc("镖局接头人");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 5)) << "his talk";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("今天还可护送3次。"));
+  const std::vector<std::string> texts = Texts();
+  EXPECT_NE(std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); }),
+            texts.end())
+      << "the talk offers the escort";
+}
+
 // Two tiles of the recharge page paid within one second are both credited: each order has its own id.
 TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
   Tap("ZsVip#Recharge");
