@@ -17,6 +17,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/npc_talks.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -124,6 +125,17 @@ void InstallEscort(GameServer& server) {
     Cart& cart = role.State<Cart>();
     cart.escorting = false;
     cart.quality = 1;
+  });
+  // A role that goes to a scene the escort does not run through, by a flight or a town stone, leaves its cart behind:
+  // the escort is lost, and says so, so that the HUD gives the task tracker back.
+  World::Of(server).OnArrived([&server](Role& role) {
+    Cart& cart = role.State<Cart>();
+    const std::vector<int>& route = Row(server).DartsSceneId;
+    if (!cart.escorting || std::ranges::find(route, World::PlaceOf(role).map.scene_id) != route.end()) return;
+    cart.escorting = false;
+    cart.quality = 1;
+    role.Send(SCEscortStateChange{.escort_state = 0});
+    role.Hint("离开了护送路线，镖车已丢失");
   });
   server.OnRoleEntered([](Role& role) { role.Send(SCEscortLeftTimes{.left_times = role.State<Cart>().left_times}); });
   OnNewDay(server, [](Role& role) {

@@ -45,8 +45,10 @@ struct ActivityRowCfg {
   };
 
   std::optional<OpenTime> tOpenTime;
-  // The escort: the carts by quality, the free refreshes of a day, the token item, the price of the top quality.
+  // The escort: the carts by quality, the scenes it runs through, the free refreshes of a day, the token item, the
+  // price of the top quality.
   std::vector<Cart> tBiaoche;
+  std::vector<int> DartsSceneId;
   int maxRefresh = 0;
   std::optional<ItemId> tYBL;
   int onekeyConsume = 0;
@@ -57,7 +59,8 @@ struct ActivityRowCfg {
   Value getMasterYbTimes;
 
   void Fields(TableReader& r) {
-    r("tOpenTime", tOpenTime).Opt("tBiaoche", tBiaoche).Opt("maxRefresh", maxRefresh)("tYBL", tYBL);
+    r("tOpenTime", tOpenTime).Opt("tBiaoche", tBiaoche).Opt("DartsSceneId", DartsSceneId);
+    r.Opt("maxRefresh", maxRefresh)("tYBL", tYBL);
     r.Opt("onekeyConsume", onekeyConsume).Opt("psmbAward", psmbAward).Opt("extraAward", extraAward);
     r.Opt("bindcoinRefresh", bindcoinRefresh).Opt("getMasterYbTimes", getMasterYbTimes);
   }

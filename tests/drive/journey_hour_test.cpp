@@ -325,6 +325,18 @@ TEST_F(JourneyHour, TheOfficeLeadsToTheEscortMasterWhoStartsAnEscort) {
   EXPECT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3)) << "an escort started";
   EXPECT_FALSE(ViewDef("Escort").IsOpen());
   EXPECT_EQ(EscortData::Instance().GetEscortLeftTimes(), 2);
+  // On its route the escort goes on, the tracker making way; a flight off the route loses the cart, which says so,
+  // and the tracker comes back.
+  Gm("@teleport 1");
+  ASSERT_TRUE(RunUntil([] { return Scene() == 1; }, 3));
+  Wait(1);
+  EXPECT_TRUE(ActivityData::IsEscorting());
+  EXPECT_FALSE(Visible("layout_task"));
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene() == 2; }, 3));
+  EXPECT_TRUE(RunUntil([this] { return Shows("离开了护送路线，镖车已丢失"); }, 3));
+  EXPECT_FALSE(ActivityData::IsEscorting());
+  EXPECT_TRUE(RunUntil([this] { return Visible("layout_task"); }, 3)) << "the tracker is back";
 }
 
 // 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does.
