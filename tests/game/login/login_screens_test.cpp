@@ -238,6 +238,10 @@ TEST_F(LoginScreensTest, TheFirstTapAfterTypingTheNameIsTheButtons) {
   Tap("btn_random");
   EXPECT_NE(box->getText(), "云中鹤") << "a name drawn";
   type_name();
+  Tap("layout_return_btn");
+  ASSERT_TRUE(Find("layout_enter_game")) << "back at the server choice";
+  Enter();
+  type_name();
   Tap("layout_begin_btn");
   EXPECT_TRUE(RunUntil(HasRole, 5));
   EXPECT_THAT(GameVoManager::Instance().GetMainRoleVo().name, testing::EndsWith("云中鹤"));
