@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/format.h"
+#include "engine/input.h"
 #include "engine/key_code.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/common_strings.h"
@@ -210,6 +211,39 @@ TEST_F(LoginScreensTest, EnterOnTheCreationScreenCreatesTheRoleAsTheButtonDoes) 
   Wait(0.3);
   Retype("edit_name", "云中鹤");
   ASSERT_TRUE(RunUntil(HasRole, 5));
+  EXPECT_THAT(GameVoManager::Instance().GetMainRoleVo().name, testing::EndsWith("云中鹤"));
+}
+
+// A player who types the name and then taps a button while the box still has the keyboard, the input method still
+// composing, gets what the button does with that one tap: the tap that ends the typing is not spent on ending it.
+TEST_F(LoginScreensTest, TheFirstTapAfterTypingTheNameIsTheButtons) {
+  ReachAccountForm();
+  SignIn("tapper");
+  Enter();
+  const auto box = std::dynamic_pointer_cast<XEditBox>(Find("edit_name"));
+  ASSERT_TRUE(box);
+  const auto type_name = [&] {
+    Tap("edit_name");
+    box->setText("");
+    Type("云中鹤");
+    Input::getInstance().textComposition("yun");
+    Frame();
+    ASSERT_TRUE(box->isEditing());
+  };
+  const int sex = Find("layout_sex_0/select_img") ? 0 : 1;
+  type_name();
+  Tap(Format("layout_sex_%d", 1 - sex));
+  EXPECT_TRUE(Find(Format("layout_sex_%d/select_img", 1 - sex))) << "the other sex";
+  type_name();
+  Tap("btn_random");
+  EXPECT_NE(box->getText(), "云中鹤") << "a name drawn";
+  type_name();
+  Tap("layout_return_btn");
+  ASSERT_TRUE(Find("layout_enter_game")) << "back at the server choice";
+  Enter();
+  type_name();
+  Tap("layout_begin_btn");
+  EXPECT_TRUE(RunUntil(HasRole, 5));
   EXPECT_THAT(GameVoManager::Instance().GetMainRoleVo().name, testing::EndsWith("云中鹤"));
 }
 

@@ -4,6 +4,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "host/file_utils.h"
 #include "platform/platform.h"
+#include "standin/rule_book.h"
 #include "standin/stand_in.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_host.h"
@@ -85,6 +86,17 @@ TEST(InvitationPictures, EveryKindHasAPictureOfItsOwn) {
     const auto [other, fresh] = kinds_by_picture.emplace(bytes, kind);
     EXPECT_TRUE(fresh) << "kinds " << other->second << " and " << kind << " look alike";
   }
+}
+
+// The daily rebate's invitation opens on rows that give the coin bag 金币袋, whose icon is a bag of money: the
+// invitation shows another picture, so that it does not read as the bag itself.
+TEST(InvitationPictures, TheDailyRebateIsNotTheCoinBag) {
+  const TestHost host;
+  const standin::RuleBook book(StandIn::PackagedFolders(FileUtils::getInstance()));
+  const auto rebate = book.Find("xui/mainui/tip_" + std::to_string(static_cast<int>(Tip::DAYFANLI)));
+  const auto coin_bag = book.Find("xui/item/352");
+  ASSERT_TRUE(rebate && coin_bag);
+  EXPECT_NE(rebate->at("emoji").Text(), coin_bag->at("emoji").Text());
 }
 
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
