@@ -63,6 +63,17 @@ TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
   EXPECT_FALSE(ViewDef("ZsTaskView").IsOpen());
 }
 
+TEST_F(ZsTaskChain, ThePromotionTaskCountsTheOfficeHeld) {
+  OpenWindow();
+  const NodePtr promotion = Find("ph_list_2/item_2/layout_task_desc/lbl_task_time");
+  ASSERT_TRUE(promotion);
+  EXPECT_EQ(promotion->getShownText(), "(0/1)");
+  role().Set(OBJ_ATTR::ACTOR_WARPATH_ID, 1 << 16);  // the office taken: rank 1
+  Wait(1.5);
+  EXPECT_FALSE(Find("ph_list_2/item_2/layout_task_desc")) << "done: the row offers its claim";
+  EXPECT_TRUE(Find("ph_list_2/item_2/btn_rew"));
+}
+
 TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
   EXPECT_FALSE(ZsTaskData::CheckIsZsTaskAllGet());
   Wait(0.5);
