@@ -43,6 +43,10 @@ TEST_F(ZsTaskChain, AStageOfSixFillsFourAndTwoAndADoneTaskIsClaimedByItsPosition
   Wait(0.5);
   EXPECT_EQ(net.TakeOne<CSTaskGiftSmallReq>().gift_index, 0);
   EXPECT_TRUE(Find("ph_list_1/item_1/img_is_rew"));
+  const NodePtr link = Find("ph_list_1/item_1/layout_task_desc/lbl_task_link");
+  ASSERT_TRUE(link);
+  EXPECT_FALSE(link->isTouchEnabled()) << "a claimed task's words no longer lead anywhere";
+  EXPECT_TRUE(Find("ph_list_1/item_3/layout_task_desc/lbl_task_link")->isTouchEnabled());
   EXPECT_EQ(ZsTaskData::GetRemindIcon(), 1) << "学习技能, done by the skills a new role holds, waits for its claim";
   Tap("ph_list_1/item_2/btn_rew");
   Wait(0.5);
