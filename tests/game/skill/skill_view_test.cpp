@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/skill/skill_data.h"
@@ -59,6 +60,23 @@ TEST_F(SkillWindow, ProficiencyBuysAViceLevel) {
   EXPECT_THAT(Texts(), Has("熟练度 15/120"));
   EXPECT_THAT(Texts(), Has("旋风斩升至Lv.2")) << "the rise is told";
   EXPECT_THAT(Texts(), Has("Lv.3")) << "the row stays selected, and its next level is shown";
+}
+
+// A bar runs to its value, going round through full when the value drops, and rests on the proficiency over its need.
+TEST_F(SkillWindow, AProficiencyBarRestsOnItsValueOverItsNeed) {
+  Gm("@skillexp 4 59");
+  OpenPage(ViewDef("Skill"));
+  const auto bar = [this] { return dynamic_cast<XLoadingBar&>(*Find("ph_skill_list/item_4/prog_pro")).getPercent(); };
+  EXPECT_THAT(Texts(), Has("熟练度 59/40"));
+  EXPECT_DOUBLE_EQ(bar(), 100) << "beyond the need the bar is full";
+  Tap("ph_skill_list/item_4");
+  Tap("btn_rexue_skill_upgrade");
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("熟练度 19/120"));
+  EXPECT_NEAR(bar(), 100.0 * 19 / 120, 0.01);
+  Gm("@skillexp 4 5");
+  Wait(1.5);
+  EXPECT_NEAR(bar(), 100.0 * 24 / 120, 0.01);
 }
 
 TEST_F(SkillWindow, BooksTeachAndAdvance) {
