@@ -1,5 +1,6 @@
 // The office rank: activating it, and promoting rank by rank for the rank's consumes. The rank lives in the upper
 // 16 bits of ACTOR_WARPATH_ID, and its attributes add to the role's.
+#include "sandbox/office.h"
 #include "config/office_cfg.h"
 #include "protocolcommon/protocol/protocol_232_office.h"
 #include "sandbox/calendar.h"
@@ -9,11 +10,12 @@
 #include "sandbox/role_attrs.h"
 
 namespace tavo::sandbox {
-namespace {
 
-int RankOf(const Role& role) {
+int OfficeRank(const Role& role) {
   return static_cast<int>((static_cast<uint32_t>(role.Get(OBJ_ATTR::ACTOR_WARPATH_ID)) >> 16) & 0xFFFF);
 }
+
+namespace {
 
 const OfficeConfig::Rank* Row(GameServer& server, int rank) {
   const auto& ranks = server.Tables().Keep(office_cfg).level_list;
@@ -22,7 +24,7 @@ const OfficeConfig::Rank* Row(GameServer& server, int rank) {
 
 // 0 when it took.
 int Promote(GameServer& server, Role& role, int index) {
-  const int rank = RankOf(role);
+  const int rank = OfficeRank(role);
   if ((index == 2) != (rank == 0)) return 1;
   const OfficeConfig::Rank* next = Row(server, rank + 1);
   if (!next) return 2;
@@ -41,7 +43,7 @@ int Promote(GameServer& server, Role& role, int index) {
 
 void InstallOffice(GameServer& server) {
   AddAttrSource(server, [&server](Role& role) {
-    const OfficeConfig::Rank* row = Row(server, RankOf(role));
+    const OfficeConfig::Rank* row = Row(server, OfficeRank(role));
     return row ? row->attrs : std::vector<TypedAttr>{};
   });
   server.On<CSSendOfficeReq>([&server](Role& role, const CSSendOfficeReq& request) {

@@ -8,6 +8,7 @@
 #include "sandbox/companions.h"
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
+#include "sandbox/office.h"
 #include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
@@ -27,8 +28,7 @@ int64_t ValueOf(Role& role, int type) {
     case kLevel: return level;
     case kWing: return sample ? level / 3 : role.Get(OBJ_ATTR::ACTOR_SWING_LEVEL);
     case kPrestige: return sample ? level * 20 : role.Get(OBJ_ATTR::ACTOR_PRESTIGE_VALUE);
-    case kOffice:
-      return sample ? level / 15 : (static_cast<uint32_t>(role.Get(OBJ_ATTR::ACTOR_WARPATH_ID)) >> 16) & 0xFFFF;
+    case kOffice: return sample ? level / 15 : OfficeRank(role);
     case kWarPet: return sample ? level / 4 : WarPetLevel(role);
     default: return 0;
   }

@@ -1,9 +1,10 @@
 // The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
 // moves to the next stage once every reward of the stage is claimed. A task counts what its row names: the role's
-// level, the skills it has learned, each talk with its NPC, each boss that the role kills.
+// level, the skills it has learned, its office rank, each talk with its NPC, each boss that the role kills.
 #include "config/zs_task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "sandbox/inventory.h"
+#include "sandbox/office.h"
 #include "sandbox/role.h"
 #include "sandbox/skills.h"
 #include "sandbox/world.h"
@@ -47,13 +48,15 @@ bool CountUp(GameServer& server, Role& role, Count count) {
   return moved;
 }
 
-// The tasks that count what the role holds: its level and its skills, however it came by them.
+// The tasks that count what the role holds: its level, its skills and its office rank, however it came by them.
 bool CountHeld(GameServer& server, Role& role) {
   const auto level = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL));
   const int skills = LearnedSkillCount(role);
+  const int office = OfficeRank(role);
   return CountUp(server, role, [&](const auto& task, int) -> std::optional<int> {
     if (task.counts == "level") return level;
     if (task.counts == "skills") return skills;
+    if (task.counts == "office") return office;
     return std::nullopt;
   });
 }

@@ -18,7 +18,7 @@ struct TaskGoodGiftTable {
     int npcid = 0;
     int targetTimes = 0;
     std::vector<Award> award;  // The first is shown.
-    std::string counts;        // What the server counts: "level", "skills", "npc", "boss"; the client reads none.
+    std::string counts;  // What the server counts: "level", "skills", "office", "npc", "boss"; the client reads none.
     void Fields(TableReader& r) {
       r.Opt("title", title)
           .Opt("counts", counts)

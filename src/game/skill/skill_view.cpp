@@ -4,6 +4,7 @@
 #include "game/skill/skill_ctrl.h"
 #include "game/skill/skill_strings.h"
 #include "game/skill/skill_views.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/widgets/progress_bar.h"
@@ -103,7 +104,8 @@ struct SkillView::Ui {
   DescriptionArea current;
   DescriptionArea next;
   int select_index = 0;
-  std::set<int> trained;  // The skills whose rows wait for their new proficiency.
+  std::set<int> trained;                       // The skills whose rows wait for their new proficiency.
+  std::optional<std::pair<int, int>> raising;  // The skill asked to rise, and its vice level when it was asked.
 };
 
 SkillView::SkillView() : SubView(ViewDef("Skill#SkillShow")) { config_tab_ = {{"skill_ui_cfg", 1}}; }
@@ -116,9 +118,12 @@ void SkillView::LoadCallBack() {
     ui_->select_index = row.GetIndex();
     FlushSkillInfo();
   });
-  OnClick("btn_rexue_skill_upgrade", [this] { SkillCtrl::SendUpSkillReq(SelectedSkill()); });
+  OnClick("btn_rexue_skill_upgrade", [this] { RaiseSelected(); });
 
-  AddEvent(SkillData::Instance(), SkillData::SKILL_DATA_CHANGE);
+  AddEvent(SkillData::Instance(), SkillData::SKILL_DATA_CHANGE, [this] {
+    TellRaised();
+    Flush();
+  });
   AddEvent(SkillData::Instance(), SkillData::SKILL_EXP_CHANGE, [this](int skill_id) {
     ui_->trained.insert(skill_id);
     Flush(0, kExpKey);
@@ -146,7 +151,8 @@ void SkillView::FlushSkillInfo() {
   const int id = SelectedSkill();
   const auto config = SkillData::GetSkillCfg(id);
   const auto level = SkillData::GetCurrentLvCfg(id);
-  Get<XButton>("btn_rexue_skill_upgrade")->setEnabled(SkillData::CanRaiseViceLevel(id));
+  // Greyed rather than disabled, so that a tap can say what is missing.
+  Get("btn_rexue_skill_upgrade")->setGrey(!SkillData::CanRaiseViceLevel(id));
   if (!config || !level) return;
 
   const SkillInfo* skill = SkillData::GetSkill(id);
@@ -160,6 +166,29 @@ void SkillView::FlushSkillInfo() {
   };
   show("skill_name_1", ui_->current, vice_level, Language::Skill::LearnOwnerSKill);
   show("skill_name_2", ui_->next, vice_level + 1, Language::Skill::SKillMaxLevel);
+}
+
+void SkillView::RaiseSelected() {
+  const int id = SelectedSkill();
+  const SkillInfo* skill = SkillData::GetSkill(id);
+  if (!skill) return SysMsgCtrl::ErrorRemind(Language::Skill::LearnOwnerSKill);
+  const int need = SkillData::GetProficiencyNeed(id);
+  if (need <= 0) return SysMsgCtrl::ErrorRemind(Language::Skill::SKillMaxLevel);
+  if (skill->skill_exp < need)
+    return SysMsgCtrl::ErrorRemind(Format(Language::Skill::ShuLianDuLack, skill->skill_exp, need));
+  ui_->raising = {id, skill->skill_sub_level};
+  SkillCtrl::SendUpSkillReq(id);
+}
+
+// The new list tells whether the vice level asked for came.
+void SkillView::TellRaised() {
+  if (!ui_->raising) return;
+  const auto [id, from] = *ui_->raising;
+  const SkillInfo* skill = SkillData::GetSkill(id);
+  if (!skill || skill->skill_sub_level <= from) return;
+  ui_->raising.reset();
+  SysMsgCtrl::FloatingTopRightText(
+      Format(Language::Skill::ViceLevelRaised, SkillData::GetSkillName(id), skill->skill_sub_level));
 }
 
 }  // namespace tavo

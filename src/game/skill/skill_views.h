@@ -17,6 +17,8 @@ class SkillView : public SubView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
   void FlushSkillInfo();
+  void RaiseSelected();
+  void TellRaised();
   int SelectedSkill() const;
 
   Built<Ui> ui_{this};

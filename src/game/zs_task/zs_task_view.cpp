@@ -58,6 +58,9 @@ class ZsTaskListItem : public Render<ZsTaskRow> {
     SetText("lbl_task_time", Format("(%d/%d)", row.com_time, row.all_time), done ? COLOR3B::GREEN : COLOR3B::RED);
     link_->setString(row.task_desc);
     link_->setColor(claimed ? COLOR3B::GRAY : COLOR3B::GREEN);
+    // A claimed task leads nowhere: its words stay as plain grey text, not as a link.
+    link_->setUnderline(!claimed);
+    link_->setTouchEnabled(!claimed);
     SetShown("img_is_rew", claimed);
     SetImage("img_bg", ResPath::GetZsTask(claimed ? "img_bg_2" : "img_bg_1"));
     SetShown("btn_rew", done && !claimed);

@@ -67,6 +67,7 @@ TEST_F(RecycleWindow, OnlyWhatIsNoBetterThanTheWornPieceIsMarkedAndRecycled) {
   EXPECT_EQ(sandbox::FindStack(role(), spare.series), nullptr);
   EXPECT_NE(sandbox::FindStack(role(), better.series), nullptr);
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 200);
+  EXPECT_THAT(Texts(), Has("获得金币×200")) << "the recycle says what it paid";
   EXPECT_EQ(Bag().GetRecycleGrid().size(), 1u);
 }
 
@@ -90,6 +91,11 @@ TEST_F(RecycleWindow, EveryCandidateHasACellAndARequestTakesAtMostTheLimit) {
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].recycle_series_list.size(), 50u);
   for (size_t i = 0; i < 50; ++i) EXPECT_EQ(sent[0].recycle_series_list[i], shown[i]->series);
+  Wait(0.5);
+  const std::vector<std::string> told = Texts();
+  EXPECT_EQ(std::ranges::count_if(told, [](const std::string& text) { return text.starts_with("获得金币×"); }), 1)
+      << "one line an award, not one a piece";
+  EXPECT_THAT(told, Has("获得金币×10000"));
 }
 
 TEST_F(RecycleWindow, NothingMarkedNothingSent) {
@@ -99,6 +105,7 @@ TEST_F(RecycleWindow, NothingMarkedNothingSent) {
   TestNet net;
   Tap("btn_melting");
   EXPECT_THAT(net.SentTypes(), Not(Contains(CSBagMeltingReq::msg_type)));
+  EXPECT_THAT(Texts(), Has("没有放入回收的装备，点击灰色的装备可放入")) << "the tap says why";
 }
 
 TEST_F(RecycleWindow, TickingAFamilyChangesTheCandidatesAtOnceAndIsSavedOnClose) {

@@ -1,9 +1,11 @@
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_loading_bar.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/skill/skill_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_209_skill.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -32,22 +34,49 @@ class SkillWindow : public PlayingTest {
 };
 
 TEST_F(SkillWindow, ProficiencyBuysAViceLevel) {
+  TestNet net;
   OpenPage(ViewDef("Skill"));
   EXPECT_THAT(Texts(), Has("尚未学会"));
+  EXPECT_TRUE(Find("btn_rexue_skill_upgrade")->isGrey());
+  Tap("btn_rexue_skill_upgrade");
+  EXPECT_THAT(Texts(), Has("尚未学会该技能，请在“秘籍”页使用技能书学习。")) << "a greyed tap says why";
   Tap("ph_skill_list/item_4");
   EXPECT_THAT(Texts(), Has("技能CD: 2s"));
-  EXPECT_FALSE(IsEnabled("btn_rexue_skill_upgrade"));
+  EXPECT_TRUE(Find("btn_rexue_skill_upgrade")->isGrey());
+  Tap("btn_rexue_skill_upgrade");
+  EXPECT_THAT(Texts(), Has("熟练度不足 0/40，施放技能可以积累熟练度"));
+  EXPECT_TRUE(net.Take<CSUpSkillReq>().empty()) << "and asks nothing";
   Tap("ph_skill_list/item_4/layout_auto");
   EXPECT_FALSE(SkillData::GetSkillAuto(4));
 
   Gm("@skillexp 4 55");
   Wait(1);
   EXPECT_THAT(Texts(), Has("熟练度 55/40"));
+  EXPECT_FALSE(Find("btn_rexue_skill_upgrade")->isGrey());
   Shot("skill_page");
   Tap("btn_rexue_skill_upgrade");
   Wait(0.2);
+  EXPECT_EQ(net.TakeOne<CSUpSkillReq>().skill_id, 4);
   EXPECT_THAT(Texts(), Has("熟练度 15/120"));
+  EXPECT_THAT(Texts(), Has("旋风斩升至Lv.2")) << "the rise is told";
   EXPECT_THAT(Texts(), Has("Lv.3")) << "the row stays selected, and its next level is shown";
+}
+
+// A bar runs to its value, going round through full when the value drops, and rests on the proficiency over its need.
+TEST_F(SkillWindow, AProficiencyBarRestsOnItsValueOverItsNeed) {
+  Gm("@skillexp 4 59");
+  OpenPage(ViewDef("Skill"));
+  const auto bar = [this] { return dynamic_cast<XLoadingBar&>(*Find("ph_skill_list/item_4/prog_pro")).getPercent(); };
+  EXPECT_THAT(Texts(), Has("熟练度 59/40"));
+  EXPECT_DOUBLE_EQ(bar(), 100) << "beyond the need the bar is full";
+  Tap("ph_skill_list/item_4");
+  Tap("btn_rexue_skill_upgrade");
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Has("熟练度 19/120"));
+  EXPECT_NEAR(bar(), 100.0 * 19 / 120, 0.01);
+  Gm("@skillexp 4 5");
+  Wait(1.5);
+  EXPECT_NEAR(bar(), 100.0 * 24 / 120, 0.01);
 }
 
 TEST_F(SkillWindow, BooksTeachAndAdvance) {

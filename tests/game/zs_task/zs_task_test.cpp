@@ -43,6 +43,10 @@ TEST_F(ZsTaskChain, AStageOfSixFillsFourAndTwoAndADoneTaskIsClaimedByItsPosition
   Wait(0.5);
   EXPECT_EQ(net.TakeOne<CSTaskGiftSmallReq>().gift_index, 0);
   EXPECT_TRUE(Find("ph_list_1/item_1/img_is_rew"));
+  const NodePtr link = Find("ph_list_1/item_1/layout_task_desc/lbl_task_link");
+  ASSERT_TRUE(link);
+  EXPECT_FALSE(link->isTouchEnabled()) << "a claimed task's words no longer lead anywhere";
+  EXPECT_TRUE(Find("ph_list_1/item_3/layout_task_desc/lbl_task_link")->isTouchEnabled());
   EXPECT_EQ(ZsTaskData::GetRemindIcon(), 1) << "学习技能, done by the skills a new role holds, waits for its claim";
   Tap("ph_list_1/item_2/btn_rew");
   Wait(0.5);
@@ -61,6 +65,17 @@ TEST_F(ZsTaskChain, ALinkOpensItsViewOrSendsTheRoleToItsNpc) {
   Wait(1);
   EXPECT_TRUE(ViewDef("NewlyBossView#Wild#WildBoss").IsOpen());
   EXPECT_FALSE(ViewDef("ZsTaskView").IsOpen());
+}
+
+TEST_F(ZsTaskChain, ThePromotionTaskCountsTheOfficeHeld) {
+  OpenWindow();
+  const NodePtr promotion = Find("ph_list_2/item_2/layout_task_desc/lbl_task_time");
+  ASSERT_TRUE(promotion);
+  EXPECT_EQ(promotion->getShownText(), "(0/1)");
+  role().Set(OBJ_ATTR::ACTOR_WARPATH_ID, 1 << 16);  // the office taken: rank 1
+  Wait(1.5);
+  EXPECT_FALSE(Find("ph_list_2/item_2/layout_task_desc")) << "done: the row offers its claim";
+  EXPECT_TRUE(Find("ph_list_2/item_2/btn_rew"));
 }
 
 TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {

@@ -13,6 +13,7 @@
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
 #include "gameui/widgets/list_view.h"
@@ -124,7 +125,10 @@ void RecycleView::OnClickMelting() {
     if (series.size() >= limit || !Bag().IsMarkedForRecycle(stack->series)) break;
     if (stack->series) series.push_back(stack->series);
   }
-  if (series.empty()) return;
+  if (series.empty()) {
+    if (!list_.empty()) SysMsgCtrl::ErrorRemind(Language::Bag::NoneMarkedForRecycle);
+    return;
+  }
   // The items it gives are shown one by one when the result comes.
   Bag().GetRecycleEffData({list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(series.size())});
   BagCtrl::SendBagRecycleReq(RecycleFrom::Bag, series);
