@@ -10,7 +10,6 @@ inline constexpr char SkillInstruct[] = "{color;b0741f;技能说明：}";
 inline constexpr char LearnOwnerSKill[] = "尚未学会该技能，请在“秘籍”页使用技能书学习。";
 inline constexpr char SKillMaxLevel[] = "技能已达最高等级";
 inline constexpr char ShuLianDu[] = "熟练度 %d/%d";
-inline constexpr char ShuLianDuLack[] = "熟练度不足 %d/%d，施放技能可以积累熟练度";
 inline constexpr char ViceLevelRaised[] = "%s升至Lv.%d";
 
 inline constexpr char SkillTip1[] = "中间的按钮只能放置技能";

@@ -151,8 +151,7 @@ void SkillView::FlushSkillInfo() {
   const int id = SelectedSkill();
   const auto config = SkillData::GetSkillCfg(id);
   const auto level = SkillData::GetCurrentLvCfg(id);
-  // Greyed rather than disabled, so that a tap can say what is missing.
-  Get("btn_rexue_skill_upgrade")->setGrey(!SkillData::CanRaiseViceLevel(id));
+  Get<XButton>("btn_rexue_skill_upgrade")->setEnabled(SkillData::CanRaiseViceLevel(id));
   if (!config || !level) return;
 
   const SkillInfo* skill = SkillData::GetSkill(id);
@@ -171,11 +170,7 @@ void SkillView::FlushSkillInfo() {
 void SkillView::RaiseSelected() {
   const int id = SelectedSkill();
   const SkillInfo* skill = SkillData::GetSkill(id);
-  if (!skill) return SysMsgCtrl::ErrorRemind(Language::Skill::LearnOwnerSKill);
-  const int need = SkillData::GetProficiencyNeed(id);
-  if (need <= 0) return SysMsgCtrl::ErrorRemind(Language::Skill::SKillMaxLevel);
-  if (skill->skill_exp < need)
-    return SysMsgCtrl::ErrorRemind(Format(Language::Skill::ShuLianDuLack, skill->skill_exp, need));
+  if (!skill) return;
   ui_->raising = {id, skill->skill_sub_level};
   SkillCtrl::SendUpSkillReq(id);
 }

@@ -37,22 +37,17 @@ TEST_F(SkillWindow, ProficiencyBuysAViceLevel) {
   TestNet net;
   OpenPage(ViewDef("Skill"));
   EXPECT_THAT(Texts(), Has("尚未学会"));
-  EXPECT_TRUE(Find("btn_rexue_skill_upgrade")->isGrey());
-  Tap("btn_rexue_skill_upgrade");
-  EXPECT_THAT(Texts(), Has("尚未学会该技能，请在“秘籍”页使用技能书学习。")) << "a greyed tap says why";
+  EXPECT_FALSE(IsEnabled("btn_rexue_skill_upgrade"));
   Tap("ph_skill_list/item_4");
   EXPECT_THAT(Texts(), Has("技能CD: 2s"));
-  EXPECT_TRUE(Find("btn_rexue_skill_upgrade")->isGrey());
-  Tap("btn_rexue_skill_upgrade");
-  EXPECT_THAT(Texts(), Has("熟练度不足 0/40，施放技能可以积累熟练度"));
-  EXPECT_TRUE(net.Take<CSUpSkillReq>().empty()) << "and asks nothing";
+  EXPECT_FALSE(IsEnabled("btn_rexue_skill_upgrade"));
   Tap("ph_skill_list/item_4/layout_auto");
   EXPECT_FALSE(SkillData::GetSkillAuto(4));
 
   Gm("@skillexp 4 55");
   Wait(1);
   EXPECT_THAT(Texts(), Has("熟练度 55/40"));
-  EXPECT_FALSE(Find("btn_rexue_skill_upgrade")->isGrey());
+  EXPECT_TRUE(IsEnabled("btn_rexue_skill_upgrade"));
   Shot("skill_page");
   Tap("btn_rexue_skill_upgrade");
   Wait(0.2);
