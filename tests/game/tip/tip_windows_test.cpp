@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "engine/animate_sprite.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_slider.h"
@@ -332,6 +333,23 @@ TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTipForTheItemsOw
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(std::pair(page->Group(), page->Entry()), std::pair(1, 3));
   Shot("tip_way_exchange");
+}
+
+// A way that leads nowhere, as 精彩活动 for what only events give, is a caption in its own colour beside the ways
+// that lead somewhere, not a button that does nothing when pressed.
+TEST_F(TipWindowsTest, AWayThatOnlyNamesWhereAnItemComesFromIsNoButton) {
+  constexpr int kEventDress = 1532;  // 龙吟战袍, which only events give
+  TipCtrl::OpenItem({.item_id = kEventDress});
+  Wait(0.3);
+  ASSERT_THAT(Texts(), Has("获取途径"));
+  const NodePtr caption = Find("精彩活动");
+  ASSERT_NE(caption, nullptr);
+  for (const Node* node = caption.get(); node; node = node->getParent()) {
+    EXPECT_EQ(dynamic_cast<const XButton*>(node), nullptr) << "the caption lies on a button";
+  }
+  Shot("tip_way_caption");
+  Tap("精彩活动");
+  EXPECT_TRUE(Find("layout_preview_item_tips") || Shows("龙吟战袍")) << "the tip stays, as nothing was pressed";
 }
 
 TEST_F(TipWindowsTest, TheLevelGuideOffersWhatTheRoleHasOpened) {
