@@ -34,6 +34,8 @@ struct ComposeRecipe {
   bool isClient = false;
   std::optional<int> sex;  // Some trees name the sex on the recipe beside its limit; absent or -1 is either.
 
+  bool Makes(int item_id) const { return !award.empty() && award.front().id == item_id; }
+
   void Fields(TableReader& r) {
     has_openlimit = r.value().Has("openlimit");
     r.Opt("openlimit", openlimit)("award", award)("consume", consume).Opt("role_lv_limit", role_lv_limit);

@@ -1,5 +1,6 @@
 // Every item that a cost of the shipped tables asks for has a way to get it: the 获取道具 window that a shortfall
 // opens lists where the item comes from, never an empty box.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,6 +84,48 @@ TEST(GetWays, EveryCurrencyOfTheShopsTabsHasAWayToGetIt) {
     EXPECT_THAT(ParseWays(ItemGetWays()[std::to_string(item_id)].AsString(), 1), testing::Not(testing::IsEmpty()))
         << "currency " << currency << " (item " << item_id << ") has no way to get it";
   }
+}
+
+// A way that names composing opens the page whose recipes make that very item, not the first recipe of another.
+TEST(GetWays, AComposeWayOpensAPageWhoseRecipesMakeTheItem) {
+  // The pages that compose, and the compose types whose recipes each lists.
+  const std::map<std::string, std::set<int>> pages = {
+      {"MainBagView#ComspoePanel", {3, 8}},
+      {"Fashion#FashionChild#FashionExchange", {14}},
+      {"Fashion#WuHuan#WuHuanExchange", {14}},
+      {"Fashion#ZhenQi#ZhenQiExchange", {14}},
+      {"Fashion#FashionChild#FashionResolve", {11}},
+      {"CardHandlebook#Horoscope#Advanced", {13}},
+      {"Equipment#StoneMain#Stone", {2}},
+  };
+  const std::optional<Value> recipes =
+      Value::ParseJson(ReadText(DataFolder() / "server" / "config" / "item" / "ItemSynthesisConfig.json"));
+  ASSERT_TRUE(recipes);
+  std::map<int, std::set<int>> made_by;  // item id -> the compose types that make it
+  const auto add = [&made_by](const Value& recipe, int type) {
+    if (const Value& product = recipe["award"][0]; product.IsObject()) made_by[product["id"].AsInt()].insert(type);
+  };
+  for (const auto& [type, tree] : recipes->Members()) {
+    for (const Value& group : tree["list"].Items()) {
+      for (const Value& recipe : group["itemList"].Items()) add(recipe, std::stoi(type));
+    }
+    for (const Value& recipe : tree["itemList"].Items()) add(recipe, std::stoi(type));
+  }
+  int composed = 0;
+  for (const auto& [key, text] : ItemGetWays().Members()) {
+    for (const GetWay& way : ParseWays(text.AsString(), 999)) {
+      const bool names_compose = way.label.find("合成") != std::string::npos;
+      const auto page = pages.find(way.target);
+      if (!names_compose && page == pages.end()) continue;
+      ++composed;
+      ASSERT_NE(page, pages.end()) << "item " << key << ": " << way.mark << " leads to no compose page";
+      const auto makers = made_by.find(std::stoi(key));
+      EXPECT_TRUE(makers != made_by.end() &&
+                  std::ranges::any_of(makers->second, [&](int type) { return page->second.contains(type); }))
+          << "item " << key << ": no recipe on " << way.target << " makes it";
+    }
+  }
+  EXPECT_GT(composed, 100) << "the walk found the compose ways";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "game/common/color.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_hub.h"
 #include "gameui/tools/rich_text_util.h"
@@ -142,13 +143,23 @@ void TipLines::Ways(std::span<const GetWay> ways) {
   const std::string picture = ResPath::GetCommon("toggle_129_select");
   const float height = XUI::CreateImageView({}, picture)->getContentSize().height - 20;
   for (const GetWay& way : ways) {
+    const auto box = XUI::CreateLayout({}, {LineWidth(), height});
+    if (way.kind == GetWay::Kind::Text) {
+      // A way that leads nowhere, as 精彩活动, only names where the item comes from: a caption, not a button to press.
+      const bool colored = way.mark.starts_with("{color;");
+      const auto caption =
+          XUI::CreateText({LineMiddle(), height / 2}, Size(width_ - 17, height), TextHAlignment::Center, way.label, 20,
+                          colored ? Str2C3b(way.target) : COLOR3B::WHITE, TextVAlignment::Center);
+      caption->setAnchorPoint(0.5f, 0.5f);
+      box->addChild(caption);
+      XUI::RichTextAddElement(Add(height), box);
+      continue;
+    }
     const auto button = XUI::CreateButton({LineMiddle(), height / 2}, picture, {}, {}, Size(width_ - 17, height));
     button->setTitleText(way.label);
     button->setTitleFontSize(20);
     button->setTitleColor(COLOR3B::GREEN);
     XUI::AddClickEventListener(button, [way] { TipHub::FollowWay(way); });
-
-    const auto box = XUI::CreateLayout({}, {LineWidth(), height});
     box->addChild(button);
     XUI::RichTextAddElement(Add(height), box);
   }

@@ -1,5 +1,7 @@
 // The exchange page: appearance items bought with materials through the exchange tree, a group and an entry at a
 // time, one to a hundred exchanges a request.
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
@@ -136,6 +138,14 @@ void FashionExchangeView::OnFlush(const FlushParams& params) {
     ui_->tree.SetSelectChildIndex(GroupOfShownKind(), 0, false);
   }
   FillEntries(true);
+  // Come for an item: its entry, where the group lists one.
+  if (params.Has("way_item")) {
+    const int item_id = params["way_item"]["item_id"].AsInt();
+    const auto rows = ui_->entries.GetAllItems();
+    const auto makes = std::ranges::find_if(
+        rows, [item_id](ComposeSecondItem* row) { return row->GetData() && row->GetData()->data1.Makes(item_id); });
+    if (makes != rows.end()) ui_->entries.SelectIndex(static_cast<int>(makes - rows.begin()));
+  }
   FlushRemind();
 }
 

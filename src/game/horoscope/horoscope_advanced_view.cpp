@@ -1,4 +1,6 @@
 // The advancing tab: a list of recipe groups, the product, what it takes and how many to make.
+#include <algorithm>
+
 #include "base/format.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -132,7 +134,20 @@ void HoroscopeAdvancedView::LoadCallBack() {
   Bind(KnapsackEventType::KNAPSACK_COMPOSE_EQUIP, live(&HoroscopeAdvancedView::SetTextShow));
 }
 
-void HoroscopeAdvancedView::OnFlush(const FlushParams&) {
+void HoroscopeAdvancedView::OnFlush(const FlushParams& params) {
+  // Come for an item: the recipe that makes it.
+  if (params.Has("way_item")) {
+    const int item_id = params["way_item"]["item_id"].AsInt();
+    for (int tree = 0; tree < std::ssize(ui_->groups); ++tree) {
+      const auto& recipes = ui_->groups[tree].recipes;
+      const auto makes = std::ranges::find_if(recipes, [item_id](const Recipe& recipe) {
+        return !recipe.row.award.empty() && recipe.row.award.front().id == item_id;
+      });
+      if (makes == recipes.end()) continue;
+      ui_->comspoe_list.SetSelectChildIndex(static_cast<int>(makes - recipes.begin()), tree, false);
+      break;
+    }
+  }
   FlushShowView();
   FlushAllRemind();
 }

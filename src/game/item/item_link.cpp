@@ -66,7 +66,10 @@ std::vector<GetWay> ParseWays(int item_id) {
   constexpr std::string_view kTestWays = "{color;edd9b2;精彩活动-测试}{viewLink;Role;角色-测试}";
   const std::string* ways = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, item_id);
   if (!ways && PLATFORM != Platform::Windows) return {};
-  return tavo::ParseWays(ways ? *ways : kTestWays, TimeCtrl::GetCurOpenServerDay());
+  std::vector<GetWay> list = tavo::ParseWays(ways ? *ways : kTestWays, TimeCtrl::GetCurOpenServerDay());
+  // What the player follows each way for, so that a window of several sources turns to this item's.
+  for (GetWay& way : list) way.item_id = item_id;
+  return list;
 }
 
 }  // namespace tavo::RichTextUtil

@@ -18,8 +18,8 @@
 #include "game/common/tip_lines.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
+#include "game/item/item_link.h"
 #include "game/role/role_data.h"
-#include "game/time/time_ctrl.h"
 #include "game/tip/tip_buttons.h"
 #include "game/tip/tip_ctrl.h"
 #include "game/tip/tip_model.h"
@@ -311,9 +311,9 @@ void PreviewTip::FlushRight() {
     list.Markup(RoleData::FormatAttrContent(attrs, {.type_str_color = COLORSTR::OLIVE, .prof_ignore = 0}),
                 COLOR3B::GREEN);
   }
-  if (const std::string* text = FindIn(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways, data_->item_id)) {
+  if (Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.contains(data_->item_id)) {
     list.Section(Language::Tip::GetWays);
-    list.Ways(ParseWays(*text, TimeCtrl::GetCurOpenServerDay()));
+    list.Ways(RichTextUtil::ParseWays(data_->item_id));
   }
   const Placeholder& spot = Ph("ph_right_desc_item");
   list.Show(spot.h);

@@ -1,5 +1,6 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
+#include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
@@ -48,6 +49,20 @@ TEST_F(ComposePanel, TheFirstMakeableRecipeIsChosenAndMade) {
   EXPECT_EQ(Held(kSmallPill), 10);
   EXPECT_EQ(Held(kMediumPill), 2);
   EXPECT_THAT(Texts(), Has("10 / 10")) << "a result redraws the counts";
+}
+
+// The 合成获得 way of an item's 获取道具 window opens the panel on the recipe of that item, not on the first makeable
+// one.
+TEST_F(ComposePanel, AnItemsWayOpensItsOwnRecipe) {
+  constexpr int kBigPill = 5939;
+  TipCtrl::OpenGetStuffTip(kBigPill);
+  Wait(0.5);
+  Tap("合成获得");
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("MainBagView#ComspoePanel").IsOpen());
+  EXPECT_THAT(ShownTexts(*Find("cell_name")), Contains("大还丹"));
+  EXPECT_THAT(Texts(), Not(Has("20 / 20"))) << "the small pills' recipe is not the one shown";
+  Shot("bag_compose_way");
 }
 
 TEST_F(ComposePanel, ACurrencyFirstIsCountedWhereItIsKept) {

@@ -5,9 +5,11 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -259,6 +261,20 @@ TEST_F(StarSoulWindow, AdvancingMakesTheChosenRecipe) {
   Wait(0.5);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6520), 2);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6521), 2);
+}
+
+// 高级星魂石's 合成获得 opens the advancing page on the recipe that makes it, not on the first that can be made.
+TEST_F(StarSoulWindow, AStonesWayOpensTheAdvancingPageOnItsRecipe) {
+  constexpr int kHighStone = 6522;
+  Give(6520, 12);  // enough for the first recipe, which would be chosen otherwise
+  TipCtrl::OpenGetStuffTip(kHighStone);
+  Wait(0.5);
+  Tap("合成获得");
+  Wait(1.5);
+  ASSERT_TRUE(ViewDef("CardHandlebook#Horoscope#Advanced").IsOpen());
+  EXPECT_THAT(ShownTexts(*Find("cell_name")), testing::Contains("高级星魂石"));
+  EXPECT_THAT(Texts(), testing::Not(Has("12 / 10"))) << "the first recipe's materials are not the ones shown";
+  Shot("horoscope_advanced_way");
 }
 
 }  // namespace

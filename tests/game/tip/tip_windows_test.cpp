@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "engine/animate_sprite.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_slider.h"
@@ -9,6 +10,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
+#include "game/fashion/fashion_views.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -302,26 +304,52 @@ TEST_F(TipWindowsTest, APreviewShowsTheCardTheEffectOrTheWing) {
   EXPECT_TRUE(shown("btn_play"));
 }
 
-TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTip) {
+// A preview lists its ways; a view link leaves the tip for the page of that very item, here the exchange entry that
+// makes the dress rather than the first recipe of the bag's compose panel.
+TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTipForTheItemsOwnPage) {
   constexpr int kHeroTitle = 6702;
+  constexpr int kDress = 1496;  // the third entry of the dress exchange, the second that a man may wear
   TipCtrl::OpenItem({.item_id = kHeroTitle});
   Wait(0.3);
-  // The third way opens on the twelfth day.
-  EXPECT_THAT(Texts(), AllOf(Has("基础属性"), Has("获取途径"), Has("合成获得"), Has("护送镖车"), Not(Has("日常活动"))));
+  // The second way opens on the twelfth day; no recipe makes the title.
+  EXPECT_THAT(Texts(),
+              AllOf(Has("基础属性"), Has("获取途径"), Has("护送镖车"), Not(Has("日常活动")), Not(Has("合成获得"))));
   Shot("tip_preview_ways");
-  Tap("合成获得");
-  Wait(0.3);
-  EXPECT_FALSE(Find("layout_preview_item_tips"));
-  EXPECT_TRUE(ViewDef("MainBagView#ComspoePanel").IsOpen());
-
-  TipCtrl::OpenItem({.item_id = kHeroTitle});
-  Wait(0.3);
   Tap("护送镖车");
   Wait(0.3);
   Tap("确定");
   Wait(0.3);
   EXPECT_FALSE(Find("layout_preview_item_tips"));
   EXPECT_FALSE(ViewDef("MainBagView").IsOpen());
+
+  TipCtrl::OpenItem({.item_id = kDress});
+  Wait(0.3);
+  Tap("合成获得");
+  Wait(1.5);
+  EXPECT_FALSE(Find("layout_preview_item_tips"));
+  const ViewNode& exchange = ViewDef("Fashion#FashionChild#FashionExchange");
+  ASSERT_TRUE(exchange.IsOpen());
+  const auto* page = dynamic_cast<const FashionExchangeView*>(exchange.view_obj);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(std::pair(page->Group(), page->Entry()), std::pair(1, 3));
+  Shot("tip_way_exchange");
+}
+
+// A way that leads nowhere, as 精彩活动 for what only events give, is a caption in its own colour beside the ways
+// that lead somewhere, not a button that does nothing when pressed.
+TEST_F(TipWindowsTest, AWayThatOnlyNamesWhereAnItemComesFromIsNoButton) {
+  constexpr int kEventDress = 1532;  // 龙吟战袍, which only events give
+  TipCtrl::OpenItem({.item_id = kEventDress});
+  Wait(0.3);
+  ASSERT_THAT(Texts(), Has("获取途径"));
+  const NodePtr caption = Find("精彩活动");
+  ASSERT_NE(caption, nullptr);
+  for (const Node* node = caption.get(); node; node = node->getParent()) {
+    EXPECT_EQ(dynamic_cast<const XButton*>(node), nullptr) << "the caption lies on a button";
+  }
+  Shot("tip_way_caption");
+  Tap("精彩活动");
+  EXPECT_TRUE(Find("layout_preview_item_tips") || Shows("龙吟战袍")) << "the tip stays, as nothing was pressed";
 }
 
 TEST_F(TipWindowsTest, TheLevelGuideOffersWhatTheRoleHasOpened) {
