@@ -543,21 +543,21 @@ TEST_F(MiningCave, TheFinderLeadsToTheNearestFreeSlotWhereTheMinerDigsOnTheGroun
   const auto stands_on = [&](int slot) { return Scene::Instance().GetMainRole().GetLogicPos() == slot_tile(slot); };
   const auto account_open = [] { return ViewDef("DigOreAccount").IsOpen(); };
   Tap("btn_find_dig");
-  ASSERT_TRUE(RunUntil(account_open, 10)) << "the slot nearest to the way in";
-  EXPECT_TRUE(stands_on(3));
+  ASSERT_TRUE(RunUntil(account_open, 10)) << "of the slots nearest to the way in, the first";
+  EXPECT_TRUE(stands_on(1));
   ViewDef("DigOreAccount").Close();
   Wait(0.3);
   Tap("btn_find_dig");
   EXPECT_TRUE(account_open()) << "who stands on the free slot already is offered it at once";
   ViewDef("DigOreAccount").Close();
 
-  // From the middle of the cave the nearest slot is another.
-  Gm("@teleport 86 40 40");
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetMainRole().GetLogicPos() == Tile{40, 40}; }));
+  // From the south-east the nearest slot is another.
+  Gm("@teleport 86 44 45");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetMainRole().GetLogicPos() == Tile{44, 45}; }));
   Wait(0.5);
   Tap("btn_find_dig");
   ASSERT_TRUE(RunUntil(account_open, 10));
-  EXPECT_TRUE(stands_on(1));
+  EXPECT_TRUE(stands_on(2));
   Tap("btn_hire");
   ctrl().AccountView().GetAlert()->OnClickOK();
   ASSERT_TRUE(RunUntil([] { return ExperimentData::IsDiging(); }));
@@ -566,7 +566,7 @@ TEST_F(MiningCave, TheFinderLeadsToTheNearestFreeSlotWhereTheMinerDigsOnTheGroun
   // stays on the ground.
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   ASSERT_TRUE(logic);
-  DigOreShow* show = logic->GetDigShowByIdx(1);
+  DigOreShow* show = logic->GetDigShowByIdx(2);
   ASSERT_TRUE(show);
   EXPECT_THAT(MinerSprites(*show), testing::ElementsAre(Vec2(), Vec2()));
   Shot("mining_cave_own_miner");
