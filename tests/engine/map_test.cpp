@@ -4,12 +4,12 @@
 
 #include "base/random.h"
 #include "config/fuben_cfg.h"
-#include "protocolcommon/scene_enums.h"
 #include "config/scene_config.h"
 #include "config/table_cache.h"
 #include "engine/map/map_plan.h"
 #include "engine/map/path_finder.h"
 #include "host/files.h"
+#include "protocolcommon/scene_enums.h"
 #include "tests/support/log_check.h"
 
 namespace tavo {

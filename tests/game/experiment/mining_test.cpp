@@ -539,7 +539,9 @@ std::vector<Vec2> MinerSprites(DigOreShow& show) {
 }
 
 TEST_F(MiningCave, TheFinderLeadsToTheNearestFreeSlotWhereTheMinerDigsOnTheGround) {
-  const auto slot_tile = [this](int slot) { return Tile{table().miningPos[slot - 1].x, table().miningPos[slot - 1].y}; };
+  const auto slot_tile = [this](int slot) {
+    return Tile{table().miningPos[slot - 1].x, table().miningPos[slot - 1].y};
+  };
   const auto stands_on = [&](int slot) { return Scene::Instance().GetMainRole().GetLogicPos() == slot_tile(slot); };
   const auto account_open = [] { return ViewDef("DigOreAccount").IsOpen(); };
   Tap("btn_find_dig");
