@@ -97,7 +97,7 @@ void HandleRequest(GameServer& server, Role& role, const CSDigOreReq& request) {
   const bool done = started && server.UnixTime() >= dig.start_dig_time + table.finTimes;
   switch (request.opt_type) {
     case 1:
-      World::Of(server).Teleport(role, {{DigOreSceneId}, {42, 62}});
+      World::Of(server).Teleport(role, {{DigOreSceneId}, {42, 53}});
       role.Send(SlotTable(server));
       break;
     case 2: {

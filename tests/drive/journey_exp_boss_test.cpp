@@ -7,6 +7,9 @@
 #include "game/boss/boss_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -68,8 +71,9 @@ class JourneyExpBoss : public LoginTest {
 
 // 挑战下一层 spends a scroll and a challenge and takes the role into a copy of the boss scene with the first layer's
 // boss, a few steps off, in 经验地宫; the layer is not passed yet. The fight starts by itself, as in the other boss
-// copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot. Back on the page the layer reads passed and its button 进入本层,
-// which enters the layer's copy again, for the second challenge of the day.
+// copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot. Back on the page
+// the layer reads passed and its button 进入本层, which enters the layer's copy again, for the second challenge of the
+// day.
 TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtTheBossesFall) {
   const int home = DescribeRole()["scene"].AsInt();
   OpenThePage();
@@ -94,7 +98,7 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   Tap("btn_exit_fuben");
   Tap("确定");
   ASSERT_TRUE(RunUntil([&] { return DescribeRole()["scene"].AsInt() == home; }, 10)) << "out again";
-  Wait(61);  // the wait between challenges
+  Wait(61);      // the wait between challenges
   SetAttack(1);  // so that the boss still stands when the copy is looked at
   OpenThePage();
   Tap("ph_list/item_1");
@@ -104,6 +108,35 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   EXPECT_TRUE(Shows(kBossName)) << "the passed layer's boss stands again in its copy";
   EXPECT_EQ(BossData::GetJinyanBossData().times, 2);
   EXPECT_EQ(sandbox::CountItem(role(), kScroll), 0);
+}
+
+// A new role's own strength, with the potions that a new player's game buys by itself: the fight lasts, with pauses
+// between strokes in which the role stands. Below the level that runs the main task by itself, the run's attempt then
+// comes, and its walk to the task's NPC would stop the fight in a copy that has no way out to him: the auto-battle goes
+// on until the boss has fallen.
+TEST_F(JourneyExpBoss, TheAutoBattleGoesOnUntilTheBossFallsWhateverTheTaskRunWants) {
+  GuideCtrl::Instance().SetForceStopTask(false);  // as a new player's game has it
+  ASSERT_TRUE(GuideCtrl::IsAutoTask()) << "the level runs the main task by itself";
+  Gm("@additem 5938 10");
+  OpenThePage();
+  BuyAScrollBy("挑战下一层");
+  IntoTheFirstLayer("挑战下一层");
+  ASSERT_EQ(AutoPlay::Mode(), GuajiType::Auto);
+  const MainRole& me = Scene::Instance().GetMainRole();
+  int attempts = 0;
+  for (int frame = 0; frame < 60 * 120 && BossData::GetJinyanBossData().old_layer == 0; ++frame) {
+    // The attempt is due whenever the role stands between strokes.
+    if (me.IsStand() && me.IsAtkEnd()) {
+      GuideCtrl::Instance().AutoTaskNow();
+      ++attempts;
+    }
+    Wait(1.0 / 60);
+    ASSERT_EQ(AutoPlay::Mode(), GuajiType::Auto)
+        << "after " << frame << " frames, with the boss at " << (Boss() ? Boss()->Hp() : 0);
+  }
+  EXPECT_GT(attempts, 0);
+  EXPECT_EQ(BossData::GetJinyanBossData().old_layer, 1) << "the boss falls";
+  EXPECT_TRUE(Shows("地宫一层已通关"));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <queue>
 
 #include "base/random.h"
+#include "config/fuben_cfg.h"
 #include "config/scene_config.h"
 #include "config/table_cache.h"
 #include "engine/map/map_plan.h"
 #include "engine/map/path_finder.h"
 #include "host/files.h"
+#include "protocolcommon/scene_enums.h"
 #include "tests/support/log_check.h"
 
 namespace tavo {
@@ -153,6 +155,11 @@ TEST(ShippedMaps, AreOnePieceWithEveryPlaceOnOpenGround) {
       if (door.toPosx == 0 && door.toPosy == 0) continue;
       EXPECT_TRUE(plan_of(door.toSceneid).zones.isOpen({door.toPosx, door.toPosy})) << door.name;
     }
+  }
+  // The ore cave's mine slots are walked onto: the finder of a free slot takes the role there.
+  const MapPlan& cave = plan_of(DigOreSceneId);
+  for (const MiningTable::Slot& slot : tables.Keep(MiningActConfig).miningPos) {
+    EXPECT_TRUE(cave.zones.isOpen({slot.x, slot.y})) << "mine slot " << slot.x << "," << slot.y;
   }
 }
 

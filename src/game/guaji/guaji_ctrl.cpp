@@ -19,6 +19,7 @@
 #include "game/practice/practice_ctrl.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/npc.h"
@@ -534,8 +535,8 @@ void GuajiCtrl::ActOn(SceneObj& obj, SelectSource how, bool was_selected) {
     DoAttackTarget(obj);
   } else if (type == SceneObjType::Npc) {
     go(MoveEndType::ClickNpc, 1);
-  } else if (type == SceneObjType::DirOreObj) {
-    MoveToObj(obj, 0, 0);
+  } else if (auto* slot = dynamic_cast<DigOreShow*>(&obj)) {
+    slot->GoDig();
   } else if (type == SceneObjType::FallItem) {
     if (how != SelectSource::AutoPickup) ClearAllOperate();
     go(MoveEndType::PickItem, 0);

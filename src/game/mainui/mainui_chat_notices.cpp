@@ -10,7 +10,6 @@
 #include "config/monster_cfg.h"
 #include "engine/action.h"
 #include "engine/widgets/x_text.h"
-#include "game/common/auto_play.h"
 #include "game/common/color.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -162,7 +161,7 @@ void MainuiChat::OnClickFindDig() {
   const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
   DigOreShow* spot = logic ? logic->GetNearPlayerObj() : nullptr;
   if (!spot) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::NoFreeDigSpot);
-  AutoPlay::MoveToObj(*spot, 0, 0);
+  spot->GoDig();
 }
 
 // --- The merged-server boss

@@ -1,5 +1,6 @@
 #include "base/direction.h"
 #include "config/fuben_cfg.h"
+#include "core/figure_types.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
@@ -14,6 +15,7 @@
 #include "game/experiment/scene_modal.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/logic/dig_ore_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
@@ -524,6 +526,52 @@ TEST_F(MiningCave, AHireDigsAndTheClaimPaysTheGrade) {
   Wait(0.5);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6680), held + 2);
   EXPECT_FALSE(ExperimentData::Instance().GetDigSlotInfoByIndex(1)) << "the slot is free again";
+}
+
+// The sprites that draw the slot's miner, by their place over the slot's tile.
+std::vector<Vec2> MinerSprites(DigOreShow& show) {
+  std::vector<Vec2> at;
+  for (const NodePtr& child : show.GetModel().EnsureCoreNode(GRQ_SCENE_OBJ)->getChildren()) {
+    const bool is_miner = std::dynamic_pointer_cast<AnimateSprite>(child) && child->getTag() != InnerLayerType::Select;
+    if (is_miner && child->isVisible()) at.push_back(child->getPosition());
+  }
+  return at;
+}
+
+TEST_F(MiningCave, TheFinderLeadsToTheNearestFreeSlotWhereTheMinerDigsOnTheGround) {
+  const auto slot_tile = [this](int slot) {
+    return Tile{table().miningPos[slot - 1].x, table().miningPos[slot - 1].y};
+  };
+  const auto stands_on = [&](int slot) { return Scene::Instance().GetMainRole().GetLogicPos() == slot_tile(slot); };
+  const auto account_open = [] { return ViewDef("DigOreAccount").IsOpen(); };
+  Tap("btn_find_dig");
+  ASSERT_TRUE(RunUntil(account_open, 10)) << "of the slots nearest to the way in, the first";
+  EXPECT_TRUE(stands_on(1));
+  ViewDef("DigOreAccount").Close();
+  Wait(0.3);
+  Tap("btn_find_dig");
+  EXPECT_TRUE(account_open()) << "who stands on the free slot already is offered it at once";
+  ViewDef("DigOreAccount").Close();
+
+  // From the south-east the nearest slot is another.
+  Gm("@teleport 86 44 45");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetMainRole().GetLogicPos() == Tile{44, 45}; }));
+  Wait(0.5);
+  Tap("btn_find_dig");
+  ASSERT_TRUE(RunUntil(account_open, 10));
+  EXPECT_TRUE(stands_on(2));
+  Tap("btn_hire");
+  ctrl().AccountView().GetAlert()->OnClickOK();
+  ASSERT_TRUE(RunUntil([] { return ExperimentData::IsDiging(); }));
+  Wait(1);
+  // The player's name stands over the miner's head on the same tile, and the slot's panel rises above it: the miner
+  // stays on the ground.
+  const auto* logic = dynamic_cast<const BaseDigOreLogic*>(&Scene::Instance().GetSceneLogic());
+  ASSERT_TRUE(logic);
+  DigOreShow* show = logic->GetDigShowByIdx(2);
+  ASSERT_TRUE(show);
+  EXPECT_THAT(MinerSprites(*show), testing::ElementsAre(Vec2(), Vec2()));
+  Shot("mining_cave_own_miner");
 }
 
 TEST_F(MiningCave, RobbingAScriptedMinerPlaysTheDuelAndPaysAShare) {

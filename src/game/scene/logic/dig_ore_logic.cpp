@@ -6,18 +6,40 @@
 #include "config/fuben_cfg.h"
 #include "core/figure_types.h"
 #include "core/render_unit.h"
+#include "game/common/auto_play.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/hud_dig.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/figure_parts.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/widgets/base_render.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/role_enums.h"
 
 namespace tavo {
+
+namespace {
+
+bool StandsOn(const DigOreShowVo& slot) {
+  return Scene::Instance().GetMainRole().GetLogicPos() == Tile{slot.pos_x, slot.pos_y};
+}
+
+// The role that stands on a free slot is offered the dig there.
+void OfferDig(const DigOreShowVo& slot) {
+  if (!slot.role_name.empty() || !StandsOn(slot)) return;
+  // While a reward waits the slot is remembered, and its hiring dialog follows the claim.
+  if (HudDig::RewardWaits()) {
+    HudDig::Choose(slot);
+    if (HudDig::OpenReward()) return;
+  }
+  HudDig::OpenAccount(slot);
+}
+
+}  // namespace
 
 // The panel over a slot: who digs there and for how long, and the button that robs them.
 class DigOreShowRender : public Render<DigOreShowVo> {
@@ -39,17 +61,7 @@ class DigOreShowRender : public Render<DigOreShowVo> {
     left > 0 ? SetText("lbl_time_tip", TimeUtil::FormatSecond(left)) : resume_timer_.Cancel();
   }
 
-  void OnMoveEnd() const {
-    const DigOreShowVo& slot = GetData().value();
-    if (!slot.role_name.empty() || Scene::Instance().GetMainRole().GetLogicPos() != Tile{slot.pos_x, slot.pos_y})
-      return;
-    // While a reward waits the slot is remembered, and its hiring dialog follows the claim.
-    if (HudDig::RewardWaits()) {
-      HudDig::Choose(slot);
-      if (HudDig::OpenReward()) return;
-    }
-    HudDig::OpenAccount(slot);
-  }
+  void OnMoveEnd() const { OfferDig(GetData().value()); }
 
   Handle resume_timer_;
 };
@@ -101,16 +113,26 @@ void DigOreShow::ShowMiner() {
   const MiningTable::Slot* slot = FindAt(mining.miningPos, GetVo().slot - 1);
   if (!miner || !slot) return;
 
-  const auto hack = [this](std::shared_ptr<AnimateSprite>& sprite, const ResPath::Anim& anim) {
+  // The miner is a figure on the tile, in the layers of a role's body and weapon: the labels' layer above would lift
+  // him off the ground with the panel whenever another name stood in the panel's way.
+  const auto hack = [this](std::shared_ptr<AnimateSprite>& sprite, int layer, const ResPath::Anim& anim) {
     if (!sprite) {
       sprite = AnimateSprite::create();
       sprite->setScale(1.1f);
-      GetModel().AttachNode(sprite, Vec2(), GRQ_SCENE_OBJ, InnerLayerType::Name);
+      GetModel().AttachNode(sprite, Vec2(), GRQ_SCENE_OBJ, layer);
     }
     sprite->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   };
-  hack(body_, ResPath::GetRoleAnimPath(miner->res_id + HudDig::DiggerSex(GetVo().slot), "atk1", slot->dir_num));
-  hack(wuqi_, ResPath::GetWuqiAnimPath(miner->wuqi_res_id, "atk1", slot->dir_num));
+  const int sex = HudDig::DiggerSex(GetVo().slot);
+  hack(body_, InnerLayerType::Main, ResPath::GetRoleAnimPath(miner->res_id + sex, "atk1", slot->dir_num));
+  const int wuqi_layer = GetWuqiLayer(GameEnum::ROLE_PROF_1, "atk1", slot->dir_num);
+  hack(wuqi_, wuqi_layer, ResPath::GetWuqiAnimPath(miner->wuqi_res_id, "atk1", slot->dir_num));
+}
+
+void DigOreShow::GoDig() {
+  // A role that stands there already takes no step, and so never ends a walk.
+  if (StandsOn(GetVo())) return OfferDig(GetVo());
+  AutoPlay::MoveToObj(*this, 0, 0);
 }
 
 bool DigOreShow::IsClick(Vec2 world_point) const {

@@ -20,6 +20,8 @@ class DigOreShow : public SceneObj {
   void UpdateShow();
   // Frees the slot.
   void InitVo();
+  // Walks the role onto the slot, where a free one offers the dig; one who stands there is offered it at once.
+  void GoDig();
 
   bool IsClick(Vec2 world_point) const override;
 
