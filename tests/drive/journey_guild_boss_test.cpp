@@ -4,10 +4,12 @@
 #include "base/format.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_strings.h"
 #include "game/item/item_data.h"
+#include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -116,6 +118,31 @@ TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThems
   ASSERT_TRUE(RunUntil([] { return DropsOnTheGround() > 0; }, 3)) << "and drops its loot";
   EXPECT_TRUE(RunUntil([] { return DropsOnTheGround() == 0; }, 30)) << "its drops are picked up";
   Shot("guild_boss_after_kill");
+}
+
+// Below the level that runs the main task by itself, the run's attempt comes whenever the role stands between two
+// strokes; its walk to the task's NPC would stop the fight in a scene that has no way out to him. The challenge holds
+// the run: auto-battle goes on until the boss falls.
+TEST_F(JourneyGuildBoss, TheFightGoesOnUntilTheBossFallsWhateverTheTaskRunWants) {
+  GuideCtrl::Instance().SetForceStopTask(false);  // as a new player's game has it
+  ASSERT_TRUE(GuideCtrl::IsAutoTask()) << "the level runs the main task by itself";
+  FoundAndOpenTheBossPage();
+  Challenge();
+  ASSERT_EQ(AutoPlay::Mode(), GuajiType::Auto);
+  const MainRole& me = Scene::Instance().GetMainRole();
+  int attempts = 0;
+  const auto fallen = [] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; };
+  for (int frame = 0; frame < 60 * 10 && !fallen(); ++frame) {  // the role, on its own, falls first after 12 s
+    if (me.IsStand() && me.IsAtkEnd()) {
+      GuideCtrl::Instance().AutoTaskNow();
+      ++attempts;
+    }
+    Wait(1.0 / 60);
+    ASSERT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "after " << frame << " frames";
+  }
+  EXPECT_GT(attempts, 0);
+  SetAttack(1'000'000);
+  EXPECT_TRUE(RunUntil(fallen, 30)) << "the boss falls";
 }
 
 // The 回城 stone, the way out that the replay's player took: back in 龙城 the top icon rows, which the trial folded,

@@ -8,6 +8,7 @@
 #include "game/boss/boss_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
@@ -233,7 +234,11 @@ void GuildBossInfoView::LoadCallBack() {
     ui_->hp_awards.push_back(frame);
   }
   OnClick("btn_ranking_info", [this] { GuildCtrl::Instance().SetGuildBossRankData(std::to_string(boss_index_)); });
-  OnClick("btn_challenge", [] { GuildCtrl::SendGuildEvent(1); });
+  OnClick("btn_challenge", [] {
+    // The boss's scene is fought out by auto-battle: the task run waits until the role has left it.
+    GuajiCtrl::TakeOverForFight();
+    GuildCtrl::SendGuildEvent(1);
+  });
   OnClick("btn_saodang", [this] { GuildCtrl::SendGuildEvent(3, boss_index_); });
   AddEvent(Data(), GuildData::BOSS, [this] {
     if (IsOpen()) Flush();
