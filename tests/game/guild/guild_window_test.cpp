@@ -87,6 +87,41 @@ TEST_F(GuildWindow, FoundingAsksForTheChargeFirstAndAnEmptyNameSendsNothing) {
   EXPECT_EQ(created->front().guild_name, "新行会");
 }
 
+// Founding, and every later change of the role's guild, has the two membership conditions checked each at a moment of
+// its own, in either order or in one frame: the window ends on the information page with both rows of tabs.
+TEST_F(GuildWindow, ANewGuildsWindowHasItsTabsWhicheverConditionChangesFirst) {
+  Gm("@level 40");
+  Gm("@charge 2000");
+  ViewDef("Guild").Open();
+  Wait(1);
+  Tap("btn_create_guild");
+  Retype("ph_create_guild", "新行会");
+  Tap("btn_create");
+  ASSERT_TRUE(RunUntil(InfoShown, 10));
+  Wait(1);
+  EXPECT_TRUE(Find("tab_GuildView") && Find("tab_GuildMember")) << "founded";
+  const int64_t guild_id = role().Get(OBJ_ATTR::ACTOR_GUILD_ID);
+  const std::vector<std::vector<std::string>> orders{
+      {"CondId63"}, {"CondId62"}, {"CondId62", "CondId63"}, {"CondId63", "CondId62"}};
+  for (const std::vector<std::string>& first : orders) {
+    SCOPED_TRACE(first.front() + " of " + std::to_string(first.size()));
+    role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#GuildJoinList").IsOpen(); }, 10));
+    Wait(1);
+    // What comes first is settled the moment the guild reaches the role, before the delayed checks.
+    const Handle settle =
+        RoleData::Instance().AddEventListener(RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GUILD_ID), [&first] {
+          for (const std::string& name : first) GameCondMgr::Instance().Check(name);
+        });
+    role().Set(OBJ_ATTR::ACTOR_GUILD_ID, guild_id);
+    ASSERT_TRUE(RunUntil(InfoShown, 10));
+    Wait(1);
+    EXPECT_TRUE(Find("tab_GuildView")) << "the first row";
+    EXPECT_TRUE(Find("tab_GuildMember")) << "the second row";
+    EXPECT_FALSE(ViewDef("Guild#GuildJoinList").IsOpen());
+  }
+}
+
 // The cost is paid in the table's own currency, and the dialog tests that, not a fixed sum of gold.
 TEST_F(GuildWindow, ImpeachingTestsTheConfiguredCurrency) {
   JoinFirstGuild();
