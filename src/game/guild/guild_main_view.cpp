@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kTabs{"GuildView", "InifView", "GuildSkillView", "GuildStorageView"};
 
-// The conditions of the view tree that follow the guild membership.
-bool IsMembershipCond(std::string_view name) { return name == "CondId62" || name == "CondId63"; }
+// The conditions of the view tree that follow the guild membership: in a guild, and without one.
+constexpr std::array<const char*, 2> kMembershipConds{"CondId62", "CondId63"};
+bool IsMembershipCond(std::string_view name) { return std::ranges::count(kMembershipConds, name) > 0; }
 
 // The role is in a guild, and the view tree knows it: its two conditions change one after the other, and the frame
 // closes a window whose tabs cannot open.
@@ -62,6 +63,10 @@ void GuildMainView::LoadCallBack() {
   NewBossCtrl::SendBossKillInfoReq();
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& name, bool) {
     if (!IsMembershipCond(name) || !IsOpen()) return;
+    // Each condition is checked after a delay of its own once the role's guild changes. The one still waiting is
+    // checked now, so that the page that the change opens comes with the tabs that belong to it: the information page
+    // with both rows, the join list with none.
+    for (const char* cond : kMembershipConds) GameCondMgr::Instance().Check(cond);
     GuildCtrl::GetAllGuildInfo();
     ShowIndexCallBack(0);
   });

@@ -87,6 +87,48 @@ TEST_F(GuildWindow, FoundingAsksForTheChargeFirstAndAnEmptyNameSendsNothing) {
   EXPECT_EQ(created->front().guild_name, "新行会");
 }
 
+// The two membership conditions are each checked at a moment of their own after the role's guild changes, either one
+// first or both in one frame. Whichever way, the information page that the window turns to has both rows of tabs from
+// the frame it shows, not only once the second condition has been heard.
+TEST_F(GuildWindow, ANewGuildsWindowHasItsTabsFromItsFirstFrame) {
+  const auto shows_its_tabs = [this] {
+    EXPECT_TRUE(RunUntil([] { return ViewDef("Guild#GuildView#GuildInfo").IsOpen(); }, 10));
+    Wait(0.05);  // the frame that follows, well before any delayed check
+    EXPECT_TRUE(Find("tab_GuildView")) << "the first row";
+    EXPECT_TRUE(Find("tab_GuildMember")) << "the second row";
+    EXPECT_FALSE(ViewDef("Guild#GuildJoinList").IsOpen());
+  };
+  Gm("@level 40");
+  Gm("@charge 2000");
+  ViewDef("Guild").Open();
+  Wait(1);
+  Tap("btn_create_guild");
+  Retype("ph_create_guild", "新行会");
+  Tap("btn_create");
+  {
+    SCOPED_TRACE("founded");
+    shows_its_tabs();
+  }
+  Wait(1);
+  const int64_t guild_id = role().Get(OBJ_ATTR::ACTOR_GUILD_ID);
+  const std::vector<std::vector<std::string>> orders{
+      {"CondId63"}, {"CondId62"}, {"CondId62", "CondId63"}, {"CondId63", "CondId62"}};
+  for (const std::vector<std::string>& first : orders) {
+    SCOPED_TRACE(first.front() + " of " + std::to_string(first.size()));
+    role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Guild#GuildJoinList").IsOpen(); }, 10));
+    Wait(1);
+    // What comes first is settled the moment the guild reaches the role.
+    const Handle settle =
+        RoleData::Instance().AddEventListener(RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GUILD_ID), [&first] {
+          for (const std::string& name : first) GameCondMgr::Instance().Check(name);
+        });
+    role().Set(OBJ_ATTR::ACTOR_GUILD_ID, guild_id);
+    shows_its_tabs();
+    if (first == orders.front()) Shot("guild_tabs_at_once");
+  }
+}
+
 // The cost is paid in the table's own currency, and the dialog tests that, not a fixed sum of gold.
 TEST_F(GuildWindow, ImpeachingTestsTheConfiguredCurrency) {
   JoinFirstGuild();
