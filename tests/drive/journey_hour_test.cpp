@@ -381,6 +381,18 @@ TEST_F(JourneyHour, TheCartIsFollowedToItsEndAndHandedInForItsAwards) {
   EXPECT_TRUE(Shows("镖车：普通镖车(20000/20000)"));
   Wait(2);
   Shot("hour_escort_cart");
+  // The escort's panel stands clear of the bar's buttons and of the icons above them.
+  std::map<std::string, Rect> boxes;
+  const Value nodes = DescribeNodes();
+  for (const Value& node : nodes.Items()) {
+    boxes[node["name"].AsString()] =
+        Rect(node["x"].AsDouble(), node["y"].AsDouble(), node["width"].AsDouble(), node["height"].AsDouble());
+  }
+  ASSERT_TRUE(boxes.contains("layout_task_panel"));
+  for (const char* name : {"escort_bar_1", "escort_bar_2", "escort_bar_3", "ZsVip#Recharge", "Violent"}) {
+    ASSERT_TRUE(boxes.contains(name)) << name;
+    EXPECT_FALSE(boxes[name].Intersects(boxes["layout_task_panel"])) << name;
+  }
 
   // Away from the cart the escort reads 2; the bar's teleport brings the role back to it.
   const Tile cart_at = own_cart()->GetLogicPos();
@@ -408,6 +420,7 @@ TEST_F(JourneyHour, TheCartIsFollowedToItsEndAndHandedInForItsAwards) {
   EXPECT_EQ(Scene(), 3);
   EXPECT_TRUE(Shows("交镖可获得：初级等级丹×2、小喇叭×1"));
   EXPECT_FALSE(ActivityData::IsAutoYabiao());
+  Wait(0.5);
   Shot("hour_escort_hand_in");
   const int64_t pills = sandbox::CountItem(role(), 6210);
   Tap("交镖");
