@@ -1,10 +1,10 @@
 // The escort: the cart's quality, refreshed at random to 1 to 4 (free a few times a day, then for a token), the
 // escorts left, and the start, normal or insured. A started cart sets out from the entry of the first scene of its
 // route (`DartsSceneId`) and goes through the door of each scene to the next, and in the last to 镖局接头人, a step at
-// a time while its role stands within its area; one whose role goes through its next door first follows it there. There the role hands it
-// in for its quality's awards, doubled in the escort's hours; a cart lost off the route or out of time pays an insured
-// role its compensation. The escort NPCs 镖局总管 and 镖局接头人 offer the escort in their talk and open the window;
-// so do GM lines:
+// a time while its role stands within its area; one whose role goes through its next door first follows it there. At
+// 镖局接头人 the role hands it in for its quality's awards, doubled in the escort's hours; a cart lost off the route or
+// out of time pays an insured role its compensation. The escort NPCs 镖局总管 and 镖局接头人 offer the escort in their
+// talk and open the window; so do GM lines:
 //   @escortview      the window, with the role's quality, refreshes, escorts and the double-reward state
 //   @escort STATE    the escort state alone, with no cart: 0 none, 1 by the cart, 2 away from it
 #include <algorithm>
@@ -44,8 +44,8 @@ constexpr int kEscortWindowLink = 270;
 // 镖局总管 in 龙城, and 镖局接头人 in 落霞谷, the daily activity's entrance, where the carts are handed in.
 constexpr int kEscortNpcs[] = {101, 82};
 constexpr int kEndNpc = 82;
-constexpr int kEndReach = 2;   // Tiles from 镖局接头人 at which a cart has arrived.
-constexpr int kCartArea = 6;   // Tiles on either axis within which the role escorts its cart.
+constexpr int kEndReach = 2;  // Tiles from 镖局接头人 at which a cart has arrived.
+constexpr int kCartArea = 6;  // Tiles on either axis within which the role escorts its cart.
 constexpr int kEscortSeconds = 1800;
 constexpr char kOpenWindow[] = "escort_open";
 constexpr char kHandIn[] = "escort_submit";
@@ -132,10 +132,13 @@ class Road {
   bool Place(Role& role, Cart& cart, Tile tile) {
     const ActivityRowCfg::Cart* config = CartCfg(server_, cart.quality);
     const bool last = cart.leg + 1 == Scenes().size();
-    const std::optional<Tile> goal = last ? End() : DoorOut(cart.leg) ? std::optional(DoorOut(cart.leg)->At()) : std::nullopt;
+    const std::optional<Tile> goal = last                ? End()
+                                     : DoorOut(cart.leg) ? std::optional(DoorOut(cart.leg)->At())
+                                                         : std::nullopt;
     std::optional<SCVisibleObjEnter> record = config && goal ? world_.MonsterRecord(config->id) : std::nullopt;
     if (!record) {
-      Log("[sandbox] the escort's route has no way through scene {}", cart.leg < Scenes().size() ? Scenes()[cart.leg] : 0);
+      Log("[sandbox] the escort's route has no way through scene {}",
+          cart.leg < Scenes().size() ? Scenes()[cart.leg] : 0);
       return false;
     }
     record->owner_obj_id = role.obj_id;
@@ -144,7 +147,11 @@ class Road {
     cart.entity = entity->id;
     const ZoneGrid* zones = world_.Zones(Scenes()[cart.leg]);
     cart.way = zones ? finder_.find(*zones, entity->place.tile, *goal, last ? kEndReach : 0) : std::vector<Tile>{};
-    if (!cart.way.empty()) cart.way.erase(cart.way.begin());  // the tile it stands on
+    if (!cart.way.empty()) {
+      cart.way.erase(cart.way.begin());  // the tile it stands on
+    } else if (GetStepDistance(entity->place.tile, *goal) > (last ? kEndReach : 0)) {
+      Log("[sandbox] the escort's cart finds no way to ({}, {}) in scene {}", goal->x, goal->y, Scenes()[cart.leg]);
+    }
     return true;
   }
 
@@ -165,8 +172,7 @@ class Road {
     }
     if (cart.leg + 1 < Scenes().size()) return Cross(role, cart);
     cart.arrived = true;
-    role.Hint("镖车已安全抵达，快找镖局接头人交镖吧");
-    if (by_it) OfferHandIn(role, cart);
+    if (!OfferHandIn(role, cart)) role.Hint("镖车已安全抵达，快找镖局接头人交镖吧");
   }
 
   // Through the door of its scene, to where it leads.
@@ -176,7 +182,7 @@ class Road {
     world_.Remove(cart.entity);
     cart.entity = 0;
     cart.leg += 1;
-    Place(role, cart, {door->toPosx, door->toPosy});
+    if (!Place(role, cart, {door->toPosx, door->toPosy})) Lose(role, cart, "镖车已丢失");
   }
 
   // A role that goes through the cart's next door before it, as one does who walks ahead of a cart about to go
@@ -187,12 +193,16 @@ class Road {
   }
 
   // 镖局接头人's hand-in page, when he is near the role.
-  void OfferHandIn(Role& role, const Cart& cart) {
+  bool OfferHandIn(Role& role, const Cart& cart) {
     const Entity* escorter = world_.Find(role);
-    if (!escorter) return;
+    if (!escorter) return false;
     for (Entity* near : world_.Near(escorter->place, kCartArea * 2)) {
-      if (const SCVisibleObjEnter* npc = near->AsNpc(); npc && npc->npc_id == kEndNpc) return HandInPage(role, *npc, cart);
+      const SCVisibleObjEnter* npc = near->AsNpc();
+      if (!npc || npc->npc_id != kEndNpc) continue;
+      HandInPage(role, *npc, cart);
+      return true;
     }
+    return false;
   }
 
   void HandInPage(Role& role, const SCVisibleObjEnter& npc, const Cart& cart) {
@@ -277,7 +287,8 @@ void Start(GameServer& server, Road& road, Role& role, const CSStartEscortingReq
                                 .award_id = cart.quality});
   role.Send(SCHuSongCarHpAck{.car_cur_hp = static_cast<int>(max_hp)});
   role.Send(SCEscortStateChange{.escort_state = cart.state});
-  role.Hint("镖车已从青竹林出发，快去护送吧");
+  const auto scene = server.Tables().GetIfAny(kSceneTable, road.Scenes().front());
+  role.Hint(Format("镖车已从%s出发，快去护送吧", scene ? scene->name : std::string()));
 }
 
 void HandIn(GameServer& server, Road& road, Role& role) {

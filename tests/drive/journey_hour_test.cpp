@@ -374,7 +374,8 @@ TEST_F(JourneyHour, TheCartIsFollowedToItsEndAndHandedInForItsAwards) {
   ASSERT_TRUE(RunUntil([this] { return Visible("btn_OK"); }, 2));
   Tap("btn_OK");
   ASSERT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3));
-  EXPECT_EQ(ActivityData::GetActivityID(), std::optional<int>(DAILY_ACTIVITY_TYPE::YA_SONG)) << "the escort's record came";
+  EXPECT_EQ(ActivityData::GetActivityID(), std::optional<int>(DAILY_ACTIVITY_TYPE::YA_SONG))
+      << "the escort's record came";
   EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "following the cart";
   ASSERT_TRUE(RunUntil([&] { return Scene() == 1 && own_cart(); }, 20)) << "the role walks to its cart";
   EXPECT_TRUE(RunUntil([this] { return Shows("远行的普通镖车"); }, 5)) << "the cart is on screen";

@@ -6,8 +6,8 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/common/hud_tips.h"
-#include "game/escort/escort_data.h"
 #include "game/common/view_def.h"
+#include "game/escort/escort_data.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
