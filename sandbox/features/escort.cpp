@@ -47,6 +47,7 @@ constexpr int kEndNpc = 82;
 constexpr int kEndReach = 2;  // Tiles from 镖局接头人 at which a cart has arrived.
 constexpr int kCartArea = 6;  // Tiles on either axis within which the role escorts its cart.
 constexpr int kEscortSeconds = 1800;
+constexpr double kTalkHintSeconds = 5;
 constexpr char kOpenWindow[] = "escort_open";
 constexpr char kHandIn[] = "escort_submit";
 
@@ -65,6 +66,7 @@ struct Cart {
   double next_step = 0;
   double deadline = 0;
   bool arrived = false;
+  double next_talk_hint = 0;
 };
 
 const ActivityRowCfg& Row(GameServer& server) {
@@ -274,7 +276,12 @@ void Start(GameServer& server, Road& road, Role& role, const CSStartEscortingReq
   cart.left_times -= 1;
   role.Send(SCEscortLeftTimes{.left_times = cart.left_times});
   role.Send(SCOpenView{.view_type = kEscortWindowLink, .is_close = 1});
-  const SCVisibleObjEnter& monster = *World::Of(server).Find(cart.entity)->AsCreature();
+  const Entity& entity = *World::Of(server).Find(cart.entity);
+  // Where the cart sets out, before the record that has the client follow it: a client that stands by 镖局接头人
+  // would otherwise turn to him rather than set off.
+  role.Send(SCMoveToEsCarNear{
+      .pos_x = entity.place.tile.x, .pos_y = entity.place.tile.y, .scene_id = entity.place.map.scene_id});
+  const SCVisibleObjEnter& monster = std::get<SCVisibleObjEnter>(entity.record);
   const int64_t max_hp = monster.attr.GetWide(OBJ_ATTR::CREATURE_MAX_HP_L);
   const ActivityRowCfg::Cart* config = CartCfg(server, cart.quality);
   const auto* monster_cfg = config ? FindIn(server.Tables().Keep(StdMonster), config->id) : nullptr;
@@ -316,10 +323,16 @@ void Talk(GameServer& server, Road& road, Role& role, const SCVisibleObjEnter& n
   }
   if (!func_name.empty()) return role.Send(SCNpcTalkAck{.is_open = 0, .obj_id = npc.obj_id});
   if (cart.arrived && npc.npc_id == kEndNpc) return road.HandInPage(role, npc, cart);
-  std::string text;
   if (cart.state != 0) {
-    text = "【护送镖车】 你的镖车已经上路，护送它到落霞谷的镖局接头人处交镖。<#BN离开/@CloseNpcDialog>";
-  } else if (cart.left_times <= 0) {
+    // No page while the cart is on its way: following it, the client talks to 镖局接头人 whenever he is in view, and a
+    // page would hold the role there. A hint says where the cart is to go, now and then.
+    role.Send(SCNpcTalkAck{.is_open = 0, .obj_id = npc.obj_id});
+    if (server.Now() < cart.next_talk_hint) return;
+    cart.next_talk_hint = server.Now() + kTalkHintSeconds;
+    return role.Hint("你的镖车已经上路，护送它到落霞谷的镖局接头人处交镖");
+  }
+  std::string text;
+  if (cart.left_times <= 0) {
     text = "【护送镖车】 今天的镖车都已送完，明天再来吧。<#BN离开/@CloseNpcDialog>";
   } else {
     text = Format(

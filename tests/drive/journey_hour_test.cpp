@@ -342,7 +342,8 @@ TEST_F(JourneyHour, TheOfficeLeadsToTheEscortMasterWhoStartsAnEscort) {
   EXPECT_TRUE(RunUntil([this] { return Visible("layout_task"); }, 3)) << "the tracker is back";
 }
 
-// 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does.
+// 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does. An
+// escort started by him sets off for its cart in 青竹林 rather than staying to talk to him.
 TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
   Gm("@teleport 3 100 22");
   ASSERT_TRUE(RunUntil([this] { return Scene() == 3 && Shows("镖局接头人"); }, 5));
@@ -352,9 +353,17 @@ TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
   Wait(0.5);
   EXPECT_TRUE(Shows("今天还可护送3次。"));
   const std::vector<std::string> texts = Texts();
-  EXPECT_NE(std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); }),
-            texts.end())
-      << "the talk offers the escort";
+  const auto offer = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); });
+  ASSERT_NE(offer, texts.end()) << "the talk offers the escort";
+  Tap(*offer);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_common");
+  ASSERT_TRUE(RunUntil([this] { return Visible("btn_OK"); }, 2));
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3));
+  EXPECT_TRUE(RunUntil([] { return Scene() == 1; }, 60)) << "off to the cart";
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
 }
 
 // A started cart sets out in 青竹林 and is on screen; the role follows it there from the town. Its area reports count:
