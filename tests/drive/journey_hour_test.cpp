@@ -40,6 +40,15 @@ class JourneyHour : public LoginRoadTest {
     Wait(0.5);
   }
   static int Scene() { return DescribeRole()["scene"].AsInt(); }
+  // The escort window's normal start, out of the escort's hours, and its confirmation.
+  bool StartsAnEscort() {
+    if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
+    Wait(0.5);
+    Tap("btn_common");
+    if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
+    Tap("btn_OK");
+    return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
+  }
 };
 
 // The cross boss window's 黄金圣地一层 takes the role over to that scene on the cross server, which the map names; the
@@ -356,12 +365,7 @@ TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
   const auto offer = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); });
   ASSERT_NE(offer, texts.end()) << "the talk offers the escort";
   Tap(*offer);
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("btn_common");
-  ASSERT_TRUE(RunUntil([this] { return Visible("btn_OK"); }, 2));
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3));
+  ASSERT_TRUE(StartsAnEscort());
   EXPECT_TRUE(RunUntil([] { return Scene() == 1; }, 60)) << "off to the cart";
   EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
 }
@@ -377,12 +381,7 @@ TEST_F(JourneyHour, TheCartIsFollowedToItsEndAndHandedInForItsAwards) {
   };
   const auto role_tile = [] { return Tile{DescribeRole()["x"].AsInt(), DescribeRole()["y"].AsInt()}; };
   Gm("@escortview");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("btn_common");
-  ASSERT_TRUE(RunUntil([this] { return Visible("btn_OK"); }, 2));
-  Tap("btn_OK");
-  ASSERT_TRUE(RunUntil([] { return ActivityData::IsEscorting(); }, 3));
+  ASSERT_TRUE(StartsAnEscort());
   EXPECT_EQ(ActivityData::GetActivityID(), std::optional<int>(DAILY_ACTIVITY_TYPE::YA_SONG))
       << "the escort's record came";
   EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "following the cart";
