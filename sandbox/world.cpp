@@ -206,8 +206,13 @@ Entity& World::Spawn(const Place& place, decltype(Entity::record) record) {
 }
 
 Entity* World::SpawnMonster(const Place& place, int monster_id) {
+  std::optional<SCVisibleObjEnter> monster = MonsterRecord(monster_id);
+  return monster ? &Spawn(place, std::move(*monster)) : nullptr;
+}
+
+std::optional<SCVisibleObjEnter> World::MonsterRecord(int monster_id) {
   const MonsterConfig* config = FindIn(server_.Tables().Keep(StdMonster), monster_id);
-  if (!config) return nullptr;
+  if (!config) return std::nullopt;
   SCVisibleObjEnter monster{.all_name = config->name, .monster_race = config->race, .name_color = kWhite};
   monster.entity_type = config->race == EntityType::GatherMonster ? config->race : EntityType::Monster;
   monster.monster_type = config->monsterType;
@@ -222,7 +227,7 @@ Entity* World::SpawnMonster(const Place& place, int monster_id) {
                   {ACTOR_EQUIP_WEIGHT, config->wAbsDefTms > 0 ? config->wAbsDefTms : -1.0}};
   monster.attr.SetWide(CREATURE_HP_L, config->nMaxHp);
   monster.attr.SetWide(CREATURE_MAX_HP_L, config->nMaxHp);
-  return &Spawn(place, std::move(monster));
+  return monster;
 }
 
 Entity& World::DropItem(const Place& place, int item_id, int count) {

@@ -105,6 +105,9 @@ class World {
   Entity& Spawn(const Place& place, decltype(Entity::record) record);
   // Null for an id that the monster table lacks.
   Entity* SpawnMonster(const Place& place, int monster_id);
+  // The record that SpawnMonster shows, for a feature that dresses it first (an owner, a name). None for an id that
+  // the monster table lacks.
+  std::optional<SCVisibleObjEnter> MonsterRecord(int monster_id);
   // Item 0 is coins. It lies there for a minute.
   Entity& DropItem(const Place& place, int item_id, int count = 1);
   // Where a drop of a kill falls, within `spread` steps of the place: on one of alternate tiles, like the black squares

@@ -1,6 +1,6 @@
 // The daily activities: the calendar of StdActivityCfg decides which are open; a role that comes into an open
 // activity's scene is in it and hears its record, and the boss and camp activities rank it among scripted players;
-// inspires are sold up to their limit; leaving, and the escort's reports.
+// inspires are sold up to their limit; leaving. The escort's run is escort.cpp's.
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/lookup.h"
@@ -16,7 +16,6 @@ namespace {
 struct Joined {
   int act_id = 0;  // 0 outside activities
   int inspire_times = 0;
-  int escort_state = 0;
   std::optional<int> forced_scene;  // a GM line put the role into its activity in this scene
 };
 
@@ -146,10 +145,6 @@ void InstallActivities(GameServer& server) {
   server.Gm("carhp HP", [](Role& role, const GmArgs& args) {
     role.Send(SCHuSongCarHpAck{.car_cur_hp = static_cast<int>(args.Int(0))});
   });
-  server.Gm("escort STATE", [](Role& role, const GmArgs& args) {
-    role.State<Joined>().escort_state = static_cast<int>(args.Int(0));
-    role.Send(SCEscortStateChange{.escort_state = static_cast<int>(args.Int(0))});
-  });
 
   server.On<CSExitActivity>([&](Role& role, const CSExitActivity& request) {
     if (request.act_id != role.State<Joined>().act_id) return;
@@ -170,23 +165,6 @@ void InstallActivities(GameServer& server) {
     ++joined.inspire_times;
     role.Send(SCBuyInspirResultse{.act_id = request.act_id, .inspire_times = joined.inspire_times});
   });
-
-  server.On<CSQuitEscortReq>([](Role& role, const CSQuitEscortReq&) {
-    role.State<Joined>().escort_state = 0;
-    role.Send(SCEscortStateChange{.escort_state = 0});
-    role.Send(SCQuitEscortResultPost{.result = 1});
-  });
-  // The client says whether it stands by its cart; only an escorting role's report counts.
-  server.On<CSChangeEscortStateReq>([](Role& role, const CSChangeEscortStateReq& request) {
-    Joined& joined = role.State<Joined>();
-    if (joined.escort_state == 0 || (request.escort_state != 1 && request.escort_state != 2)) return;
-    if (joined.escort_state == request.escort_state) return;
-    joined.escort_state = request.escort_state;
-    role.Send(SCEscortStateChange{.escort_state = request.escort_state});
-  });
-  // The carts are not driven here: the role stays where it is, and no cart's place is known.
-  server.On<CSTransmitToCarReq>([](Role&, const CSTransmitToCarReq&) {});
-  server.On<CSContinueEscortReq>([](Role&, const CSContinueEscortReq&) {});
 }
 
 }  // namespace tavo::sandbox

@@ -23,9 +23,10 @@ struct ActivityRowCfg {
     }
   };
   struct Cart {
+    int id = 0;  // The monster that the cart is in the world.
     std::vector<Award> Awards;
     std::vector<NamedAward> otherAwards;
-    void Fields(TableReader& r) { r.Opt("Awards", Awards).Opt("otherAwards", otherAwards); }
+    void Fields(TableReader& r) { r.Opt("id", id).Opt("Awards", Awards).Opt("otherAwards", otherAwards); }
   };
   // The weekdays, Monday 1 to Sunday 7 in ascending order, and the time slots: start hour, start minute, end hour,
   // end minute, each a number or a numeric text.

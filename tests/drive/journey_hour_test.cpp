@@ -3,6 +3,9 @@
 // waits for the windows to close. Each road is tapped as the player did and checked by what the screen shows; GM lines
 // stand in for the hours of play between.
 #include "base/clock.h"
+#include "base/direction.h"
+#include "base/format.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -37,6 +40,15 @@ class JourneyHour : public LoginRoadTest {
     Wait(0.5);
   }
   static int Scene() { return DescribeRole()["scene"].AsInt(); }
+  // The escort window's normal start, out of the escort's hours, and its confirmation.
+  bool StartsAnEscort() {
+    if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
+    Wait(0.5);
+    Tap("btn_common");
+    if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
+    Tap("btn_OK");
+    return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
+  }
 };
 
 // The cross boss window's 黄金圣地一层 takes the role over to that scene on the cross server, which the map names; the
@@ -339,7 +351,8 @@ TEST_F(JourneyHour, TheOfficeLeadsToTheEscortMasterWhoStartsAnEscort) {
   EXPECT_TRUE(RunUntil([this] { return Visible("layout_task"); }, 3)) << "the tracker is back";
 }
 
-// 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does.
+// 镖局接头人 in 落霞谷, whom the activity window names as the escort's entrance, offers the escort as 镖局总管 does. An
+// escort started by him sets off for its cart in 青竹林 rather than staying to talk to him.
 TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
   Gm("@teleport 3 100 22");
   ASSERT_TRUE(RunUntil([this] { return Scene() == 3 && Shows("镖局接头人"); }, 5));
@@ -349,9 +362,83 @@ TEST_F(JourneyHour, TheEscortsContactInTheValleyOffersTheEscortToo) {
   Wait(0.5);
   EXPECT_TRUE(Shows("今天还可护送3次。"));
   const std::vector<std::string> texts = Texts();
-  EXPECT_NE(std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); }),
-            texts.end())
-      << "the talk offers the escort";
+  const auto offer = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("护送镖车("); });
+  ASSERT_NE(offer, texts.end()) << "the talk offers the escort";
+  Tap(*offer);
+  ASSERT_TRUE(StartsAnEscort());
+  EXPECT_TRUE(RunUntil([] { return Scene() == 1; }, 60)) << "off to the cart";
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
+}
+
+// A started cart sets out in 青竹林 and is on screen; the role follows it there from the town. Its area reports count:
+// away from it the escort reads 2, and the bar's 传送镖车 takes the role to it, 寻找镖车 follows it again. Through
+// 落霞谷 it reaches 镖局接头人, whose hand-in pays its quality's awards and says what it paid, and the escort ends.
+TEST_F(JourneyHour, TheCartIsFollowedToItsEndAndHandedInForItsAwards) {
+  const auto own_cart = [] {
+    for (Monster* monster : Scene::Instance().GetMonsterList())
+      if (monster->IsMainRoleBiaoche()) return monster;
+    return static_cast<Monster*>(nullptr);
+  };
+  const auto role_tile = [] { return Tile{DescribeRole()["x"].AsInt(), DescribeRole()["y"].AsInt()}; };
+  Gm("@escortview");
+  ASSERT_TRUE(StartsAnEscort());
+  EXPECT_EQ(ActivityData::GetActivityID(), std::optional<int>(DAILY_ACTIVITY_TYPE::YA_SONG))
+      << "the escort's record came";
+  EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "following the cart";
+  ASSERT_TRUE(RunUntil([&] { return Scene() == 1 && own_cart(); }, 20)) << "the role walks to its cart";
+  EXPECT_TRUE(RunUntil([this] { return Shows("远行的普通镖车"); }, 5)) << "the cart is on screen";
+  EXPECT_TRUE(Shows("镖车：普通镖车(20000/20000)"));
+  Wait(2);
+  Shot("hour_escort_cart");
+  // The escort's panel stands clear of the bar's buttons and of the icons above them.
+  std::map<std::string, Rect> boxes;
+  const Value nodes = DescribeNodes();
+  for (const Value& node : nodes.Items()) {
+    boxes[node["name"].AsString()] =
+        Rect(node["x"].AsDouble(), node["y"].AsDouble(), node["width"].AsDouble(), node["height"].AsDouble());
+  }
+  ASSERT_TRUE(boxes.contains("layout_task_panel"));
+  for (const char* name : {"escort_bar_1", "escort_bar_2", "escort_bar_3", "ZsVip#Recharge", "Violent"}) {
+    ASSERT_TRUE(boxes.contains(name)) << name;
+    EXPECT_FALSE(boxes[name].Intersects(boxes["layout_task_panel"])) << name;
+  }
+
+  // Away from the cart the escort reads 2; the bar's teleport brings the role back to it.
+  const Tile cart_at = own_cart()->GetLogicPos();
+  Gm(Format("@teleport 1 %d %d", cart_at.x - 12, cart_at.y));
+  ASSERT_TRUE(RunUntil([] { return ActivityData::GetEscortState() == 2; }, 5)) << "the report away from the cart";
+  ActivityCtrl::StopAutoEscort();
+  Tap("escort_bar_2");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定传送到镖车旁边吗？"); }, 2));
+  Tap("btn_OK");
+  const auto by_cart = [&] {
+    return own_cart() && GameMath::GetStepDistance(role_tile(), own_cart()->GetLogicPos()) <= 6;
+  };
+  EXPECT_TRUE(RunUntil(by_cart, 5)) << "传送镖车 takes the role to it";
+  // Left standing, the role sees its cart go on until it is out of the area, and wait there.
+  Wait(8);
+  const Tile stopped = own_cart()->GetLogicPos();
+  Wait(3);
+  EXPECT_EQ(own_cart()->GetLogicPos(), stopped) << "the cart waits for its escorter";
+  Tap("escort_bar_3");
+  EXPECT_TRUE(ActivityData::IsAutoYabiao()) << "寻找镖车 follows the cart again";
+  EXPECT_TRUE(RunUntil([] { return ActivityData::GetEscortState() == 1; }, 5)) << "back by the cart";
+
+  // On through the door to 落霞谷, where 镖局接头人 takes the cart in.
+  ASSERT_TRUE(RunUntil([this] { return Shows("镖车已安全抵达，辛苦少侠了！"); }, 150)) << "the cart reaches its end";
+  EXPECT_EQ(Scene(), 3);
+  EXPECT_TRUE(Shows("交镖可获得：初级等级丹×2、小喇叭×1"));
+  EXPECT_FALSE(ActivityData::IsAutoYabiao());
+  Wait(0.5);
+  Shot("hour_escort_hand_in");
+  const int64_t pills = sandbox::CountItem(role(), 6210);
+  Tap("交镖");
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得初级等级丹×2"); }, 3)) << "says what it paid";
+  EXPECT_EQ(sandbox::CountItem(role(), 6210), pills + 2);
+  EXPECT_FALSE(ActivityData::IsEscorting());
+  EXPECT_FALSE(own_cart()) << "the cart is handed in";
+  EXPECT_TRUE(RunUntil([this] { return Visible("layout_task"); }, 3)) << "the tracker is back";
+  Shot("hour_escort_paid");
 }
 
 // Two tiles of the recharge page paid within one second are both credited: each order has its own id.

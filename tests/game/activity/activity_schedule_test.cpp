@@ -7,6 +7,7 @@
 #include "game/activity/activity_data.h"
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
+#include "game/escort/escort_data.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -206,6 +207,20 @@ TEST_F(ActivityReminders, SelectingAnotherActivityRedrawsItsRewardsAndTexts) {
   ASSERT_TRUE(Shows("活动名称：世界BOSS"));
   EXPECT_TRUE(Shows("500"));
   EXPECT_FALSE(Shows("活动名称：膜拜城主"));
+}
+
+// The escort's entry shows what a cart pays, its best cart's awards, one a cell and none left empty.
+TEST_F(ActivityReminders, TheEscortsRewardsAreWhatItsBestCartPays) {
+  const std::vector<ItemDataWrapper> shown = ActivityData::GetOneTypeActivityAwardCfg(YA_SONG);
+  const auto carts = EscortData::GetAwardsCfg();
+  ASSERT_FALSE(carts.empty());
+  const std::vector<ItemDataWrapper>& paid = carts.rbegin()->second;
+  ASSERT_EQ(shown.size(), paid.size());
+  EXPECT_EQ(shown.size(), 4u) << "every cell of the page holds one";
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].item_id, paid[i].item_id) << i;
+    EXPECT_EQ(shown[i].num, paid[i].num) << i;
+  }
 }
 
 // A time reads as a clock does; an activity of two daily ranges has a row for each, which reads its own range.
