@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/text.h"
 #include "config/client_global_cfg.h"
 #include "engine/input.h"
@@ -47,6 +49,22 @@ TEST_F(CornerButtons, TheStoneButtonUsesTheChosenStoneOrOffersItForSale) {
   EXPECT_TRUE(Shows(NumberText(random)));
   Tap("btn_stone");
   EXPECT_TRUE(RunUntil([&] { return InBag(stones[1]) < random; }, 5)) << "the random stone was used";
+}
+
+// The count of stones stands in the button's top-right corner, beside the picture rather than across it.
+TEST_F(CornerButtons, TheStoneCountStandsBesideThePicture) {
+  const MainUiIcon& button = Parts().GetStoneButton();
+  const auto count = std::dynamic_pointer_cast<XRichText>(Find("right_content"));
+  ASSERT_TRUE(count);
+  ASSERT_TRUE(Shows(NumberText(InBag(Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[0]))));
+  const Rect drawn = count->getInnerContainer()->getWorldBoundingBox();
+  const Rect picture = button.GetIconImg()->getWorldBoundingBox();
+  const Rect whole = Find("btn_stone")->getWorldBoundingBox();
+  // The pictures of the HUD's buttons are round.
+  const Vec2 off = drawn.Center() - picture.Center();
+  EXPECT_GT(std::hypot(off.x, off.y), picture.width / 2) << "the count lies across the picture";
+  EXPECT_TRUE(whole.Contains(drawn.Origin()) && whole.Contains({drawn.Right(), drawn.Top()}))
+      << "the count stands in its own button";
 }
 
 TEST_F(CornerButtons, MovingByTheJoystickStopsTheAutomaticTasksUntilTheButtonStartsThem) {
