@@ -7,6 +7,9 @@
 #include "game/boss/boss_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
@@ -19,7 +22,7 @@ constexpr int kScroll = 678;  // the 副本卷轴 that each layer costs
 class JourneyExpBoss : public LoginTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Play({.account = "expboss", .name = "s1.逐层"}));
+    ASSERT_TRUE(Play({.account = "expboss", .name = "s1.逐层", .auto_task = auto_task_}));
     DismissItemOffers();
     Gm("@level 60");
     Wait(1);
@@ -64,6 +67,13 @@ class JourneyExpBoss : public LoginTest {
     return row ? row->boss_id : 0;
   }
   static constexpr char kBossName[] = "野猪王";  // the first layer's boss
+  bool auto_task_ = false;
+};
+
+// A new role's main task runs by itself, as it does below the level at which that stops.
+class JourneyExpBossOnTheTaskRun : public JourneyExpBoss {
+ protected:
+  JourneyExpBossOnTheTaskRun() { auto_task_ = true; }
 };
 
 // 挑战下一层 spends a scroll and a challenge and takes the role into a copy of the boss scene with the first layer's
@@ -104,6 +114,24 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   EXPECT_TRUE(Shows(kBossName)) << "the passed layer's boss stands again in its copy";
   EXPECT_EQ(BossData::GetJinyanBossData().times, 2);
   EXPECT_EQ(sandbox::CountItem(role(), kScroll), 0);
+}
+
+// The main task, whose NPC stands in another scene, runs by itself; in the layer's copy the fight holds it, as the
+// other copies' fights do, and auto-battle goes on beside the boss rather than give way to a talk that cannot be
+// reached from there.
+TEST_F(JourneyExpBossOnTheTaskRun, TheFightInTheLayersCopyIsNotLeftForTheMainTask) {
+  ASSERT_TRUE(GuideCtrl::IsAutoTask());
+  OpenThePage();
+  BuyAScrollBy("挑战下一层");
+  IntoTheFirstLayer("挑战下一层");
+  // The run's next attempt, due at once, comes while the role stands between two strokes.
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetMainRole().IsStand(); }, 5));
+  GuideCtrl::Instance().AutoTaskNow();
+  for (int step = 0; step < 20; ++step) {
+    ASSERT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "auto-battle after " << step * 0.5 << " s in the copy";
+    Wait(0.5);
+  }
+  Shot("exp_boss_on_the_task_run");
 }
 
 }  // namespace

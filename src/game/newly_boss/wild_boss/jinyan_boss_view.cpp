@@ -11,6 +11,7 @@
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/res_path.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/newly_boss/boss_page_kit.h"
 #include "game/newly_boss/newly_boss_strings.h"
 #include "game/role/role_data.h"
@@ -256,6 +257,8 @@ void JinyanBossView::OnList(const Layer& layer, int index) {
 void JinyanBossView::OnBtn() {
   if (!select_data_ || select_data_->cfg->consumes.empty()) return;
   if (!BagData::CheckConsumesCount2(select_data_->cfg->consumes, true)) return;
+  // The layer's fight is the player's order: the main task's run waits for it, as it does for the other copies.
+  GuajiCtrl::TakeOverForFight();
   if (BossData::GetJinyanBossData().old_layer < select_data_->index) {
     BossCtrl::SentJinyanBoss(1);
   } else {
