@@ -29,7 +29,8 @@ bool canBreakBefore(std::span<const LineItem> items, size_t index) {
   if (isWordChar(before) && isWordChar(after)) return false;
   if (isDigit(before) && isIn(kNumberJoiners, after)) return false;
   if (!isDigit(after)) return true;
-  const bool signed_number = before == U'+' || before == U'-';
+  // A count stays with its sign: "+12", "-3", "×5000".
+  const bool signed_number = before == U'+' || before == U'-' || before == U'×';
   const bool joined_number = isIn(kNumberJoiners, before) && index >= 2 && isDigit(items[index - 2].code);
   return !signed_number && !joined_number;
 }

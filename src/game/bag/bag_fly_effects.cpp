@@ -25,7 +25,11 @@ constexpr double kPieceDelay = 0.08;
 constexpr float kSwing = 200;
 constexpr Vec2 kTargetOffset = {45, 45};
 
-NodePtr HudNode(std::string_view name) { return ViewManager::Instance().GetUiNode("MainUi", name).node; }
+// A node that a full window hides with the HUD is no target: what flies to it would cross the window towards nothing.
+NodePtr HudNode(std::string_view name) {
+  NodePtr node = ViewManager::Instance().GetUiNode("MainUi", name).node;
+  return node && node->isShown() ? node : nullptr;
+}
 
 // A node's own space starts at its lower-left corner, whatever its anchor.
 Vec2 LowerLeftInWorld(const Node& node) { return node.convertToWorldSpace({0, 0}); }

@@ -70,8 +70,9 @@ void PlayOneFlyEffect(const FlyEffect& effect) {
 }
 
 void FlyToRolePhoto() {
+  // Behind a full window the HUD is hidden, and so is the bar they would fly to.
   const NodePtr role_bar = ViewManager::Instance().GetUiNode("MainUi", NodeName::MainuiRoleBar).node;
-  if (!role_bar) return;
+  if (!role_bar || !role_bar->isShown()) return;
   const Vec2 centre = HandleRenderUnit().GetSize().Center();
   for (int i = 1; i <= 10; ++i) {
     const Vec2 scatter = i > 5 ? Vec2{-30 * i * Random::Real(), -200 * Random::Real()}

@@ -3,10 +3,12 @@
 #include "game/bag/bag_data.h"
 #include "game/common/node_name.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/item/item_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/scene_effects.h"
 #include "game/tip/tip_ctrl.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -118,6 +120,34 @@ TEST_F(FlyEffects, UsingAPotionFromItsTipSendsSparklesToTheRoleBar) {
   EXPECT_EQ(Flying("fly_eff_").size(), 3u);
   Wait(2);
   EXPECT_EQ(landed, 3) << "once a piece";
+}
+
+// A full window hides the HUD: a gain, a used potion's sparkles and a picked drop's sparkles would cross the window
+// towards buttons that are not there, so none of them flies until the window closes.
+TEST_F(FlyEffects, NothingFliesToTheHudThatAFullWindowHides) {
+  Wait(2);
+  const auto ui_nodes = [] { return HandleRenderUnit().GetUiNode()->getChildren().size(); };
+  ViewDef("Role#RoleInfoList").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3)) << "the HUD is covered";
+  Wait(1);
+  const size_t before = ui_nodes();
+  Ctrl().PlayAnimationOnGetItem(kExpPill);
+  Ctrl().StartFlyEff(NodeName::MainuiRoleExp);
+  SceneEffects::FlyToRolePhoto();
+  Wait(0.2);
+  EXPECT_TRUE(Flying("fly_item").empty());
+  EXPECT_FALSE(Ctrl().IsFlyingEff());
+  EXPECT_EQ(ui_nodes(), before) << "nothing crosses the window";
+  Shot("fly_behind_a_window");
+
+  ViewManager::Instance().CloseAllView();
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance().IsBackRenderHeld(); }, 3));
+  Wait(1);
+  Ctrl().PlayAnimationOnGetItem(kExpPill);
+  Ctrl().StartFlyEff(NodeName::MainuiRoleExp);
+  Wait(0.2);
+  EXPECT_EQ(Flying("fly_item").size(), 1u) << "with the HUD back, a gain flies again";
+  EXPECT_TRUE(Ctrl().IsFlyingEff());
 }
 
 }  // namespace
