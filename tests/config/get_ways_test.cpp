@@ -128,5 +128,47 @@ TEST(GetWays, AComposeWayOpensAPageWhoseRecipesMakeTheItem) {
   EXPECT_GT(composed, 100) << "the walk found the compose ways";
 }
 
+// The names of the item records, found wherever a record with an id and a name stands in the files.
+void CollectNames(const Value& value, std::map<int, std::string>& names) {
+  if (value.IsObject() && value["id"].IsNumber() && value["name"].IsString())
+    names.emplace(value["id"].AsInt(), value["name"].AsString());
+  for (const Value& item : value.Items()) CollectNames(item, names);
+  for (const auto& member : value.Members()) CollectNames(member.value, names);
+}
+
+// A way that names the equipment recycle is offered only for what recycling a piece that exists pays: by its id, or
+// by the name of the currency it stands for.
+TEST(GetWays, TheRecycleIsAWayOnlyToWhatItPays) {
+  std::map<int, std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder().parent_path() / "items")) {
+    if (const std::optional<Value> records = Value::ParseJson(ReadText(file.path()))) CollectNames(*records, names);
+  }
+  const std::optional<Value> melting =
+      Value::ParseJson(ReadText(DataFolder() / "server" / "config" / "item" / "BaseEquipMeltingConfig.json"));
+  ASSERT_TRUE(melting);
+  std::set<std::string> paid;
+  for (const auto& [piece, row] : (*melting)["equipList"].Members()) {
+    if (!names.contains(std::stoi(piece))) continue;
+    for (const Value& award : row["award"].Items()) {
+      const auto type = static_cast<tagAwardType>(award["type"].AsInt());
+      const std::optional<int> id =
+          type == tagAwardType::qatEquipment ? std::optional(award["id"].AsInt()) : VirtualItemIdOf(type);
+      if (id && names.contains(*id)) paid.insert(names.at(*id));
+    }
+  }
+  ASSERT_THAT(paid, testing::IsSupersetOf({"经验", "金币"})) << "the walk found what the novice pieces pay";
+  int offered = 0;
+  for (const auto& [key, text] : ItemGetWays().Members()) {
+    for (const GetWay& way : ParseWays(text.AsString(), 999)) {
+      if (way.target != "MainBagView#Recycle") continue;
+      ++offered;
+      const auto name = names.find(std::stoi(key));
+      EXPECT_TRUE(name != names.end() && paid.contains(name->second))
+          << "item " << key << " names the recycle, which pays none of it";
+    }
+  }
+  EXPECT_GT(offered, 0);
+}
+
 }  // namespace
 }  // namespace tavo

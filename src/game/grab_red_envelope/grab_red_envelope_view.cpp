@@ -36,6 +36,14 @@ bool FirstRecharged() {
   return rewards && rewards->IsShouChong();
 }
 
+// The word of the currency follows the digits, however many there are, and the two stand centred together on the
+// place where the digits stand alone.
+void StandBesideUnit(const NumberBar& digits, float alone_x, const std::shared_ptr<XText>& unit) {
+  if (!unit) return;
+  digits.GetView()->setPositionX(alone_x - (kUnitGap + unit->getTextSize().width) / 2);
+  PlaceBesideDigits(digits, nullptr, unit, kUnitGap);
+}
+
 // "name#amount": both fields go in as plain text, and an entry that lacks either shows nothing.
 class RecordListItem : public Render<std::string> {
   void OnFlush(const std::string& entry) override {
@@ -66,6 +74,7 @@ struct GrabRedEnvelopeView::Ui {
   NumberBar diamonds;
   NumberBar first;
   NumberBar need;
+  float diamonds_x = 0;  // where the diamonds stand alone
   std::shared_ptr<AnimateSprite> effect;
   Vec2 root_position;
 };
@@ -81,6 +90,7 @@ GrabRedEnvelopeView::~GrabRedEnvelopeView() = default;
 void GrabRedEnvelopeView::LoadCallBack() {
   ui_->records.Create(Ph("ph_record_list"), {.row = Ph("ph_record_item").record, .interval = 5, .margin = 3});
   ui_->diamonds.Create(Ph("ph_zs_num"), ResPath::GetGrapRedEnvlopePath("num_119_"), NumberBarGravity::Center);
+  ui_->diamonds_x = ui_->diamonds.GetView()->getPositionX();
   ui_->first.Create(Ph("ph_first_num"), ResPath::GetGrapRedEnvlopePath("num_120_"), NumberBarGravity::Center);
   ui_->need.Create(Ph("ph_need_num"), ResPath::GetGrapRedEnvlopePath("num_120_"), NumberBarGravity::Center);
   OnClick("btn_open_develope", [this] { OnOpen(); });
@@ -103,9 +113,11 @@ void GrabRedEnvelopeView::OnFlush(const FlushParams&) {
   const bool show_money = GrabRedEnvelopeData::GetIsShowMoney();
   const bool all_done = GrabRedEnvelopeData::HadGetAll();
   const bool first_recharged = FirstRecharged();
-  // A sealed envelope holds no amount yet: it shows none rather than 0.
+  // A sealed envelope holds no amount yet: it shows none rather than 0. An opened one says that it holds diamonds.
   const int64_t diamonds = data.GetZuanShiNum();
   ui_->diamonds.SetNumber(diamonds > 0 ? std::optional(diamonds) : std::nullopt);
+  SetShown("lbl_zs_unit", diamonds > 0);
+  if (diamonds > 0) StandBesideUnit(ui_->diamonds, ui_->diamonds_x, FindNode<XText>("lbl_zs_unit"));
   ui_->first.SetNumber(GrabRedEnvelopeData::GetCanGetZuanSHi());
   ui_->need.SetNumber(static_cast<int64_t>(std::ceil(GrabRedEnvelopeData::GetNeedNumber())));
   SetShown("layout_first",
@@ -188,11 +200,7 @@ void GrabRedEnvelopeTipView::OnFlush(const FlushParams&) {
   const GrabRedEnvelopeData& data = GrabRedEnvelopeData::Instance();
   const bool first = data.GetIsFirstCharge() == 1 || !FirstRecharged();
   ui_->amount.SetNumber(first ? GrabRedEnvelopeData::GetCanGetZuanSHi() : data.GetGrapRedEnvlope());
-  // The word of the currency follows the digits, however many there are, and the two stand centred together.
-  if (const auto unit = FindNode<XText>("lbl_amount_unit")) {
-    ui_->amount.GetView()->setPositionX(ui_->amount_x - (kUnitGap + unit->getTextSize().width) / 2);
-    PlaceBesideDigits(ui_->amount, nullptr, unit, kUnitGap);
-  }
+  StandBesideUnit(ui_->amount, ui_->amount_x, FindNode<XText>("lbl_amount_unit"));
   const bool show_money = GrabRedEnvelopeData::GetIsShowMoney();
   SetShown("img_had", show_money);
   SetShown("img_show_desc1", show_money);

@@ -60,9 +60,12 @@ TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {
     return digits;
   };
   EXPECT_THAT(amount(), testing::IsEmpty()) << "a sealed envelope shows no amount, not 0";
+  EXPECT_FALSE(Visible("lbl_zs_unit"));
   net.Deliver(SCChargeRedEnvlopeData{.zs_num = 66, .cur_level = 1, .red_envlope_gold = 66});
   Wait(0.5);
   EXPECT_THAT(amount(), testing::ElementsAre("num_119_6", "num_119_6"));
+  EXPECT_TRUE(Visible("lbl_zs_unit")) << "the opened envelope's number says that it is diamonds";
+  EXPECT_THAT(ShownTexts(*Find("lbl_zs_unit")), testing::Contains(Language::Common::Diamond));
   Shot("red_envelopes");
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 0});
   Wait(2);

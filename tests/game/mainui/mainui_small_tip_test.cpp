@@ -1,11 +1,14 @@
 #include <map>
 #include <string>
 
+#include "config/mainui_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "host/file_utils.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "standin/rule_book.h"
 #include "standin/stand_in.h"
+#include "tests/support/core_services.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_host.h"
 
@@ -97,6 +100,37 @@ TEST(InvitationPictures, TheDailyRebateIsNotTheCoinBag) {
   const auto coin_bag = book.Find("xui/item/352");
   ASSERT_TRUE(rebate && coin_bag);
   EXPECT_NE(rebate->at("emoji").Text(), coin_bag->at("emoji").Text());
+}
+
+// The HUD's icons stand side by side in its rows, its side menus and its child areas, and the coin bag 金币袋 comes to
+// the bag as the player plays: no two of them that open different things may show one picture. An activity window's
+// icon shows the art of its activities, whichever it is, and the diamond tasks' that of their stage.
+TEST(HudIconPictures, NoTwoDifferentIconsShareOnePicture) {
+  const CoreServices services;
+  const TestHost host;
+  const ConfigManager config;
+  const standin::RuleBook book(StandIn::PackagedFolders(FileUtils::getInstance()));
+  // Besides the tables': the icons beside the chat (the red envelope, the luxury gift, the investment).
+  std::vector<std::string> paths = {"xui/item/352", "xui/mainui/zs_task_icon_1", "xui/mainui/icon_53_img",
+                                    "xui/mainui/icon_112_img", "xui/mainui/icon_113_img"};
+  for (const auto& table : {MainuiIcons, MenuUiLeftIcons, MenuUiRightIcons}) {
+    for (const MainuiIconRow& row : Config(table)) {
+      if (row.res.empty() || row.res.starts_with("brilliant_") || row.res == "zs_task") continue;
+      paths.push_back("xui/mainui/icon_" + row.res + "_img");
+    }
+  }
+  for (int art = 1; art <= 40; ++art) paths.push_back("xui/activityicon/brilliant_act_icon_" + std::to_string(art));
+  ASSERT_GT(paths.size(), 60u) << "the walk found the tables";
+  std::map<std::string, std::pair<std::string, std::string>> caption_by_picture;  // emoji -> caption, path
+  for (const std::string& path : paths) {
+    const auto rule = book.Find(path);
+    ASSERT_TRUE(rule && rule->contains("emoji")) << path;
+    const auto text = rule->find("text");
+    const std::string caption = text != rule->end() ? text->second.Text() : path;
+    const auto [other, fresh] = caption_by_picture.try_emplace(rule->at("emoji").Text(), caption, path);
+    EXPECT_TRUE(fresh || other->second.first == caption)
+        << path << " (" << caption << ") looks like " << other->second.second << " (" << other->second.first << ")";
+  }
 }
 
 // Icons keep the order of their first showing; a kind that comes back takes its old place among the others.
