@@ -1,6 +1,6 @@
-// Sells the rows of the nine stores, within their limits, and tells the buyer what a purchase brought. The limits are
-// never renewed. The mystical shop opens on the charge total of its table, draws six slots from its material and
-// equipment rows, renews them every hour or on a paid refresh, and sells each slot once.
+// Sells the rows of the nine stores, within their limits, and tells the buyer what a purchase brought or why it was
+// refused. The limits are never renewed. The mystical shop opens on the charge total of its table, draws six slots from
+// its material and equipment rows, renews them every hour or on a paid refresh, and sells each slot once.
 #include <fmt/format.h>
 
 #include "config/chongzhi_cfg.h"
@@ -45,11 +45,20 @@ bool Sell(GameServer& server, Role& role, const CSBuyItemFromStore& request) {
   const auto rows = AllRows(server);
   const auto row = std::ranges::find(rows, request.buy_id, &StoreRow::id);
   const int count = request.buy_count;
-  if (row == rows.end() || count < 1 || count > PurchasesLeft(role, *row).value_or(kMostPurchases)) return false;
+  if (row == rows.end()) return false;
+  // A refusal says why, so that a tap on 购买 never ends in nothing.
+  if (const auto left = PurchasesLeft(role, *row); left && *left < std::max(count, 1)) {
+    role.Hint(*left > 0 ? fmt::format("还可购买{}次", *left) : std::string("可购买次数已用完"));
+    return false;
+  }
+  if (count < 1 || count > kMostPurchases) return false;
 
   const StorePrice price = row->Price();
   const auto purse = PurseOf(price.type);
-  if (!purse || !role.Spend(*purse, price.price * count)) return false;
+  if (!purse || !role.Spend(*purse, price.price * count)) {
+    role.Hint("货币不足");
+    return false;
+  }
   role.State<Purchases>().made[row->id] += count;
   const int64_t pieces = int64_t{row->buyOnceCount} * count;
   GiveItem(server, role, row->item, pieces, price.bind);

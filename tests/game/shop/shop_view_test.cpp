@@ -1,3 +1,4 @@
+#include "game/bag/bag_data.h"
 #include "game/common/feature_tables.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
@@ -46,6 +47,31 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   Wait(0.5);
   EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty()) << "a balance below one price buys nothing";
   EXPECT_TRUE(Shows("钻石不足，是否前往充值？"));
+}
+
+// On the treasure tab, paid in bound diamonds: a row with a day limit counts down what is left and the store refuses a
+// count beyond it, saying why; a row without one reads 1 left, yet sells as many as the balance pays.
+TEST_F(ShopWindow, TheTreasureTabSellsWithinTheDayLimitAndSaysWhyItRefuses) {
+  Gm("@addmoney 2 1000");  // 1200 bound diamonds
+  OpenTab("Shop#Bind_yuan");
+  EXPECT_TRUE(Shows("每日限购: 10 / 10"));
+  EXPECT_TRUE(Shows("当前剩余购买数量：10"));
+  Tap("btn_plus");
+  Tap("btn_buy");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("还可购买10次"));
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6303), 0);
+
+  Tap("ph_items_list/item_5");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("神羽"));
+  EXPECT_TRUE(Shows("当前剩余购买数量：1"));
+  Tap("btn_plus");
+  Tap("btn_plus");
+  Tap("btn_buy");
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(3477), 3);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD), 1200 - 3 * 15);
 }
 
 // The item tab shows three lines of two; a finger drags the rest into sight, down to the last row, which a tap picks.

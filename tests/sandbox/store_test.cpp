@@ -1,0 +1,71 @@
+#include "protocolcommon/protocol/protocol_205_store.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+// Rows of the rare-treasure store, paid in bound diamonds.
+constexpr int kJadeRow = 401, kJade = 6303;        // 20 each, ten a day
+constexpr int kFeatherRow = 405, kFeather = 3477;  // 15 each, no limit
+
+struct StoreTest : PlayedRole {
+  StoreTest() { Gm("@addmoney 2 1000"); }
+
+  struct Answer {
+    bool sold = false;
+    std::vector<std::string> tips;
+    std::optional<int> left;  // what the limit list says of the row
+  };
+  Answer Buy(int row, int count) {
+    const auto got = Ask(CSBuyItemFromStore{.buy_id = row, .buy_count = count});
+    Answer answer{.tips = Tips(got)};
+    for (const SCBuyResult& result : OfType<SCBuyResult>(got)) answer.sold = result.is_succeed;
+    for (const SCShopLimitInfo& limits : OfType<SCShopLimitInfo>(got)) {
+      for (const auto& limit : limits.shop_limit_list) {
+        if (limit.shop_id == row) answer.left = limit.can_buy_num;
+      }
+    }
+    return answer;
+  }
+  int64_t BoundDiamonds() { return role.Get(OBJ_ATTR::ACTOR_BIND_GOLD); }
+};
+
+TEST_F(StoreTest, ADayLimitRefusesWhatGoesBeyondItAndSaysWhy) {
+  const int64_t before = BoundDiamonds();
+  Answer over = Buy(kJadeRow, 11);
+  EXPECT_FALSE(over.sold);
+  EXPECT_EQ(over.tips, std::vector<std::string>{"还可购买10次"});
+  EXPECT_EQ(over.left, 10);
+  EXPECT_EQ(BoundDiamonds(), before) << "nothing is paid for a refused purchase";
+  EXPECT_EQ(CountItem(role, kJade), 0);
+
+  Answer all = Buy(kJadeRow, 10);
+  EXPECT_TRUE(all.sold);
+  EXPECT_EQ(all.left, 0);
+  EXPECT_EQ(BoundDiamonds(), before - 200);
+  EXPECT_EQ(CountItem(role, kJade), 10);
+
+  // Once used up, one more is refused, and so is the count of 0 that a page shows for a row used up.
+  for (const int count : {1, 0}) {
+    Answer more = Buy(kJadeRow, count);
+    EXPECT_FALSE(more.sold) << count;
+    EXPECT_EQ(more.tips, std::vector<std::string>{"可购买次数已用完"}) << count;
+  }
+  EXPECT_EQ(CountItem(role, kJade), 10);
+}
+
+TEST_F(StoreTest, ARowWithoutALimitSellsAsManyAsTheBalancePays) {
+  const int64_t affordable = BoundDiamonds() / 15;
+  Answer bought = Buy(kFeatherRow, static_cast<int>(affordable));
+  EXPECT_TRUE(bought.sold);
+  EXPECT_FALSE(bought.left) << "a row without a limit is not in the limit list";
+  EXPECT_EQ(CountItem(role, kFeather), affordable);
+
+  Answer short_of_money = Buy(kFeatherRow, 1);
+  EXPECT_FALSE(short_of_money.sold);
+  EXPECT_EQ(short_of_money.tips, std::vector<std::string>{"货币不足"});
+  EXPECT_EQ(CountItem(role, kFeather), affordable);
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
