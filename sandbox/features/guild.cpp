@@ -971,7 +971,7 @@ void InstallGuild(GameServer& server) {
       const MapId map{.scene_id = row.sceneid.value_or(0), .fb_id = cfg.fbid, .copy = ++copies};
       if (!world.Teleport(role, {map, {}})) return role.Hint("BOSS场景不存在");
       ++day.boss_challenges;
-      // Down the clearing from where the role comes in, away from the envoy who stands above the door: a fight beside
+      // Down the clearing from where the role comes in, away from the envoy who stands below the door: a fight beside
       // him would heap his name, the role's and the boss's with the blows' numbers into one.
       const Tile entry = World::PlaceOf(role).tile;
       Entity* boss = world.SpawnMonster({map, entry + Tile{7, -2}}, row.bossid.value_or(0));

@@ -2,6 +2,8 @@
 // to the boss's scene, where the boss is fought and its drops picked up by themselves, and out of it again by the 回城
 // stone. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
 #include "base/format.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
@@ -13,6 +15,7 @@
 #include "game/scene/scene.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -71,6 +74,32 @@ class JourneyGuildBoss : public LoginTest {
     ADD_FAILURE() << "no " << name << " in the scene";
     return {};
   }
+  // The box of a text on the screen, and of the countdown to the scene's end with its band; empty when not shown.
+  static Rect TextBox(const std::string& text) {
+    for (const auto& [shown, box] : ShownTextBoxes(Director::getInstance().getScene()))
+      if (shown == text) return box;
+    return {};
+  }
+  static Rect CountdownBox() {
+    Rect all;
+    for (const auto& [picture, box] : ShownPictureBoxes(Director::getInstance().getScene())) {
+      if (picture != "vip_boss_tip" && picture != "fb_bg_101") continue;
+      if (all.IsEmpty()) all = box;
+      const float left = std::min(all.x, box.x), bottom = std::min(all.y, box.y);
+      all = Rect(left, bottom, std::max(all.Right(), box.Right()) - left, std::max(all.Top(), box.Top()) - bottom);
+    }
+    return all;
+  }
+  // The envoy's name keeps a line's gap from the countdown, so that the two never read as one line.
+  static void ExpectTheEnvoysNameClearOfTheCountdown(const char* when) {
+    const Rect name = TextBox("行会BOSS使者"), countdown = CountdownBox();
+    ASSERT_FALSE(name.IsEmpty() || countdown.IsEmpty()) << when;
+    constexpr float kGap = 12;
+    const Rect around(countdown.x - kGap, countdown.y - kGap, countdown.width + 2 * kGap, countdown.height + 2 * kGap);
+    EXPECT_FALSE(name.Intersects(around)) << when << ": the name at " << name.x << "," << name.y << " " << name.width
+                                          << "x" << name.height << ", the countdown at " << countdown.x << ","
+                                          << countdown.y << " " << countdown.width << "x" << countdown.height;
+  }
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
 
@@ -92,6 +121,7 @@ TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThems
   EXPECT_FALSE(panel->getWorldBoundingBox().Intersects(exit->getWorldBoundingBox())) << "the panel by the exit";
   EXPECT_LT(panel->getWorldBoundingBox().Right(), 300) << "in the tracker's room, at the screen's left";
   EXPECT_FALSE(Find("layout_task")) << "which the tracker gives up for it";
+  ExpectTheEnvoysNameClearOfTheCountdown("on arrival");
   Shot("guild_boss_scene");
 
   bool struck = false;
@@ -109,6 +139,7 @@ TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThems
               4)
         << fighter["name"].AsString() << " fights beside the envoy";
   }
+  ExpectTheEnvoysNameClearOfTheCountdown("in the fight");
   Shot("guild_boss_fight");
   SetAttack(1'000'000);
   ASSERT_TRUE(RunUntil([] { return GuildData::Instance().GetGuildBossIsDeathNum() == 1; }, 30)) << "it falls";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -75,15 +76,35 @@ TEST(ShippedStandIns, TheRedEnvelopeTipSaysTheEnvelopeCanBeTaken) {
   EXPECT_EQ(desc->at("text").Text(), "点击领取放入背包");
 }
 
-// Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws: the boar king on the
-// first floor, the wolf king on the second, and so on down the table's layers.
-TEST(ShippedStandIns, TheExperienceBossFloorsShowTheirOwnBoss) {
+// Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws, and each stage of the
+// guild boss its own boss on its card: the figure of the model of the boss that the table names, not an emoji.
+TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
-  const std::pair<int, std::string> floors[] = {{1, "🐗"}, {2, "🐺"}, {3, "🕷️"}, {4, "💀"}, {5, "👹"}, {6, "🦇"}};
-  for (const auto& [floor, emoji] : floors) {
-    const auto scope = book.Find("xui/boss_icon/jingyan_boss_" + std::to_string(floor));
-    ASSERT_TRUE(scope) << floor;
-    EXPECT_EQ(scope->at("emoji").Text(), emoji) << "floor " << floor;
+  const std::string config = ExecutableFolder() + "/data/config/server/config/";
+  const auto monsters = ReadFile(config + "monster/StdMonster.json");
+  const auto floors = ReadFile(config + "boss/DiGongExpBossCfg.json");
+  const auto stages = ReadFile(config + "guild/GuildBossCfg.json");
+  ASSERT_TRUE(monsters && floors && stages);
+  const auto monster = Value::ParseJson(*monsters);
+  ASSERT_TRUE(monster);
+  const struct {
+    std::string prefix;
+    std::optional<Value> rows;
+    const char *list, *boss;
+  } cards[] = {{"xui/boss_icon/jingyan_boss_", Value::ParseJson(*floors), "layers", "boss_id"},
+               {"xui/painting/boss_img_", Value::ParseJson(*stages), "levellist", "bossid"}};
+  for (const auto& card : cards) {
+    ASSERT_TRUE(card.rows) << card.prefix;
+    int number = 0;
+    for (const Value& row : (*card.rows)[card.list].Items()) {
+      const std::string path = card.prefix + std::to_string(++number);
+      const int boss = row[card.boss].AsInt();
+      const Drawn drawn = DrawnFor(book, path);
+      EXPECT_EQ(drawn.style, "monster") << path;
+      EXPECT_EQ(drawn.id, std::to_string((*monster)[std::to_string(boss)]["modelid"].AsInt()))
+          << path << " of boss " << boss;
+    }
+    EXPECT_GE(number, 3) << card.prefix;
   }
 }
 

@@ -71,11 +71,14 @@ TEST_F(Fights, FloatingTextsAreReused) {
   EXPECT_EQ(group->getChildren().size(), before + FightText::TXT_INFO.size());
 }
 
+// Off to the right of the point that it is given, which is over the head of the one struck: the number keeps beside
+// the name board there, which it passes only as it sinks and fades.
 TEST_F(Fights, AFloatingTextSpringsUpDipsThenSinksAsItFades) {
   const NodePtr group = HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_SCENE_OBJ_FIGHT_TEXT);
   FightTextMgr::OnChangeHp(Me().GetRealPos(), 120, 0, false);
   const NodePtr root = group->getChildren().back();
   const NodePtr text = root->getChildren().front();
+  EXPECT_EQ(root->getPosition(), Me().GetRealPos());
   struct Point {
     double wait;
     float y, scale;
@@ -85,6 +88,7 @@ TEST_F(Fights, AFloatingTextSpringsUpDipsThenSinksAsItFades) {
        {Point{0, 40, 0.2f, 255}, Point{0.05, 52.5f, 0.6f, 255}, Point{0.05, 65, 1, 255}, Point{0.05, 60, 0.8f, 255},
         Point{0.1, 65, 1, 255}, Point{0.25, 42.5f, 1, 178}}) {
     Wait(wait);
+    EXPECT_NEAR(text->getPositionX(), 80, 0.1) << wait;
     EXPECT_NEAR(text->getPositionY(), y, 0.1) << wait;
     EXPECT_NEAR(text->getScale(), scale, 0.01) << wait;
     EXPECT_NEAR(text->getOpacity(), opacity, 1) << wait;
