@@ -1,7 +1,9 @@
 // A new role's first hour, on the road to the cross server: the cross boss window's 挑战 takes the role to the scene
 // of the boss it picked, where that boss stands and auto-battle fights it. Each road is tapped as the player did and
 // checked by what the screen shows and what the sandbox recorded.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "base/direction.h"
@@ -14,6 +16,9 @@
 #include "game/cross_server/cross_server_data.h"
 #include "game/experiment/experiment_ctrl.h"
 #include "game/guaji/guaji_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "sandbox/sandbox.h"
@@ -24,8 +29,34 @@
 namespace tavo {
 namespace {
 
+// What the HUD's feature icons show: the pictures of the top rows, with their red dots, and the countdowns under them,
+// each with its place on the screen; whether the right menu's button shows; and the kinds of invitation over the bar.
+struct HudIconsShown {
+  std::vector<std::pair<std::string, Rect>> pictures;
+  std::vector<std::pair<std::string, Rect>> texts;
+  bool menu = false;
+  std::vector<std::string> invitations;
+  bool operator==(const HudIconsShown&) const = default;
+};
+
 class JourneyCross : public LoginTest {
  protected:
+  HudIconsShown IconsShown() const {
+    HudIconsShown shown;
+    MainuiView& hud = MainuiCtrl::GetView();
+    const MainuiMultiLayout& rows = hud.FindPart<MainUiIconbar>()->GetTopContainer();
+    for (const auto& layer : {rows.TextureLayout(), rows.EffectLayout()}) {
+      std::ranges::move(ShownPictureBoxes(*layer), std::back_inserter(shown.pictures));
+    }
+    shown.texts = ShownTextBoxes(*rows.TextLayout());
+    shown.menu = Visible("img_menu");
+    for (const auto& [picture, box] :
+         ShownPictureBoxes(*hud.GetPartLayout(LAYOUT_PART::BOTTOM_CENTER).TextureLayout())) {
+      if (picture.starts_with("tip_")) shown.invitations.push_back(picture);
+    }
+    std::ranges::sort(shown.invitations);
+    return shown;
+  }
   void SetUp() override {
     ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人"}));
     DismissItemOffers();
@@ -475,6 +506,75 @@ TEST_F(JourneyCross, BackHomeNewLinesReachTheStripAndTheChat) {
   EXPECT_TRUE(Shows(after)) << "in 综合";
   EXPECT_FALSE(Shows(before)) << "the chat lives for the run";
   Shot("cross_chat_after_return");
+}
+
+// Every red dot and every countdown of the rows stands on an icon that shows: on its top right corner, under it.
+void ExpectEachOnAnIcon(const HudIconsShown& shown, const std::string& where) {
+  std::vector<Rect> icons;
+  for (const auto& [picture, box] : shown.pictures) {
+    if (picture != "remind_flag") icons.push_back(box);
+  }
+  for (const auto& [picture, box] : shown.pictures) {
+    if (picture != "remind_flag") continue;
+    EXPECT_TRUE(std::ranges::any_of(icons, [&](const Rect& icon) { return icon.Contains(box.Center()); }))
+        << where << ": a red dot at " << box.x << "," << box.y << " with no icon under it";
+  }
+  for (const auto& [text, box] : shown.texts) {
+    EXPECT_TRUE(std::ranges::any_of(icons,
+                                    [&](const Rect& icon) {
+                                      return icon.x <= box.Center().x && box.Center().x <= icon.Right() &&
+                                             icon.y - box.Top() < 20 && box.Top() <= icon.y + 10;
+                                    }))
+        << where << ": " << text << " under no icon";
+  }
+}
+
+// A role of level 40, which the return from the cross server logs in again at that level, logs in at it from the start.
+class JourneyCrossAtForty : public JourneyCross {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play({.account = "cross", .name = "s1.新人", .prepare = [](sandbox::Role& role) {
+                        role.Set(OBJ_ATTR::CREATURE_LEVEL, 40);
+                      }}));
+    DismissItemOffers();
+  }
+};
+
+// A role of level 40 with the icons of its first hour goes over to the cross server and comes back. There the rows
+// keep no red dot or countdown of an icon that is not there, the right menu's button and every invitation but the
+// team's are gone; back home the rows, their dots and countdowns, the button and the invitations are as they were.
+TEST_F(JourneyCrossAtForty, TheHudsIconsComeBackFromTheCrossServerAsTheyWere) {
+  Wait(40);  // 膜拜城主, whose invitation calls, is open from the first half minute past ten on
+  const HudIconsShown before = IconsShown();
+  ASSERT_TRUE(before.menu);
+  ASSERT_THAT(before.invitations, testing::Contains("tip_22")) << "膜拜城主";
+  ASSERT_TRUE(std::ranges::any_of(before.pictures, [](const auto& picture) { return picture.first == "remind_flag"; }));
+  ASSERT_THAT(before.texts, testing::Contains(testing::Pair(testing::HasSubstr("后结束"), testing::_)))
+      << "珍稀夺宝's countdown, which a login from the hunt's level 30 on asks for";
+  ExpectEachOnAnIcon(before, "at home");
+  Shot("cross_icons_before");
+
+  Gm("@crossserver");
+  ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
+  ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_exit_fuben")); }, 5));
+  Wait(10);
+  const HudIconsShown cross = IconsShown();
+  ExpectEachOnAnIcon(cross, "on the cross server");
+  EXPECT_FALSE(cross.menu);
+  EXPECT_THAT(cross.invitations, testing::IsEmpty());
+  Shot("cross_icons_there");
+
+  ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
+  Wait(10);
+  const HudIconsShown after = IconsShown();
+  EXPECT_EQ(after.pictures, before.pictures);
+  EXPECT_EQ(after.texts.size(), before.texts.size());
+  for (size_t i = 0; i < std::min(after.texts.size(), before.texts.size()); ++i) {
+    EXPECT_EQ(after.texts[i].second, before.texts[i].second) << after.texts[i].first << " moved";
+  }
+  EXPECT_TRUE(after.menu);
+  EXPECT_EQ(after.invitations, before.invitations);
+  Shot("cross_icons_after");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class MainUiIcon {
   void SetPosition(Vec2 at) { view_.setPosition(at); }
   void SetVisible(bool visible) { view_.setVisible(visible); }
   bool IsVisible() const { return view_.isVisible(); }
+  Size GetContentSize() const { return size_; }
   void AddClickEventListener(std::function<void()> callback) { view_.AddClickEventListener(std::move(callback)); }
 
   // These two ignore an empty path.

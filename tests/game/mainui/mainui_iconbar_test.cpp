@@ -15,6 +15,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
@@ -189,9 +190,14 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
     ASSERT_TRUE(icon) << link;
     EXPECT_GT(icon->GetNode()->getWorldBoundingBox().y, buttons_top) << link << " lies in a third row";
   }
-  // The boss icon's red dot stands 10 above it: the icon leads the second row, so that the dot stays on the screen.
+  // The boss icon leads the second row, and its red dot stands on its top right corner, as every icon's does.
   const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
   EXPECT_LE(boss.Top() + 10, HandleRenderUnit().GetHeight());
+  RoleData::Instance().SetAttr(OBJ_ATTR::CREATURE_LEVEL, RemindLimitAll + 1);
+  Bar().RemindGroupChange("BossView", 1);
+  const NodePtr dot = Find("NewlyBossView#Wild#WildBoss/remind_flag");
+  ASSERT_TRUE(dot);
+  EXPECT_TRUE(boss.Contains(dot->getWorldBoundingBox().Center())) << "not over the row, beside the icon";
   Shot("icon_bar_four_windows");
 }
 
