@@ -2,6 +2,7 @@
 // to the boss's scene, where the boss is fought and its drops picked up by themselves, and out of it again by the 回城
 // stone. Tapped as the player did and checked by what the screen shows and what the sandbox recorded.
 #include "base/format.h"
+#include "game/activity/activity_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
@@ -70,6 +71,16 @@ class JourneyGuildBoss : public LoginTest {
     }
     ADD_FAILURE() << "no " << name << " in the scene";
     return {};
+  }
+  // The escort window's normal start, out of the escort's hours, and its confirmation.
+  bool StartsAnEscort() {
+    Gm("@escortview");
+    if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
+    Wait(0.5);
+    Tap("btn_common");
+    if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
+    Tap("btn_OK");
+    return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
   }
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
@@ -155,6 +166,33 @@ TEST_F(JourneyGuildBoss, TheTownStoneLeavesTheBossSceneAndTheTopRowsComeBack) {
   Wait(1);
   EXPECT_TRUE(IconRowsShown()) << "the top rows are back";
   Shot("guild_boss_back_in_town");
+}
+
+// With an escort running, the task run, which would walk the role off to the main task's monsters whenever it stands
+// beside its cart, leaves the role to the escort: the role follows its cart until the escort ends.
+TEST_F(JourneyGuildBoss, TheTaskRunLeavesTheRoleToTheEscortWhileItRuns) {
+  GuideCtrl::Instance().SetForceStopTask(false);  // as a new player's game has it
+  ASSERT_TRUE(GuideCtrl::IsAutoTask()) << "the level runs the main task by itself";
+  ASSERT_TRUE(StartsAnEscort());
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    if (Scene::Instance().GetMainRole().IsStand()) GuideCtrl::Instance().AutoTaskNow();
+    Wait(1.0 / 60);
+    ASSERT_TRUE(ActivityData::IsAutoYabiao()) << "still following the cart after " << frame << " frames";
+  }
+  EXPECT_TRUE(ActivityData::IsEscorting());
+  EXPECT_EQ(ActivityData::GetEscortState(), 1) << "by the cart";
+}
+
+// A challenge taken during an escort leaves the escort's route for the boss's scene: the cart is lost, and the player,
+// once the boss's scene is on screen, reads why the escort bar is gone.
+TEST_F(JourneyGuildBoss, AChallengeDuringAnEscortSaysTheCartIsLost) {
+  ASSERT_TRUE(StartsAnEscort());
+  FoundAndOpenTheBossPage();
+  Challenge();
+  EXPECT_FALSE(ActivityData::IsEscorting());
+  EXPECT_TRUE(RunUntil([this] { return Shows("离开了护送路线，镖车已丢失"); }, 1)) << "the notice is on screen";
+  Shot("guild_boss_escort_lost");
 }
 
 }  // namespace
