@@ -72,16 +72,6 @@ class JourneyGuildBoss : public LoginTest {
     ADD_FAILURE() << "no " << name << " in the scene";
     return {};
   }
-  // The escort window's normal start, out of the escort's hours, and its confirmation.
-  bool StartsAnEscort() {
-    Gm("@escortview");
-    if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
-    Wait(0.5);
-    Tap("btn_common");
-    if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
-    Tap("btn_OK");
-    return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
-  }
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };
 
@@ -178,6 +168,7 @@ TEST_F(JourneyGuildBoss, TheTownStoneLeavesTheBossSceneAndTheTopRowsComeBack) {
 TEST_F(JourneyGuildBoss, TheTaskRunLeavesTheRoleToTheEscortWhileItRuns) {
   GuideCtrl::Instance().SetForceStopTask(false);  // as a new player's game has it
   ASSERT_TRUE(GuideCtrl::IsAutoTask()) << "the level runs the main task by itself";
+  Gm("@escortview");
   ASSERT_TRUE(StartsAnEscort());
   ASSERT_TRUE(ActivityData::IsAutoYabiao());
   for (int frame = 0; frame < 60 * 30; ++frame) {
@@ -192,6 +183,7 @@ TEST_F(JourneyGuildBoss, TheTaskRunLeavesTheRoleToTheEscortWhileItRuns) {
 // A challenge taken during an escort leaves the escort's route for the boss's scene: the cart is lost, and the player,
 // once the boss's scene is on screen, reads why the escort bar is gone.
 TEST_F(JourneyGuildBoss, AChallengeDuringAnEscortSaysTheCartIsLost) {
+  Gm("@escortview");
   ASSERT_TRUE(StartsAnEscort());
   FoundAndOpenTheBossPage();
   Challenge();
