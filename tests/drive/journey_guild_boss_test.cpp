@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "game/activity/activity_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
@@ -109,8 +110,13 @@ class JourneyGuildBoss : public LoginTest {
 // drops is picked up as the fight goes on.
 TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
   FoundAndOpenTheBossPage();
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("100%")), 3) << "each card's bar says the HP its boss has left";
   OpenTheBossCard();
   EXPECT_TRUE(Shows(Language::Guild::NoBossDamage)) << "a new guild's boss card says why its ranking is empty";
+  // The stage's two damage rewards, each under the share of the boss's HP that it asks, with its count.
+  EXPECT_TRUE(Shows("25%") && Shows("50%"));
+  EXPECT_FALSE(Shows("75%"));
+  EXPECT_TRUE(Visible("hp_award_num_1") && Visible("hp_award_num_2"));
   Shot("guild_boss_card");
   Challenge();
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));
@@ -186,6 +192,35 @@ TEST_F(JourneyGuildBoss, TheTownStoneLeavesTheBossSceneAndTheTopRowsComeBack) {
   Wait(1);
   EXPECT_TRUE(IconRowsShown()) << "the top rows are back";
   Shot("guild_boss_back_in_town");
+}
+
+// With an escort running, the task run, which would walk the role off to the main task's monsters whenever it stands
+// beside its cart, leaves the role to the escort: the role follows its cart until the escort ends.
+TEST_F(JourneyGuildBoss, TheTaskRunLeavesTheRoleToTheEscortWhileItRuns) {
+  GuideCtrl::Instance().SetForceStopTask(false);  // as a new player's game has it
+  ASSERT_TRUE(GuideCtrl::IsAutoTask()) << "the level runs the main task by itself";
+  Gm("@escortview");
+  ASSERT_TRUE(StartsAnEscort());
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    if (Scene::Instance().GetMainRole().IsStand()) GuideCtrl::Instance().AutoTaskNow();
+    Wait(1.0 / 60);
+    ASSERT_TRUE(ActivityData::IsAutoYabiao()) << "still following the cart after " << frame << " frames";
+  }
+  EXPECT_TRUE(ActivityData::IsEscorting());
+  EXPECT_EQ(ActivityData::GetEscortState(), 1) << "by the cart";
+}
+
+// A challenge taken during an escort leaves the escort's route for the boss's scene: the cart is lost, and the player,
+// once the boss's scene is on screen, reads why the escort bar is gone.
+TEST_F(JourneyGuildBoss, AChallengeDuringAnEscortSaysTheCartIsLost) {
+  Gm("@escortview");
+  ASSERT_TRUE(StartsAnEscort());
+  FoundAndOpenTheBossPage();
+  Challenge();
+  EXPECT_FALSE(ActivityData::IsEscorting());
+  EXPECT_TRUE(RunUntil([this] { return Shows("离开了护送路线，镖车已丢失"); }, 1)) << "the notice is on screen";
+  Shot("guild_boss_escort_lost");
 }
 
 }  // namespace

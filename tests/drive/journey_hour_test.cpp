@@ -40,15 +40,6 @@ class JourneyHour : public LoginRoadTest {
     Wait(0.5);
   }
   static int Scene() { return DescribeRole()["scene"].AsInt(); }
-  // The escort window's normal start, out of the escort's hours, and its confirmation.
-  bool StartsAnEscort() {
-    if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
-    Wait(0.5);
-    Tap("btn_common");
-    if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
-    Tap("btn_OK");
-    return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
-  }
 };
 
 // The cross boss window's 黄金圣地一层 takes the role over to that scene on the cross server, which the map names; the

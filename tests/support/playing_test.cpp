@@ -2,6 +2,8 @@
 
 #include "core/render_unit.h"
 #include "engine/input.h"
+#include "game/activity/activity_data.h"
+#include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
 #include "game/map/map_data.h"
@@ -110,6 +112,15 @@ void LoginTest::SetAttack(int64_t value) {
                                 OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
     role().Set(attack, value);
   }
+}
+
+bool LoginTest::StartsAnEscort() {
+  if (!RunUntil([] { return ViewDef("Escort").IsOpen(); }, 3)) return false;
+  Wait(0.5);
+  Tap("btn_common");
+  if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
+  Tap("btn_OK");
+  return RunUntil([] { return ActivityData::IsEscorting(); }, 3);
 }
 
 void LoginTest::DoubleTap(const std::string& target) {

@@ -57,6 +57,10 @@ class LoginTest : public ClientTest {
   // if it does not within 30 seconds).
   bool LeaveTheCrossServer();
 
+  // The escort window's normal start, out of the escort's hours, and its confirmation, once the window is opening:
+  // false unless an escort runs.
+  bool StartsAnEscort();
+
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
 

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/activity/activity_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/auto_play.h"
 #include "game/common/events/knapsack_event_type.h"
@@ -292,6 +293,9 @@ void GuideCtrl::UpdateAutoTaskFlag() {
 
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   if (!task) return false;
+  // While an escort runs, the tracker whose tap the run stands in for makes way for the escort's bar, and the role is
+  // the escort's: a walk to the task would take it from its cart.
+  if (ActivityData::IsEscorting() || ActivityData::IsAutoYabiao()) return false;
   // A task to reach a level waits for the level; once reached, the run takes it to its NPC as it does any other, or the
   // chain would stand still with the run on.
   if (task->target && task->target->target_type == TaskTargetType::UpLevel &&

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity/activity_strings.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
@@ -297,6 +298,15 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   GuildCtrl::Instance().SetGuildBossInfoData("2", "102");
   Wait(1);
   Shot("guild_boss_info");
+  // Stage 2's one damage reward asks a quarter of the boss's HP, which the members have dealt: its mark is lit.
+  const auto tier = std::dynamic_pointer_cast<XText>(Find("hp_award_need_1"));
+  ASSERT_TRUE(tier);
+  EXPECT_EQ(tier->getString(), "25%");
+  EXPECT_EQ(tier->getColor(), (Color3B{0x1e, 0xff, 0x00}));
+  const auto count = std::dynamic_pointer_cast<XText>(Find("hp_award_num_1"));
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->getString(), "1");
+  EXPECT_FALSE(Find("hp_award_need_2")) << "it has no second";
   // The boss's scene starts the fight by itself, which the role of level 1 would not survive.
   Gm("@level 60");
   Tap("btn_challenge");
