@@ -376,8 +376,7 @@ void InstallBoss(GameServer& server) {
       if (info.next_time > server.Now()) return role.Hint("挑战冷却中");
       if (role.Get(OBJ_ATTR::ACTOR_CIRCLE) < layer->circle) return role.Hint("转生不足");
       if (!CanPay(role, layer->consumes)) return role.Hint("挑战消耗不足");
-      if (!EnterDungeon(server, role, {.scene_id = kJinyanScene, .fb_id = kJinyanFuben}, layer->name,
-                        kJinyanStay)) {
+      if (!EnterDungeon(server, role, {.scene_id = kJinyanScene, .fb_id = kJinyanFuben}, layer->name, kJinyanStay)) {
         return Log("[sandbox] the experience boss's scene {} has no map", kJinyanScene);
       }
       TakeConsumes(role, layer->consumes);

@@ -78,9 +78,9 @@ class JourneyExpBoss : public LoginTest {
 // 挑战下一层 spends a scroll and a challenge and takes the role into a copy of the boss scene with the first layer's
 // boss, a few steps off, in 经验地宫; the layer is not passed yet. The fight starts by itself, as in the other boss
 // copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot; the copy is won:
-// the way out is shown, and the auto-battle, its loot picked up, stops rather than roam the empty copy. Back on the page
-// the layer reads passed and its button 进入本层, which enters the layer's copy again, for the second challenge of the
-// day.
+// the way out is shown, and the auto-battle, its loot picked up, stops rather than roam the empty copy. Back on the
+// page the layer reads passed and its button 进入本层, which enters the layer's copy again, for the second challenge of
+// the day.
 TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtTheBossesFall) {
   const int home = DescribeRole()["scene"].AsInt();
   OpenThePage();
