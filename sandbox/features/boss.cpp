@@ -11,6 +11,7 @@
 #include "config/monster_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
+#include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
@@ -399,6 +400,8 @@ void InstallBoss(GameServer& server) {
     const auto* layer = FindAt(server.Tables().Keep(DiGongExpBossCfg).layers, copy.layer - 1);
     if (layer) role->Hint(layer->name + "已通关");
     SendJinyan(server, *role);
+    // The layer's copy is won with its boss: the role is told, as in any dungeon, and leaves by the exit.
+    if (World::PlaceOf(*role).map.fb_id == kJinyanFuben) role->Send(SCFinishFuBen{.fuben_id = kJinyanFuben});
   });
   // A personal boss dungeon: its entry item, then a copy of its scene; a cooldown follows each entry.
   server.On<CSEnterFubenReq>([&](Role& role, const CSEnterFubenReq& request) {

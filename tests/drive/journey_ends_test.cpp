@@ -100,6 +100,26 @@ TEST_F(JourneyEnds, TheExperienceDungeonEndsAfterItsLastWaveAndOffersItsReward) 
   Shot("ends_exp_reward");
 }
 
+// The experience dungeon left early, by the panel's 退出副本 and 确定: home again, the reward window offers what the
+// run earned so far, none of its waves passed.
+TEST_F(JourneyEnds, TheExperienceDungeonLeftEarlyOffersItsReward) {
+  ViewDef("Dungeon#Experience").Open();
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_fight") != nullptr; }, 3));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 5)) << "the run's panel";
+  const int dungeon = Scene::Instance().GetSceneId();
+  Wait(4);  // the doors of the entry have opened
+  Tap("退出副本");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开经验副本吗？奖励可在离开后领取。"); }, 2));
+  Tap("确定");
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance().GetSceneId() != dungeon; }, 10)) << "home again";
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 5)) << "the reward page";
+  Wait(1);
+  EXPECT_TRUE(Shows("本次挑战通过0/15波"));
+  Shot("ends_exp_left_early");
+}
+
 // The experience dungeon's last wave: what its last kill leaves on the ground, far from the role, is not lost when the
 // run leaves the dungeon by itself; it flies to the role and lands in the bag before the role is home.
 TEST_F(JourneyEnds, TheExperienceDungeonsLastDropsFlyToTheRoleBeforeItLeaves) {

@@ -62,6 +62,12 @@ class JourneyExpBoss : public LoginTest {
     }
     return nullptr;
   }
+  int DropsLeft() {
+    sandbox::World& world = sandbox::World::Of(server());
+    int count = 0;
+    for (sandbox::Entity* near : world.Near(sandbox::World::PlaceOf(role()), 20)) count += near->AsDrop() != nullptr;
+    return count;
+  }
   int FirstBoss() {
     const auto* row = FindAt(server().Tables().Keep(DiGongExpBossCfg).layers, 0);
     return row ? row->boss_id : 0;
@@ -71,9 +77,10 @@ class JourneyExpBoss : public LoginTest {
 
 // 挑战下一层 spends a scroll and a challenge and takes the role into a copy of the boss scene with the first layer's
 // boss, a few steps off, in 经验地宫; the layer is not passed yet. The fight starts by itself, as in the other boss
-// copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot. Back on the page
-// the layer reads passed and its button 进入本层, which enters the layer's copy again, for the second challenge of the
-// day.
+// copies, with no tap on 挂机; the boss falls, which passes the layer and says so, and drops its loot; the copy is won:
+// the way out is shown, and the auto-battle, its loot picked up, stops rather than roam the empty copy. Back on the
+// page the layer reads passed and its button 进入本层, which enters the layer's copy again, for the second challenge of
+// the day.
 TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtTheBossesFall) {
   const int home = DescribeRole()["scene"].AsInt();
   OpenThePage();
@@ -93,6 +100,10 @@ TEST_F(JourneyExpBoss, TheChallengeIsFoughtInTheLayersCopyAndPassesTheLayerAtThe
   SetAttack(1'000'000);
   ASSERT_TRUE(RunUntil([] { return BossData::GetJinyanBossData().old_layer == 1; }, 30)) << "the boss falls";
   EXPECT_TRUE(Shows("地宫一层已通关")) << "the kill says that the layer is passed";
+  EXPECT_TRUE(RunUntil([this] { return Shows("退出副本"); }, 2)) << "the copy is won, and the way out is shown";
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::Mode() == GuajiType::None; }, 20))
+      << "the drops picked up, the auto-battle stops rather than roam the empty copy";
+  EXPECT_EQ(DropsLeft(), 0) << "its loot is picked up first";
   Shot("exp_boss_after_kill");
 
   Tap("btn_exit_fuben");

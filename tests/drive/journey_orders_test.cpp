@@ -1,7 +1,7 @@
 // A new role's own orders while its main task runs by itself: the boss hall's 挑战 and the daily activities' 前往
-// are carried out to their end. A daily activity's 前往 stops the task run, as a step by the joystick does, and the
-// HUD's task button then offers 自动任务 to take it up again; a fight the player ordered (a boss, the tower, a
-// dungeon) only holds the run while it lasts, and the run goes on by itself once it is over.
+// are carried out to their end. Neither stops the task run, as a step by the joystick does: a daily activity's 前往
+// holds it while the player sees to the errand, and a fight the player ordered (a boss, the tower, a dungeon) while
+// it lasts; the run goes on by itself once either is over, the HUD's task button reading 停止任务 all along.
 #include <functional>
 #include <set>
 
@@ -71,6 +71,11 @@ class JourneyOrders : public LoginTest {
   void ExpectTheRunStopped() {
     EXPECT_FALSE(GuideCtrl::Instance().IsAutoTask());
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_auto_task")) << "the button offers 自动任务";
+  }
+  void ExpectTheRunWaitingForTheErrand() {
+    EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+    EXPECT_TRUE(GuideCtrl::Instance().HeldForErrand());
+    EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
   }
   std::set<int> hurt_;    // the monsters the role struck, on the sandbox
   std::set<int> killed_;  // the monsters that fell there
@@ -167,7 +172,8 @@ TEST_F(JourneyOrders, TheTowersFirstFloorIsFoughtAndWonWhileTheTaskRuns) {
 }
 
 // 日常 → 宝石副本 → 前往 while the run would take the role to its task: the role is set down beside the material
-// dungeons' envoy and stays there, and the envoy's window offers the gem dungeon, whose sweep pays.
+// dungeons' envoy and stays there, the run on but waiting, and the envoy's window offers the gem dungeon, whose sweep
+// pays. Once the window closes, the run takes the role back to its task by itself.
 TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   Gm("@level 60");
   Gm("@task 10");  // 收集蝠翼, in 青竹林
@@ -185,8 +191,8 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   }
   ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
   Tap(gem_row + "/btn_go");
-  // At once the button says that the run has stopped, and the role carries no mark of a walk that goes on.
-  ExpectTheRunStopped();
+  // The run stays on, waiting, and the role carries no mark of a walk that goes on.
+  ExpectTheRunWaitingForTheErrand();
   EXPECT_FALSE(AutoPlay::FindingWay());
   ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
   const Tile envoy{101, 82};  // 材料副本使者 in 龙城
@@ -197,7 +203,7 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   ASSERT_TRUE(RunUntil(near_envoy, 5)) << "set down beside the envoy";
   Wait(8);
   EXPECT_TRUE(near_envoy()) << "and still there: the task run took it nowhere";
-  ExpectTheRunStopped();
+  ExpectTheRunWaitingForTheErrand();
   Shot("orders_gem_envoy");
 
   Tap(HandleRenderUnit().WorldToScreen(Scene::Instance().GetNpcByNpcId(80)->GetRealPos() + Vec2(0, 15)));
@@ -208,12 +214,11 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   EXPECT_TRUE(Shows("宝石副本"));
   Shot("orders_gem_dungeon");
 
-  // 自动任务 takes the run up again, back to the bats.
+  // The errand done, the run goes on by itself, back to the bats.
   ViewManager::Instance().CloseAllView();
-  Wait(0.5);
-  Tap("btn_task_auto");
-  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
   EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the field";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
 }
 
 // The run walks to 收集蝠翼's bats while the player has the forge open: there it fights, behind the window, rather than

@@ -8,6 +8,7 @@
 #include "config/fuben_cfg.h"
 #include "core/render_unit.h"
 #include "game/bag/bag_data.h"
+#include "game/common/auto_play.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/dungeon_floors.h"
 #include "game/common/events/login_event_type.h"
@@ -24,6 +25,7 @@
 #include "game/practice/practice_ctrl.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/scene_enums.h"
@@ -35,6 +37,7 @@ constexpr int kEnterGrid = 20;
 constexpr double kLookupSeconds = 0.5;
 constexpr int kLookupTicks = 30;
 constexpr int kWinPanelSeconds = 5;
+constexpr double kPickCheckSeconds = 0.5;
 
 bool IsHhjdId(int fuben_id) {
   return fuben_id == Config(ZuDuiFuBenCfg).hhjd.fubenId || fuben_id == Config(GuildForbiddenAreaNpcCfg).FbId;
@@ -191,6 +194,7 @@ void FubenCtrl::OnFinishFuBen(const SCFinishFuBen& message) {
   if (IsHhjdId(message.fuben_id)) return data_.ResetFubenType();
   if (message.fuben_id != data_.GetFubenId()) return;
   data_.is_finish = true;
+  EndAutoBattleWhenPicked(message.fuben_id);
   if (!data_.IsInFuben()) return;
   data_.ResetFubenType();
   const auto& fubens = Config(FubenZongGuanCfg).fubens;
@@ -201,6 +205,21 @@ void FubenCtrl::OnFinishFuBen(const SCFinishFuBen& message) {
   if (Scene::Find()) Scene::Instance().Drops().PickAllItemByFly();
   const int fuben_id = message.fuben_id;
   PracticeCtrl::ShowWinPanel(row->award, kWinPanelSeconds, [fuben_id] { OutFubenReq(fuben_id); });
+}
+
+// A won dungeon has nothing left to fight: once its drops are picked up the auto-battle stops, where it would roam the
+// empty copy, and the role stands by the way out.
+void FubenCtrl::EndAutoBattleWhenPicked(int fuben_id) {
+  if (!Scene::Find() || Scene::Instance().GetFuBenId() != fuben_id) return;
+  end_auto_battle_ = GlobalTimerQuest().AddRunQuest(
+      [this, fuben_id] {
+        if (!Scene::Find() || Scene::Instance().GetFuBenId() != fuben_id) return end_auto_battle_.Cancel();
+        if (AutoPlay::Mode() != GuajiType::Auto) return end_auto_battle_.Cancel();
+        if (SceneSearch::CanPickFallItem()) return;
+        AutoPlay::SetMode(GuajiType::None);
+        end_auto_battle_.Cancel();
+      },
+      kPickCheckSeconds);
 }
 
 void FubenCtrl::OnRecFuBenRewardRes(const SCRecFuBenRewardRes& message) {

@@ -72,6 +72,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void ResetKills();
   void ShowStrengthCountdown();
   void LookForHhjdTeam();
+  void EndAutoBattleWhenPicked(int fuben_id);
 
   FubenData data_;
   std::unique_ptr<HhjdTeamView> hhjd_team_view_;
@@ -81,6 +82,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::shared_ptr<CountdownView> strength_countdown_;
   HandleSet hhjd_lookups_;
   Handle leave_after_reward_;
+  Handle end_auto_battle_;
   bool folded_hud_ = false;  // a dungeon folded the HUD's icon rows, which come back in a common scene
   int had_buy_num_ = 0;      // the most purgatory buys seen; a report that raises it answers a buy
 };

@@ -442,7 +442,7 @@ void GuajiCtrl::DropMove() {
 void GuajiCtrl::TakeOver() {
   MoveCache.task_id = 0;
   ClearAllOperate();
-  GlobalEventSystem().Fire(MainUIEventType::PLAYER_TAKES_OVER);
+  GlobalEventSystem().Fire(MainUIEventType::PLAYER_ORDERS_ERRAND);
 }
 
 void GuajiCtrl::TakeOverForFight(int boss_id) {

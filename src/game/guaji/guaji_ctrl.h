@@ -41,9 +41,9 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   static void FlyByIndex(int index);
   static void FlyBySceneId(int scene_id, int x, int y);
   static void FlyByRobEscort(int scene_id, int x, int y);
-  // The player's own order, such as a boss's challenge or an activity's 前往, takes the role over before its move:
-  // what the main task had the role do is dropped, and the automatic doing of tasks stops, as a step by the joystick
-  // stops it, so that the task does not take the role back before the order is carried out.
+  // The player's own errand, such as an activity's 前往, takes the role over before its move: what the main task had
+  // the role do is dropped, and the automatic doing of tasks waits, so that the task does not take the role back
+  // before the errand is done; it stays on, and goes on by itself afterwards.
   static void TakeOver();
   // The same for a fight the player ordered: the automatic doing of tasks only waits while the fight lasts (the walk
   // or flight to it, the auto-battle there, the dungeon until it is left), and then goes on by itself. A field boss's

@@ -1,6 +1,7 @@
 #include "game/guide/guide_ctrl.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/clock.h"
 #include "core/render_unit.h"
@@ -61,6 +62,10 @@ constexpr int kRunnerPriority = 4;
 // After a fight is ordered, and after each scene change during it, the time the flight, the entry or the scene's own
 // auto-battle takes to start.
 constexpr double kFightStartSeconds = 3;
+// An NPC's page, its special page, and the teleport list that a transmitting NPC opens.
+constexpr std::array kNpcPages{"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"};
+// How long the run waits at an errand's end for a player who opens nothing there.
+constexpr double kErrandSeconds = 60;
 
 Scene* PlayingScene() {
   Scene* scene = Scene::Find();
@@ -87,6 +92,7 @@ GuideCtrl::GuideCtrl()
   Bind(StoryCtrl::STORY_START, [] { CloseForeshowBaseView(); });
   Bind(MainUIEventType::STOP_AUTO_TASK, [this](bool stop) { SetForceStopTask(stop); });
   Bind(MainUIEventType::PLAYER_ORDERS_FIGHT, [this](int boss_id) { HoldForFight(boss_id); });
+  Bind(MainUIEventType::PLAYER_ORDERS_ERRAND, [this] { HoldForErrand(); });
   Bind(ObjectEventType::OBJ_DEAD, [this](SceneObj& obj) { OnObjDead(obj); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {
     if (fight_since_) fight_since_ = Status::NowTime;
@@ -303,12 +309,11 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
     return false;
   Scene* scene = PlayingScene();
   if (!scene) return false;
-  if (HeldForFight()) return false;
+  if (HeldForFight() || HeldForErrand()) return false;
   MainRole& role = scene->GetMainRole();
   if (AutoPlay::MovingTask() == 0 && !role.IsStand()) return false;
   if (guide_view_->IsOpen()) return false;
-  // An NPC's page, its special page, and the teleport list that a transmitting NPC opens.
-  for (const char* dialog : {"NpcDialog", "SpecialNpcDialog", "MainMap#Delivery"}) {
+  for (const char* dialog : kNpcPages) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
   // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
@@ -353,6 +358,23 @@ bool GuideCtrl::HeldForFight() {
   if (AutoPlay::Mode() == GuajiType::Auto || AutoPlay::FindingWay() || (scene && !scene->GetMainRole().IsStand()))
     return true;
   fight_since_.reset();
+  return false;
+}
+
+void GuideCtrl::HoldForErrand() {
+  errand_since_ = Status::NowTime;
+  errand_window_seen_ = false;
+}
+
+bool GuideCtrl::HeldForErrand() {
+  if (!errand_since_) return false;
+  const bool open = IsWindowOpen() || std::ranges::any_of(kNpcPages, [](const char* page) {
+                      const ViewNode* node = FindViewDef(page);
+                      return node && node->IsOpen();
+                    });
+  errand_window_seen_ = errand_window_seen_ || open;
+  if (open || (!errand_window_seen_ && Status::NowTime - *errand_since_ < kErrandSeconds)) return true;
+  errand_since_.reset();
   return false;
 }
 

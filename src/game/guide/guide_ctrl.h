@@ -83,6 +83,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void HoldForFight(int boss_id);
   void OnObjDead(SceneObj& obj);
   bool HeldForFight();
+  // An errand the player sent the role on holds the run while the role goes there and the player sees to it: until a
+  // window or an NPC's page that it opened has closed again, or for a minute when the player opens none.
+  void HoldForErrand();
+  bool HeldForErrand();
 
   // --- Pop-ups of items: new items to use and better pieces to wear, one pop-up after another.
 
@@ -162,6 +166,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // When the fight the player ordered, or the last scene change during it, began.
   std::optional<double> fight_since_;
   int fight_boss_ = 0;  // the monster id of the boss it is for, 0 when it names none
+  // When the errand the player sent the role on began, and whether a window has been seen open since.
+  std::optional<double> errand_since_;
+  bool errand_window_seen_ = false;
   HandleRef run_;
 
   std::unique_ptr<KeyEquipView> key_equip_view_;

@@ -37,6 +37,9 @@ inline constexpr Event<> PLAYER_TAKES_OVER{"player_takes_over"};
 // The player ordered a fight (a boss's challenge, a dungeon's or the tower's 挑战): the automatic doing of tasks waits
 // until the fight is over, then goes on by itself. The monster id of the boss it is for, 0 when it names none.
 inline constexpr Event<int> PLAYER_ORDERS_FIGHT{"player_orders_fight"};
+// The player sent the role somewhere (a daily activity's 前往): the automatic doing of tasks waits while the role goes
+// there and the player does what it went for, then goes on by itself.
+inline constexpr Event<> PLAYER_ORDERS_ERRAND{"player_orders_errand"};
 // Whether the role's head, the map corner and the icon bar show: a scene may want the top of the screen clear.
 inline constexpr Event<bool> HEAD_AND_RIGHT_TOP_VIS{"head_and_right_top_vis"};
 // The task-finish picture of that number pops up.
