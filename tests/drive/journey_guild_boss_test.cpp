@@ -75,31 +75,13 @@ class JourneyGuildBoss : public LoginTest {
     ADD_FAILURE() << "no " << name << " in the scene";
     return {};
   }
-  // The box of a text on the screen, and of the countdown to the scene's end with its band; empty when not shown.
-  static Rect TextBox(const std::string& text) {
-    for (const auto& [shown, box] : ShownTextBoxes(Director::getInstance().getScene()))
-      if (shown == text) return box;
-    return {};
-  }
-  static Rect CountdownBox() {
-    Rect all;
-    for (const auto& [picture, box] : ShownPictureBoxes(Director::getInstance().getScene())) {
-      if (picture != "vip_boss_tip" && picture != "fb_bg_101") continue;
-      if (all.IsEmpty()) all = box;
-      const float left = std::min(all.x, box.x), bottom = std::min(all.y, box.y);
-      all = Rect(left, bottom, std::max(all.Right(), box.Right()) - left, std::max(all.Top(), box.Top()) - bottom);
-    }
-    return all;
-  }
-  // The envoy's name keeps a line's gap from the countdown, so that the two never read as one line.
+  // The envoy's name keeps a line's gap from the countdown to the scene's end with its band.
   static void ExpectTheEnvoysNameClearOfTheCountdown(const char* when) {
-    const Rect name = TextBox("行会BOSS使者"), countdown = CountdownBox();
+    Node& screen = Director::getInstance().getScene();
+    const Rect name = ShownTextBox(screen, "行会BOSS使者");
+    const Rect countdown = ShownPicturesBox(screen, {"vip_boss_tip", "fb_bg_101"});
     ASSERT_FALSE(name.IsEmpty() || countdown.IsEmpty()) << when;
-    constexpr float kGap = 12;
-    const Rect around(countdown.x - kGap, countdown.y - kGap, countdown.width + 2 * kGap, countdown.height + 2 * kGap);
-    EXPECT_FALSE(name.Intersects(around)) << when << ": the name at " << name.x << "," << name.y << " " << name.width
-                                          << "x" << name.height << ", the countdown at " << countdown.x << ","
-                                          << countdown.y << " " << countdown.width << "x" << countdown.height;
+    EXPECT_TRUE(ClearOfByALine(name, countdown)) << when;
   }
   static size_t DropsOnTheGround() { return Scene::Instance().GetObjListByType(SceneObjType::FallItem).size(); }
 };

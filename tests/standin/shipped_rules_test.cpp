@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "base/value.h"
+#include "game/boss/boss_strings.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
 #include "standin/stand_in.h"
@@ -76,35 +78,52 @@ TEST(ShippedStandIns, TheRedEnvelopeTipSaysTheEnvelopeCanBeTaken) {
   EXPECT_EQ(desc->at("text").Text(), "点击领取放入背包");
 }
 
-// Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws, and each stage of the
-// guild boss its own boss on its card: the figure of the model of the boss that the table names, not an emoji.
+// Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws, each stage of the
+// guild boss and each personal boss its own boss on its card, and each world boss's card the boss that its name
+// names: the figure of the model of the boss that the table gives, not an emoji.
 TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
-  const std::string config = ExecutableFolder() + "/data/config/server/config/";
-  const auto monsters = ReadFile(config + "monster/StdMonster.json");
-  const auto floors = ReadFile(config + "boss/DiGongExpBossCfg.json");
-  const auto stages = ReadFile(config + "guild/GuildBossCfg.json");
-  ASSERT_TRUE(monsters && floors && stages);
-  const auto monster = Value::ParseJson(*monsters);
-  ASSERT_TRUE(monster);
-  const struct {
-    std::string prefix;
-    std::optional<Value> rows;
-    const char *list, *boss;
-  } cards[] = {{"xui/boss_icon/jingyan_boss_", Value::ParseJson(*floors), "layers", "boss_id"},
-               {"xui/painting/boss_img_", Value::ParseJson(*stages), "levellist", "bossid"}};
-  for (const auto& card : cards) {
-    ASSERT_TRUE(card.rows) << card.prefix;
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto monsters = read("monster/StdMonster.json"), floors = read("boss/DiGongExpBossCfg.json"),
+             stages = read("guild/GuildBossCfg.json"), personal = read("boss/GameFubenCfg.json"),
+             world = read("boss/RareWorldBossCfg.json");
+  ASSERT_TRUE(monsters && floors && stages && personal && world);
+
+  // Each card's picture, by the number that its page gives it, and the boss of its row.
+  std::map<std::string, std::vector<std::pair<int, int>>> cards;
+  const auto by_order = [&](const char* prefix, const Value& rows, const char* boss) {
     int number = 0;
-    for (const Value& row : (*card.rows)[card.list].Items()) {
-      const std::string path = card.prefix + std::to_string(++number);
-      const int boss = row[card.boss].AsInt();
+    for (const Value& row : rows.Items()) cards[prefix].emplace_back(++number, row[boss].AsInt());
+  };
+  by_order("xui/boss_icon/jingyan_boss_", (*floors)["layers"], "boss_id");
+  by_order("xui/painting/boss_img_", (*stages)["levellist"], "bossid");
+  for (const Value& row : (*personal)["fubenList"].Items())
+    cards["xui/boss_icon/specially_boss_"].emplace_back(row["index"].AsInt(), row["BossId"].AsInt());
+  // A world boss's picture is the place, from 1, of the word of the boss's name among the bosses' words.
+  for (const Value& kind : world->Items()) {
+    for (const Value& entry : kind["bosslist"].Items()) {
+      const std::string name = entry["boss"]["name"].AsString();
+      const auto& words = Language::Boss::Text_28;
+      const auto word = std::find_if(words.begin(), words.end(),
+                                     [&](const char* w) { return name.find(w) != std::string::npos; });
+      ASSERT_NE(word, words.end()) << name << " has no boss's word";
+      cards["xui/boss_icon/world_boss_"].emplace_back(static_cast<int>(word - words.begin()) + 1,
+                                                      entry["boss"]["bossid"].AsInt());
+    }
+  }
+  ASSERT_EQ(cards.size(), 4u);
+  for (const auto& [prefix, rows] : cards) {
+    EXPECT_GE(rows.size(), 3u) << prefix;
+    for (const auto& [number, boss] : rows) {
+      const std::string path = prefix + std::to_string(number);
       const Drawn drawn = DrawnFor(book, path);
       EXPECT_EQ(drawn.style, "monster") << path;
-      EXPECT_EQ(drawn.id, std::to_string((*monster)[std::to_string(boss)]["modelid"].AsInt()))
+      EXPECT_EQ(drawn.id, std::to_string((*monsters)[std::to_string(boss)]["modelid"].AsInt()))
           << path << " of boss " << boss;
     }
-    EXPECT_GE(number, 3) << card.prefix;
   }
 }
 

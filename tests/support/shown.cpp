@@ -1,5 +1,6 @@
 #include "tests/support/shown.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/animate_sprite.h"
@@ -63,6 +64,32 @@ std::vector<std::pair<std::string, Rect>> ShownTextBoxes(const Node& root) {
   };
   look(root);
   return boxes;
+}
+
+Rect ShownTextBox(const Node& root, std::string_view text) {
+  for (const auto& [shown, box] : ShownTextBoxes(root))
+    if (shown == text) return box;
+  return {};
+}
+
+Rect ShownPicturesBox(Node& root, std::initializer_list<std::string_view> names) {
+  Rect all;
+  for (const auto& [picture, box] : ShownPictureBoxes(root)) {
+    if (std::find(names.begin(), names.end(), picture) == names.end()) continue;
+    if (all.IsEmpty()) all = box;
+    const float left = std::min(all.x, box.x), bottom = std::min(all.y, box.y);
+    all = Rect(left, bottom, std::max(all.Right(), box.Right()) - left, std::max(all.Top(), box.Top()) - bottom);
+  }
+  return all;
+}
+
+testing::AssertionResult ClearOfByALine(const Rect& text, const Rect& box) {
+  constexpr float kGap = 12;
+  if (!text.Intersects(Rect(box.x - kGap, box.y - kGap, box.width + 2 * kGap, box.height + 2 * kGap)))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the text at " << text.x << "," << text.y << " " << text.width << "x"
+                                     << text.height << ", the box at " << box.x << "," << box.y << " " << box.width
+                                     << "x" << box.height;
 }
 
 }  // namespace tavo
