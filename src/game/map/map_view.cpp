@@ -99,8 +99,33 @@ class MapMarkRender : public Render<MarkRecord> {
     name_->setString(mark.name);
     name_->setColor(mark.color);
     name_->setVisible(mark.name_visible && !mark.name.empty());
+    name_y_ = name_y;
+    name_shown_ = name_->isVisible();
   }
 
+ public:
+  // The shown name's box, in the render's parent, at the height `y` above the mark (its own place when absent).
+  std::optional<Rect> NameBox(std::optional<float> y = std::nullopt) const {
+    if (!name_shown_ || !GetView()->isVisible()) return std::nullopt;
+    const Size text = name_->getTextSize();
+    const Vec2 middle = GetView()->getPosition() + Vec2(0, y.value_or(name_y_));
+    return Rect(middle.x - text.width / 2, middle.y - text.height / 2, text.width, text.height + RoomOverName());
+  }
+  // The heights that the name may take, its own first: below the mark, then a line higher or lower, and so on.
+  std::vector<float> NamePlaces() const {
+    const float line = kNameFontSize + 2;
+    const float below = -icon_->getContentSize().height / 2 - 1 - kNameFontSize / 2.0f - RoomOverName();
+    return {name_y_, below, name_y_ + line, below - line, name_y_ + 2 * line, below - 2 * line};
+  }
+  // Puts the name at `y`, or hides it when it has no clear place.
+  void PlaceName(std::optional<float> y) {
+    if (!name_shown_) return;
+    name_->setVisible(y.has_value());
+    if (y) name_->setPositionY(*y);
+  }
+  bool Movable() const { return RoomOverName() == 0; }
+
+ protected:
   // The height of what stands over the name.
   virtual float RoomOverName() const { return 0; }
 
@@ -110,6 +135,8 @@ class MapMarkRender : public Render<MarkRecord> {
   float name_width_;
   NodeRef<XImage> icon_;
   NodeRef<XText> name_;
+  float name_y_ = 0;
+  bool name_shown_ = false;
 };
 
 // A boss: an area line over its name, grey while it waits to come back.
@@ -414,6 +441,7 @@ void MapView::FlushNpcMarks() {
   }
   SetItemList(ui_->area, ui_->marks[kNpcs], std::move(records), IsChecked(MapViewCheckKey::Npc), kNpcs,
               [this] { return std::make_unique<MapNpcRender>(*this); });
+  SpreadNames();
 }
 
 void MapView::FlushDoorMarks() {
@@ -464,6 +492,37 @@ void MapView::OnFlushMapMark() {
   }
   SetItemList(ui_->area, ui_->marks[kBosses], std::move(bosses), other, kBosses,
               [this] { return std::make_unique<MapBossRender>(*this); });
+  SpreadNames();
+}
+
+// Names that would run into one another on the small map: the bosses', with their area lines, keep their places; every
+// other name keeps its own when it is clear, else takes the first clear one below its mark or a line or two higher or
+// lower, and a name with no clear place is not shown.
+void MapView::SpreadNames() {
+  std::vector<Rect> taken;
+  std::vector<MapMarkRender*> movable;
+  for (auto& [order, list] : ui_->marks) {
+    for (auto& render : list.renders) {
+      if (!render->Movable()) {
+        if (const auto box = render->NameBox()) taken.push_back(*box);
+      } else {
+        movable.push_back(render.get());
+      }
+    }
+  }
+  for (MapMarkRender* render : movable) {
+    if (!render->NameBox()) continue;
+    std::optional<float> place;
+    for (const float y : render->NamePlaces()) {
+      const Rect box = *render->NameBox(y);
+      if (std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return other.Intersects(box); })) {
+        place = y;
+        taken.push_back(box);
+        break;
+      }
+    }
+    render->PlaceName(place);
+  }
 }
 
 void MapView::SetMapMainRoleImg() {

@@ -47,6 +47,7 @@ class MapView : public SubView {
   void FlushNpcMarks();
   void FlushDoorMarks();
   void OnFlushMapMark();
+  void SpreadNames();
   void SetMapMainRoleImg();
   void FlushPath();
   void LayoutOnClick(Vec2 world_point);

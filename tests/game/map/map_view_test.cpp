@@ -54,6 +54,25 @@ TEST_F(MapWindow, NamesFollowTheBoxesWhichOutliveTheWindow) {
   EXPECT_EQ(CountShown("青竹林"), 0);
 }
 
+// The town's NPCs stand close together on the small map: with their names shown, no two names run into one another,
+// and a name with no room of its own beside its mark is left out rather than written over another.
+TEST_F(MapWindow, TheNpcsNamesStandClearOfOneAnother) {
+  OpenPage("MainMap");
+  Tap("layout_box_show_npc");
+  Wait(0.5);
+  std::vector<std::pair<std::string, Rect>> names;
+  for (const auto& [text, box] : ShownTextBoxes(*Find("layout_map"))) names.emplace_back(text, box);
+  const size_t npcs = MapData::GetNpcList(kTown).size();
+  ASSERT_GE(npcs, 10u);
+  EXPECT_GE(names.size(), npcs * 3 / 4) << "most names find a place";
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t j = i + 1; j < names.size(); ++j) {
+      EXPECT_FALSE(names[i].second.Intersects(names[j].second)) << names[i].first << " runs into " << names[j].first;
+    }
+  }
+  Shot("map_npc_names");
+}
+
 TEST_F(MapWindow, TheMapStandsInItsAreaWithNoBlackBandBesideIt) {
   OpenPage("MainMap");
   const Rect area = Find("layout_map")->getWorldBoundingBox();
