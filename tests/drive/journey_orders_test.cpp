@@ -77,6 +77,36 @@ class JourneyOrders : public LoginTest {
     EXPECT_TRUE(GuideCtrl::Instance().HeldForErrand());
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
   }
+  // 日常 → 宝石副本 → 前往 while the run takes the role to 收集蝠翼's bats in 青竹林: the run stays on, waiting, and
+  // the role is set down beside the material dungeons' envoy.
+  void GoToTheGemEnvoy() {
+    Gm("@level 60");
+    Gm("@task 10");  // 收集蝠翼, in 青竹林
+    Wait(0.5);
+    StartTheRun();
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
+    Tap("btn_act");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Fabao").IsOpen(); }, 3));
+    Wait(0.5);
+    std::string gem_row;
+    for (int i = 1; i <= 19 && gem_row.empty(); ++i) {
+      const NodePtr icon = Find("ph_task_list/item_" + std::to_string(i) + "/img_icon");
+      if (icon && testing::Value(ShownPictures(*icon), testing::Contains(testing::HasSubstr("act_5"))))
+        gem_row = "ph_task_list/item_" + std::to_string(i);
+    }
+    ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
+    Tap(gem_row + "/btn_go");
+    // The run stays on, waiting, and the role carries no mark of a walk that goes on.
+    ExpectTheRunWaitingForTheErrand();
+    EXPECT_FALSE(AutoPlay::FindingWay());
+    ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
+    ASSERT_TRUE(RunUntil([this] { return NearTheGemEnvoy(); }, 5)) << "set down beside the envoy";
+  }
+  bool NearTheGemEnvoy() {
+    const Tile envoy{101, 82};  // 材料副本使者 in 龙城
+    const sandbox::Place& place = sandbox::World::PlaceOf(role());
+    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
+  }
   std::set<int> hurt_;    // the monsters the role struck, on the sandbox
   std::set<int> killed_;  // the monsters that fell there
 };
@@ -175,34 +205,10 @@ TEST_F(JourneyOrders, TheTowersFirstFloorIsFoughtAndWonWhileTheTaskRuns) {
 // dungeons' envoy and stays there, the run on but waiting, and the envoy's window offers the gem dungeon, whose sweep
 // pays. Once the window closes, the run takes the role back to its task by itself.
 TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
-  Gm("@level 60");
-  Gm("@task 10");  // 收集蝠翼, in 青竹林
-  Wait(0.5);
-  StartTheRun();
-  ASSERT_TRUE(RunUntil([this] { return Scene() == 1; }, 30)) << "the run takes the role to the field";
-  Tap("btn_act");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Fabao").IsOpen(); }, 3));
-  Wait(0.5);
-  std::string gem_row;
-  for (int i = 1; i <= 19 && gem_row.empty(); ++i) {
-    const NodePtr icon = Find("ph_task_list/item_" + std::to_string(i) + "/img_icon");
-    if (icon && testing::Value(ShownPictures(*icon), testing::Contains(testing::HasSubstr("act_5"))))
-      gem_row = "ph_task_list/item_" + std::to_string(i);
-  }
-  ASSERT_FALSE(gem_row.empty()) << "宝石副本 among the day's tasks";
-  Tap(gem_row + "/btn_go");
-  // The run stays on, waiting, and the role carries no mark of a walk that goes on.
-  ExpectTheRunWaitingForTheErrand();
-  EXPECT_FALSE(AutoPlay::FindingWay());
-  ASSERT_TRUE(RunUntil([] { return !ViewDef("Activity").IsOpen(); }, 2));
-  const Tile envoy{101, 82};  // 材料副本使者 in 龙城
-  const auto near_envoy = [&] {
-    const sandbox::Place& place = sandbox::World::PlaceOf(role());
-    return place.map.scene_id == 2 && GameMath::GetStepDistance(place.tile, envoy) <= 2;
-  };
-  ASSERT_TRUE(RunUntil(near_envoy, 5)) << "set down beside the envoy";
+  GoToTheGemEnvoy();
+  if (HasFatalFailure()) return;
   Wait(8);
-  EXPECT_TRUE(near_envoy()) << "and still there: the task run took it nowhere";
+  EXPECT_TRUE(NearTheGemEnvoy()) << "and still there: the task run took it nowhere";
   ExpectTheRunWaitingForTheErrand();
   Shot("orders_gem_envoy");
 
@@ -219,6 +225,21 @@ TEST_F(JourneyOrders, TheDailyGemDungeonsGoToEndsAtTheEnvoyWhileTheTaskRuns) {
   EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the field";
   EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
   EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
+}
+
+// The player who stops the waiting run and starts it again by the task button wants it going now: the run leaves the
+// envoy for its task at once, rather than waiting out the errand first.
+TEST_F(JourneyOrders, TheTaskButtonTakesTheRunUpAgainAtOnceAfterADailyGoTo) {
+  GoToTheGemEnvoy();
+  if (HasFatalFailure()) return;
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  Wait(0.5);
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_FALSE(GuideCtrl::Instance().HeldForErrand());
+  EXPECT_TRUE(RunUntil([this] { return !NearTheGemEnvoy(); }, 10)) << "the run leaves the envoy";
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "and takes the role back to the field";
 }
 
 // The run walks to 收集蝠翼's bats while the player has the forge open: there it fights, behind the window, rather than

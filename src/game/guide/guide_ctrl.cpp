@@ -289,6 +289,8 @@ bool GuideCtrl::IsAutoTask() {
 
 void GuideCtrl::SetForceStopTask(bool stop) {
   is_un_auto_task_ = stop;
+  // The player's own say on the run ends the wait for an errand: started again, it goes at once.
+  errand_since_.reset();
   UpdateAutoTaskFlag();
 }
 

@@ -84,7 +84,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void OnObjDead(SceneObj& obj);
   bool HeldForFight();
   // An errand the player sent the role on holds the run while the role goes there and the player sees to it: until a
-  // window or an NPC's page that it opened has closed again, or for a minute when the player opens none.
+  // window or an NPC's page that it opened has closed again, or for a minute when the player opens none; the player's
+  // own stop or start of the run ends it at once.
   void HoldForErrand();
   bool HeldForErrand();
 
