@@ -354,7 +354,8 @@ TEST(ScoreWheel, TaskRowsCountChargesInMoneyOnBothSidesAndFillEachTypesText) {
   EXPECT_EQ(Act_57_View::TaskGoOf(1).view, "ZsVip#Recharge");
   EXPECT_FALSE(Act_57_View::TaskGoOf(0).fly);
   EXPECT_TRUE(Act_57_View::TaskGoOf(0).view.empty());
-  EXPECT_NE(Act_57_View::CostText(100, 100).find(COLORSTR::GREEN), std::string::npos) << "a score equal pays";
+  EXPECT_NE(Act_57_View::CostText(100, 100).find(COLORSTR::RED), std::string::npos) << "an equal score is red";
+  EXPECT_NE(Act_57_View::CostText(101, 100).find(COLORSTR::GREEN), std::string::npos);
   EXPECT_NE(Act_57_View::CostText(99, 100).find(COLORSTR::RED), std::string::npos);
 }
 
