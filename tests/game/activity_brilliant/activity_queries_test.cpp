@@ -196,7 +196,8 @@ TEST_F(Activities, DrawCountsPayOnlyForScoresAboveTheCostAndAZeroDivisorGivesNoD
               {ActNum(ACT_ID::CZZP), "{act_name = 'c', config = {money = 300, maxTime = 5}}"},
               {ActNum(ACT_ID::DRAWFL), "{act_name = 'd', config = {consumMoney = 100, maxTime = 3}}"}});
   const int xyc = ActNum(ACT_ID::XYC);
-  for (const auto& [score, draws] : std::vector<std::pair<int, int>>{{450, 1}, {500, 1}, {501, 2}, {200, 0}, {201, 1}, {199, 0}}) {
+  for (const auto& [score, draws] :
+       std::vector<std::pair<int, int>>{{450, 1}, {500, 1}, {501, 2}, {200, 0}, {201, 1}, {199, 0}}) {
     net.Deliver(Data(xyc, Format("{mine_num = %d, sign = 1}", score)));
     EXPECT_EQ(ActDrawQueries::Get57RewCount(xyc), draws) << score;
   }
