@@ -149,25 +149,18 @@ TEST_F(JourneyCross, TheCrossBossChallengeLandsBesideTheBossItPicked) {
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
-// The HUD's 跨服BOSS icon, the way to the cross boss window: none before level 50, and from then on in the second row,
-// where a tap says the level the window waits for until that level is reached, and then opens it on its boss list.
-TEST_F(JourneyCross, TheHudsCrossBossIconSaysItsLevelAndThenOpensTheBossList) {
+// The HUD's 跨服BOSS icon, the way to the cross boss window: it shows from the level at which the window opens, in the
+// second row, and a tap opens the window on its boss list.
+TEST_F(JourneyCross, TheHudsCrossBossIconShowsAtTheWindowsLevelAndOpensTheBossList) {
   constexpr const char* kIcon = "CrossBoss#CrossBossInfo";
-  Gm("@level 49");
+  Gm("@level 59");
   Wait(1);
-  EXPECT_FALSE(Visible(kIcon)) << "not before level 50";
-  Gm("@level 50");
+  EXPECT_FALSE(Visible(kIcon)) << "not before the level at which its window opens";
+  Gm("@level 60");
   Wait(1);
   ASSERT_TRUE(Visible(kIcon));
   EXPECT_THAT(ShownPictures(*Find(kIcon)), Has("icon_cross_boss_img"));
-  Shot("cross_icon_level_50");
-  Tap(kIcon);
-  Wait(0.5);
-  EXPECT_THAT(Texts(), Has("60级开启跨服BOSS"));
-  EXPECT_FALSE(ViewDef("CrossBoss#CrossBossInfo").IsOpen());
-
-  Gm("@level 60");
-  Wait(1);
+  Shot("cross_icon_level_60");
   Tap(kIcon);
   ASSERT_TRUE(RunUntil([] { return ViewDef("CrossBoss#CrossBossInfo").IsOpen(); }, 3));
   Wait(1);

@@ -51,11 +51,11 @@ class JourneySight : public LoginTest {
   }
 };
 
-// At level 50 跨服BOSS joins the top rows, and then the treasure pavilion opens: its icon, and every other one of the
+// At level 60 跨服BOSS joins the top rows, and then the treasure pavilion opens: its icon, and every other one of the
 // rows, stands in one of the two rows, not alone in a third over the world. 官职, which made room, opens from the right
 // menu.
 TEST_F(JourneySight, TheTopIconsKeepToTwoRowsWhenTheTreasurePavilionOpens) {
-  Gm("@level 50");
+  Gm("@level 60");
   Gm("@actopen 4");  // 藏宝阁
   Wait(1);
   ViewManager::Instance().CloseAllView();

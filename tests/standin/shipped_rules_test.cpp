@@ -107,8 +107,8 @@ TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
     for (const Value& entry : kind["bosslist"].Items()) {
       const std::string name = entry["boss"]["name"].AsString();
       const auto& words = Language::Boss::Text_28;
-      const auto word = std::find_if(words.begin(), words.end(),
-                                     [&](const char* w) { return name.find(w) != std::string::npos; });
+      const auto word =
+          std::find_if(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
       ASSERT_NE(word, words.end()) << name << " has no boss's word";
       cards["xui/boss_icon/world_boss_"].emplace_back(static_cast<int>(word - words.begin()) + 1,
                                                       entry["boss"]["bossid"].AsInt());

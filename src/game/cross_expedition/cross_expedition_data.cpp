@@ -438,8 +438,8 @@ int CrossExpeditionData::GetRemindIndex(std::string_view name) {
     const ClaimFlags& flags = GetScoreBoxFlags();
     const auto first = flags.FirstUnclaimed(static_cast<int>(boxes.size()));
     const auto* box = first ? FindAt(boxes, *first - 1) : nullptr;
-    // A day score that reaches the box's score claims it, as the page lets it.
-    return box && box->score && GetDayScore() >= *box->score ? 1 : 0;
+    // The reminder waits for a day score above the box's; the page's own dot and claim take an equal one.
+    return box && box->score && GetDayScore() > *box->score ? 1 : 0;
   }
   if (name == RemindName::MagicEquipDan) {
     const MeridiansConfig::Level* next = GetDanRow(GetMagicEquipDan() + 1);

@@ -170,6 +170,16 @@ TEST_F(Activities, ThePavilionConditionFollowsItsConfigurationAndGiftPicturesHav
   net.Deliver(Data(ActNum(ACT_ID::XYC), "{red_rope_level = 7}"));
   EXPECT_EQ(ActShopQueries::GetActivityGridLevel(), 3) << "all set: the pool's size, not 0";
 
+  // The exchange's flag is unknown until a record carries it, and then read as it came.
+  EXPECT_FALSE(ActShopQueries::GetIsExchange()) << "no record yet: unknown, not false";
+  Stage(net, {{ActNum(ACT_ID::DH), "{act_name = 'e', config = {}}"}});
+  EXPECT_FALSE(ActShopQueries::GetIsExchange());
+  for (const auto& [record, flag] : std::vector<std::pair<const char*, bool>>{
+           {"{is_exchange = 1}", true}, {"{is_exchange = 0}", false}, {"{is_exchange = true}", true}}) {
+    net.Deliver(Data(ActNum(ACT_ID::DH), record));
+    EXPECT_EQ(ActShopQueries::GetIsExchange(), std::optional<bool>(flag)) << record;
+  }
+
   EXPECT_FALSE(ActShopQueries::GetGiftEffectCfg(std::nullopt));
   const std::optional<Value> look = ActShopQueries::GetGiftEffectCfg(99);
   ASSERT_TRUE(look);
@@ -179,14 +189,15 @@ TEST_F(Activities, ThePavilionConditionFollowsItsConfigurationAndGiftPicturesHav
 
 // --- Draws
 
-// The fault of the score wheel: a score equal to the next draw's cost pays for it, as the page lets it.
-TEST_F(Activities, DrawCountsPayForEqualScoresAndAZeroDivisorGivesNoDraws) {
+// The score wheel counts a draw only while its cost is below the score left: an equal score pays for none.
+TEST_F(Activities, DrawCountsPayOnlyForScoresAboveTheCostAndAZeroDivisorGivesNoDraws) {
   TestNet net;
   Stage(net, {{ActNum(ACT_ID::XYC), "{act_name = 'x', config = {draw_cost = {100, 200, 300}}}"},
               {ActNum(ACT_ID::CZZP), "{act_name = 'c', config = {money = 300, maxTime = 5}}"},
               {ActNum(ACT_ID::DRAWFL), "{act_name = 'd', config = {consumMoney = 100, maxTime = 3}}"}});
   const int xyc = ActNum(ACT_ID::XYC);
-  for (const auto& [score, draws] : std::vector<std::pair<int, int>>{{450, 1}, {500, 2}, {200, 1}, {199, 0}}) {
+  for (const auto& [score, draws] :
+       std::vector<std::pair<int, int>>{{450, 1}, {500, 1}, {501, 2}, {200, 0}, {201, 1}, {199, 0}}) {
     net.Deliver(Data(xyc, Format("{mine_num = %d, sign = 1}", score)));
     EXPECT_EQ(ActDrawQueries::Get57RewCount(xyc), draws) << score;
   }

@@ -60,7 +60,8 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       {ACT_ID::SHIZ, "{params = {0}}", "{spare_szxb_num = 9}", "ActivityBrilliantShizhuang", 0},
       {ACT_ID::BOSS, "{bosscfg = {{indx = 1, grades = {{killcount = 1}, {killcount = 3}}}}}",
        "{boss_list = {{kill_num = 3, sign = 2}}}", "ActivityBrilliantBoss", 1},
-      {ACT_ID::XYC, "{draw_cost = {100}}", "{mine_num = 100}", "ActivityBrilliantXYC", 1},
+      {ACT_ID::XYC, "{draw_cost = {100}}", "{mine_num = 101}", "ActivityBrilliantXYC", 1},
+      {ACT_ID::XYC, "{draw_cost = {100}}", "{mine_num = 100}", "ActivityBrilliantXYC", 0},  // equal: no draw counted
       {ACT_ID::HHLC, "{{grade = {{adddays = 1}, {adddays = 3}}}}",
        "{hhlc_data = {{day_num = 2, sign = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1}}}}",
        "ActivityBrillianHHLC", 0},

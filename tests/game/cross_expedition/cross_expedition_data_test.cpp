@@ -101,14 +101,14 @@ TEST_F(CrossArenaData, TheBattleRunsOnItsTimeUntilAWinnerThenOnTheWinnersDelay) 
   EXPECT_EQ(CrossExpeditionData::GetYuanZhenyingId(), 1) << "no result yet";
 }
 
-TEST_F(CrossArenaData, AScoreBoxRemindsOnceTheDayScoreReachesIt) {
+TEST_F(CrossArenaData, AScoreBoxRemindsOnceTheDayScorePassesIt) {
   Gm("@level 80");
   // Boxes of 100, 200, 400, ...: boxes 1 and 3 are claimed, so box 2 is next.
   EXPECT_EQ(Remind(RemindName::CrossMateJingjiChang), 0) << "nothing is claimable before the first message";
   const struct {
     int score;
     int remind;
-  } cases[] = {{199, 0}, {200, 1}, {201, 1}};
+  } cases[] = {{199, 0}, {200, 0}, {201, 1}};  // an equal score is not enough
   for (const auto& c : cases) {
     Push(SCJingjiChangTime{
         .jj_time_list = {{.day_buy_time = 1, .day_enter_time = 4}}, .rew_sign = 5, .jj_jifen = c.score});

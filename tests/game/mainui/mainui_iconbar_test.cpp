@@ -201,10 +201,10 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
   Shot("icon_bar_four_windows");
 }
 
-// At level 50, where the cross boss's icon joins the second row, the first charge's icon ends the first row, whatever
+// At level 60, where the cross boss's icon joins the second row, the first charge's icon ends the first row, whatever
 // windows of the day the second holds, rather than standing alone under them, over the world.
 TEST_F(IconBar, TheFirstChargeEndsTheFirstTopRow) {
-  Gm("@level 50");
+  Gm("@level 60");
   Gm("@actopen 4");  // the treasure pavilion, a third window of the day
   Wait(1);
   const MainUiIcon* cross_boss = Bar().GetIcon("CrossBoss#CrossBossInfo");
@@ -215,7 +215,7 @@ TEST_F(IconBar, TheFirstChargeEndsTheFirstTopRow) {
   const Rect welfare = Bar().GetIcon("MainuiChildWelfare")->GetNode()->getWorldBoundingBox();
   EXPECT_NEAR(first_charge->getWorldBoundingBox().Center().y, role.Center().y, 1) << "in the first row";
   EXPECT_LT(first_charge->getWorldBoundingBox().Center().x, welfare.Center().x) << "at its end";
-  Shot("icon_bar_level_50");
+  Shot("icon_bar_level_60");
 }
 
 // With so many activity windows open that the top rows run into a third, that row starts left of what stands under

@@ -122,8 +122,9 @@ int Get57RewCount(int act_id) {
   const int draws = static_cast<int>(EntriesOf(ActQuery::ConfigOf(act_id)["draw_cost"]).size());
   int count = 0;
   while (n <= draws) {
+    // A draw counts only while its cost is below what is left: a score equal to the cost pays for none.
     const int64_t cost = DrawCost(act_id, n);
-    if (cost > rest) break;
+    if (cost >= rest) break;
     ++count;
     ++n;
     rest -= cost;

@@ -135,7 +135,7 @@ std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate,
 }
 
 std::string Act_57_View::CostText(int64_t score, int64_t cost) {
-  return Format(Text::ScoreCost, cost, cost <= score ? COLORSTR::GREEN : COLORSTR::RED, score, cost);
+  return Format(Text::ScoreCost, cost, cost < score ? COLORSTR::GREEN : COLORSTR::RED, score, cost);
 }
 
 // Centred on one line; a line wider than its field breaks before the counts, so that it stays clear of the task

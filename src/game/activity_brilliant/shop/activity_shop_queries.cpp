@@ -385,6 +385,13 @@ int GetActivityGridLevel() {
   return std::max(pool, 1);
 }
 
+// The exchange's `is_exchange` comes with its data record; none until a record carries it.
+std::optional<bool> GetIsExchange() {
+  const Value& flag = DataOf(ACT_ID::DH)["is_exchange"];
+  if (flag.IsNull()) return std::nullopt;
+  return flag.IsBool() ? flag.AsBool() : flag.AsInt64() != 0;
+}
+
 std::optional<std::vector<GridTaskRow>> GetActivityGridData() {
   const Value& tasks = ConfigOf(ACT_ID::XYC)["livenessTask"];
   if (!tasks.IsTable()) return std::nullopt;

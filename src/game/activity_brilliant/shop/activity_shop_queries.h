@@ -211,6 +211,7 @@ std::optional<std::vector<Award>> GetShowItemList(int act_id, int page);
 std::optional<int> GetShowItemListType(int act_id);
 int GetActivityGridLevel();
 std::optional<std::vector<GridTaskRow>> GetActivityGridData();
+std::optional<bool> GetIsExchange();
 
 // --- Real money.
 std::vector<FanliGear> GetFanliData();
