@@ -1,6 +1,7 @@
 // What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
 // shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -8,6 +9,7 @@
 #include "game/scene/draw_obj.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
+#include "gameui/board/name_board.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -69,13 +71,18 @@ TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
   Wait(1);
   ASSERT_TRUE(Shows("幸运爆率×0"));
   const Rect luck = Find("幸运爆率×0")->getWorldBoundingBox();
-  int seen = 0;
-  for (const NodePtr& name : FindAll("装备回收商")) {
-    if (!Shows("装备回收商")) continue;
-    ++seen;
-    EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
+  const SceneObj* recycler = nullptr;
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+    if (obj->GetName() == "装备回收商") recycler = obj;
   }
-  EXPECT_LE(seen, 1);
+  ASSERT_TRUE(recycler && recycler->GetNameBoard()) << "the recycler stands in view with its name";
+  Rect name;
+  for (const NodePtr& line : recycler->GetNameBoard()->GetRootNode()->getChildren()) {
+    if (std::dynamic_pointer_cast<XRichText>(line)) name = line->getWorldBoundingBox();
+  }
+  ASSERT_TRUE(name.Intersects(luck)) << "the name's place lies under the luck line";
+  EXPECT_FALSE(recycler->GetModel().AreLabelsShown()) << "the recycler's name runs into the luck line";
+  EXPECT_TRUE(FindAll("装备回收商").empty());
 }
 
 // A level-5 role reaches the dungeon window by two roads: 强化 → 获取道具 → 每日副本, and 材料副本使者 in 龙城. Both
