@@ -664,5 +664,38 @@ TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
   EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
 }
 
+// A new account's role name, typed as the player did and taken by a tap on 开始游戏: a name of blanks is no name and
+// asks for one, and a long one is cut in the box as the tap ends the typing, then refused for its length.
+TEST_F(JourneyLogin, ARoleNameOfBlanksAsksForAName) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("blanks1");
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_enter_game"); }, 5)) << "the server choice";
+  Tap("layout_enter_game");
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_begin_btn"); }, 5)) << "a new account creates a role";
+  Wait(0.5);
+  const auto name = std::dynamic_pointer_cast<XEditBox>(Find("edit_name"));
+  ASSERT_TRUE(name);
+  const auto type_name = [&](std::string_view typed) {
+    Tap("edit_name");
+    name->setText("");  // the drawn name, which the player deletes
+    Type(typed);
+    Tap("layout_begin_btn");
+  };
+  type_name("   ");
+  EXPECT_TRUE(Shows("请输入角色名"));
+  EXPECT_FALSE(Shows("内容含有不允许的字词"));
+  EXPECT_EQ(name->getText(), "");
+  Shot("roads_role_name_blank");
+  Wait(3);
+  type_name("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(name->getText(), "abcdefghijkl") << "the box keeps what fits in it";
+  EXPECT_TRUE(Shows("角色名不能超过六个字"));
+  EXPECT_FALSE(HasRole());
+}
+
 }  // namespace
 }  // namespace tavo
