@@ -697,5 +697,20 @@ TEST_F(JourneyLogin, ARoleNameOfBlanksAsksForAName) {
   EXPECT_FALSE(HasRole());
 }
 
+// 登录 before the agreement is ticked: the hint that asks for the tick stands clear of the game's logo over the box.
+TEST_F(JourneyLogin, TheLoginHintStandsClearOfTheLogo) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Shows("请先阅读并同意用户协议和隐私政策"); }, 2));
+  Wait(0.5);
+  Node& screen = Director::getInstance().getScene();
+  const Rect hint = ShownTextBox(screen, "请先阅读并同意用户协议和隐私政策");
+  const Rect logo = ShownPicturesBox(*Find("layout_login"), {"game_left_title"});
+  ASSERT_FALSE(logo.IsEmpty()) << "the logo is shown";
+  EXPECT_FALSE(hint.Intersects(logo)) << "the hint covers the logo";
+  Shot("roads_login_hint");
+}
+
 }  // namespace
 }  // namespace tavo
