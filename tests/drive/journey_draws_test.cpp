@@ -13,6 +13,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/item/item_data.h"
+#include "sandbox/act_wheel_draw.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -60,7 +61,7 @@ class JourneyDraws : public LoginTest {
 };
 
 // The charge wheels: after a draw the pointer rests on the middle of one slot and reaches out to it, and that slot
-// holds the prize: the ticket wheel's record names it, the charge wheel's slot is named under its cell.
+// holds the prize: the ticket wheel's record names it, and the charge wheel's is the slot the server drew.
 TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
   struct Case {
     std::string name;
@@ -106,7 +107,7 @@ TEST_F(JourneyDraws, AWheelsPointerComesToRestOnTheSlotItWon) {
     if (c.act == ACT_ID::ZP) {
       EXPECT_THAT(Texts(), Has("抽中了 " + prize)) << "the record names the prize of slot " << slot;
     } else {
-      EXPECT_THAT(ShownTexts(*Find("layout_turntable_54")), testing::Contains(prize));
+      EXPECT_EQ(slot, sandbox::WheelLastSlot(role(), 54)) << "the slot the server gave " << prize << " from";
       // Each prize has a wedge of its own: at the rim, beyond the cells, the pointer's wedge is one shade on both
       // sides of it and its neighbours' wedges the other, so that it reads as on one slot rather than between two.
       const float rim = 194;

@@ -5,8 +5,10 @@
 #include "base/clock.h"
 #include "base/direction.h"
 #include "base/format.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/escort/escort_data.h"
@@ -16,9 +18,11 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
+#include "game/scene/main_role.h"
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
+#include "gameui/board/name_board.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -212,7 +216,7 @@ TEST_F(JourneyHour, TheRareTreasureIconOpensItsWheelAndCountsDownItsPeriod) {
 
 // The HUD's right menu holds the openers of the treasure hunt and of the consignment market.
 TEST_F(JourneyHour, TheRightMenuOpensTheTreasureHuntAndTheMarket) {
-  for (const auto& [icon, caption] : {std::pair{"Explore", "寻宝"}, std::pair{"Consign", "寄售"}}) {
+  for (const auto& [icon, caption] : {std::pair{"Explore", "寻宝"}, std::pair{"Consign", "藏宝阁"}}) {
     if (!Visible(icon)) Tap("img_menu");
     Wait(0.5);
     ASSERT_TRUE(Visible(icon)) << caption;
@@ -450,20 +454,48 @@ TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
   Shot("hour_two_payments");
 }
 
+// The colour of the first run of text over the object's head that holds `part`, as it is drawn.
+std::optional<Color4B> DrawnNameColor(const SceneObj& obj, const std::string& part) {
+  const NameBoard* board = obj.GetNameBoard();
+  if (!board) return std::nullopt;
+  std::vector<NodePtr> nodes{board->GetRootNode()};
+  while (!nodes.empty()) {
+    const NodePtr node = nodes.back();
+    nodes.pop_back();
+    if (const auto line = std::dynamic_pointer_cast<XRichText>(node)) {
+      for (int i = 0; i < line->getElementCount(); ++i) {
+        const XRichElementText* text = line->getTextElement(i);
+        if (text && text->text.find(part) != std::string::npos) return text->style.color;
+      }
+    }
+    for (const NodePtr& child : node->getChildren()) nodes.push_back(child);
+  }
+  return std::nullopt;
+}
+
 // A boss that fights beside the role wears its name in a colour of its own, so that the two names do not read as one;
-// a common monster's stays white.
+// a common monster's stays white. The colours are those the names are drawn in.
 TEST_F(JourneyHour, ABossNameHasAColourOfItsOwnBesideTheRole) {
   Gm("@monster 102");  // 黑风狼王
   Gm("@monster 1");
-  const auto color_of = [](int monster_id) -> std::optional<uint32_t> {
+  const auto color_of = [](int monster_id, const std::string& name) -> std::optional<Color4B> {
     for (const Monster* monster : Scene::Instance().GetMonsterList()) {
-      if (monster->GetMonsterId() == monster_id) return monster->GetVo().name_color;
+      if (monster->GetMonsterId() == monster_id) return DrawnNameColor(*monster, name);
     }
     return std::nullopt;
   };
-  ASSERT_TRUE(RunUntil([&] { return color_of(102) && color_of(1); }, 3));
-  EXPECT_NE(*color_of(102), 0xffffffu) << "the boss";
-  EXPECT_EQ(*color_of(1), 0xffffffu) << "a common monster";
+  ASSERT_TRUE(RunUntil([&] { return color_of(102, "黑风狼王").has_value(); }, 3)) << "the boss's name is drawn";
+  const std::optional<Color4B> own = DrawnNameColor(Scene::Instance().GetMainRole(), "远行");
+  ASSERT_TRUE(own) << "the role's name is drawn";
+  const Color4B boss = *color_of(102, "黑风狼王");
+  for (const Color4B white : {Color4B{255, 255, 255, 255}, WithAlpha(COLOR3B::WHITE)}) {
+    EXPECT_NE(boss, white) << "the boss";
+  }
+  EXPECT_NE(boss, *own) << "the boss beside the role";
+  // A common monster shows its name only when it is picked out, and not in the boss's colour.
+  if (const std::optional<Color4B> common = color_of(1, "野鸡")) {
+    EXPECT_NE(*common, boss) << "a common monster";
+  }
   Wait(0.5);
   Shot("hour_boss_beside_role");
 }

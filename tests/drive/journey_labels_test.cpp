@@ -14,6 +14,7 @@
 #include "game/scene/scene_obj.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -155,6 +156,22 @@ TEST_F(JourneyLabels, AWonTowerFloorsAwardsLieEachOnATileOfItsOwn) {
   }
   EXPECT_EQ(drops, 3) << "the first floor's three awards";
   EXPECT_EQ(tiles.size(), static_cast<size_t>(drops));
+}
+
+// 组队 → 创建队伍 for a role of no guild: the leader's card says what its 无 stands for, 行会：无.
+TEST_F(JourneyLabels, TheTeamCardNamesWhatItsGuildLineIs) {
+  Gm("@level 50");
+  Wait(0.5);
+  ViewDef("Team").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Team").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("创建队伍");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_team_content") != nullptr; }, 3)) << "the leader's card";
+  Wait(0.5);
+  const std::vector<std::string> card = ShownTexts(*Find("layout_team_content"));
+  EXPECT_THAT(card, testing::Contains("行会："));
+  EXPECT_THAT(card, testing::Contains("无"));
+  Shot("labels_team_card");
 }
 
 }  // namespace

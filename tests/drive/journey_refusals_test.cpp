@@ -1,5 +1,8 @@
 // A new role's first hour, on the roads that end in a refusal: each one taps as the player did and checks that the
 // screen says why nothing happened, and that nothing was lost on the way.
+#include <algorithm>
+#include <ranges>
+
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "sandbox/inventory.h"
@@ -48,6 +51,52 @@ TEST_F(JourneyRefusals, ADressOfTheOtherGenderSaysWhyItIsNotWorn) {
   Shot("refusals_dress");
   Wait(1);
   EXPECT_EQ(sandbox::CountItem(role(), kWomansDress), 1) << "still in the bag";
+}
+
+// 拆分 on a stack of three, with the whole stack typed on the pad: the split would leave the stack as it was, so the
+// pad's OK says why in place of sending a split that the server answers with nothing. One of three still splits.
+TEST_F(JourneyRefusals, SplittingAWholeStackSaysWhyNothingHappens) {
+  constexpr int kPotion = 5938;  // 金创药
+  Give(kPotion, 3);
+  OpenByIcon("btn_bag", "MainBagView#BagView");
+  const auto split = [this](const std::string& digit) {
+    const NodePtr potion = BagCell(kPotion);
+    ASSERT_TRUE(potion) << "in the bag";
+    Tap(*potion);
+    Wait(0.5);
+    Tap("拆分");
+    ASSERT_TRUE(RunUntil([this] { return Visible("btn_num_ok"); }, 2)) << "the pad";
+    Tap("btn_num_del");
+    Tap("layout_num_" + digit);
+    Tap("btn_num_ok");
+  };
+  const auto stacks = [&] {
+    return std::ranges::count(sandbox::BagStacks(role()) | std::views::values, kPotion, &ItemDataWrapper::item_id);
+  };
+  split("3");
+  EXPECT_TRUE(RunUntil([this] { return Shows("拆分数量需少于物品数量"); }, 2)) << "the refusal says why";
+  Shot("refusals_split_whole");
+  Wait(1);
+  EXPECT_EQ(stacks(), 1) << "the stack stands as it was";
+  Wait(2);
+  split("1");
+  EXPECT_TRUE(RunUntil([&] { return stacks() == 2; }, 2)) << "one of three splits";
+  EXPECT_EQ(sandbox::CountItem(role(), kPotion), 3);
+}
+
+// 社交 → 添加好友 → 搜索 with the box left empty sends nothing, and says that a name is wanted.
+TEST_F(JourneyRefusals, ASearchWithAnEmptyBoxAsksForAName) {
+  Gm("@level 50");
+  Wait(0.5);
+  ViewDef("Society").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("添加好友");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Society_SearchAdd").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_search");
+  EXPECT_TRUE(RunUntil([this] { return Shows("名字不能为空"); }, 2)) << "the refusal says why";
+  Shot("refusals_search_empty");
 }
 
 }  // namespace

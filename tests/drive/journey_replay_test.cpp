@@ -1,13 +1,18 @@
 // What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
 // shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
+#include "base/format.h"
+#include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
+#include "gameui/board/name_board.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -69,13 +74,57 @@ TEST_F(JourneyReplay, ATownNameUnderTheLuckLineGivesWayToIt) {
   Wait(1);
   ASSERT_TRUE(Shows("幸运爆率×0"));
   const Rect luck = Find("幸运爆率×0")->getWorldBoundingBox();
-  int seen = 0;
-  for (const NodePtr& name : FindAll("装备回收商")) {
-    if (!Shows("装备回收商")) continue;
-    ++seen;
-    EXPECT_FALSE(name->getWorldBoundingBox().Intersects(luck)) << "the recycler's name runs into the luck line";
+  const SceneObj* recycler = nullptr;
+  for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+    if (obj->GetName() == "装备回收商") recycler = obj;
   }
-  EXPECT_LE(seen, 1);
+  ASSERT_TRUE(recycler && recycler->GetNameBoard()) << "the recycler stands in view with its name";
+  Rect name;
+  for (const NodePtr& line : recycler->GetNameBoard()->GetRootNode()->getChildren()) {
+    if (std::dynamic_pointer_cast<XRichText>(line)) name = line->getWorldBoundingBox();
+  }
+  ASSERT_TRUE(name.Intersects(luck)) << "the name's place lies under the luck line";
+  EXPECT_FALSE(recycler->GetModel().AreLabelsShown()) << "the recycler's name runs into the luck line";
+  EXPECT_TRUE(FindAll("装备回收商").empty());
+}
+
+// In 龙城 the role walks until 材料副本使者 stands at the foot of the screen's left, where the joystick is: the NPC's
+// name gives way to the joystick rather than lying on it.
+TEST_F(JourneyReplay, AnNpcNameUnderTheJoystickGivesWayToIt) {
+  const auto envoy = [] {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() == "材料副本使者") return obj;
+    }
+    return static_cast<SceneObj*>(nullptr);
+  };
+  const auto name_box = [](const SceneObj& npc) {
+    Rect box;
+    for (const NodePtr& line : npc.GetNameBoard()->GetRootNode()->getChildren()) {
+      if (std::dynamic_pointer_cast<XRichText>(line)) box = line->getWorldBoundingBox();
+    }
+    return box;
+  };
+  Gm("@teleport 2 101 84");
+  ASSERT_TRUE(RunUntil([&] { return envoy() && envoy()->GetNameBoard(); }, 5)) << "the envoy in view";
+  Wait(1);
+  const NodePtr joystick = Find("joystick");
+  ASSERT_TRUE(joystick);
+  const Rect stick = ShownPicturesBox(*joystick, {"joystick_bg"});
+  ASSERT_FALSE(stick.IsEmpty());
+  // Where the role must stand for the envoy's name to lie on the joystick's middle.
+  const Rect first = name_box(*envoy());
+  const Vec2 shift = Vec2(first.x + first.width / 2, first.y + first.height / 2) -
+                     Vec2(stick.x + stick.width / 2, stick.y + stick.height / 2);
+  const float scale = HandleRenderUnit().GetCoreScene().getCameraScale();
+  const Tile tile = RenderUnit::WorldToLogic(Scene::Instance().GetMainRole().GetRealPos() + shift / scale);
+  Gm(Format("@teleport 2 %d %d", tile.x, tile.y));
+  ASSERT_TRUE(
+      RunUntil([&] { return DescribeRole()["x"].AsInt() == tile.x && DescribeRole()["y"].AsInt() == tile.y; }, 5));
+  Wait(1);
+  ASSERT_TRUE(envoy() && envoy()->GetNameBoard());
+  ASSERT_TRUE(name_box(*envoy()).Intersects(stick)) << "the envoy's name lies on the joystick";
+  EXPECT_FALSE(envoy()->GetModel().AreLabelsShown()) << "the envoy's name is drawn over the joystick";
+  Shot("replay_name_under_joystick");
 }
 
 // A level-5 role reaches the dungeon window by two roads: 强化 → 获取道具 → 每日副本, and 材料副本使者 in 龙城. Both

@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "engine/key_code.h"
+#include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_math.h"
@@ -630,25 +631,85 @@ TEST_F(JourneyLogin, EnterOnTheRoleChoiceStartsTheGame) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen(); }, 10));
 }
 
-// A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does.
+// A later run remembers the account and the tick: Enter logs in with neither box in focus, as the button does. The
+// Enter that closes a page over the box does not log in as well, though the box is ready.
 TEST_F(JourneyLogin, EnterWithTheRememberedAccountLogsInWithoutATapFirst) {
-  ASSERT_TRUE(Boot());
-  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
-  Wait(0.5);
-  Tap("继续");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
-  Key(KeyCode::Enter);
-  ASSERT_TRUE(RunUntil([this] { return !ViewDef("Notice").IsOpen() && Find("edit_idinput_1"); }, 5));
-  Wait(1);
-  EXPECT_FALSE(Find("layout_enter_game")) << "the Enter that closed the notice does not log in as well";
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
   Tap("img_agreement_box");
   Tap("edit_idinput_1");
   Type("enter2");
-  Tap("img_agreement_box");  // the tap leaves the box, and ticks the agreement off and on again
-  Tap("img_agreement_box");
-  Wait(0.3);
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the first run logs in";
+
+  ASSERT_TRUE(Relaunch());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5)) << "every run opens on the privacy page";
+  Wait(0.5);
+  Tap("继续");
+  ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5)) << "the login box";
+  Wait(0.5);
+  // A page over the box takes the key: the Enter that closes it does not log in as well.
+  Tap("btn_age_notice");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("AgeNotice").IsOpen(); }, 5));
+  Wait(0.5);
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("AgeNotice").IsOpen(); }, 5)) << "Enter closes the page";
+  Wait(1);
+  EXPECT_FALSE(Find("layout_enter_game")) << "the Enter that closed the page does not log in as well";
+  const auto account = std::dynamic_pointer_cast<XEditBox>(Find("edit_idinput_1"));
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->getText(), "enter2") << "the account is read back";
+  EXPECT_TRUE(Visible("hook")) << "and the tick";
   Key(KeyCode::Enter);
   EXPECT_TRUE(RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5)) << "the server choice";
+}
+
+// A new account's role name, typed as the player did and taken by a tap on 开始游戏: a name of blanks is no name and
+// asks for one, and a long one is cut in the box as the tap ends the typing, then refused for its length.
+TEST_F(JourneyLogin, ARoleNameOfBlanksAsksForAName) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("img_agreement_box");
+  Tap("edit_idinput_1");
+  Type("blanks1");
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_enter_game"); }, 5)) << "the server choice";
+  Tap("layout_enter_game");
+  ASSERT_TRUE(RunUntil([this] { return Visible("layout_begin_btn"); }, 5)) << "a new account creates a role";
+  Wait(0.5);
+  const auto name = std::dynamic_pointer_cast<XEditBox>(Find("edit_name"));
+  ASSERT_TRUE(name);
+  const auto type_name = [&](std::string_view typed) {
+    Tap("edit_name");
+    name->setText("");  // the drawn name, which the player deletes
+    Type(typed);
+    Tap("layout_begin_btn");
+  };
+  type_name("   ");
+  EXPECT_TRUE(Shows("请输入角色名"));
+  EXPECT_FALSE(Shows("内容含有不允许的字词"));
+  EXPECT_EQ(name->getText(), "");
+  Shot("roads_role_name_blank");
+  Wait(3);
+  type_name("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(name->getText(), "abcdefghijkl") << "the box keeps what fits in it";
+  EXPECT_TRUE(Shows("角色名不能超过六个字"));
+  EXPECT_FALSE(HasRole());
+}
+
+// 登录 before the agreement is ticked: the hint that asks for the tick stands clear of the game's logo over the box.
+TEST_F(JourneyLogin, TheLoginHintStandsClearOfTheLogo) {
+  ToTheLoginBox();
+  if (HasFatalFailure()) return;
+  Tap("layout_btn_login");
+  ASSERT_TRUE(RunUntil([this] { return Shows("请先阅读并同意用户协议和隐私政策"); }, 2));
+  Wait(0.5);
+  Node& screen = Director::getInstance().getScene();
+  const Rect hint = ShownTextBox(screen, "请先阅读并同意用户协议和隐私政策");
+  const Rect logo = ShownPicturesBox(*Find("layout_login"), {"game_left_title"});
+  ASSERT_FALSE(logo.IsEmpty()) << "the logo is shown";
+  EXPECT_FALSE(hint.Intersects(logo)) << "the hint covers the logo";
+  Shot("roads_login_hint");
 }
 
 }  // namespace

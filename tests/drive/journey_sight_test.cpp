@@ -13,6 +13,7 @@
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -100,6 +101,23 @@ TEST_F(JourneySight, ARoleAtAFieldsTopBorderStaysInSightBelowTheIconRows) {
     for (const auto& [link, box] : TopIcons()) EXPECT_FALSE(box.Intersects(name)) << "its name stands under " << link;
     Shot("sight_top_border_" + std::to_string(field.scene) + "_" + std::to_string(field.glade.x));
   }
+}
+
+// 角色 → 守护 for a new role, whose first guard type is not open yet: the page shows that type's painting and name
+// beside its source panel, where its left half was an empty box.
+TEST_F(JourneySight, TheGuardPageOfANewRoleShowsItsFirstType) {
+  Tap("Role");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#RoleInfoList").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("守护");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#GuardEquip").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr page = Find("layout_guard_equip");
+  ASSERT_TRUE(page);
+  const std::vector<std::string> pictures = ShownPictures(*page);
+  EXPECT_THAT(pictures, testing::Contains(testing::HasSubstr("guard_equip_bg_1")));
+  EXPECT_THAT(pictures, testing::Contains(testing::HasSubstr("guard_equip_type_1")));
+  Shot("sight_guard_page");
 }
 
 }  // namespace

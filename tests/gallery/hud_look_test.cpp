@@ -1,14 +1,19 @@
 // The machine look over the plain game: the HUD in the town, in the ore cave, by a boss list, in a timed scene and
 // in a dungeon.
+#include "game/scene/scene.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
 
 class GalleryOfTheHud : public Gallery {
  protected:
-  void Enter(const std::string& gm) {
+  // Sends the line and runs until the role stands in the scene, so that a refused teleport does not look at the
+  // scene it left.
+  void Enter(const std::string& gm, int scene) {
     Gm(gm);
+    ASSERT_TRUE(RunUntil([scene] { return AtHome() && Scene::Instance().GetSceneId() == scene; }, 5)) << gm;
     Wait(1.5);
   }
 };
@@ -18,16 +23,20 @@ TEST_F(GalleryOfTheHud, Look) {
   Gm("@bot s1.紫烟 say 有人一起去打野猪王吗？");
   Wait(1);
   LookAtScreen("HUD.Town");
-  Enter("@teleport 86");
+  Enter("@teleport 86", 86);
   LookAtScreen("HUD.OreCave");
   // The valley of six bosses, so that the scene panel holds a full list; its portal label stands clear of the HUD.
-  Enter("@teleport 3");
+  Enter("@teleport 3", 3);
+  const NodePtr bosses = Find("layout_boss_list");
+  ASSERT_TRUE(bosses && Visible("layout_boss_list")) << "the scene panel lists the bosses";
+  EXPECT_THAT(ShownTexts(*bosses), Has("黑风狼王"));
   LookAtScreen("HUD.BossList");
-  Enter("@teleport 976");
+  Enter("@teleport 976", 976);
   LookAtScreen("HUD.TimedScene");
-  Enter("@fuben 7 1003");
+  Enter("@fuben 7 1003", 1003);
   // The doors of the dungeon open.
   Wait(3);
+  ASSERT_TRUE(Visible("btn_exit_fuben")) << "in the dungeon, with its exit";
   LookAtScreen("HUD.Dungeon");
 }
 

@@ -279,7 +279,7 @@ TEST(StandInContentTest, TheHeadPlatesHideTheWorldBehindThem) {
 }
 
 // The draws' pictures read as what they are: a wheel's pointer reaches from its hub, where the page turns it, up
-// towards the prizes, and the pavilion's die shows its face as pips, the one in the middle on the odd faces only.
+// towards the prizes, and the pavilion's die shows its face as pips, in the pattern of that face.
 TEST(StandInContentTest, AWheelsPointerReachesOutAndADieShowsPips) {
   const TestHost host;
   const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
@@ -297,9 +297,13 @@ TEST(StandInContentTest, AWheelsPointerReachesOutAndADieShowsPips) {
       const Color4B pixel = die.at(static_cast<int>(die.width() * x), static_cast<int>(die.height() * y));
       return pixel.g < 100;
     };
-    EXPECT_EQ(pip(0.5, 0.5), face % 2 == 1) << "face " << face;
-    EXPECT_EQ(pip(0.27, 0.27), face > 1) << "face " << face;
-    EXPECT_EQ(pip(0.73, 0.27), face > 3) << "face " << face;
+    // The nine places a pip may stand, row by row from the top: each face has its own pattern, six apart from four.
+    constexpr const char* kFaces[] = {"....o....", "o.......o", "o...o...o", "o.o...o.o", "o.o.o.o.o", "o.oo.oo.o"};
+    std::string shown;
+    for (const double y : {0.27, 0.5, 0.73}) {
+      for (const double x : {0.27, 0.5, 0.73}) shown += pip(x, y) ? 'o' : '.';
+    }
+    EXPECT_EQ(shown, kFaces[face - 1]) << "face " << face;
   }
 }
 

@@ -1,5 +1,6 @@
 // The guard equipment page of the role window.
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -163,18 +164,14 @@ class GuardEquipItem : public Render<GuardPageRow> {
   }
 
  private:
+  // A type that is not open yet still shows its painting, name and effect, so that the page is no empty box.
+  void OnFlushEmpty() override { BuildBackdrop(GetIndex() + 1); }
   void OnFlush(const GuardPageRow& row) override {
-    if (!built_) {
-      built_ = true;
+    BuildBackdrop(row.type);
+    if (!slots_built_) {
+      slots_built_ = true;
       const auto view = GetView();
-      view->addChild(
-          XUI::CreateImageViewLater({300, 250}, ResPath::GetBigPainting(Format("guard_equip_bg_%d", row.type), true)));
-      view->addChild(XUI::CreateImageView({300, 470}, ResPath::GetGuardEquip(Format("guard_equip_type_%d", row.type))),
-                     5);
       const auto config = FindConfig(GuardGodEquipConfig);
-      const int* effect = config ? FindAt(config->effect_id, row.type - 1) : nullptr;
-      const Vec2 at = row.type >= 1 && row.type <= 4 ? kEffectPoints[row.type - 1] : Vec2{300, 250};
-      RenderUnit::CreateEffect(effect ? *effect : 0, view, {.position = at, .zorder = 3, .frame_time = 0.17f});
       const auto& places = GuardEquipData::Arrangement(row.type);
       const int count = config && config->max_slot ? std::min<int>(*config->max_slot, places.size()) : 0;
       // The arrangement is drawn no higher than the page's title allows, and no closer than that makes it: a slot's
@@ -195,9 +192,21 @@ class GuardEquipItem : public Render<GuardPageRow> {
       slots_[slot - 1]->SetData(GuardSlotRow{row.type, slot, item ? *item : nullptr});
     }
   }
+  void BuildBackdrop(int type) {
+    if (std::exchange(built_, true)) return;
+    const auto view = GetView();
+    view->addChild(
+        XUI::CreateImageViewLater({300, 250}, ResPath::GetBigPainting(Format("guard_equip_bg_%d", type), true)));
+    view->addChild(XUI::CreateImageView({300, 470}, ResPath::GetGuardEquip(Format("guard_equip_type_%d", type))), 5);
+    const auto config = FindConfig(GuardGodEquipConfig);
+    const int* effect = config ? FindAt(config->effect_id, type - 1) : nullptr;
+    const Vec2 at = type >= 1 && type <= 4 ? kEffectPoints[type - 1] : Vec2{300, 250};
+    RenderUnit::CreateEffect(effect ? *effect : 0, view, {.position = at, .zorder = 3, .frame_time = 0.17f});
+  }
   NodePtr CreateSelectEffect() override { return nullptr; }
 
-  bool built_ = false;
+  bool built_ = false;        // the painting, name and effect
+  bool slots_built_ = false;  // the slots, made with the first row
   std::vector<std::unique_ptr<SlotItem>> slots_;
 };
 

@@ -4,11 +4,13 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_edit_box.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
 #include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/list_kit.h"
 #include "gameui/widgets/list_view.h"
 
@@ -135,7 +137,9 @@ void GuildAddMemberView::LoadCallBack() {
   edit->setFontSize(22);
   OnClick("btn_search_member", [this] {
     const std::string name = Get<XEditBox>("ph_search_role_name")->getText();
-    if (!name.empty()) GuildCtrl::SearchGuildQualifiedPlayer(name);
+    // An empty box sends nothing, and says what is missing.
+    if (name.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Common::InputNameTips[1]);
+    GuildCtrl::SearchGuildQualifiedPlayer(name);
   });
   AddEvent(GuildData::Instance(), GuildData::SearchMemberListChange);
 }

@@ -48,13 +48,17 @@ RoleCreateView::RoleCreateView() {
 
 void RoleCreateView::LoadCallBack() {
   RoleScreen::LoadCallBack();
-  // Enter in the name box creates the role as the button does. A name that the box had to cut or clean is shown
-  // first, with the hint, rather than taken unseen.
+  // Whenever editing ends, by Enter or by a tap elsewhere such as on the begin button, the box drops white space and
+  // cuts the name to its length, so that a name of blanks reads as none. Enter in the box then creates the role as
+  // the button does; a name that the box had to cut or clean is shown first rather than taken unseen.
   Get<XEditBox>("edit_name")->addEditEventListener([this](XEditBox& box, EditBoxEvent event) {
-    if (event != EditBoxEvent::Return) return;
-    const std::string typed = box.getText();
-    ChatData::ExamineEditNameNum(box, kMaxNameFontUnits);
-    if (box.getText() == typed && !DialogStands()) OnClickBegin();
+    if (event == EditBoxEvent::Ended) {
+      const std::string typed = box.getText();
+      ChatData::ExamineEditNameNum(box, kMaxNameFontUnits);
+      name_cleaned_ = box.getText() != typed;
+    } else if (event == EditBoxEvent::Return && !std::exchange(name_cleaned_, false) && !DialogStands()) {
+      OnClickBegin();
+    }
   });
   OnClick("btn_random", [this] { RandomName(); });
   for (const int sex : {0, 1})

@@ -23,6 +23,7 @@ class RoleCreateView : public RoleScreen {
 
   int role_sex_ = 0;
   double last_send_create_time_ = 0;
+  bool name_cleaned_ = false;  // the end of the last edit cut or cleaned the name
 };
 
 }  // namespace tavo

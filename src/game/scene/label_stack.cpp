@@ -35,7 +35,7 @@ bool IsHungOnAControl(const XText& line) {
 }
 
 // The HUD's controls, which the player's finger takes: its icons with their captions, the map corner, the tracker,
-// the head bar, the chat strip, the skills. The layers that hold them span the screen and are left out.
+// the head bar, the chat strip, the skills, the joystick. The layers that hold them span the screen and are left out.
 std::vector<Rect> HudControls(Size screen) {
   std::vector<Rect> boxes;
   NodePtr hud;
@@ -48,6 +48,11 @@ std::vector<Rect> HudControls(Size screen) {
     if (!node.isVisible() || node.getOpacity() == 0) return false;
     if (const auto* line = dynamic_cast<const XText*>(&node); line && IsHungOnAControl(*line)) {
       boxes.push_back(node.getNodeToWorldTransform().apply(line->getTextRect()));
+      return false;
+    }
+    // The joystick takes its touches from the layer under it, as a widget would not, and is as large as its pictures.
+    if (node.getName() == "joystick") {
+      for (const NodePtr& part : node.getChildren()) boxes.push_back(part->getWorldBoundingBox());
       return false;
     }
     if (!node.isTouchEnabled()) return true;

@@ -4,6 +4,7 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/chat_pane.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -11,6 +12,7 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_strings.h"
 #include "game/society/society_views.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/accordion.h"
 #include "gameui/widgets/list_view.h"
@@ -360,7 +362,9 @@ void SocietySearchAddView::OnFlush(const FlushParams&) {
 
 void SocietySearchAddView::OnSearchClicked() {
   const std::string text = Get<XEditBox>("edit_search_name")->getText();
-  if (!text.empty()) SocietyCtrl::SearchSomeOneByName(text);
+  // An empty box sends nothing, and says what is missing.
+  if (text.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Common::InputNameTips[1]);
+  SocietyCtrl::SearchSomeOneByName(text);
 }
 
 // --- Friend requests

@@ -3,6 +3,7 @@
 #include "base/value.h"
 #include "config/equip_slots.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/bag_strings.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_manager.h"
@@ -47,6 +48,7 @@ class TipAction {
   void Activate() const;
   void Replace() const;
   void OpenBabyGift() const;
+  void Split() const;
 
   void SendUse(int64_t count = 1) const { BagCtrl::Instance().SendUseItem(item_.series, 0, static_cast<int>(count)); }
 
@@ -62,7 +64,7 @@ void TipAction::Run(TipHandle handle) const {
   switch (handle) {
     case HANDLE_USE: return Use();
     case HANDLE_ONEKEY_USE: return SendUse(item_.num);
-    case HANDLE_SPLIT: return BagCtrl::SendSplitItem(item_.series, static_cast<int>(params_.num.value_or(1)));
+    case HANDLE_SPLIT: return Split();
     case HANDLE_EQUIP: return Equip();
     case HANDLE_REPLACE: return Replace();
     case HANDLE_INPUT: return PutIn();
@@ -82,6 +84,15 @@ void TipAction::Run(TipHandle handle) const {
 }
 
 // --- Using
+
+// A split of the whole stack would leave it as it was, and the server answers it with nothing: the player is told.
+void TipAction::Split() const {
+  const int64_t count = params_.num.value_or(1);
+  if (count >= BagData::Instance().GetItemNumInBagBySeries(item_.series)) {
+    return SysMsgCtrl::FloatingTopRightText(Language::Tip::SplitWholeStack);
+  }
+  BagCtrl::SendSplitItem(item_.series, static_cast<int>(count));
+}
 
 void TipAction::Use() const {
   // The view manager says why a view is still shut.

@@ -16,6 +16,7 @@ inline constexpr char DescardItemAlert[] = "确定要丢弃{color;%s;%s}吗？�
 inline constexpr char DestroyItemAlert[] = "确定要销毁{color;%s;%s}吗？销毁后无法找回。";
 inline constexpr char TipShow4[] = "经验珠尚未蓄满";
 inline constexpr char SelectNumTitle[] = "选择数量";
+inline constexpr char SplitWholeStack[] = "拆分数量需少于物品数量";
 
 inline constexpr char TimeTip[] = "失效时间：%d年%d月%d日 %02d:%02d:%02d";
 inline constexpr char ExpMemory[] = "剩余容量：%s/%s";

@@ -266,6 +266,16 @@ TEST_F(Noble, TheExchangeButtonOffersOnlyTheExchangesLeftToday) {
   Open("KingRoadExchange");
   EXPECT_TRUE(Shows("今日已兑换：0/3次"));
   EXPECT_TRUE(Enabled("btn_2"));
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 10000);
+  Wait(0.5);
+  for (int exchange = 1; exchange <= 3; ++exchange) {
+    ASSERT_TRUE(Enabled("btn_2")) << "before exchange " << exchange;
+    Tap("btn_2");
+    ASSERT_TRUE(RunUntil([&] { return data().GetKingRoadData().times == exchange; }, 2)) << exchange;
+  }
+  Wait(0.3);
+  EXPECT_TRUE(Shows("今日已兑换：3/3次"));
+  EXPECT_FALSE(Enabled("btn_2")) << "the day's three are used";
 }
 
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
