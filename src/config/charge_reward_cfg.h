@@ -10,15 +10,16 @@
 
 namespace tavo {
 
-// A number, or a pair chosen by the role's sex.
+// A number, or a pair chosen by the role's sex. A number stands for both sexes.
 struct BySexId {
   std::vector<int> ids;
   void Read(TableReader& r) {
     if (r.value().IsArray()) {
       r.Read(ids);
     } else {
-      ids.emplace_back();
-      r.Read(ids.back());
+      int id = 0;
+      r.Read(id);
+      ids = {id, id};
     }
   }
 };

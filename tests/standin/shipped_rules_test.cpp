@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -273,5 +274,65 @@ TEST(ShippedStandIns, TheTrialsCurrentFloorIsFramedAndItsCardShowsThrough) {
   }
 }
 
+// A page whose centre is a thing shows the thing: the furnace's relic, the war pet, the guard, the magic treasure, a
+// tier's showcase, the king road's level, the holy pattern's beast, the ring spirits. The effects that the tables give
+// for such a place, and those that the pages name for one, are drawn as a figure or a picture, never as the sparkle
+// that any other effect gets; two tables that gave one number two meanings would draw one of them wrong, and so fail.
+TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto draws_a_thing = [&](int effect) {
+    const auto scope = book.Find("effect_ui_" + std::to_string(effect));
+    if (!scope) return std::string("no rule");
+    const std::string style = scope->at("style").Text();
+    static const std::set<std::string> kFigures = {"monster", "human", "hero", "item", "emoji", "icon", "tile"};
+    if (kFigures.contains(style)) return std::string();
+    if (style == "fx_word" && scope->contains("emoji") && !scope->at("emoji").Text().empty()) return std::string();
+    return style;
+  };
+  // The tables' fields that name the effect that stands for the row's thing.
+  const std::pair<const char*, const char*> kTables[] = {
+      {"godfurnace/GodFurnacesAdvCfg.json", "effectId"},
+      {"hero/HeroConfig.json", "effect_id"},
+      {"hero/HuanHuaConfig/HuanHua1.json", "effect_id"},
+      {"hero/HuanHuaConfig/HuanHua2.json", "effect_id"},
+      {"hero/HuanHuaConfig/HuanHua3.json", "effect_id"},
+      {"item/GuardGodEquipConfig.json", "effect_id"},
+      {"vip/KingRoadCfg.json", "effect_id"},
+      {"charge/ActivityGiftConfig.json", "effect_id"},
+      {"misc/ArtifactConfig.json", "eff_id"},
+      {"misc/CuttingUpgradeConfig.json", "effect_id"},
+      {"welfare/JueBanQiangGouConfig.json", "effect_id"},
+      {"pet/DiamondsPetsConfig.json", "effect_ui"},
+  };
+  std::function<void(const Value&, std::string_view, std::set<int>&)> collect =
+      [&](const Value& value, std::string_view key, std::set<int>& into) {
+        for (const Value& item : value.Items()) collect(item, key, into);
+        for (const Value::Member& member : value.Members()) {
+          if (member.key != key) {
+            collect(member.value, key, into);
+          } else if (member.value.IsNumber()) {
+            into.insert(member.value.AsInt());
+          } else {
+            for (const Value& id : member.value.Items()) into.insert(id.AsInt());
+          }
+        }
+      };
+  for (const auto& [file, key] : kTables) {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    ASSERT_TRUE(text) << file;
+    const auto table = Value::ParseJson(*text);
+    ASSERT_TRUE(table) << file;
+    std::set<int> effects;
+    collect(*table, key, effects);
+    EXPECT_FALSE(effects.empty()) << file;
+    for (const int effect : effects) EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
+  }
+  // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
+  // honour page's model, the holy pattern window's beasts and the ring spirits of both hands.
+  std::vector<int> named = {1160, 309};
+  for (int effect = 2201; effect <= 2204; ++effect) named.push_back(effect);
+  for (int effect = 2071; effect <= 2082; ++effect) named.push_back(effect);
+  for (const int effect : named) EXPECT_EQ(draws_a_thing(effect), "") << "effect " << effect;
+}
 }  // namespace
 }  // namespace tavo

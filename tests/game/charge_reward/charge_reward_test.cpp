@@ -5,6 +5,8 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
+#include "game/widgets/showcase.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "tests/support/known_tables.h"
@@ -57,6 +59,17 @@ TEST_F(ChargeRewards, TheFirstChargeTiersFollowTheWordAndStayRechargedOnceTaken)
   EXPECT_TRUE(data().GetFirstChargeIsAllGet());
   EXPECT_EQ(data().FirstChargeRemind(), 0);
   EXPECT_TRUE(data().IsShouChong());
+}
+
+// A tier's effect given as one number is shown to a role of either sex, as a pair is by the role's sex.
+TEST_F(ChargeRewards, ATiersEffectGivenAsOneNumberIsShownToBothSexes) {
+  const auto table = FindConfig(ActivityGiftConfig);
+  ASSERT_TRUE(table && !table->RechargeGift.empty());
+  const auto& grades = table->RechargeGift.front().rewardGrade;
+  ASSERT_GE(grades.size(), 2u);
+  const auto& ids = grades[1].effect_id.ids;
+  EXPECT_EQ(BySex(ids, 0), 2261);
+  EXPECT_EQ(BySex(ids, 1), 2261);
 }
 
 TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {
