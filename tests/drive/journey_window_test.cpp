@@ -49,7 +49,7 @@ class JourneyWindow : public LoginTest, public testing::WithParamInterface<Size>
 TEST_P(JourneyWindow, TheHudsIconsAndTheHeadBarsButtonsKeepApart) {
   ASSERT_TRUE(Play({.launch = {.frame_size = GetParam()}, .account = "small", .name = "s1.小窗"}));
   DismissItemOffers();
-  Gm("@level 50");
+  Gm("@level 60");  // where 跨服BOSS joins the top rows
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Wait(1);
