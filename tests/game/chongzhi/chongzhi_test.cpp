@@ -148,6 +148,36 @@ TEST(PriceListReply, DigitStringsCountAndWhatIsNoListIsIgnored) {
   EXPECT_EQ(ChongzhiData::ParsePriceList(R"({"data": {}})")->size(), 0u);
 }
 
+// A hostile list: a row that is no whole, sane, positive price is left out with a log line, so that the price a row
+// shows is the price it charges.
+TEST(PriceListReply, ARowThatIsNoWholeSanePriceIsLeftOut) {
+  struct Case {
+    const char* row;
+    bool kept;
+  };
+  for (const auto& [row, kept] : std::initializer_list<Case>{{R"("money": 6, "gold": 1200)", true},
+                                                             {R"("money": "648", "gold": "129600")", true},
+                                                             {R"("money": 1e300, "gold": 1)", false},
+                                                             {R"("money": 12.5, "gold": 1250)", false},
+                                                             {R"("money": "12.5", "gold": 1250)", false},
+                                                             {R"("money": 6, "gold": 1e300)", false},
+                                                             {R"("money": 6, "gold": 0.5)", false},
+                                                             {R"("money": -6, "gold": 600)", false},
+                                                             {R"("money": "nan", "gold": 600)", false},
+                                                             {R"("money": "inf", "gold": 600)", false},
+                                                             {R"("money": 6, "gold": 600, "id": 1e300)", false}}) {
+    const std::string id = std::string_view(row).find("\"id\"") == std::string_view::npos ? R"("id": 1, )" : "";
+    LogCapture log;
+    const std::string body =
+        std::string(R"({"data": {"recharge_list": [{)") + id + row + R"(}, {"id": 9, "money": 1, "gold": 1}]}})";
+    const auto rows = ChongzhiData::ParsePriceList(body);
+    ASSERT_TRUE(rows) << row;
+    EXPECT_EQ(rows->size(), kept ? 2u : 1u) << row;
+    EXPECT_EQ(log.Contains("is left out"), !kept) << row;
+    for (const PriceRow& price : *rows) EXPECT_EQ(price.money, static_cast<double>(static_cast<int64_t>(price.money)));
+  }
+}
+
 TEST_F(RechargeRoad, TheDoubleRebateMarksTheTiersThatUsedIt) {
   TestNet net;
   net.Deliver(SCDoubleRebageMsg{.is_open_double = 1, .max_times = 3});
