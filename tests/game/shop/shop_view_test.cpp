@@ -6,6 +6,7 @@
 #include "game/shop/quick_buy_with_confirm.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_views.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -86,6 +87,25 @@ TEST_F(ShopWindow, TheTreasureTabSellsWithinTheDayLimit) {
   Wait(0.5);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(3477), 3);
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD), balance - 3 * 15);
+}
+
+// A refusal that comes without the server's reason says that the purchase failed; one with its reason says only that.
+TEST_F(ShopWindow, ARefusedPurchaseSaysItFailed) {
+  TestNet net;
+  net.Deliver(SCBuyResult{.is_succeed = false});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("购买失败")) << testing::PrintToString(Texts());
+  Wait(3);
+  EXPECT_FALSE(Shows("购买失败"));
+
+  net.Deliver(SCSystemTipsMsg{.tips_type = 2, .content = "货币不足"});
+  net.Deliver(SCBuyResult{.is_succeed = false});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("货币不足"));
+  EXPECT_FALSE(Shows("购买失败"));
+  net.Deliver(SCBuyResult{.is_succeed = true});
+  Wait(0.3);
+  EXPECT_FALSE(Shows("购买失败"));
 }
 
 // The item tab shows three lines of two; a finger drags the rest into sight, down to the last row, which a tap picks.
