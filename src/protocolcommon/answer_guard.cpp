@@ -22,7 +22,6 @@
 #include "protocolcommon/protocol/protocol_219_consign.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
-#include "protocolcommon/protocol/protocol_221_activity.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "protocolcommon/protocol/protocol_224_fuben_mutil.h"
@@ -44,6 +43,8 @@ Guarded Entry(std::vector<uint8_t> others = {}) {
   return {Request::msg_type, std::move(others)};
 }
 
+// Not the activities' one request: it carries their queries, claims and draws alike, and a page sends it again with
+// the same bytes on purpose (ten draws are ten requests).
 const std::vector<Guarded>& Table() {
   static const std::vector<Guarded> table = {
       // Purchases, exchanges and paid refreshes.
@@ -119,14 +120,12 @@ const std::vector<Guarded>& Table() {
       Entry<CSGetRedEnvlopeRewardReq>(),
       Entry<CSRobRedEnvelope>(),
       Entry<CSBagRecycleRewardReq>(),
-      // The activities' claims and paid offers, and their queries, which are answered alike.
-      Entry<CSSendActivityBrillantReq>({139}),
   };
   return table;
 }
 
 RepeatGuard& Pending() {
-  static RepeatGuard guard(kMinHoldSeconds, kMaxHoldSeconds);
+  static RepeatGuard guard(0, kMaxHoldSeconds);
   return guard;
 }
 

@@ -1,6 +1,6 @@
 // The requests that spend money or claim an award go out once per answer: the same request again (the same bytes)
 // while the first one's answer is pending is not sent, so that a double tap on any buy or claim button buys or claims
-// once. A copy is held back for half a second whatever comes, and then until the answer or for two seconds at most.
+// once. A copy is held back until the answer comes, and for two seconds at most.
 // Every Send passes through it; the pool of handlers tells it what came.
 #pragma once
 
@@ -14,7 +14,6 @@ namespace tavo {
 
 namespace answer_guard {
 
-inline constexpr double kMinHoldSeconds = 0.5;
 inline constexpr double kMaxHoldSeconds = 2;
 
 struct Guarded {

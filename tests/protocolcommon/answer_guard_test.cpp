@@ -37,9 +37,9 @@ struct AnswerGuard : testing::Test {
   TestNet net;
 };
 
-// Every request that spends or claims, of whatever feature: a second copy sent while the first waits goes nowhere; an
-// answer from one of the systems that answer it lets the next copy go after half a second, and without an answer it
-// goes after two seconds. Another body, or a request that spends nothing, goes at once.
+// Every request that spends or claims, of whatever feature: a second copy sent while the first waits goes nowhere; a
+// notification of any of the systems that answer it lets the next copy go, and without an answer it goes after two
+// seconds. Another body, or a request that spends nothing, goes at once.
 TEST_F(AnswerGuard, EverySpendingOrClaimingRequestGoesOnceWhileItsAnswerIsPending) {
   ASSERT_FALSE(answer_guard::List().empty());
   for (const answer_guard::Guarded& guarded : answer_guard::List()) {
@@ -50,13 +50,12 @@ TEST_F(AnswerGuard, EverySpendingOrClaimingRequestGoesOnceWhileItsAnswerIsPendin
     NOW_TIME += 0.25;
     EXPECT_EQ(Send(type), 0u) << "a double tap";
     EXPECT_EQ(Send(type, {2, 0, 0, 0}), 1u) << "another slot or row";
-    for (const uint8_t system : guarded.answered_by) Answer(MakeMsgType(system, 250));
-    EXPECT_EQ(Send(type), 0u) << "answered, yet within half a second";
-    NOW_TIME += 0.25;
-    EXPECT_EQ(Send(type), 1u) << "answered";
+    for (const uint8_t system : guarded.answered_by) {
+      Answer(MakeMsgType(system, 250));
+      EXPECT_EQ(Send(type), 1u) << "answered by system " << int{system};
+      EXPECT_EQ(Send(type), 0u);
+    }
 
-    NOW_TIME += 0.25;
-    EXPECT_EQ(Send(type), 0u);
     Answer(MakeMsgType(static_cast<uint8_t>(GetSysId(type) ^ 0x5a), 250));
     NOW_TIME += 1.5;
     EXPECT_EQ(Send(type), 0u) << "no answer: still pending";
@@ -69,8 +68,8 @@ TEST_F(AnswerGuard, EverySpendingOrClaimingRequestGoesOnceWhileItsAnswerIsPendin
 TEST_F(AnswerGuard, ASystemTipAnswersAsARefusalAndOtherRequestsAreNotHeld) {
   const MsgType buy = CSBuyItemFromStore::msg_type;
   EXPECT_EQ(Send(buy), 1u);
+  EXPECT_EQ(Send(buy), 0u);
   Answer(SCSystemTipsMsg::msg_type);
-  NOW_TIME += 0.5;
   EXPECT_EQ(Send(buy), 1u) << "refused with a reason";
   EXPECT_DOUBLE_EQ(answer_guard::LastTipAt(), 100);
 
