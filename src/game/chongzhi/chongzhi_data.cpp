@@ -21,8 +21,9 @@ namespace {
 
 constexpr double kRateWithoutList = 100;
 
-// Above these a row is taken for an operator's mistake, not a price: the dearest packaged tier is 80000 yuan.
-constexpr double kMaxPrice = 1e6;
+// Above these a row is taken for an operator's mistake, not a price (the dearest packaged tier is 80000 yuan): every
+// place that shows or sends an amount holds them exactly.
+constexpr double kMaxPrice = 1e9;
 constexpr double kMaxGold = 2147483647;
 
 bool IsWhole(double number, double most) { return number > 0 && number <= most && number == std::floor(number); }
