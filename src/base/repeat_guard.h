@@ -1,6 +1,6 @@
 // Holds back a second copy of a request that spends money or claims an award while the first one's answer is
-// pending, so that a double tap buys or claims once. A copy is held for at least `min_hold` seconds, which covers a
-// double tap however quickly the answer comes, and for at most `max_hold`; in between, the answer lets it go.
+// pending, so that a double tap buys or claims once. A copy is held for at least `min_hold` seconds and for at most
+// `max_hold`; in between, the answer lets it go. A payment, which has no answer, holds for one time alike.
 //
 //   if (!guard.Admit(key, NOW_TIME)) return;  // the same request is still waiting
 //   ... later, when an answer comes: guard.Answered([&](int tag) { return tag == kStore; });
