@@ -44,7 +44,8 @@ Guarded Entry(std::vector<uint8_t> others = {}) {
 }
 
 // Not the activities' one request: it carries their queries, claims and draws alike, and a page sends it again with
-// the same bytes on purpose (ten draws are ten requests).
+// the same bytes on purpose (ten draws are ten requests). Nor the hunt's exchange, which trades two like pieces as
+// two like requests.
 const std::vector<Guarded>& Table() {
   static const std::vector<Guarded> table = {
       // Purchases, exchanges and paid refreshes.
@@ -64,7 +65,6 @@ const std::vector<Guarded>& Table() {
       Entry<CSExpandBagReq>(),
       Entry<CSStorageBuyCell>(),
       Entry<CSDuiHuanItemReq>(),
-      Entry<CSExchangeItemReq>(),
       Entry<CSExchangeCrossReq>({139, 144, 75}),
       Entry<CSPrestigeTaskExchangeReq>(),
       Entry<CSIntegralExchangeBagReq>({7}),

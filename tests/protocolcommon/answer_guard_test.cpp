@@ -82,13 +82,15 @@ TEST_F(AnswerGuard, ASystemTipAnswersAsARefusalAndOtherRequestsAreNotHeld) {
 }
 
 // The table covers the game: every request whose name tells of a purchase, an exchange, a draw or a claim is held,
-// but for those named alike that ask for a state, open a page, trade face to face or raise what the role has.
+// but for those named alike that ask for a state, open a page, trade face to face or raise what the role has, and the
+// hunt's exchange, which a page sends twice alike on purpose.
 TEST(AnswerGuardTable, EveryRequestNamedForBuyingOrClaimingIsHeld) {
   const std::regex spends(
       "Buy|Reward|Award|Receive|Reciver|Exchange|DuiHuan|Gift|Xunbao|Draw|Turnbel|Investment|"
       "Luxury|Welfare|Sign|Infinite|RedEnv|Expand|Storage.*Cell|Grap|Rob|GmShop|Mystical");
   const std::set<std::string> named_alike = {
       "CSOnlineRewardInfo",
+      "CSExchangeItemReq",
       "CSTransmitToRobEscortReq",
       "CSLuxuryEquipUpgradeReq",
       "CSHeroSignetUpReq",
