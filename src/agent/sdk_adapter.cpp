@@ -316,7 +316,7 @@ void SdkAdapter::RequestOrder(Value record) {
 
   auto& pending = order_requests_.emplace_back();
   const auto place = std::prev(order_requests_.end());
-  pending = HttpClient::Instance().Request(
+  pending = HttpClient::Instance().RequestOnce(
       WithQuery(ScriptUrl(row_->pay.order_script), query), [this, place, record](const HttpResult& result) mutable {
         order_requests_.erase(place);  // Ends this callback's owner last of all: nothing below touches it.
         const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
@@ -335,7 +335,7 @@ void SdkAdapter::RequestSign(Value record) {
                           "notifyid", "productName"}) {
     query.emplace_back(key, FieldText(record, key));
   }
-  sign_request_ = HttpClient::Instance().Request(
+  sign_request_ = HttpClient::Instance().RequestOnce(
       WithQuery(ScriptUrl(row_->pay.script), query), [this, record](const HttpResult& result) mutable {
         sign_request_.Cancel();
         const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();

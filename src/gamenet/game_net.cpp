@@ -9,6 +9,7 @@
 #include "host/game_net_manager.h"
 #include "host/host_adapter.h"
 #include "platform/platform.h"
+#include "protocolcommon/answer_guard.h"
 
 namespace tavo {
 namespace {
@@ -99,6 +100,8 @@ void GameNet::OnDisconnect(uint32_t net_id) {
   is_connected_ = false;
   is_enter_role_suc_ = false;
   net_id_ = GameNetManager::kNoConnection;
+  // What waited for an answer from the old connection waits no more: the next tap is the player's own.
+  answer_guard::Clear();
   Log("disconnect from role server!");
   Fire(LoginEventType::GAME_SERVER_DISCONNECTED, reason, false);
 }

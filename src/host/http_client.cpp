@@ -20,6 +20,10 @@ Handle HttpClient::Request(std::string url, HttpCallback callback) {
   return session_.start({.url = std::move(url), .timeout = kRequestTimeout}, std::move(callback));
 }
 
+Handle HttpClient::RequestOnce(std::string url, HttpCallback callback) {
+  return session_.start({.url = std::move(url), .timeout = kRequestTimeout, .once = true}, std::move(callback));
+}
+
 void HttpClient::Request(std::string url) { Request(std::move(url), nullptr).Detach(); }
 
 Handle HttpClient::Download(std::string url, std::string path, HttpCallback callback) {

@@ -81,6 +81,10 @@ class HttpSession::Transfer {
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    if (job_.once) {
+      curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (!job_.body.empty()) {
       headers_ = curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:");
       curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);

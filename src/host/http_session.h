@@ -37,6 +37,9 @@ struct HttpJob {
   double timeout = 0;
   // Told the bytes received so far, as they arrive.
   std::function<void(int64_t)> progress = {};
+  // Sent at most once, for a request that moves money: on a connection of its own that is closed after it. On a
+  // kept-alive connection that the server had closed unseen, the transport would send the request again by itself.
+  bool once = false;
 };
 
 class HttpSession {

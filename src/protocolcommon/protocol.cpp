@@ -2,6 +2,7 @@
 
 #include "base/callback_list.h"
 #include "base/log.h"
+#include "protocolcommon/answer_guard.h"
 
 namespace tavo {
 namespace {
@@ -18,7 +19,7 @@ void wire_detail::ReportDropped(MsgType type, const char* reason) {
 }
 
 void wire_detail::SendFrame(MsgType type, ByteSpan frame) {
-  if (frame.empty()) return;
+  if (frame.empty() || !answer_guard::MaySend(type, frame, NOW_TIME)) return;
   LogT("Send[{}  {}]", GetSysId(type), GetCmdId(type));
   SendHooks().Call(frame);
 }

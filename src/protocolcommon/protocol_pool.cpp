@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "protocolcommon/answer_guard.h"
 
 namespace tavo {
 
@@ -17,6 +18,7 @@ Handle ProtocolPool::RegisterMsgOperate(MsgType type, std::function<void(ByteSpa
 }
 
 void ProtocolPool::Dispatch(MsgType type, ByteSpan body) {
+  answer_guard::Received(type);
   const auto found = msg_operate_table_.find(type);
   if (found == msg_operate_table_.end() || !found->second->IsActive()) {
     return Log("====Unknow protocol:[{}  {}].{}", GetSysId(type), GetCmdId(type), type);

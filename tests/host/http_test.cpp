@@ -4,6 +4,7 @@
 
 #include "host/http_client.h"
 #include "host/http_requester.h"
+#include "tests/support/silent_server.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_web_server.h"
 
@@ -133,6 +134,29 @@ TEST_F(HostHttp, StalledServerHoldsUpNoFrameAndTimesOut) {
   ASSERT_EQ(results.size(), 2u);
   EXPECT_FALSE(results[0].ok());
   EXPECT_TRUE(results[1].ok());
+}
+
+// A payment goes out once: after a price list left its connection in the pool, the server drops that connection on
+// the payment unanswered, and the payment is not sent again on a fresh one behind the payer's back. Where every later
+// connection is dropped too, the payment fails, once.
+TEST_F(HostHttp, ARequestThatMovesMoneyIsSentOnceWhenTheServerDropsItsConnection) {
+  for (const bool answer_once : {false, true}) {
+    SilentServer server(answer_once);
+    const Handle prices = http.Request(server.Url("/prices"), Collect());
+    ASSERT_TRUE(env.host.settle());
+    http.Update();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok());
+    results.clear();
+
+    const Handle pay = http.RequestOnce(server.Url("/pay?order_id=7&sign=x"), Collect());
+    ASSERT_TRUE(env.host.settle());
+    http.Update();
+    ASSERT_EQ(results.size(), 1u) << answer_once;
+    EXPECT_EQ(server.Count("GET /pay"), 1) << answer_once;
+    EXPECT_EQ(results[0].ok(), !answer_once);
+    results.clear();
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void DevAdapter::Pay(const PayRequest& request) {
   Log("dev pay: order {}, {} yuan", order, amount);
   auto& pending = payments_.emplace_back();
   const auto place = std::prev(payments_.end());
-  pending = HttpClient::Instance().Request(url, [this, place, order_id = order](const HttpResult& result) {
+  pending = HttpClient::Instance().RequestOnce(url, [this, place, order_id = order](const HttpResult& result) {
     const std::string order = order_id;
     payments_.erase(place);  // Ends this callback's owner, and with it the captures.
     const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();

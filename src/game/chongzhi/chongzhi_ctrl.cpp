@@ -79,10 +79,7 @@ void ChongzhiCtrl::Pay(double amount, const std::string& type) {
 }
 
 bool ChongzhiCtrl::IsRepeatedOrder(double amount, const std::string& type) {
-  const bool repeated = last_order_ && last_order_->amount == amount && last_order_->type == type &&
-                        NOW_TIME - last_order_->at < kRepeatedOrderSeconds - kTimeEpsilon;
-  if (!repeated) last_order_ = LastOrder{.amount = amount, .type = type, .at = NOW_TIME};
-  return repeated;
+  return !orders_.Admit(NumberText(amount) + "|" + type, NOW_TIME);
 }
 
 void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index = index}); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/handle.h"
+#include "base/repeat_guard.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/base_controller.h"
 
@@ -55,13 +56,8 @@ class ChongzhiCtrl : public BaseController, public Singleton<ChongzhiCtrl> {
   bool IsRepeatedOrder(double amount, const std::string& type);
   void OnPriceList(const std::string& body);
 
-  // The last order that went out, and when (the game clock).
-  struct LastOrder {
-    double amount = 0;
-    std::string type;
-    double at = 0;
-  };
-  std::optional<LastOrder> last_order_;
+  // A payment has no answer to wait for: an order goes out once in its time.
+  RepeatGuard orders_{kRepeatedOrderSeconds, kRepeatedOrderSeconds};
 
   ChongzhiData data_;
   std::unique_ptr<FreeRechargeView> free_recharge_view_;

@@ -21,8 +21,16 @@ namespace {
 
 constexpr double kRateWithoutList = 100;
 
-// A row that credits no gold, or costs nothing, would start a payment for the wrong amount: it is no price.
-bool Payable(double money, double gold) { return money > 0 && gold > 0; }
+// Above these a row is taken for an operator's mistake, not a price (the dearest packaged tier is 80000 yuan): every
+// place that shows or sends an amount holds them exactly.
+constexpr double kMaxPrice = 1e9;
+constexpr double kMaxGold = 2147483647;
+
+bool IsWhole(double number, double most) { return number > 0 && number <= most && number == std::floor(number); }
+
+// A row that credits no gold, or costs nothing, would start a payment for the wrong amount: it is no price. The price
+// rows show whole money units, so a fraction would show one price and charge another.
+bool Payable(double money, double gold) { return IsWhole(money, kMaxPrice) && IsWhole(gold, kMaxGold); }
 
 std::vector<PriceRow> PackagedRows() {
   std::vector<PriceRow> rows;
@@ -190,8 +198,8 @@ std::optional<std::vector<PriceRow>> ChongzhiData::ParsePriceList(std::string_vi
     const std::optional<double> id = NumberOf(entry["id"]);
     const std::optional<double> money = NumberOf(entry["money"]);
     const std::optional<double> gold = NumberOf(entry["gold"]);
-    if (!id || !money || !gold || !Payable(*money, *gold)) {
-      Log("price list: a row without a positive price and gold is left out: {}", entry.ToJson());
+    if (!id || !(std::abs(*id) <= kMaxGold) || !money || !gold || !Payable(*money, *gold)) {
+      Log("price list: a row without a whole positive price and gold is left out: {}", entry.ToJson());
       continue;
     }
     rows.push_back({.id = static_cast<int>(*id),

@@ -1,8 +1,13 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "base/clock.h"
+#include "base/timer_quest.h"
 #include "game/common/stores.h"
 #include "game/common/tip_hub.h"
+#include "game/shop/shop_strings.h"
 #include "game/shop/shop_views.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "protocolcommon/answer_guard.h"
 
 namespace tavo {
 
@@ -25,12 +30,26 @@ ShopCtrl::ShopCtrl() : view_(std::make_unique<ShopView>()), preview_(std::make_u
   Own(TipHub::Answers().Add(TipHub::TipAsk::CrossServerBare, [](const ItemDataWrapper& item, const ItemConfig&) {
     return ShopData::GetCrossServerItemCanUse(item.item_id);
   }));
-  RegisterProtocol(data_, &ShopData::BuyReplyResult);
+  RegisterProtocol<SCBuyResult>([this](const SCBuyResult& result) {
+    data_.BuyReplyResult(result);
+    if (!result.is_succeed) SayWhenRefusedSilently();
+  });
   RegisterProtocol(data_, &ShopData::SetMysticalShopData);
   RegisterProtocol(data_, &ShopData::SetShopLimitInfo);
 }
 
 ShopCtrl::~ShopCtrl() = default;
+
+// A refusal usually comes with the server's reason, just before it or in the same read. Without one the player is
+// told that the purchase failed, rather than nothing.
+void ShopCtrl::SayWhenRefusedSilently() {
+  const double refused_at = NOW_TIME;
+  refusal_check_ = GlobalTimerQuest().AddDelayTimer(
+      [refused_at] {
+        if (answer_guard::LastTipAt() < refused_at - kReasonSeconds) SysMsgCtrl::ErrorRemind(Language::Shop::BuyFailed);
+      },
+      0);
+}
 
 void ShopCtrl::BuyItemFromStore(int buy_id, int buy_count, int item_id, bool auto_use) {
   Send(CSBuyItemFromStore{.buy_id = buy_id, .buy_count = buy_count, .item_id = item_id, .auto_use = auto_use});

@@ -23,6 +23,12 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   static void SendRefreshMysticalItemReq(int refresh_type);
 
  private:
+  // How long before a refusal the server's reason for it may have come.
+  static constexpr double kReasonSeconds = 0.5;
+
+  void SayWhenRefusedSilently();
+
+  Handle refusal_check_;
   std::unique_ptr<ShopView> view_;
   std::unique_ptr<ShopMysticalChildView> preview_;
   ShopData data_;

@@ -106,6 +106,19 @@ int64_t ShopData::GetMoneyHeld(MoneyType type) {
 
 void ShopData::SetMysticalShopData(const SCMysticalShopInfo& info) {
   mystical_shop_info_ = info;
+  // A slot is one offer, shown and bought once, and a price below 0 is no price: such slots are not for sale.
+  std::set<int> seen;
+  std::erase_if(mystical_shop_info_.item_list, [&seen](const MysticalSlot& slot) {
+    if (slot.price < 0) {
+      Log("mystical shop: slot {} has the price {} and is not for sale", slot.shop_id, slot.price);
+      return true;
+    }
+    if (!seen.insert(slot.shop_id).second) {
+      Log("mystical shop: slot {} is sent twice and is shown once", slot.shop_id);
+      return true;
+    }
+    return false;
+  });
   client_time_ = Status::NowTime;
   DispatchEvent(MYSTICAL_DATA_CHANGE);
 }

@@ -9,6 +9,7 @@ inline constexpr char NeedNoble[] = "需要贵族%d才可购买";
 inline constexpr char MoneyShort[] = "%s不足";
 inline constexpr char DayLimit[] = "每日限购: {color;%s;%d / %d}";
 inline constexpr char OncePerRole[] = "每人只能购买一次";
+inline constexpr char BuyFailed[] = "购买失败";
 
 inline constexpr char BestPreview[] = "极品预览";
 inline constexpr char MyShopLifeTime[] = "距离下次刷新：";

@@ -1,4 +1,6 @@
 // The shop window, its store pages, the mystical shop and its preview.
+#include <limits>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
@@ -235,7 +237,9 @@ int64_t ShopNormalView::GetMaxBuyNum() const {
   if (!item_cfg_) return 1;
   const int64_t price = item_cfg_->Price().price;
   const int64_t most = price > 0 ? ShopData::GetMoneyHeld(item_cfg_->Price().type) / price : 0;
-  return most > 0 ? most : 1;
+  // A row with a limit sells no more than the purchases left, which the server would refuse.
+  const std::optional<int> left = LeftOf(*item_cfg_, IsNoble());
+  return std::min<int64_t>(most > 0 ? most : 1, left ? std::max(*left, 0) : std::numeric_limits<int64_t>::max());
 }
 
 void ShopNormalView::RefreshPurchaseView(int64_t count) {

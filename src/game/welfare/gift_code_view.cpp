@@ -134,7 +134,7 @@ void GiftCodePage::Redeem() {
   const std::string code = ui_->edit->getText();
   if (code.empty()) return;
   const bool card = code.size() == kCardLength;
-  ui_->requests.push_back(HttpClient::Instance().Request(GiftCodeUrl(code), [card](const HttpResult& result) {
+  ui_->requests.push_back(HttpClient::Instance().RequestOnce(GiftCodeUrl(code), [card](const HttpResult& result) {
     const char* hint = card ? GiftReplyA(result.body) : GiftReplyB(result.body);
     if (hint) {
       SysMsgCtrl::ErrorRemind(hint);

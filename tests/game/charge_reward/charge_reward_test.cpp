@@ -8,6 +8,8 @@
 #include "game/widgets/showcase.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/obj_attr.h"
+#include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -70,6 +72,27 @@ TEST_F(ChargeRewards, ATiersEffectGivenAsOneNumberIsShownToBothSexes) {
   const auto& ids = grades[1].effect_id.ids;
   EXPECT_EQ(BySex(ids, 0), 2261);
   EXPECT_EQ(BySex(ids, 1), 2261);
+}
+
+// Each change of gold may be a charge and asks for the first and daily charge states, but 300 changes in one read ask
+// once, in the next frame; a change in a later frame asks again.
+TEST_F(ChargeRewards, ManyChangesOfGoldInOneReadAskForTheChargeStatesOnce) {
+  TestNet net;
+  Bytes frames;
+  for (int gold = 1; gold <= 300; ++gold) {
+    const Bytes frame = Encode(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::ACTOR_GOLD, 1000.0 + gold}}}, NOW_TIME);
+    frames.insert(frames.end(), frame.begin(), frame.end());
+  }
+  net.DeliverBytes(frames);
+  Wait(0.1);
+  EXPECT_EQ(net.Take<CSFirstChargeInfoReq>().size(), 1u);
+  EXPECT_EQ(net.Take<CSChargeEveryDayInfoReq>().size(), 1u);
+
+  Wait(1);
+  net.Deliver(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::ACTOR_GOLD, 7.0}}});
+  Wait(0.1);
+  EXPECT_EQ(net.Take<CSFirstChargeInfoReq>().size(), 1u);
+  EXPECT_EQ(net.Take<CSChargeEveryDayInfoReq>().size(), 1u);
 }
 
 TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {

@@ -13,12 +13,14 @@
 #include "game/other/other_data.h"
 #include "platform/global_config.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "sandbox/recharge.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/silent_server.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -59,6 +61,24 @@ TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   EXPECT_THAT((std::vector{orders[1].Param("type"), orders[2].Param("type")}),
               testing::UnorderedElementsAre("103|7", "103"))
       << "an activity's offer as its text, a supreme gift as 100 + its grade";
+}
+
+// The payment notice goes out once. After an answered one left its connection in the pool, the operator drops that
+// connection on the next notice unanswered; the notice is not sent again on a fresh one. Where the operator drops
+// every later connection, the payment says that it failed, once sent.
+TEST_F(RechargeRoad, APaymentNoticeIsSentOnceWhenTheOperatorDropsItsConnection) {
+  for (const bool answer_once : {false, true}) {
+    SilentServer operator_host(answer_once, R"({"ret":0})");
+    SETTINGS.verify_host = "127.0.0.1:" + std::to_string(operator_host.port());
+    ChongzhiCtrl::Recharge(30);
+    ASSERT_TRUE(RunUntil([&] { return operator_host.Count("amount=30") == 1; }, 5)) << answer_once;
+    Wait(0.5);
+    ChongzhiCtrl::Recharge(6);
+    Wait(1);
+    EXPECT_EQ(operator_host.Count("amount=6&"), 1) << answer_once;
+    EXPECT_EQ(Shows("支付失败，请联系客服"), answer_once);
+    Wait(3);
+  }
 }
 
 TEST_F(RechargeRoad, NoAmountAnUnknownTypeOrPaymentsSwitchedOffStartNoPayment) {
@@ -126,6 +146,36 @@ TEST(PriceListReply, DigitStringsCountAndWhatIsNoListIsIgnored) {
   EXPECT_FALSE(ChongzhiData::ParsePriceList("not json"));
   EXPECT_FALSE(ChongzhiData::ParsePriceList(R"({"ret": 1})"));
   EXPECT_EQ(ChongzhiData::ParsePriceList(R"({"data": {}})")->size(), 0u);
+}
+
+// A hostile list: a row that is no whole, sane, positive price is left out with a log line, so that the price a row
+// shows is the price it charges.
+TEST(PriceListReply, ARowThatIsNoWholeSanePriceIsLeftOut) {
+  struct Case {
+    const char* row;
+    bool kept;
+  };
+  for (const auto& [row, kept] : std::initializer_list<Case>{{R"("money": 6, "gold": 1200)", true},
+                                                             {R"("money": "648", "gold": "129600")", true},
+                                                             {R"("money": 1e300, "gold": 1)", false},
+                                                             {R"("money": 12.5, "gold": 1250)", false},
+                                                             {R"("money": "12.5", "gold": 1250)", false},
+                                                             {R"("money": 6, "gold": 1e300)", false},
+                                                             {R"("money": 6, "gold": 0.5)", false},
+                                                             {R"("money": -6, "gold": 600)", false},
+                                                             {R"("money": "nan", "gold": 600)", false},
+                                                             {R"("money": "inf", "gold": 600)", false},
+                                                             {R"("money": 6, "gold": 600, "id": 1e300)", false}}) {
+    const std::string id = std::string_view(row).find("\"id\"") == std::string_view::npos ? R"("id": 1, )" : "";
+    LogCapture log;
+    const std::string body =
+        std::string(R"({"data": {"recharge_list": [{)") + id + row + R"(}, {"id": 9, "money": 1, "gold": 1}]}})";
+    const auto rows = ChongzhiData::ParsePriceList(body);
+    ASSERT_TRUE(rows) << row;
+    EXPECT_EQ(rows->size(), kept ? 2u : 1u) << row;
+    EXPECT_EQ(log.Contains("is left out"), !kept) << row;
+    for (const PriceRow& price : *rows) EXPECT_EQ(price.money, static_cast<double>(static_cast<int64_t>(price.money)));
+  }
 }
 
 TEST_F(RechargeRoad, TheDoubleRebateMarksTheTiersThatUsedIt) {

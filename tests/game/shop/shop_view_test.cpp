@@ -6,6 +6,7 @@
 #include "game/shop/quick_buy_with_confirm.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_views.h"
+#include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -51,17 +52,31 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
 
 // On the treasure tab, paid in bound diamonds: a row with a day limit counts down what is left and the store refuses a
 // count beyond it, saying why; a row without one reads 1 left, yet sells as many as the balance pays.
-TEST_F(ShopWindow, TheTreasureTabSellsWithinTheDayLimitAndSaysWhyItRefuses) {
+// On the treasure tab, paid in bound diamonds: a row with a day limit counts down what is left, and its count goes no
+// higher than that, which is all the store would sell; a row without one reads 1 left, yet sells as many as the
+// balance pays.
+TEST_F(ShopWindow, TheTreasureTabSellsWithinTheDayLimit) {
   Gm("@addmoney 2 1000");  // 1200 bound diamonds
   OpenTab("Shop#Bind_yuan");
   EXPECT_TRUE(Shows("每日限购: 10 / 10"));
   EXPECT_TRUE(Shows("当前剩余购买数量：10"));
+  TestNet net;
+  Tap("btn_plus");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("已达到最大数量")) << "no more than the 10 left";
+  Tap("btn_buy");
+  Wait(0.5);
+  const auto sent = net.Take<CSBuyItemFromStore>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].buy_count, 10);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6303), 10);
+  EXPECT_TRUE(Shows("当前剩余购买数量：0"));
   Tap("btn_plus");
   Tap("btn_buy");
   Wait(0.5);
-  EXPECT_TRUE(Shows("还可购买10次"));
-  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6303), 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6303), 10) << "nothing is left today";
 
+  const int64_t balance = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD);
   Tap("ph_items_list/item_5");
   Wait(0.3);
   EXPECT_TRUE(Shows("神羽"));
@@ -71,7 +86,26 @@ TEST_F(ShopWindow, TheTreasureTabSellsWithinTheDayLimitAndSaysWhyItRefuses) {
   Tap("btn_buy");
   Wait(0.5);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(3477), 3);
-  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD), 1200 - 3 * 15);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD), balance - 3 * 15);
+}
+
+// A refusal that comes without the server's reason says that the purchase failed; one with its reason says only that.
+TEST_F(ShopWindow, ARefusedPurchaseSaysItFailed) {
+  TestNet net;
+  net.Deliver(SCBuyResult{.is_succeed = false});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("购买失败")) << testing::PrintToString(Texts());
+  Wait(3);
+  EXPECT_FALSE(Shows("购买失败"));
+
+  net.Deliver(SCSystemTipsMsg{.tips_type = 2, .content = "货币不足"});
+  net.Deliver(SCBuyResult{.is_succeed = false});
+  Wait(0.3);
+  EXPECT_TRUE(Shows("货币不足"));
+  EXPECT_FALSE(Shows("购买失败"));
+  net.Deliver(SCBuyResult{.is_succeed = true});
+  Wait(0.3);
+  EXPECT_FALSE(Shows("购买失败"));
 }
 
 // The item tab shows three lines of two; a finger drags the rest into sight, down to the last row, which a tap picks.
@@ -145,6 +179,8 @@ TEST_F(ShopWindow, TheMysticalCountdownRunsAgainAfterAnotherTabAndAsksAtZero) {
   EXPECT_EQ(asked[0].refresh_type, 0);
 }
 
+// Buy all asks once for each slot shown: not for a slot without an id, one sent twice, or one whose price, read as
+// 0xFFFFFFFF, is below 0.
 TEST_F(ShopWindow, BuyAllSkipsSlotsWithoutAnIdAndARefreshAsksFirst) {
   Gm("@charge 200");
   OpenTab("Shop#Mystical");
@@ -153,11 +189,19 @@ TEST_F(ShopWindow, BuyAllSkipsSlotsWithoutAnIdAndARefreshAsksFirst) {
                                  .item_list = {{.shop_id = 7, .type = 1, .index = 1, .money_type = 3, .price = 10},
                                                {.shop_id = 0, .type = 1, .index = 2, .money_type = 2, .price = 10},
                                                {.shop_id = 8, .type = 2, .index = 1, .money_type = 1, .price = 10},
+                                               {.shop_id = 7, .type = 1, .index = 1, .money_type = 3, .price = 10},
+                                               {.shop_id = 10, .type = 1, .index = 2, .money_type = 3, .price = -1},
                                                {.shop_id = 9, .type = 1, .index = 3, .price = 10, .zhekou = 85}}});
   Wait(0.5);
+  EXPECT_TRUE(Find("ph_myshop_list/item_4"));
+  EXPECT_FALSE(Find("ph_myshop_list/item_5")) << "four offers shown";
+  EXPECT_FALSE(Shows("-1"));
   Tap("btn_buy_all");
   Wait(0.2);
-  EXPECT_EQ(net.Take<CSBuyMysticalItemReq>().size(), 3u);
+  const auto sent = net.Take<CSBuyMysticalItemReq>();
+  std::vector<int> slots;
+  for (const auto& request : sent) slots.push_back(request.shop_idx);
+  EXPECT_EQ(slots, (std::vector<int>{7, 8, 9}));
   EXPECT_FALSE(Shows("是否花费")) << "buying all asks nothing";
 
   Tap("btn_re");
