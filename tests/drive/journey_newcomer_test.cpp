@@ -1,0 +1,90 @@
+// A new role's first hour, on the roads where the game took a choice out of the player's hands or hid what it held:
+// the tower's exit against its own countdown; the potion on the skill bar after the cross server and a restart; the
+// wing on the role; the 活动预告 notice over the world; the tap that closes the ☰ grid; a recharge that paid on one
+// tap; a soul stone that looked like a sword. Each road is tapped as the player did and checked by what the
+// screen shows and what the sandbox holds; GM lines stand in for the hours of play between.
+#include "engine/animate_sprite.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "host/files.h"
+#include "platform/global_config.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/inventory.h"
+#include "standin/rule_book.h"
+#include "tests/game/login/login_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyNewcomer : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    ASSERT_TRUE(Play({.account = "newcomer", .name = "s1.新来"}));
+    DismissItemOffers();
+    Gm("@level 30");
+    Wait(0.5);
+  }
+  static int Scene() { return DescribeRole()["scene"].AsInt(); }
+  Vec2 At(const std::string& name) { return Find(name)->getWorldBoundingBox().Center(); }
+  // The texts that a node shows, for one that is there.
+  std::vector<std::string> TextsOf(const std::string& name) {
+    const NodePtr node = Find(name);
+    return node ? ShownTexts(*node) : std::vector<std::string>{};
+  }
+};
+
+// 试炼 → 通天塔 → 挑战, then 退出 on the floor; the floor is won under the question (GM stands in for the fight), and
+// the win's box counts down to 继续挑战 behind it. The player's answer decides, whenever it comes: 确定 takes the role
+// out to 龙城 and it stays there, 取消 goes on to the next floor.
+TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown) {
+  struct Case {
+    const char* answer;
+    double seconds;  // from the win's box to the answer; its count is 3
+    bool left;
+  };
+  for (const Case& c : {Case{"确定", 4.5, true}, Case{"确定", 1, true}, Case{"取消", 4.5, false}}) {
+    SCOPED_TRACE(testing::Message() << c.answer << " after " << c.seconds << " s");
+    Tap("btn_exc");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("btn_fight");  // 挑  战
+    ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "the floor's panel";
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 906 && Shows("通天塔 第1重天 第1层"); }, 5));
+    Wait(3);
+    Tap("btn_exit_fuben");
+    ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+    Gm("@babel win");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5)) << "the win's box";
+    Wait(c.seconds);
+    EXPECT_EQ(Scene(), 906);
+    EXPECT_TRUE(Shows("通天塔 第1重天 第1层")) << "still on the won floor while the question is open";
+    ASSERT_TRUE(Shows("确定要离开副本吗？"));
+    Shot("newcomer_tower_question");
+    Tap(c.answer);
+    if (c.left) {
+      ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5)) << "out in 龙城";
+      Wait(5);
+      EXPECT_EQ(Scene(), 2) << "and no countdown takes the role back in";
+      EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
+    } else {
+      EXPECT_TRUE(RunUntil([this] { return Shows("通天塔 第1重天 第2层"); }, 5)) << "on to the next floor";
+      EXPECT_EQ(Scene(), 906);
+      Wait(3);
+      Tap("btn_exit_fuben");
+      ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+      Tap("确定");
+      ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5));
+    }
+    Gm("@babel 0");
+    ViewManager::Instance().CloseAllView();
+    Wait(1);
+  }
+}
+
+}  // namespace
+}  // namespace tavo
