@@ -86,5 +86,60 @@ TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown)
   }
 }
 
+// 技能 → 技能设置 → 金创药 dragged onto the ring's first slot: the HUD's slot counts the bag's potions, on the cross
+// server that 黄金圣地一层 leads to, at home again, and after the program is closed and opened again.
+TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
+  constexpr int kPotion = 5938;  // 金创药
+  Gm("@level 80");
+  Gm("@circle 1");
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(0.5);
+  Tap("Skill");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_SelectSkill");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
+  Wait(1);
+  std::string cell;
+  for (int i = 1; i <= 4 && cell.empty(); ++i) {
+    const std::string name = "ph_bag_list/item_" + std::to_string(i);
+    if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
+  }
+  ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
+  Drag(At(cell), At("slot_1"));
+  Wait(0.5);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  // The slot's count stands on a layer of its own over the slot's picture.
+  const auto expect_the_count = [this](const char* where) {
+    const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
+    const NodePtr slot = Find("skill_cell1");
+    const NodePtr hud = Find("MainUi");
+    ASSERT_TRUE(slot && hud) << where;
+    std::vector<std::string> on_slot;
+    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
+      if (slot->getWorldBoundingBox().Contains(box.Center())) on_slot.push_back(text);
+    }
+    EXPECT_THAT(on_slot, testing::ElementsAre(count)) << where;
+  };
+  expect_the_count("at first");
+  Shot("newcomer_potion_home");
+
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  expect_the_count("on the cross server");
+  Shot("newcomer_potion_cross");
+
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  expect_the_count("at home again");
+
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  expect_the_count("after a restart");
+}
+
 }  // namespace
 }  // namespace tavo
