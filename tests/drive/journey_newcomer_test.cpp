@@ -141,5 +141,48 @@ TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   expect_the_count("after a restart");
 }
 
+// 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world
+// and on its 角色 page, as 屏蔽翅膀 is off.
+TEST_F(JourneyNewcomer, AnActivatedWingShowsOnTheRole) {
+  constexpr int kFeather = 3477;
+  Gm("@level 80");
+  Gm("@additem " + std::to_string(kFeather) + " 20");
+  Wait(0.5);
+  const auto wears_wings = [] {
+    const MainRole& me = Scene::Instance().GetMainRole();
+    return me.GetChiBangResId() > 0 &&
+           std::ranges::any_of(
+               std::initializer_list<int>{InnerLayerType::ChibangUp, InnerLayerType::ChibangDown}, [&](int layer) {
+                 const auto sprite =
+                     std::dynamic_pointer_cast<AnimateSprite>(me.GetModel().GetLayerNode(GRQ_SCENE_OBJ, layer));
+                 return sprite && sprite->isPlaying() && sprite->isVisible();
+               });
+  };
+  ASSERT_FALSE(wears_wings()) << "no wing before the activation";
+  Tap("Wing#WingChild");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Wing").IsOpen(); }, 3));
+  Wait(1);
+  Tap("door_modal/act_btn");
+  ASSERT_TRUE(RunUntil([this] { return !Find("door_modal") || !Find("door_modal")->isVisible(); }, 3));
+  Wait(0.5);
+  for (int raise = 0; raise < 3; ++raise) {
+    Tap("btn_1");
+    Wait(0.5);
+  }
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_SWING_LEVEL), 4);
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  EXPECT_TRUE(wears_wings()) << "in the world";
+  Shot("newcomer_wing_world");
+
+  Tap("Role");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role").IsOpen(); }, 3));
+  Wait(1.5);
+  const NodePtr page = Find("layout_role_intro");
+  ASSERT_TRUE(page);
+  EXPECT_THAT(ShownPictures(*page), testing::Contains(testing::HasSubstr("chibang"))) << "on the 角色 page";
+  Shot("newcomer_wing_role");
+}
+
 }  // namespace
 }  // namespace tavo
