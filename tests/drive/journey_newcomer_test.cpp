@@ -184,5 +184,34 @@ TEST_F(JourneyNewcomer, AnActivatedWingShowsOnTheRole) {
   Shot("newcomer_wing_role");
 }
 
+// At 09:45 the 活动预告 beside the tracker tells of 膜拜城主 at 10:00, and then goes by itself, for good: it is not
+// back a quarter of a minute later, though the range is still ahead. In the tower none comes; back in 龙城 the next
+// range, 护送镖车 at 11:00, is told of.
+TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
+  Gm("@level 80");  // the daily activities' level
+  Gm("@time 09:45");
+  ASSERT_TRUE(RunUntil([this] { return Shows("膜拜城主 10:00-22:00"); }, 7)) << "the notice comes";
+  EXPECT_TRUE(Shows("活动预告"));
+  Shot("newcomer_notice");
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "and goes by itself";
+  Wait(15);
+  EXPECT_FALSE(ViewDef("ActOpenRemind").IsOpen()) << "for good";
+  EXPECT_FALSE(Shows("活动预告"));
+
+  Tap("btn_exc");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 906; }, 5)) << "in the tower";
+  Gm("@time 10:45");
+  Wait(12);
+  EXPECT_FALSE(Shows("活动预告")) << "none in the tower";
+  Tap("btn_exit_fuben");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+  Tap("确定");
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5));
+  EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车 11:00-12:00"); }, 7)) << "back in 龙城";
+}
+
 }  // namespace
 }  // namespace tavo
