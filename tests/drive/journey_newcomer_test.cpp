@@ -213,5 +213,44 @@ TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
   EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车 11:00-12:00"); }, 7)) << "back in 龙城";
 }
 
+// ☰ → 设置, and the window closed by its ×: the grid stays open over the skill ring, as the menu closes only by its
+// button or a double tap on the world. The double tap closes it, and its second tap is the grid's: the role steps
+// for the first tap alone. A tap on ☰ closes it too, and the role stays.
+TEST_F(JourneyNewcomer, TheTapThatClosesTheMenuGoesNoFurther) {
+  const auto tile = [] { return DescribeRole()["x"].AsInt(); };
+  const auto ring_shown = [this] {
+    const NodePtr cell = Find("skill_cell1");
+    return cell && cell->isVisible() && Find("skill_cell1/img_skill");
+  };
+  ASSERT_TRUE(ring_shown());
+  Tap("img_menu");
+  Wait(0.5);
+  ASSERT_FALSE(ring_shown()) << "the grid stands over the ring";
+  Tap("Setting");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Setting").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_close_window");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Setting").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(ring_shown()) << "the grid is still open";
+
+  const int before = tile();
+  Tap(Vec2(400, 400));  // left of the role
+  Tap(Vec2(900, 400));  // right of it, within the double tap
+  Wait(2);
+  EXPECT_TRUE(ring_shown()) << "the double tap closed the grid";
+  EXPECT_EQ(tile(), before - 1) << "one step left, and none back for the tap that closed the grid";
+  Shot("newcomer_menu_closed");
+
+  Tap("img_menu");
+  Wait(0.5);
+  ASSERT_FALSE(ring_shown());
+  const int at = tile();
+  Tap("img_menu");
+  Wait(2);
+  EXPECT_TRUE(ring_shown());
+  EXPECT_EQ(tile(), at) << "the tap on ☰ only closed the grid";
+}
+
 }  // namespace
 }  // namespace tavo
