@@ -252,5 +252,43 @@ TEST_F(JourneyNewcomer, TheTapThatClosesTheMenuGoesNoFurther) {
   EXPECT_EQ(tile(), at) << "the tap on ☰ only closed the grid";
 }
 
+// 背包 → the 1级物攻魂石 from the hunts: its cell and its tip show a cut stone of its kind's colour, where they showed
+// the sword of 青铜剑, the weapon that the role wears; and no two kinds of stone look alike.
+TEST_F(JourneyNewcomer, ASoulStoneLooksLikeAStoneAndNotLikeASword) {
+  constexpr int kStone = 5031;  // 1级物攻魂石
+  Gm("@additem " + std::to_string(kStone) + " 1");
+  Wait(0.5);
+  Tap("btn_bag");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr bag = Find("ph_bag_list");
+  ASSERT_TRUE(bag);
+  Rect stone;
+  for (const auto& [name, box] : ShownPictureBoxes(*bag)) {
+    if (name == std::to_string(kStone)) stone = box;
+  }
+  ASSERT_GT(stone.width, 0) << "the stone in the bag";
+  Tap(stone.Center());
+  ASSERT_TRUE(RunUntil([this] { return Shows("1级物攻魂石"); }, 3)) << "its tip";
+  Shot("newcomer_soul_stone");
+
+  // What the stand-in draws for each picture: its style, sign and colour.
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto looks = [&book](int icon) {
+    std::string look;
+    if (const auto scope = book.Find("xui/item/" + std::to_string(icon))) {
+      for (const char* key : {"style", "emoji", "color"}) {
+        if (const auto found = scope->find(key); found != scope->end()) look += found->second.Text() + "|";
+      }
+    }
+    return look;
+  };
+  EXPECT_NE(looks(kStone), looks(2)) << "青铜剑's picture";
+  std::set<std::string> kinds;
+  for (int kind = 0; kind < 11; ++kind) kinds.insert(looks(5001 + kind * 15));
+  EXPECT_EQ(kinds.size(), 11u) << "a look for each kind";
+  EXPECT_EQ(kinds.count(looks(2)), 0u);
+}
+
 }  // namespace
 }  // namespace tavo
