@@ -252,6 +252,28 @@ TEST_F(JourneyNewcomer, TheTapThatClosesTheMenuGoesNoFurther) {
   EXPECT_EQ(tile(), at) << "the tap on ☰ only closed the grid";
 }
 
+// 充值 → the 10元 tile: the payment page asks, and nothing is paid until 确认支付; 取消 pays nothing.
+TEST_F(JourneyNewcomer, APaidRechargeAsksBeforeItPays) {
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("ZsVip#Recharge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(1);
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Shows("本次支付10元，确认支付吗？"); }, 2)) << "the payment page";
+  Shot("newcomer_pay_page");
+  Wait(2);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold) << "nothing paid while it asks";
+  Tap("取消");
+  Wait(2);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold) << "nor after 取消";
+  EXPECT_FALSE(Shows("本次支付10元，确认支付吗？"));
+
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确认支付"); }, 2));
+  Tap("确认支付");
+  EXPECT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << "paid on 确认支付";
+}
+
 // 背包 → the 1级物攻魂石 from the hunts: its cell and its tip show a cut stone of its kind's colour, where they showed
 // the sword of 青铜剑, the weapon that the role wears; and no two kinds of stone look alike.
 TEST_F(JourneyNewcomer, ASoulStoneLooksLikeAStoneAndNotLikeASword) {
