@@ -129,7 +129,16 @@ class Wing {
 
   void SetLevel(Role& role, int level) {
     role.Set(OBJ_ATTR::ACTOR_SWING_LEVEL, std::max(level, 0));
+    ShowOnRole(role);
     Changed(role);
+  }
+
+  // The role wears the look of its wing's level, or of the illusion it has put on; none before the wing is active.
+  void ShowOnRole(Role& role) {
+    const WingHuanhuaRecord* illusion = Huanhua(Of(role).huanhua_type);
+    const WingLevelRow* row = LevelRow(role, Level(role));
+    const int look = illusion && illusion->model > 0 ? illusion->model : row ? row->appearanceId : 0;
+    if (role.Get(OBJ_ATTR::ACTOR_WING_APPEARANCE) != look) role.Set(OBJ_ATTR::ACTOR_WING_APPEARANCE, look);
   }
 
   void Upgrade(Role& role) {
@@ -263,6 +272,7 @@ class Wing {
     if (type != 0 && !complete) return Log("[sandbox] {} has not completed the illusion {}", role.name, type);
     wing.huanhua_type = type;
     role.Send(SCWingHuanhuaWorn{.type = type});
+    ShowOnRole(role);
   }
 
   WingXinfaEntry* XinfaSlot(Role& role, int slot) {

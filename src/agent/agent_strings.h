@@ -15,6 +15,10 @@ inline constexpr std::array Content{"午间福利已经开启，快回来领取�
 namespace Agent {
 // A payment that the channel or the operator refused.
 inline constexpr char PayFailed[] = "支付失败，请联系客服";
+// The development channel's payment page, which stands in for a channel's: it asks before it pays.
+inline constexpr char PayPageTitle[] = "支付确认";
+inline constexpr char PayPageAsk[] = "本次支付{color;ffe000;%s元}，确认支付吗？";
+inline constexpr char PayPageOk[] = "确认支付";
 }  // namespace Agent
 
 namespace Setting {

@@ -204,17 +204,29 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
       if (capturing) answer.insert(answer.end(), frame.begin(), frame.end());
     });
 
+    // A payment is made on the channel's page, which its tap opens.
+    const auto make = [this](const Claim& claim) {
+      Tap(claim.control);
+      if (claim.again) {
+        EXPECT_TRUE(ConfirmPayment());
+      }
+    };
     switch (repeat()) {
-      case Repeat::DoubleTap: DoubleTap(c.control); break;
+      case Repeat::DoubleTap:
+        DoubleTap(c.control);
+        if (c.again) {
+          EXPECT_TRUE(ConfirmPayment());
+        }
+        break;
       case Repeat::Cut: {
-        Tap(c.control);
+        make(c);
         ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5)) << "the request reached the server";
         server().SetSilent(false);
         Wait(0.5);
         break;
       }
       case Repeat::Twice: {
-        Tap(c.control);
+        make(c);
         ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5));
         Wait(1);
         capturing = false;
@@ -224,7 +236,7 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
       }
       case Repeat::Lost: {
         server().SetSilent(true);
-        Tap(c.control);
+        make(c);
         Frame();
         server().DropConnections();
         Wait(0.5);
@@ -235,12 +247,12 @@ class RepeatClaims : public LoginTest, public testing::WithParamInterface<std::t
         EXPECT_EQ(ClientChange(), Holdings{}) << "nothing was credited, and nothing is lost";
         c.open(*this);
         DismissItemOffers();
-        Tap(c.control);
+        make(c);
         ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5)) << "the claim is still there to make";
         break;
       }
       case Repeat::Resent: {
-        Tap(c.control);
+        make(c);
         ASSERT_TRUE(RunUntil([&] { return handled_.has_value(); }, 5));
         Wait(1);
         // A payment's notice comes again from the channel's server.
@@ -337,6 +349,7 @@ const std::vector<Claim> kClaims = {
         .prepare =
             [](RepeatClaims& t) {
               ChongzhiCtrl::Recharge(10);
+              EXPECT_TRUE(t.ConfirmPayment());
               t.Wait(1.5);
             },
         .open = [](RepeatClaims& t) { Open(t, "ChargeFirst"); },

@@ -89,6 +89,7 @@ TEST_F(JourneyDays, DayFourAPaymentBringsGoldVipAndTheFirstChargeReward) {
   Wait(1);
   EXPECT_THAT(Texts(), Has("10000钻石"));
   Tap("ph_items_list/item_3");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return Gold() > gold; }, 5)) << "the order is credited";
   Wait(0.5);
   const auto orders = sandbox().web().Requests("/dev/pay.php");

@@ -48,6 +48,7 @@ class JourneyEnds : public LoginTest {
     for (const char* tile : tiles) {
       const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
       Tap(std::string("ph_items_list/") + tile);
+      ASSERT_TRUE(ConfirmPayment()) << tile;
       ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << tile;
       Wait(0.5);
     }

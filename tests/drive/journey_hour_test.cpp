@@ -445,8 +445,22 @@ TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
   const int64_t before = Clock::Wall();
   ASSERT_TRUE(RunUntil([&] { return Clock::Wall() != before; }, 2)) << "at the start of a second";
   const int64_t second = Clock::Wall();
-  Tap("ph_items_list/item_1");
-  Tap("ph_items_list/item_2");
+  // Each payment asks on its page; the taps come without the usual pause, so that both are paid within the second.
+  const auto quick_tap = [this](const std::string& target) {
+    const NodePtr node = Find(target);
+    ASSERT_TRUE(node) << target;
+    const Vec2 at = node->getWorldBoundingBox().Center();
+    Touch(TouchPhase::Began, at);
+    Touch(TouchPhase::Ended, at);
+    Frame();
+  };
+  const auto page_open = [this] { return Find("确认支付") != nullptr; };
+  for (const char* tile : {"ph_items_list/item_1", "ph_items_list/item_2"}) {
+    quick_tap(tile);
+    ASSERT_TRUE(RunUntil(page_open, 0.3)) << tile;
+    quick_tap("确认支付");
+    ASSERT_TRUE(RunUntil([&] { return !page_open(); }, 0.3)) << tile;
+  }
   ASSERT_EQ(Clock::Wall(), second) << "both within one second";
   EXPECT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) == gold + 2020 + 4100; }, 5))
       << role().Get(OBJ_ATTR::ACTOR_GOLD) - gold;

@@ -150,6 +150,7 @@ TEST_F(JourneyMoney, AfterARechargeTheShopsBalancesReadTheNewAmount) {
   ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
   Wait(0.5);
   Tap("ph_items_list/item_1");  // 2000钻石, 额外赠送20
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > 100; }, 5)) << "the payment";
   Wait(0.5);
   ViewDef("ZsVip").Close();

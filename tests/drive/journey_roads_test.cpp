@@ -348,6 +348,7 @@ TEST_F(JourneyRoads, APaymentCreditsWhatItsTilePromisesAndCountsForTheDailyRecha
   for (const auto& [tile, credited] :
        {std::pair{"ph_items_list/item_1", 2020}, std::pair{"ph_items_list/item_2", 4100}}) {
     Tap(tile);
+    ASSERT_TRUE(ConfirmPayment()) << tile;
     ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << tile;
     Wait(0.5);
     EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold + credited) << tile;

@@ -112,6 +112,7 @@ TEST_F(JourneySigns, APaymentSaysWhatItCredited) {
   OpenByIcon("ZsVip#Recharge", "ZsVip#Recharge");
   const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
   Tap("ph_items_list/item_1");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) == gold + 2020; }, 5));
   EXPECT_TRUE(RunUntil([&] { return Shows(kWord); }, 2)) << "over the page";
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen()) << "the page stays for another payment";

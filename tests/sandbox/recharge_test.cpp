@@ -27,6 +27,7 @@ class Recharge : public PlayingTest {
                                   .amount = amount,
                                   .server_id = server().ServerId(),
                                   .goods_type = std::move(type)});
+    EXPECT_TRUE(ConfirmPayment());
     Wait(0.5);
   }
   // Sends the last order again, changed as `edit` says.

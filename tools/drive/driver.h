@@ -81,6 +81,8 @@ class Driver {
   bool Login(const std::string& name);
   // Sends a line such as "@level 80", and waits for what it brings.
   void Gm(std::string_view line);
+  // 确认支付 on the payment page that a payment on the development channel opens; false when none opened.
+  bool ConfirmPayment();
   // Whether the client is connected and has its role's data.
   static bool HasRole();
   // Null until then.

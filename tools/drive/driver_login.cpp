@@ -1,4 +1,5 @@
 // The driver as a player: the way through the login screens, and GM lines.
+#include "agent/agent_strings.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/widgets/x_edit_box.h"
@@ -75,6 +76,12 @@ void Driver::Gm(std::string_view line) {
   if (!KnowsGmWord(line.substr(0, line.find(' ')))) return;
   Send(CSChatReq{.content = "@" + std::string(line)});
   Wait(0.25);
+}
+
+bool Driver::ConfirmPayment() {
+  if (!RunUntil([this] { return Find(Language::Agent::PayPageOk) != nullptr; }, 2)) return false;
+  Tap(Language::Agent::PayPageOk);
+  return true;
 }
 
 Value Driver::DescribeRole() {

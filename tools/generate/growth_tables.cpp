@@ -147,23 +147,24 @@ Value MoldingSoulRules() {
 // The kinds' attributes at level 1; a level multiplies them.
 struct GemKind {
   const char* name;
-  const char* emoji;
+  const char* emoji;  // what it raises, on the stone's face
+  const char* color;  // the stone's
   std::vector<std::pair<GAME_ATTRIBUTE_TYPE, int>> attrs;
 };
 const std::vector<GemKind>& GemKinds() {
   using enum GAME_ATTRIBUTE_TYPE;
   static const std::vector<GemKind> kinds = {
-      {"生命魂石", "❤️", {{MAX_HP_ADD, 60}}},
-      {"魔法魂石", "💧", {{MAX_MP_ADD, 50}}},
-      {"物攻魂石", "🗡️", {{PHYSICAL_ATTACK_MIN_ADD, 4}, {PHYSICAL_ATTACK_MAX_ADD, 6}}},
-      {"物防魂石", "🛡️", {{PHYSICAL_DEFENCE_MIN_ADD, 3}, {PHYSICAL_DEFENCE_MAX_ADD, 5}}},
-      {"魔攻魂石", "🔥", {{MAGIC_ATTACK_MIN_ADD, 4}, {MAGIC_ATTACK_MAX_ADD, 6}}},
-      {"道攻魂石", "☯️", {{WIZARD_ATTACK_MIN_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 6}}},
-      {"生魔魂石", "💜", {{MAX_HP_ADD, 30}, {MAX_MP_ADD, 25}}},
-      {"生攻魂石", "💢", {{MAX_HP_ADD, 30}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
-      {"生防魂石", "💠", {{MAX_HP_ADD, 30}, {PHYSICAL_DEFENCE_MAX_ADD, 3}}},
-      {"灵锋魂石", "⚡", {{MAX_MP_ADD, 25}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
-      {"法道魂石", "🌟", {{MAGIC_ATTACK_MAX_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 4}}},
+      {"生命魂石", "❤️", "#d83a3a", {{MAX_HP_ADD, 60}}},
+      {"魔法魂石", "💧", "#3a6ed8", {{MAX_MP_ADD, 50}}},
+      {"物攻魂石", "🗡️", "#e07a24", {{PHYSICAL_ATTACK_MIN_ADD, 4}, {PHYSICAL_ATTACK_MAX_ADD, 6}}},
+      {"物防魂石", "🛡️", "#8a8f9a", {{PHYSICAL_DEFENCE_MIN_ADD, 3}, {PHYSICAL_DEFENCE_MAX_ADD, 5}}},
+      {"魔攻魂石", "🔥", "#c0386e", {{MAGIC_ATTACK_MIN_ADD, 4}, {MAGIC_ATTACK_MAX_ADD, 6}}},
+      {"道攻魂石", "☯️", "#2aa89a", {{WIZARD_ATTACK_MIN_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 6}}},
+      {"生魔魂石", "💜", "#9a4ad0", {{MAX_HP_ADD, 30}, {MAX_MP_ADD, 25}}},
+      {"生攻魂石", "💢", "#d8a024", {{MAX_HP_ADD, 30}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
+      {"生防魂石", "💠", "#3aa8d8", {{MAX_HP_ADD, 30}, {PHYSICAL_DEFENCE_MAX_ADD, 3}}},
+      {"灵锋魂石", "⚡", "#c8c03a", {{MAX_MP_ADD, 25}, {PHYSICAL_ATTACK_MAX_ADD, 4}}},
+      {"法道魂石", "🌟", "#58b83a", {{MAGIC_ATTACK_MAX_ADD, 4}, {WIZARD_ATTACK_MAX_ADD, 4}}},
   };
   return kinds;
 }
@@ -409,6 +410,8 @@ std::vector<Value> GemItems() {
                                      {"desc", "镶嵌在装备上的魂石，可提升属性。三颗同级魂石可合成一颗高一级的魂石。"},
                                      {"showQuality", std::min(6, 1 + (level - 1) / 3)},
                                      {"emoji", gem.emoji},
+                                     {"icon_style", "gem"},
+                                     {"icon_color", gem.color},
                                      {"dup", 9999},
                                      {"sellBuyType", 2},
                                      {"recommend_price", 100 * level},

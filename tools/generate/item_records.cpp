@@ -84,8 +84,8 @@ class Catalogue {
     TableReader(record, error).Read(checked);
     if (!error.empty()) fail(error);
 
-    if (record.Has("emoji")) AddIconRule(checked.icon, record["emoji"]);
-    record.Erase("emoji");
+    if (record.Has("emoji")) AddIconRule(checked.icon, record);
+    for (const char* key : {"emoji", "icon_style", "icon_color"}) record.Erase(key);
     record.Set("name", AddText(fmt::format("n{}", id), checked.name));
     record.Set("desc", AddText(fmt::format("i{}", id), checked.desc));
     WriteFile(FileOf(ItemConfigTable(id).Key(id)), record.ToJson());
@@ -104,8 +104,13 @@ class Catalogue {
     return key;
   }
 
-  void AddIconRule(int icon, const Value& emoji) {
-    icon_rules_.Push(Value::Object({{"path", fmt::format("xui/item/{}", icon)}, {"style", "item"}, {"emoji", emoji}}));
+  // An item's icon is its emoji on a halo, unless the record names a style of its own and a colour for it.
+  void AddIconRule(int icon, const Value& record) {
+    Value rule = Value::Object({{"path", fmt::format("xui/item/{}", icon)},
+                                {"style", record.Has("icon_style") ? record["icon_style"] : Value("item")},
+                                {"emoji", record["emoji"]}});
+    if (record.Has("icon_color")) rule.Set("color", record["icon_color"]);
+    icon_rules_.Push(std::move(rule));
   }
 
   fs::path output_;

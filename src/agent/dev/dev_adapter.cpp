@@ -3,12 +3,14 @@
 #include "agent/agent_strings.h"
 #include "agent/dev/dev_login_view.h"
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "base/value.h"
 #include "game/common/common_strings.h"
 #include "game/common/game_vo_manager.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "gameui/view/alert.h"
 #include "host/crypto.h"
 #include "host/http_client.h"
 #include "host/url.h"
@@ -22,10 +24,28 @@ std::string DevAdapter::GetGameName() const { return std::string(Language::Commo
 
 std::unique_ptr<View> DevAdapter::CreateLoginView() const { return std::make_unique<DevLoginView>(); }
 
+DevAdapter::DevAdapter() = default;
+DevAdapter::~DevAdapter() = default;
+
+// A payment page asks before it takes money; a second payment asked for while it is open takes its place.
+void DevAdapter::Pay(const PayRequest& request) {
+  if (!page_) {
+    page_ = std::make_unique<Alert>();
+    // It is answered by its buttons: a tap beside it, such as a double tap's second on the tile, leaves it open.
+    page_->SetIsAnyClickClose(false);
+  }
+  page_->SetTitleString(Language::Agent::PayPageTitle);
+  page_->SetLableString(Format(Language::Agent::PayPageAsk, NumberText(request.amount)));
+  page_->SetOkString(Language::Agent::PayPageOk);
+  page_->SetCancelString(Language::Common::Cancel);
+  page_->SetOkFunc([this, request] { Notify(request); });
+  page_->Open();
+}
+
 // The order id is that of the channels that build their own: server, spid, user, time, type and role, and then the
 // payment's number in this run, since two payments within one second would otherwise share an id and the operator
 // would credit only the first.
-void DevAdapter::Pay(const PayRequest& request) {
+void DevAdapter::Notify(const PayRequest& request) {
   static int64_t paid = 0;
   const std::string time = std::to_string(Clock::Wall());
   const std::string role_id = std::to_string(request.role_id);

@@ -18,6 +18,7 @@
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/events/scene_event_type.h"
 #include "game/common/hud_tracker.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -52,6 +53,8 @@ constexpr int kEscortNpcScene = 3;
 constexpr int kRingGroup = 39;
 // How long before its start an activity shows on the open reminder.
 constexpr int kRemindAheadSeconds = 30 * 60;
+// How long the open reminder stands beside the tracker for a range that has come within the half hour.
+constexpr double kOpenRemindShownSeconds = 15;
 
 // Leaving an activity's scene by the dungeon bar. While the world or guild boss's rewards are being given out, the
 // players are asked to stay.
@@ -94,9 +97,9 @@ std::vector<ActivityRankRow> RowsOf(const std::vector<ActRankingRow>& rows) {
   return list;
 }
 
-// Today's ranges that start within the next half hour; none while the role is in an activity.
+// Today's ranges that start within the next half hour; none while the role is in an activity or a dungeon.
 std::vector<ScheduleEntry> ComingSoon(const std::vector<ScheduleEntry>& list, double now) {
-  if (ActivityData::GetActivityID()) return {};
+  if (ActivityData::GetActivityID() || (Scene::Find() && Scene::Instance().GetFuBenId() > 0)) return {};
   const Date date = ToDate(Truncate(now));
   const int seconds = (date.hour * 60 + date.min) * 60 + date.sec;
   std::vector<ScheduleEntry> soon;
@@ -150,6 +153,11 @@ ActivityCtrl::ActivityCtrl()
 
   // The schedule's red dot, counted every five seconds from start-up on.
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(); });
+  // A dungeon takes the open reminder away at once.
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int, int, int fb_id) {
+    if (fb_id > 0) return ShowOpenRemind({});
+    AnnounceComingSoon(ComingSoon(ActivityData::AllActivitiesOpenTimeCfg(), TimeCtrl::GetServerTime()));
+  });
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::DailyActivity,
                                                     [this] { return GetActivityRemindNum(); }));
   remind_quest_ = GlobalTimerQuest().AddRunQuest([] { RecountRemind(RemindName::DailyActivity); }, kRemindSeconds);
@@ -188,19 +196,37 @@ int ActivityCtrl::GetActivityRemindNum() {
       });
     }
   }
-  ShowOpenRemind(ComingSoon(list, TimeCtrl::GetServerTime()));
+  AnnounceComingSoon(ComingSoon(list, TimeCtrl::GetServerTime()));
   return last_running && !window_open ? 1 : 0;
 }
 
+// Shows the open reminder with those ranges for a few seconds; an empty list takes it away.
 void ActivityCtrl::ShowOpenRemind(std::vector<ScheduleEntry> list) {
-  if (!Find()) return;
+  ActivityCtrl* self = Find();
+  if (!self) return;
   if (list.empty()) {
     if (ViewDef("ActOpenRemind").IsOpen()) ViewDef("ActOpenRemind").Close();
     return;
   }
-  Find()->open_remind_->SetFlushData(std::move(list));
+  self->open_remind_->SetFlushData(std::move(list));
   ViewDef("ActOpenRemind").Open();
   ViewDef("ActOpenRemind").Flush();
+  self->open_remind_shown_ = GlobalTimerQuest().AddDelayTimer(
+      [] {
+        if (ViewDef("ActOpenRemind").IsOpen()) ViewDef("ActOpenRemind").Close();
+      },
+      kOpenRemindShownSeconds);
+}
+
+// Each range is told of once a day, when it comes within the half hour: a notice that stood on would lie over the
+// world, the HUD's drop-downs and the dungeons for half an hour, with nothing to close it by.
+void ActivityCtrl::AnnounceComingSoon(std::vector<ScheduleEntry> list) {
+  if (list.empty()) return ShowOpenRemind({});
+  const Date today = ToDate(Truncate(TimeCtrl::GetServerTime()));
+  const int day = today.year * 10000 + today.month * 100 + today.day;
+  bool news = false;
+  for (const ScheduleEntry& entry : list) news |= announced_.insert({day, entry.type, entry.open_time}).second;
+  if (news) ShowOpenRemind(std::move(list));
 }
 
 // --- The activity that the role is in.

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/node.h"
@@ -55,7 +57,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void CreateUpdateBiaocheTimer();
   void ClearUpdateBiaocheTimer();
 
-  // The list of the open reminder, which shows it.
+  // Shows the open reminder with those ranges for a few seconds; an empty list takes it away.
   static void ShowOpenRemind(std::vector<ScheduleEntry> list);
 
   // Null while the escort's bar is not on the HUD.
@@ -68,6 +70,8 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   static CarPlace GetCarPlace() { return Find() ? Find()->car_place_ : CarPlace{}; }
 
  private:
+  // The ranges that have come within the half hour: the reminder shows them when one is new to it.
+  void AnnounceComingSoon(std::vector<ScheduleEntry> list);
   void OnWorldBossDie();
   void OnMoveToEsCarNear(const SCMoveToEsCarNear& message);
   void OnHuSongCarHpAck(const SCHuSongCarHpAck& message);
@@ -82,6 +86,8 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   std::unique_ptr<ActivityTaskPanels> task_panels_;
   ActivityEscortBar escort_bar_;
   std::optional<int> last_act_type_;
+  std::set<std::tuple<int, int, int>> announced_;  // the ranges told of by the open reminder: day, type, start
+  Handle open_remind_shown_;
   Handle remind_quest_;
   Handle world_boss_kick_;
   std::shared_ptr<TimeLeaveView> world_boss_countdown_;

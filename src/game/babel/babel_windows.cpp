@@ -9,6 +9,7 @@
 #include "game/babel/babel_views.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
+#include "game/common/dungeon_bar.h"
 #include "game/common/res_path.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/item/base_cell.h"
@@ -83,6 +84,17 @@ void BabelSuccessView::LoadCallBack() {
   ui_->grid.GetView()->setScrollBarEnabled(true);
   OnClick("layout_receive", [] { OnExitFuben(); });
   OnClick("layout_continue", [this] { OnContinue(); });
+  // The player who confirmed the dungeon bar's exit has left: nothing takes them on to the next floor. One who stayed
+  // goes on, if the count ran out while they were asked.
+  Bind(DungeonBar::LEAVE_ANSWERED, [this](bool left) {
+    if (!IsOpen()) return;
+    if (left) {
+      timer_ = {};
+      ViewDef("BabelSuccess").Close();
+    } else if (time_ <= 0) {
+      OnContinue();
+    }
+  });
 }
 
 void BabelSuccessView::ShowIndexCallBack(int) {
@@ -109,7 +121,8 @@ void BabelSuccessView::Tick() {
   if (IsOpen()) SetText("lbl_time", Format(Language::Babel::Seconds, std::max(time_, 0)));
   if (time_ > 0) return;
   timer_ = {};
-  OnContinue();
+  // The player is being asked whether to leave the tower: the answer decides.
+  if (!DungeonBar::AskingToLeave()) OnContinue();
 }
 
 void BabelSuccessView::OnContinue() {

@@ -1,5 +1,7 @@
 #include "game/common/dungeon_bar.h"
 
+#include "base/event_system.h"
+
 namespace tavo::DungeonBar {
 
 HubList<int, Shown>& Scenes() {
@@ -35,5 +37,17 @@ HubList<int, Start>& Starts() {
 }
 
 std::optional<TeamStart> TeamStartNow() { return Starts().FirstAnswer(); }
+
+namespace {
+bool asking_to_leave = false;
+}
+
+void SetAskingToLeave(bool asking, bool left) {
+  const bool answered = asking_to_leave && !asking;
+  asking_to_leave = asking;
+  if (answered) GlobalEventSystem().Fire(LEAVE_ANSWERED, left);
+}
+
+bool AskingToLeave() { return asking_to_leave; }
 
 }  // namespace tavo::DungeonBar

@@ -53,6 +53,13 @@ std::optional<TeamStart> TeamStartNow();
 
 // The player leaves the dungeon of that id, or starts the team dungeon.
 inline constexpr Event<int> LEAVE_DUNGEON{"dungeon_bar_leave"};
+
+// The exit's question is open from the tap on the exit until it is answered or closed. A countdown of a feature's
+// that would take the player on (the tower's next floor) holds meanwhile: the player who has asked to leave decides.
+// The answer comes with LEAVE_ANSWERED, true when the player left.
+void SetAskingToLeave(bool asking, bool left = false);
+bool AskingToLeave();
+inline constexpr Event<bool> LEAVE_ANSWERED{"dungeon_bar_leave_answered"};
 inline constexpr Event<> START_TEAM_DUNGEON{"dungeon_bar_start"};
 
 }  // namespace tavo::DungeonBar

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/timer_quest.h"
+#include "engine/touch.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/layer_event_type.h"
@@ -363,7 +364,7 @@ void MainUiIconbar::OnFlushShow() {
     mt_layout_right_.setScale(0);
     mt_layout_right_.RunOnly(ScaleTo(FOLD_SECONDS, 1));
     if (!layer_touch_began_) {
-      layer_touch_began_ = Bind(LayerEventType::TOUCH_BEGAN, [this](const Touch&) { OnWorldTouch(); });
+      layer_touch_began_ = Bind(LayerEventType::TOUCH_BEGAN, [this](const Touch& touch) { OnWorldTouch(touch); });
     }
   } else {
     mt_layout_right_.RunOnly(ScaleTo(FOLD_SECONDS, 0));
@@ -371,10 +372,11 @@ void MainUiIconbar::OnFlushShow() {
   }
 }
 
-// A double tap on the world closes the menu.
-void MainUiIconbar::OnWorldTouch() {
+// A double tap on the world closes the menu. The tap that closes it is the menu's: the role does not walk for it.
+void MainUiIconbar::OnWorldTouch(const Touch& touch) {
   if (NOW_TIME - touch_began_time_ <= kDoubleTapSeconds) {
     touch_began_time_ = 0;
+    Fire(LayerEventType::TOUCH_TAKEN, touch.getId());
     return OnFlushShow();
   }
   touch_began_time_ = NOW_TIME;

@@ -14,6 +14,8 @@
 
 namespace tavo {
 
+class Touch;
+
 // A child area as a view, so that the view manager opens and closes it like any other.
 class ChildAreaView : public BaseView {
  public:
@@ -102,7 +104,7 @@ class MainUiIconbar : public MainuiPart {
   void OnFlushLayoutVisible();
   void FlushMenuRemind();
   void OnGameCondChange(const std::string& condition);
-  void OnWorldTouch();
+  void OnWorldTouch(const Touch& touch);
 
   MainuiView& view_;
   MainuiMultiLayout mt_layout_root_;

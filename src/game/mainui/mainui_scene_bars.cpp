@@ -154,23 +154,31 @@ Alert& MainuiSmallParts::OpenAlert(std::string content, std::function<void()> ok
   alert_->SetOkString(std::move(ok_text));
   alert_->SetCancelString(std::move(cancel_text));
   alert_->SetShowCheckBox(false);
+  alert_->SetCancelFunc({});
+  alert_->SetCloseFunc({});
   alert_->Open();
   return *alert_;
 }
 
 void MainuiSmallParts::OnClickExitFuben() {
-  if (std::optional<DungeonBar::Leave> leave = DungeonBar::ExitFrom(Scene::Instance().GetSceneId())) {
-    OpenAlert(leave->question.empty() ? std::string(Language::Mainui::ExitFubenAlert) : std::move(leave->question),
-              std::move(leave->leave), Language::Common::Confirm, Language::Common::Cancel);
-    return;
-  }
-  OpenAlert(
-      Language::Mainui::ExitFubenAlert,
-      [this] {
-        Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
-        if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
+  std::optional<DungeonBar::Leave> leave = DungeonBar::ExitFrom(Scene::Instance().GetSceneId());
+  std::string question =
+      leave && !leave->question.empty() ? std::move(leave->question) : std::string(Language::Mainui::ExitFubenAlert);
+  std::function<void()> go = leave ? std::move(leave->leave) : [this] {
+    Fire(DungeonBar::LEAVE_DUNGEON, Scene::Instance().GetFuBenId());
+    if (const NodePtr bar = fuben_bar_.lock()) UiInstanceMgr::ShowGuideArrow(bar, {.is_remove = true});
+  };
+  // The leave goes first, so that nothing the question held takes the player on before it.
+  Alert& alert = OpenAlert(
+      std::move(question),
+      [go = std::move(go)] {
+        if (go) go();
+        DungeonBar::SetAskingToLeave(false, true);
       },
       Language::Common::Confirm, Language::Common::Cancel);
+  alert.SetCancelFunc([] { DungeonBar::SetAskingToLeave(false); });
+  alert.SetCloseFunc([] { DungeonBar::SetAskingToLeave(false); });
+  DungeonBar::SetAskingToLeave(true);
 }
 
 void MainuiSmallParts::OnClickStartFuben() {

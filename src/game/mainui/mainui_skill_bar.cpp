@@ -403,10 +403,11 @@ void MainuiSkillBar::OnUseItemSuc(int item_id, int result) {
   }
 }
 
+// A whole list, as a login brings after the bar's own record, may change any count.
 void MainuiSkillBar::OnItemChange(const BagNotice& notice) {
-  notice.CheckAllItemDataByFunc([this](const BagChange& change) {
-    for (const auto& cell : cell_list_) cell->FlushByItemId(change.data->item_id);
-  });
+  for (const auto& cell : cell_list_) {
+    if (cell->HoldsItem() && notice.MayAffect(cell->GetData()->id)) cell->FlushByItemId(cell->GetData()->id);
+  }
 }
 
 }  // namespace tavo

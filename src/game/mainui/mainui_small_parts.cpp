@@ -13,6 +13,7 @@
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_list_view.h"
 #include "game/common/auto_play.h"
+#include "game/common/dungeon_bar.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -146,7 +147,8 @@ NodePtr MainuiSmallPartsItemReander::CreateSelectEffect() {
   return GetView()->addChild(frame, 99);
 }
 
-MainuiSmallParts::~MainuiSmallParts() = default;
+// The exit's question goes with the HUD, answered or not.
+MainuiSmallParts::~MainuiSmallParts() { DungeonBar::SetAskingToLeave(false); }
 
 MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   InitCornerButtons();

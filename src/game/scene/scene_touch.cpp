@@ -38,13 +38,20 @@ SceneTouch::SceneTouch(Scene& scene) : scene_(scene) {
   });
   Bind(LayerEventType::TOUCH_ENDED, [this](const Touch& touch) { OnTouchEnded(touch); });
   Bind(LayerEventType::TOUCH_CANCELLED, [this](const Touch& touch) {
+    if (taken_ == touch.getId()) taken_.reset();
     if (IsTracked(touch)) tracked_.reset();
   });
+  Bind(LayerEventType::TOUCH_TAKEN, [this](int touch_id) { taken_ = touch_id; });
 }
 
 bool SceneTouch::IsTracked(const Touch& touch) const { return tracked_ && tracked_->id == touch.getId(); }
 
 void SceneTouch::OnTouchEnded(const Touch& touch) {
+  if (taken_ == touch.getId()) {
+    taken_.reset();
+    if (IsTracked(touch)) tracked_.reset();
+    return;
+  }
   if (!IsTracked(touch)) return;
   const double held = NOW_TIME - tracked_->began_time;
   tracked_.reset();

@@ -34,6 +34,8 @@ class SceneTouch : private Listener {
 
   Scene& scene_;
   std::optional<Info> tracked_;
+  // A touch that a HUD part took, until it ends; it may be taken before or after the map tracks it.
+  std::optional<int> taken_;
   // The area skill that the HUD has armed, which a tap on the map casts there; 0 for none.
   int area_skill_id_ = 0;
 };

@@ -525,6 +525,7 @@ TEST_F(StorePageRules, GiftsAndOffersArePaidOnTheRechargeRoadAndExchangesSpendTh
   // A gift is paid, claimed, and then waits for its refresh; the set is sold only while every gift is fresh.
   ASSERT_EQ(ActZGHDView::Gifts().size(), 3u);
   ChongzhiCtrl::ActivityCharge(6, ActZGHDView::ChargeType());
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return ActZGHDView::Gifts()[0].state == 2; }, 5));
   const auto buyers = [] {
     for (const Value* gift : ActQuery::EntriesOf(DataOf(99)["rank_list"])) {
@@ -547,8 +548,10 @@ TEST_F(StorePageRules, GiftsAndOffersArePaidOnTheRechargeRoadAndExchangesSpendTh
 
   // The direct purchase counts each offer against its limit.
   ChongzhiCtrl::ActivityCharge(6, "92|4");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetXsGearTime(1) == 1; }, 5));
   ChongzhiCtrl::ActivityCharge(30, "19|4");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetGearTime(1) == 1; }, 5));
 
   // Points come by the GM line; an exchange spends them within its limit.

@@ -310,6 +310,7 @@ TEST_F(ActWindows, TheGiftShelfSortsByPriceAndAnOfferUsedUpStartsNoPayment) {
   EXPECT_THAT(Texts(), Has("剩余次数：1次"));
   Shot("activity_gift_shelf");
   Tap("layout_btn");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return ActDirectOffers::ShelfOffers()[0].left == 0; }, 5));
   EXPECT_EQ(Orders(), 1u);
   EXPECT_EQ(LastOrderType(), "103|9");
@@ -317,6 +318,7 @@ TEST_F(ActWindows, TheGiftShelfSortsByPriceAndAnOfferUsedUpStartsNoPayment) {
   EXPECT_THAT(Texts(), Has("剩余次数：0次"));
   Tap("layout_btn");
   Wait(1);
+  EXPECT_FALSE(Shows("确认支付")) << "no payment page";
   EXPECT_EQ(Orders(), 1u) << "the first offer is used up";
 }
 
@@ -336,6 +338,7 @@ TEST_F(ActWindows, TheLadderSellsTheCurrentGradeOnceUnlocksTheNextAndClaimsItsRe
   EXPECT_THAT(Texts(), Has("6元购买"));
   Shot("activity_grade_ladder");
   ChongzhiCtrl::ActivityCharge(6, ActDirectOffers::RechargeType(104));
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return ActDirectOffers::LadderGrades()[0].bought == 1; }, 5));
   grades = ActDirectOffers::LadderGrades();
   EXPECT_EQ(grades[0].current, 2) << "buying a grade unlocks the next";
@@ -369,6 +372,7 @@ TEST_F(ActWindows, ThePrivilegePackNamesItsSlotsIsBoughtOnceAndWithoutAPriceStar
   EXPECT_TRUE(Visible("layout_btn"));
   Shot("activity_privilege_pack");
   Tap("layout_btn");
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return ActDirectOffers::PrivilegeBought(); }, 5));
   EXPECT_EQ(LastOrderType(), "105|9");
   Wait(0.5);

@@ -64,6 +64,7 @@ TEST_F(DailyGiftBags, TheWindowBuysTheRingGiftThenClaimsItAndMovesToTheGloves) {
   ASSERT_TRUE(ViewDef("ChargeGift").IsOpen());
   Shot("charge_gift");
   Tap("layout_btn_1");
+  ASSERT_TRUE(ConfirmPayment());
   Wait(1.5);
   const auto orders = sandbox().web().Requests("/dev/pay.php");
   ASSERT_EQ(orders.size(), 1u);

@@ -101,6 +101,7 @@ TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {
   EXPECT_TRUE(Find("layout_first_charge_btn")) << "a fresh role sees the recharge button";
   Shot("charge_first");
   ChongzhiCtrl::Recharge(100);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(1.5);
   EXPECT_EQ(data().GetTierState(1), State::Claimable);
   EXPECT_EQ(data().GetTierState(2), State::Claimable) << "100 yuan is 20000 gold";
@@ -195,6 +196,7 @@ TEST_F(ChargeRewards, DailyWelfareGradesAreUnknownUntilTheirWordAndAskLevelAndCh
   EXPECT_TRUE(data().DailyWelfareUntaken());
   EXPECT_EQ(data().DailyWelfareRemind(), 0) << "grade 2 asks 20000 gold charged";
   ChongzhiCtrl::Recharge(100);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(1);
   EXPECT_EQ(data().DailyWelfareRemind(), 1);
   net.Deliver(SCDailyWelfareInfo{.sign = 0b111});
@@ -227,6 +229,7 @@ TEST_F(ChargeRewards, TheLuxuryWindowLeadsToRechargeUntilARowIsPaid) {
   EXPECT_THAT(Texts(), Has("充值98元"));
   Shot("first_pay_luxury_gift");
   ChongzhiCtrl::Recharge(30);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(1.5);
   EXPECT_TRUE(data().GetIndexSign(1, 1).CanTake());
   Tap("btn_charge1");

@@ -77,6 +77,7 @@ TEST_F(RechargePage, ARowPaysItsPriceAndItsRebateMarkGoesOnceUsed) {
   EXPECT_THAT(Texts(), Has(Format(Language::ChongZhi::RebateTimes, 1)));
   Tap("ph_items_list/item_1");
   EXPECT_TRUE(Find("ph_items_list/item_1/img_select")) << "the row is selected as it pays";
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return !sandbox().web().Requests("/dev/pay.php").empty(); }, 5));
   const auto order = sandbox().web().Requests("/dev/pay.php").front();
   EXPECT_EQ(order.Param("type"), "0");

@@ -47,6 +47,7 @@ class RechargeRoad : public PlayingTest {
 TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(30);
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return OtherData::Instance().GetChargeGoldSum() > 0; }, 5));
   ASSERT_EQ(Orders(), 1u);
   EXPECT_EQ(LastType(), "0");
@@ -54,7 +55,9 @@ TEST_F(RechargeRoad, APaymentCarriesItsTypeAndTheRecordsShowIt) {
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 6000) << "the client learns it from the charge sums";
 
   ChongzhiCtrl::ActivityCharge(68, "103|7");
+  ASSERT_TRUE(ConfirmPayment());
   ChongzhiCtrl::BuySupremeGift(12, 3);
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([&] { return Orders() == 3; }, 5));
   const auto orders = sandbox().web().Requests(kNotice);
   ASSERT_EQ(orders.size(), 3u);
@@ -209,8 +212,10 @@ TEST_F(RechargeRoad, ATierBoughtWhileTheRebateIsOnCreditsItsGoldAgainOnce) {
   EXPECT_TRUE(ChongzhiData::Instance().IsDoubleOpen());
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(10);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(ChongzhiCtrl::kRepeatedOrderSeconds);
   ChongzhiCtrl::Recharge(10);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(0.5);
   // Each payment also gives the bonus that the tile shows under the tier.
   const int64_t bonus = ChongzhiData::GetZsNumByGoldNum(2000);

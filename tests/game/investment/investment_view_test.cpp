@@ -110,6 +110,7 @@ TEST_F(InvestmentWindow, TheTabDotsAndThePagesStandWhereTheirPartsPutThem) {
   Wait(0.5);
   Open("Investment#BossInvestment");
   Tap("btn_1");
+  ASSERT_TRUE(ConfirmPayment());
   Wait(2);
   Gm("@bosskill 1 5");
   Wait(1);
@@ -142,6 +143,7 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   EXPECT_TRUE(net.Take<CSBossInvestmentReq>().empty());
 
   Tap("btn_1");
+  ASSERT_TRUE(ConfirmPayment());
   Wait(2);
   EXPECT_EQ(InvestmentData::GetBossInvestmentTag(), 1) << "bought through the payment road";
   EXPECT_TRUE(Visible("lbl_1")) << "the page's bought label";

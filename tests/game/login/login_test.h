@@ -3,6 +3,7 @@
 
 #include "game/common/game_vo_manager.h"
 #include "game/common/session_keys.h"
+#include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/login/login_ctrl.h"
 #include "game/login/login_strings.h"
@@ -33,6 +34,20 @@ class LoginRoadTest : public LoginTest {
     cause();
     return RunUntil([&] { return HostAdapter::getInstance().getDataCache("LOGIN_TIMES") != runs; }, 1) &&
            RunUntilStarted();
+  }
+
+  // The cross boss window's 黄金圣地一层 takes the role over to the cross server (it needs level 80 and a rebirth),
+  // and the exit's 确定 there brings it home; each is a restart of the client and a login.
+  bool GoToTheCrossServer() {
+    ViewDef("CrossBoss#Drop#GoldBoss").Open();
+    if (!RunUntil([] { return ViewDef("CrossBoss#Drop#GoldBoss").IsOpen(); }, 3)) return false;
+    Wait(1);
+    return Restarts([this] { Tap("黄金圣地一层"); }) && RunUntilPlaying();
+  }
+  bool GoHomeFromTheCrossServer() {
+    Tap("btn_exit_fuben");
+    return RunUntil([this] { return Find("btn_OK") != nullptr; }, 2) && Restarts([this] { Tap("btn_OK"); }) &&
+           RunUntilPlaying();
   }
 
   void Answer(const std::string& path, int status, std::string body) {

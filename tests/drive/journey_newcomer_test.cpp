@@ -1,0 +1,316 @@
+// A new role's first hour, on the roads where the game took a choice out of the player's hands or hid what it held:
+// the tower's exit against its own countdown; the potion on the skill bar after the cross server and a restart; the
+// wing on the role; the 活动预告 notice over the world; the tap that closes the ☰ grid; a recharge that paid on one
+// tap; a soul stone that looked like a sword. Each road is tapped as the player did and checked by what the
+// screen shows and what the sandbox holds; GM lines stand in for the hours of play between.
+#include "engine/animate_sprite.h"
+#include "game/common/view_def.h"
+#include "game/common/view_manager.h"
+#include "game/scene/draw_obj.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "host/files.h"
+#include "platform/global_config.h"
+#include "protocolcommon/obj_attr.h"
+#include "sandbox/inventory.h"
+#include "standin/rule_book.h"
+#include "tests/game/login/login_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyNewcomer : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    ASSERT_TRUE(Play({.account = "newcomer", .name = "s1.新来"}));
+    DismissItemOffers();
+    Gm("@level 30");
+    Wait(0.5);
+  }
+  static int Scene() { return DescribeRole()["scene"].AsInt(); }
+  Vec2 At(const std::string& name) { return Find(name)->getWorldBoundingBox().Center(); }
+  // The texts that a node shows, for one that is there.
+  std::vector<std::string> TextsOf(const std::string& name) {
+    const NodePtr node = Find(name);
+    return node ? ShownTexts(*node) : std::vector<std::string>{};
+  }
+};
+
+// 试炼 → 通天塔 → 挑战, then 退出 on the floor; the floor is won under the question (GM stands in for the fight), and
+// the win's box counts down to 继续挑战 behind it. The player's answer decides, whenever it comes: 确定 takes the role
+// out to 龙城 and it stays there, 取消 goes on to the next floor.
+TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown) {
+  struct Case {
+    const char* answer;
+    double seconds;  // from the win's box to the answer; its count is 3
+    bool left;
+  };
+  for (const Case& c : {Case{"确定", 4.5, true}, Case{"确定", 1, true}, Case{"取消", 4.5, false}}) {
+    SCOPED_TRACE(testing::Message() << c.answer << " after " << c.seconds << " s");
+    Tap("btn_exc");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("btn_fight");  // 挑  战
+    ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "the floor's panel";
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 906 && Shows("通天塔 第1重天 第1层"); }, 5));
+    Wait(3);
+    Tap("btn_exit_fuben");
+    ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+    Gm("@babel win");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5)) << "the win's box";
+    Wait(c.seconds);
+    EXPECT_EQ(Scene(), 906);
+    EXPECT_TRUE(Shows("通天塔 第1重天 第1层")) << "still on the won floor while the question is open";
+    ASSERT_TRUE(Shows("确定要离开副本吗？"));
+    Shot("newcomer_tower_question");
+    Tap(c.answer);
+    if (c.left) {
+      ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5)) << "out in 龙城";
+      Wait(5);
+      EXPECT_EQ(Scene(), 2) << "and no countdown takes the role back in";
+      EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
+    } else {
+      EXPECT_TRUE(RunUntil([this] { return Shows("通天塔 第1重天 第2层"); }, 5)) << "on to the next floor";
+      EXPECT_EQ(Scene(), 906);
+      Wait(3);
+      Tap("btn_exit_fuben");
+      ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+      Tap("确定");
+      ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5));
+    }
+    Gm("@babel 0");
+    ViewManager::Instance().CloseAllView();
+    Wait(1);
+  }
+}
+
+// 技能 → 技能设置 → 金创药 dragged onto the ring's first slot: the HUD's slot counts the bag's potions, on the cross
+// server that 黄金圣地一层 leads to, at home again, and after the program is closed and opened again.
+TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
+  constexpr int kPotion = 5938;  // 金创药
+  Gm("@level 80");
+  Gm("@circle 1");
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(0.5);
+  Tap("Skill");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("tab_SelectSkill");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
+  Wait(1);
+  std::string cell;
+  for (int i = 1; i <= 4 && cell.empty(); ++i) {
+    const std::string name = "ph_bag_list/item_" + std::to_string(i);
+    if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
+  }
+  ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
+  Drag(At(cell), At("slot_1"));
+  Wait(0.5);
+  ViewManager::Instance().CloseAllView();
+  Wait(0.5);
+  // The slot's count stands on a layer of its own over the slot's picture.
+  const auto expect_the_count = [this](const char* where) {
+    const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
+    const NodePtr slot = Find("skill_cell1");
+    const NodePtr hud = Find("MainUi");
+    ASSERT_TRUE(slot && hud) << where;
+    std::vector<std::string> on_slot;
+    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
+      if (slot->getWorldBoundingBox().Contains(box.Center())) on_slot.push_back(text);
+    }
+    EXPECT_THAT(on_slot, testing::ElementsAre(count)) << where;
+  };
+  expect_the_count("at first");
+  Shot("newcomer_potion_home");
+
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  expect_the_count("on the cross server");
+  Shot("newcomer_potion_cross");
+
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  expect_the_count("at home again");
+
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  expect_the_count("after a restart");
+}
+
+// 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world
+// and on its 角色 page, as 屏蔽翅膀 is off.
+TEST_F(JourneyNewcomer, AnActivatedWingShowsOnTheRole) {
+  constexpr int kFeather = 3477;
+  Gm("@level 80");
+  Gm("@additem " + std::to_string(kFeather) + " 20");
+  Wait(0.5);
+  const auto wears_wings = [] {
+    const MainRole& me = Scene::Instance().GetMainRole();
+    return me.GetChiBangResId() > 0 &&
+           std::ranges::any_of(
+               std::initializer_list<int>{InnerLayerType::ChibangUp, InnerLayerType::ChibangDown}, [&](int layer) {
+                 const auto sprite =
+                     std::dynamic_pointer_cast<AnimateSprite>(me.GetModel().GetLayerNode(GRQ_SCENE_OBJ, layer));
+                 return sprite && sprite->isPlaying() && sprite->isVisible();
+               });
+  };
+  ASSERT_FALSE(wears_wings()) << "no wing before the activation";
+  Tap("Wing#WingChild");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Wing").IsOpen(); }, 3));
+  Wait(1);
+  Tap("door_modal/act_btn");
+  ASSERT_TRUE(RunUntil([this] { return !Find("door_modal") || !Find("door_modal")->isVisible(); }, 3));
+  Wait(0.5);
+  for (int raise = 0; raise < 3; ++raise) {
+    Tap("btn_1");
+    Wait(0.5);
+  }
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_SWING_LEVEL), 4);
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  EXPECT_TRUE(wears_wings()) << "in the world";
+  Shot("newcomer_wing_world");
+
+  Tap("Role");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role").IsOpen(); }, 3));
+  Wait(1.5);
+  const NodePtr page = Find("layout_role_intro");
+  ASSERT_TRUE(page);
+  EXPECT_THAT(ShownPictures(*page), testing::Contains(testing::HasSubstr("chibang"))) << "on the 角色 page";
+  Shot("newcomer_wing_role");
+}
+
+// At 09:45 the 活动预告 beside the tracker tells of 膜拜城主 at 10:00, and then goes by itself, for good: it is not
+// back a quarter of a minute later, though the range is still ahead. In the tower none comes; back in 龙城 the next
+// range, 护送镖车 at 11:00, is told of.
+TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
+  Gm("@level 80");  // the daily activities' level
+  Gm("@time 09:45");
+  ASSERT_TRUE(RunUntil([this] { return Shows("膜拜城主 10:00-22:00"); }, 7)) << "the notice comes";
+  EXPECT_TRUE(Shows("活动预告"));
+  Shot("newcomer_notice");
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "and goes by itself";
+  Wait(15);
+  EXPECT_FALSE(ViewDef("ActOpenRemind").IsOpen()) << "for good";
+  EXPECT_FALSE(Shows("活动预告"));
+
+  Tap("btn_exc");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");  // 挑  战
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 906; }, 5)) << "in the tower";
+  Gm("@time 10:45");
+  Wait(12);
+  EXPECT_FALSE(Shows("活动预告")) << "none in the tower";
+  Tap("btn_exit_fuben");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+  Tap("确定");
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5));
+  EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车 11:00-12:00"); }, 7)) << "back in 龙城";
+}
+
+// ☰ → 设置, and the window closed by its ×: the grid stays open over the skill ring, as the menu closes only by its
+// button or a double tap on the world. The double tap closes it, and its second tap is the grid's: the role steps
+// for the first tap alone. A tap on ☰ closes it too, and the role stays.
+TEST_F(JourneyNewcomer, TheTapThatClosesTheMenuGoesNoFurther) {
+  const auto tile = [] { return DescribeRole()["x"].AsInt(); };
+  const auto ring_shown = [this] {
+    const NodePtr cell = Find("skill_cell1");
+    return cell && cell->isVisible() && Find("skill_cell1/img_skill");
+  };
+  ASSERT_TRUE(ring_shown());
+  Tap("img_menu");
+  Wait(0.5);
+  ASSERT_FALSE(ring_shown()) << "the grid stands over the ring";
+  Tap("Setting");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Setting").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_close_window");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Setting").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(ring_shown()) << "the grid is still open";
+
+  const int before = tile();
+  Tap(Vec2(400, 400));  // left of the role
+  Tap(Vec2(900, 400));  // right of it, within the double tap
+  Wait(2);
+  EXPECT_TRUE(ring_shown()) << "the double tap closed the grid";
+  EXPECT_EQ(tile(), before - 1) << "one step left, and none back for the tap that closed the grid";
+  Shot("newcomer_menu_closed");
+
+  Tap("img_menu");
+  Wait(0.5);
+  ASSERT_FALSE(ring_shown());
+  const int at = tile();
+  Tap("img_menu");
+  Wait(2);
+  EXPECT_TRUE(ring_shown());
+  EXPECT_EQ(tile(), at) << "the tap on ☰ only closed the grid";
+}
+
+// 充值 → the 10元 tile: the payment page asks, and nothing is paid until 确认支付; 取消 pays nothing.
+TEST_F(JourneyNewcomer, APaidRechargeAsksBeforeItPays) {
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("ZsVip#Recharge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(1);
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Shows("本次支付10元，确认支付吗？"); }, 2)) << "the payment page";
+  Shot("newcomer_pay_page");
+  Wait(2);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold) << "nothing paid while it asks";
+  Tap("取消");
+  Wait(2);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold) << "nor after 取消";
+  EXPECT_FALSE(Shows("本次支付10元，确认支付吗？"));
+
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Shows("确认支付"); }, 2));
+  Tap("确认支付");
+  EXPECT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5)) << "paid on 确认支付";
+}
+
+// 背包 → the 1级物攻魂石 from the hunts: its cell and its tip show a cut stone of its kind's colour, where they showed
+// the sword of 青铜剑, the weapon that the role wears; and no two kinds of stone look alike.
+TEST_F(JourneyNewcomer, ASoulStoneLooksLikeAStoneAndNotLikeASword) {
+  constexpr int kStone = 5031;  // 1级物攻魂石
+  Gm("@additem " + std::to_string(kStone) + " 1");
+  Wait(0.5);
+  Tap("btn_bag");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr bag = Find("ph_bag_list");
+  ASSERT_TRUE(bag);
+  Rect stone;
+  for (const auto& [name, box] : ShownPictureBoxes(*bag)) {
+    if (name == std::to_string(kStone)) stone = box;
+  }
+  ASSERT_GT(stone.width, 0) << "the stone in the bag";
+  Tap(stone.Center());
+  ASSERT_TRUE(RunUntil([this] { return Shows("1级物攻魂石"); }, 3)) << "its tip";
+  Shot("newcomer_soul_stone");
+
+  // What the stand-in draws for each picture: its style, sign and colour.
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto looks = [&book](int icon) {
+    std::string look;
+    if (const auto scope = book.Find("xui/item/" + std::to_string(icon))) {
+      for (const char* key : {"style", "emoji", "color"}) {
+        if (const auto found = scope->find(key); found != scope->end()) look += found->second.Text() + "|";
+      }
+    }
+    return look;
+  };
+  EXPECT_NE(looks(kStone), looks(2)) << "青铜剑's picture";
+  std::set<std::string> kinds;
+  for (int kind = 0; kind < 11; ++kind) kinds.insert(looks(5001 + kind * 15));
+  EXPECT_EQ(kinds.size(), 11u) << "a look for each kind";
+  EXPECT_EQ(kinds.count(looks(2)), 0u);
+}
+
+}  // namespace
+}  // namespace tavo
