@@ -74,9 +74,11 @@ TEST_F(RechargeRoad, APaymentNoticeIsSentOnceWhenTheOperatorDropsItsConnection) 
     SilentServer operator_host(answer_once, R"({"ret":0})");
     SETTINGS.verify_host = "127.0.0.1:" + std::to_string(operator_host.port());
     ChongzhiCtrl::Recharge(30);
+    ASSERT_TRUE(ConfirmPayment());
     ASSERT_TRUE(RunUntil([&] { return operator_host.Count("amount=30") == 1; }, 5)) << answer_once;
     Wait(0.5);
     ChongzhiCtrl::Recharge(6);
+    ASSERT_TRUE(ConfirmPayment());
     Wait(1);
     EXPECT_EQ(operator_host.Count("amount=6&"), 1) << answer_once;
     EXPECT_EQ(Shows("支付失败，请联系客服"), answer_once);
