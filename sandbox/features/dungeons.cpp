@@ -56,6 +56,8 @@ void InstallDungeons(GameServer& server) {
     role.Send(info);
   });
   server.On<CSStartHhjdReq>([](Role&, const CSStartHhjdReq&) {});
+  // No strength dungeon runs here: its break-through is taken and answered by nothing, as the client expects.
+  server.On<CSBraveMakingBreakthroughReq>([](Role&, const CSBraveMakingBreakthroughReq&) {});
 }
 
 }  // namespace tavo::sandbox

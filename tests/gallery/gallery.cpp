@@ -39,6 +39,7 @@
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/mail/mail_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
@@ -625,6 +626,7 @@ class SampledGallery : public Gallery {
   void HearOfTheGuildBoss();    // in the guild whose members have struck its boss
   void TurnTheWelfareWheel();   // twice: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
+  void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
   void WearWingPieces();        // a wing with pieces of both groups on it, and a xinfa
   void ComposeWingPieces();     // on the god-equipment window: the first sub-slot of each wing group
@@ -796,6 +798,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
       {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
+      // The player has read the newest mail, which the page then shows with its attachments.
+      {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
       // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
       {std::regex("Society#.*"),
        {"@bot s1.青锋 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
@@ -946,6 +950,12 @@ void SampledGallery::AskRelations() {
   SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
   // Until the hint of the request has faded.
   Wait(3);
+}
+
+void SampledGallery::ReadTheNewestMail() {
+  if (const auto& mails = MailData::Instance().GetMailList(); !mails.empty())
+    MailCtrl::SendReadMailReq(mails.front().mail_id);
+  Wait(0.5);
 }
 
 void SampledGallery::GrabTheGuildEnvelope() {

@@ -376,8 +376,6 @@ void ConsignShelvesTips::OnFlush(const FlushParams&) {
   const bool short_of = !role.IsEnoughLevelZhuan(level) || circle > role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
   const std::string need = circle > 0 ? Format(Text::ItemLevelZhuan, circle, level) : Format(Text::ItemLevel, level);
   short_of ? SetText("txt_consume_level", need, COLOR3B::RED) : SetText("txt_consume_level", need);
-  // An item that asks for no level, as a material, has no requirement to read.
-  SetShown("txt_consume_level", circle > 0 || level > 0);
   SetText("txt_consume_num", std::to_string(item.num));
   if (PriceText() == EditBoxInitNum) ui_->price.SetValue(config.recommend_price);
   SetText("txt_sale_price", PriceText());

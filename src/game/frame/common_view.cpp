@@ -122,9 +122,14 @@ void CommonView::Refresh() {
 void CommonView::OnFlush(const FlushParams&) {
   BaseView* window = ctrl_.GetTopView();
   if (!window) return;
-  ShowTitleImage(window->GetTitleImgPath(), Ph("ph_title").Position(), Ph("ph_title").parent.get());
   BaseView* page = FlushTabRow(ui_->pages, window);
   BaseView* sub_page = FlushTabRow(ui_->sub_pages, page);
+  // A page with a title of its own shows it in place of its window's.
+  const std::string* title = &window->GetTitleImgPath();
+  for (const BaseView* view : {page, sub_page}) {
+    if (view && !view->GetTitleImgPath().empty()) title = &view->GetTitleImgPath();
+  }
+  ShowTitleImage(*title, Ph("ph_title").Position(), Ph("ph_title").parent.get());
   if (ctrl_.PageTabsCovered(*window)) ui_->sub_pages.bar.GetView()->setVisible(false);
 
   bool own_currencies = false;

@@ -2,14 +2,20 @@
 
 #include "base/clock.h"
 #include "base/lookup.h"
+#include "base/timer_quest.h"
 #include "config/boss_cfg.h"
 #include "config/fuben_cfg.h"
+#include "core/render_unit.h"
 #include "game/common/hud_team.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
+#include "game/dialogs/ui_instance_mgr.h"
+#include "game/fuben/strenfth_fb_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
+#include "gameui/xui.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -79,6 +85,24 @@ bool FubenData::TaFangTaskIsFinish() const {
   if (!Scene::Find() || Scene::Instance().GetSceneLogic().GetFubenType() != FubenType::Tafang) return false;
   if (!fuben_cfg || !fuben_cfg->totalExp) return false;
   return *fuben_cfg->totalExp <= fuben_other_info.cumulative_exp.value_or(0) + fuben_other_info.loss_exp.value_or(0);
+}
+
+void FubenData::ShowStrengthFbCountdown(const std::string& word, float x_offset, float y_offset, bool breaks) {
+  constexpr double kBreakSeconds = 5;
+  const auto band = XUI::CreateImageView({}, ResPath::GetScene("fb_bg_101"));
+  const Size size = band->getContentSize();
+  band->setPosition(size.Center());
+  const auto number = CommonDataManager::CreateLabelAtlasImage("0");
+  number->setPosition(size.Center() + Vec2{x_offset, y_offset});
+  UiInstanceMgr::Instance().CreateOneCountdownView(
+      kBreakSeconds, {.position = HandleRenderUnit().GetSize().Center(),
+                      .content_size = size,
+                      .num_node = number,
+                      .digits = CommonDataManager::kSceneDigits,
+                      .nodes = {band, XUI::CreateImageView(size.Center(), ResPath::GetScene(word))}});
+  if (!breaks) return;
+  Instance().strength_break_ =
+      GlobalTimerQuest().AddDelayTimer([] { StrenfthFbCtrl::SendBraveMakingBreakthroughReq(3); }, kBreakSeconds);
 }
 
 void FubenData::SetFubenEnterInfo(std::vector<FubenEnterRecord> list) {

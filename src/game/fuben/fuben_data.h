@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/handle.h"
 #include "base/singleton.h"
 #include "config/award.h"
 #include "game/common/base_data.h"
@@ -94,6 +95,9 @@ class FubenData : public BaseData, public Singleton<FubenData> {
     fuben_other_info.loss_exp = loss;
   }
   bool TaFangTaskIsFinish() const;
+  // The strength dungeon's five-second break at the centre of the screen: the word picture of the scene folder over
+  // the band, the digits moved by the offsets; with `breaks`, the break-through is asked for when it ends.
+  static void ShowStrengthFbCountdown(const std::string& word, float x_offset, float y_offset, bool breaks);
 
   // --- Entry records and the called boss
   void SetFubenEnterInfo(std::vector<FubenEnterRecord> list);
@@ -207,6 +211,7 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   std::optional<CallBoss> call_boss_;
   double boss_set_time_ = 0;
   int hhjd_left_times_ = 0;
+  Handle strength_break_;
 };
 
 }  // namespace tavo

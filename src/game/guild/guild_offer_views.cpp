@@ -109,8 +109,6 @@ class GuildActItemRender : public Render<GuildActEntry> {
     SetShown("img_act_pic", open);
     SetShown("rich_act_info", open);
     SetShown("lbl_rewards_title", open);
-    // The entry still to come offers nothing to go to.
-    SetShown("btn_enter_act", open);
     if (!open) return;
     SetImage("lbl_act_name", ResPath::GetGuild("guild_act_" + std::to_string(entry.index)));
     SetImageLater("img_act_pic", ResPath::GetBigPainting("guild_activity_bg" + std::to_string(entry.index), true));
@@ -222,7 +220,8 @@ void GuildOfferView::FlushList() {
 
 void GuildOfferView::FlushDetail() {
   const std::optional<GuildOfferTaskEntry>& task = ui_->selected;
-  SetShown("btn_go", task && task->open_btn);
+  // A task without a target keeps its button, which then goes nowhere.
+  SetShown("btn_go", task.has_value());
   if (!task) {
     SetRichText("rich_offer_desc", "", 18);
     ui_->rewards.SetAwards({});

@@ -110,7 +110,7 @@ void CollectionView::LoadCallBack() {
   ui_->slot_grid.Create(Ph("ph_select_list"), {.cell = Ph("ph_item_render").record,
                                                .cell_count = HoroscopeData::kSeatCount,
                                                .col = 3,
-                                               .row = 4,
+                                               .row = 3,
                                                .direction = ScrollDir::Vertical,
                                                .make_clickable = true,
                                                .fill_all_pages = true});
@@ -159,9 +159,11 @@ void CollectionView::OnClickSelectGrid(int seat) {
 void CollectionView::OnSlideChange() {
   for (auto& grid : ui_->grids) {
     const NodePtr view = grid.GetView();
+    view->setClippingEnabled(false);
     view->stopAllActions();
-    view->setScale(1);
+    view->setScaleX(1);
     view->setOpacity(97);
+    if (Node* parent = view->getParent()) parent->setScaleX(1);
     view->runAction(Sequence(ScaleTo(0, 0.1f, 1), Spawn(ScaleTo(0.8, 1, 1), FadeIn(0.8))));
   }
 }
@@ -176,6 +178,9 @@ void CollectionView::OnFlush(const FlushParams&) {
   for (int color = 0; color < kColors; ++color) {
     ui_->grids[color].SetDataList(rows);
     ui_->grids[color].JumpToPage(color);
+    // Unclipped, a grid shows only its own page: the other colours' cells would stand beside it.
+    const auto view = ui_->grids[color].GetView();
+    for (int page = 0; page < view->getPageCount(); ++page) view->getPage(page)->setVisible(page == color);
   }
   std::vector<CollectRow> seats;
   for (int seat = 0; seat < HoroscopeData::kSeatCount; ++seat) {

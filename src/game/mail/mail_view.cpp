@@ -83,6 +83,7 @@ struct MailView::Ui {
 MailView::MailView() : SubView(ViewDef("Society#Mail")) {
   config_tab_ = {{"mail_ui_cfg", 1}};
   texture_path_list_ = {"res/xui/mail.png"};
+  title_img_path_ = ResPath::GetWord("word_mail");
 }
 
 MailView::~MailView() = default;
@@ -191,10 +192,9 @@ void MailView::OnFlush(const FlushParams&) {
   SetText("lbl_mail_count", Format(Language::Mail::Count, count, most),
           count >= most ? COLOR3B::RED : COLOR3B::DULL_GOLD);
   SetShown("lbl_no_mail", copy_.empty());
-  // The highlighted mail is the one shown: an unread one is opened as a tap would, so that the detail is never
-  // empty beside a highlighted row.
+  // The highlighted mail is the one shown. An unread one shows an empty detail until it is tapped: a refresh reads
+  // no mail on the server.
   if (MailInfo* mail = CurrentMail()) {
-    if (mail->is_read != 1) return SelectMailCallback(static_cast<int>(mail - copy_.data()) + 1);
     ShowContent(*mail);
     FlushRewardCell(*mail);
   }

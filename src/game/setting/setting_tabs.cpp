@@ -70,16 +70,19 @@ void SettingView::FightingInit() {
     AddCheckBox(
         Format("layout_gj_option_%d_%d", prof, ++place),
         Format(Language::Setting::ProfSkillOptionNames, config ? config->name : ""),
-        [flag] { return SettingCtrl::GetAutoSkillSetting(flag); },
-        [flag](bool on) {
-          SettingCtrl::Instance().ChangeAutoSkillSetting({{flag, on}});
-        });
+        [flag] { return flag > 0 && SettingCtrl::GetAutoSkillSetting(flag); },
+        [skill_id](bool on) { OnClickGuijiSkillSetting(skill_id, on); });
   }
 
   SetText("lbl_guaji_single", Format(Language::Setting::SingleSkill, RoleData::GetProfNameByType(prof)));
   SetText("lbl_guaji_group", Format(Language::Setting::GroupSkill, RoleData::GetProfNameByType(prof)));
   AddSkillChoice("btn_select_single", SettingData::SKILL(prof).single, pending_.skills.single_select);
   AddSkillChoice("btn_select_group", SettingData::SKILL(prof).group, pending_.skills.group_select);
+}
+
+void SettingView::OnClickGuijiSkillSetting(int skill_id, bool on) {
+  if (const int flag = SkillClientIndex(skill_id); flag > 0)
+    SettingCtrl::Instance().ChangeAutoSkillSetting({{flag, on}});
 }
 
 void SettingView::AddSkillChoice(const char* button, const std::vector<int>& skill_ids, int& chosen) {

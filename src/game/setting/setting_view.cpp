@@ -185,7 +185,12 @@ void SettingView::AddCheckBox(const std::string& name, const std::string& label,
   if (spot->w > 0) box.SetContentSize({spot->w, box.GetView()->getContentSize().height});
   box.PlaceAt(*spot);
   box.SetText("lbl_set_name", label);
-  box.AddClickEventListener([is_on, set = std::move(set)] { set(!is_on()); });
+  // The tap turns the mark over at once; the refresh that a stored flag brings shows what was kept.
+  box.AddClickEventListener([&box, set = std::move(set)] {
+    const NodePtr mark = box.Get("img_setting_hook1");
+    mark->setVisible(!mark->isVisible());
+    set(mark->isVisible());
+  });
   AddRefresh([&box, is_on] { box.SetShown("img_setting_hook1", is_on()); });
 }
 

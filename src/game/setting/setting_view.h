@@ -19,6 +19,9 @@ class SettingView : public BaseView {
 
   // Drops the edits, for options that the server or the defaults have replaced.
   void TakeFreshCopies();
+  // A tap on a skill's auto-use box, which has turned its mark to `on`. A skill in no profession's list has no flag
+  // of its own: its box changes only its mark, and nothing is stored or sent.
+  static void OnClickGuijiSkillSetting(int skill_id, bool on);
 
  private:
   struct Ui;

@@ -175,6 +175,8 @@ void TipAction::TakeOut() const {
 void TipAction::Decompose() const {
   if (config_.type == itPokedex) Show(ViewDef("CardHandlebook#Descompose"));
   if (config_.type == itBattlePattern) Show(ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose"));
+  // The decompose window lists the god equipment's fragments, of its default type.
+  if (ItemData::ItHandedDownProp(item_.item_id)) Show(ViewDef("EquipDecompose"));
 }
 
 void TipAction::Upgrade() const {

@@ -85,9 +85,10 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
 
   // The gated form waits for the row's level and open day before it speaks of the circle.
   const bool gated = names_.need_form == ComposeNeed::Gated;
-  const bool reached =
-      row && (gated ? role.level >= std::max(row->level, 1) && role.open_days >= std::max(row->serverday, 1)
-                    : role.open_days >= row->serverday);
+  const int level = row ? std::max(row->level, 1) : 0;
+  const int day = row ? (gated ? std::max(row->serverday, 1) : row->serverday) : 0;
+  const bool level_reached = !gated || role.level >= level;
+  const bool reached = row && level_reached && role.open_days >= day;
   const int circle = row ? (gated ? std::max(row->circle, 1) : row->circle) : 0;
   allowed_ = reached && (!gated || role.circle >= circle);
   if (const auto button = page_->FindNode<XButton>(names_.button)) {
@@ -95,7 +96,13 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
     button->setEnabled(allowed_);
   }
   if (!names_.need.empty() && page_->FindNode(names_.need)) {
-    if (!reached) {
+    if (row && !reached) {
+      // A step that is there but not open yet says what it waits for; the top text is for the end of the chain.
+      page_->SetRichText(names_.need,
+                         level_reached
+                             ? Format(Language::Widgets::WaitOpenDay, COLORSTR::WHITE, COLORSTR::RED, day)
+                             : Format(Language::Widgets::WaitLevel, COLORSTR::WHITE, COLORSTR::RED, level));
+    } else if (!reached) {
       const char* top = names_.top_text ? names_.top_text : Language::Widgets::TopReached;
       page_->SetRichText(names_.need, gated ? Format("{color;%s;%s}", COLORSTR::WHITE, top) : std::string(top));
     } else {

@@ -37,8 +37,8 @@ std::optional<ItemDataWrapper> ComposeProduct(const ItemDataWrapper* worn, const
 // How the requirement line reads and what it leaves the button.
 enum class ComposeNeed {
   Circle,  // "需要转生: N转" with the row; the button works whenever a row is shown (the server decides)
-  Gated,   // the circle line only once the row's level and open day are reached, else the top text; the button
-           // works exactly when the circle is reached too
+  Gated,   // the circle line once the row's level and open day are reached, before that the level or day that it
+           // waits for, and the top text only without a row; the button works exactly when all three are reached
 };
 
 struct ComposePanelNames {

@@ -35,6 +35,9 @@ inline constexpr char Advance[] = "进 阶";
 inline constexpr char TopReached[] = "已经最高级";
 inline constexpr char NeedCircleLine[] = "需要转生: {color;%s;%s转}";
 inline constexpr char NeedCircleGated[] = "{color;%s;需要转生:}{color;%s;%s转}";
+// A step that is there but waits for the role's level or the server's day.
+inline constexpr char WaitLevel[] = "{color;%s;需要等级:}{color;%s;%s级}";
+inline constexpr char WaitOpenDay[] = "{color;%s;需要开服:}{color;%s;%s天}";
 
 // An item cell whose time has run out.
 

@@ -126,6 +126,12 @@ struct CSGetJiYanReWard : Protocol<CSGetJiYanReWard, 212, 10> {
   void Fields(auto& wire) { wire(U8(get_index)); }
 };
 
+// The strength dungeon's break-through, which the end of its break countdown asks for with the step 3.
+struct CSBraveMakingBreakthroughReq : Protocol<CSBraveMakingBreakthroughReq, 212, 11> {
+  int step = 0;
+  void Fields(auto& wire) { wire(U8(step)); }
+};
+
 // The day's record of the experience dungeon.
 struct SCJinYanFubenInfo : Protocol<SCJinYanFubenInfo, 212, 9> {
   int is_had_max_Level = 0;   // the highest floor reached

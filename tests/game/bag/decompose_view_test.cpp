@@ -1,6 +1,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/exchange_views.h"
 #include "game/common/view_def.h"
+#include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -51,6 +52,16 @@ TEST_F(DecomposeWindow, ListsEveryStackTheTableNamesAndDecomposesOneAtATap) {
   EXPECT_TRUE(sent[0].series == first.series || sent[0].series == second.series);
   EXPECT_FALSE(Find("ph_list/item_2")) << "the decomposed stack's row goes with it";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(1648), 2);
+}
+
+TEST_F(DecomposeWindow, AFragmentsTipOpensItByItsDecomposeButton) {
+  const ItemDataWrapper shard = Give(kSwordShard);
+  TipCtrl::OpenItem(*BagData::Instance().GetOneItemBySeries(shard.series), EquipTip::FROM_BAG);
+  Wait(0.3);
+  Tap("分解");
+  Wait(1);
+  ASSERT_TRUE(ViewDef("EquipDecompose").IsOpen());
+  EXPECT_THAT(Texts(), Has("分解可获得守护精魄:2")) << "the fragment is listed";
 }
 
 TEST_F(DecomposeWindow, TheTypeTakesEffectOnTheNextFlush) {

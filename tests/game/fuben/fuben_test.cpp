@@ -1,4 +1,7 @@
 #include "config/fuben_cfg.h"
+#include "core/render_unit.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
@@ -11,6 +14,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/scene_enums.h"
 #include "tests/support/recorded_play_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -74,6 +78,39 @@ TEST_F(DungeonService, AClaimedRewardLeavesOnTheNextFrameOnlyFromThatDungeon) {
   data().SetFubenId(0);
   Wait(0.1);
   EXPECT_TRUE(net().Take<CSOutFubenReq>().empty());
+}
+
+// The break at the centre of the screen counts five seconds in the scene's digits, over its band and word, and asks
+// for the break-through at its end when told to.
+TEST_F(DungeonService, TheStrengthBreakCountsFiveSecondsAndThenAsksToBreakThrough) {
+  Node& screen = Director::getInstance().getScene();
+  const auto digits = [&screen] {
+    std::string shown;
+    for (const std::string& name : ShownPictures(screen)) {
+      if (name.starts_with("zdl_y_")) shown += name.substr(6);
+    }
+    return shown;
+  };
+  net().Clear();
+  FubenData::ShowStrengthFbCountdown("fb_fail_word_4", -150, 0, true);
+  Wait(0.2);
+  const Rect band = ShownPicturesBox(screen, {"fb_bg_101"});
+  ASSERT_FALSE(band.IsEmpty());
+  EXPECT_NEAR(band.Center().x, HandleRenderUnit().GetSize().width / 2, 1) << "at the centre of the screen";
+  EXPECT_NEAR(band.Center().y, HandleRenderUnit().GetSize().height / 2, 1);
+  EXPECT_FALSE(ShownPicturesBox(screen, {"fb_fail_word_4"}).IsEmpty());
+  EXPECT_EQ(digits(), "5");
+  Shot("strength_break_countdown");
+  Wait(2);
+  EXPECT_EQ(digits(), "3");
+  EXPECT_TRUE(net().Take<CSBraveMakingBreakthroughReq>().empty()) << "not before its end";
+  Wait(3.1);
+  EXPECT_EQ(net().TakeOne<CSBraveMakingBreakthroughReq>().step, 3);
+  EXPECT_TRUE(ShownPicturesBox(screen, {"fb_bg_101"}).IsEmpty()) << "gone at its end";
+
+  FubenData::ShowStrengthFbCountdown("fb_fail_word_4", 0, 0, false);
+  Wait(5.5);
+  EXPECT_TRUE(net().Take<CSBraveMakingBreakthroughReq>().empty()) << "a break that asks for nothing";
 }
 
 TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {

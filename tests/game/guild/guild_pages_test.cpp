@@ -348,6 +348,13 @@ TEST_F(GuildWindow, OfferTasksFinishForGoldAndTheirTiersFollowTheScore) {
   EXPECT_THAT(Texts(), Has(Language::Guild::TaskClaimed));
   EXPECT_THAT(Texts(), Has("(1/3)"));
 
+  Push(SCGuildOfferResult{.score = 40, .rew_sign = 0b1, .task_list = {{.task_id = 11}}});
+  Wait(0.3);
+  ASSERT_TRUE(Find("btn_go")) << "a task above 10 has no target and keeps its button";
+  Tap("btn_go");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Guild#InifView#GuildOffer").IsOpen()) << "which goes nowhere";
+
   // The last tier's score is the bar's length: 0 gives an empty bar and no claim beyond the tiers.
   auto& tiers = const_cast<std::vector<GuildScoreTierCfg>&>(Config(GuildRewardCfg).integralawards);
   const int64_t last = std::exchange(tiers.back().integral, 0);
@@ -392,8 +399,11 @@ TEST_F(GuildWindow, TheThirdActivityIsNotOpenYet) {
   Wait(2);
   EXPECT_TRUE(Find("ph_guild_act_list/item_3/not_opend"));
   EXPECT_FALSE(Find("ph_guild_act_list/item_1/not_opend"));
-  EXPECT_FALSE(Find("ph_guild_act_list/item_3/btn_enter_act")) << "it offers nothing to go to";
   EXPECT_TRUE(Find("ph_guild_act_list/item_1/btn_enter_act"));
+  ASSERT_TRUE(Find("ph_guild_act_list/item_3/btn_enter_act")) << "its button stands as the others do";
+  Tap("ph_guild_act_list/item_3/btn_enter_act");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Guild#InifView#GuildActivity").IsOpen()) << "and does nothing: a filled one's closes every view";
   Shot("guild_activity");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
+#include "engine/widgets/x_page_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_ctrl.h"
@@ -238,6 +239,41 @@ TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
   const std::string one = PowerShown("layout_fighting_power");
   EXPECT_LT(std::stoll(one), std::stoll(both)) << "a lower score is shown too";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPurple0), 1);
+}
+
+// Twelve seats, three by three a page; a seat's tap replays the colour grids' growth, unclipped and from a parent of
+// its full width, each grid showing its own page alone.
+TEST_F(StarSoulWindow, TheSeatsStandThreeByThreeAPageAndTheGridsGrowUnclipped) {
+  OpenPage("Collection");
+  const auto pages_of = [this](const std::string& cell) -> XPageView* {
+    for (Node* node = Find(cell).get(); node; node = node->getParent()) {
+      if (auto* pages = dynamic_cast<XPageView*>(node)) return pages;
+    }
+    return nullptr;
+  };
+  XPageView* seats = pages_of("ph_select_list/item_1");
+  ASSERT_TRUE(seats);
+  EXPECT_EQ(seats->getPageCount(), 2);
+  EXPECT_EQ(seats->getPage(0)->getChildren().size(), 9u);
+  EXPECT_EQ(seats->getPage(1)->getChildren().size(), 3u) << "the tenth seat opens page 2";
+  const Rect first = Find("ph_select_list/item_1")->getWorldBoundingBox();
+  const Rect fourth = Find("ph_select_list/item_4")->getWorldBoundingBox();
+  EXPECT_NEAR(fourth.Center().x, first.Center().x, 1) << "three a row";
+  EXPECT_LT(fourth.Top(), first.y);
+
+  XPageView* purple = pages_of("ph_start_0/item_1");
+  XPageView* orange = pages_of("ph_start_1/item_6");
+  ASSERT_TRUE(purple && orange);
+  purple->getParent()->setScaleX(0.5);
+  Tap("ph_select_list/item_2");
+  Wait(1);
+  EXPECT_FALSE(purple->isClippingEnabled());
+  EXPECT_FLOAT_EQ(purple->getParent()->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(purple->getScaleX(), 1) << "grown back";
+  EXPECT_TRUE(orange->getPage(1)->isVisible());
+  EXPECT_FALSE(orange->getPage(0)->isVisible()) << "the purple cells do not stand beside the orange ones";
+  EXPECT_FALSE(orange->getPage(2)->isVisible());
+  Shot("horoscope_collection_seats");
 }
 
 TEST_F(StarSoulWindow, AdvancingMakesTheChosenRecipe) {

@@ -1,10 +1,13 @@
 #include "config/award.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/view_def.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/mail/mail_view.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -29,18 +32,29 @@ class MailPage : public PlayingTest {
   }
 };
 
-TEST_F(MailPage, TheHighlightedMailIsOpenedAndShown) {
+TEST_F(MailPage, OpeningReadsNothingUntilARowIsTapped) {
   Shot("mail_page_opened");
+  EXPECT_THAT(ShownPictures(Director::getInstance().getScene()), testing::Contains("word_mail"))
+      << "the page's own title stands in the frame";
   EXPECT_EQ(Page().GetCurrentIndex(), 1);
-  EXPECT_EQ(Page().GetReadMailId(), MailData::Instance().GetMailList().front().mail_id)
-      << "the highlighted first mail is read as if tapped";
-  EXPECT_THAT(Texts(), Has("欢迎来到龙城")) << "the detail beside the highlighted row is not empty";
-  EXPECT_THAT(Texts(), Has("发件人：系统"));
+  EXPECT_EQ(Page().GetReadMailId(), 0);
+  const MailInfo first = MailData::Instance().GetMailList().front();
+  EXPECT_EQ(first.is_read, 0) << "the server has read no mail";
+  EXPECT_FALSE(Shows("欢迎来到龙城")) << "the highlighted unread mail's detail stays empty";
+  EXPECT_FALSE(Shows("发件人：系统"));
   EXPECT_THAT(Texts(), Has("(3/100)"));
+  TestNet net;
+  Page().Flush();
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSReadMailReq>().empty()) << "a refresh reads no mail";
+
+  TapRow(1);
+  EXPECT_EQ(net.TakeOne<CSReadMailReq>().mail_id, first.mail_id);
+  EXPECT_THAT(Texts(), Has("欢迎来到龙城")) << "the tapped mail shows at once";
+  EXPECT_THAT(Texts(), Has("发件人：系统"));
   EXPECT_EQ(MailView::RewardItems(MailData::Instance().GetMailList().front()).size(), 3u)
       << "two items and the coins once the store has the read";
 
-  TestNet net;
   TapRow(2);
   EXPECT_EQ(net.TakeOne<CSReadMailReq>().mail_id, Page().GetReadMailId());
   EXPECT_EQ(Page().GetCurrentIndex(), 2);

@@ -200,13 +200,18 @@ TEST_F(GodEquipPieces, AWarmBloodCellNamesThePieceItComposes) {
 
 // The wing page lists the group's four sub-slots; a row withheld for the role's circle shows that circle in red.
 TEST_F(GodEquipPieces, TheWingPageKeepsTheRowAcrossItsGroups) {
-  Gm("@level 60");
+  Gm("@level 50");
   Wait(0.5);
-  Give(7853, 10);
   OpenPage("RexueGodEquip#ReXueFuzhuang#WingEquip");
   auto& child =
       static_cast<RexueWingEquipChildView&>(*ViewDef("RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip").view_obj);
   EXPECT_EQ(child.SelectSlot(), 0);
+  EXPECT_THAT(Texts(), Has("需要等级:")) << "the first piece waits for level 60";
+  EXPECT_THAT(Texts(), Has("60级"));
+  EXPECT_THAT(Texts(), testing::Not(Has("等级已经最高")));
+  Gm("@level 60");
+  Wait(0.5);
+  Give(7853, 10);
   EXPECT_THAT(Texts(), testing::Not(Has("等级已经最高"))) << "an empty slot has reached no top";
   EXPECT_THAT(Texts(), Has("1转")) << "the first piece asks for the first circle";
   EXPECT_FALSE(Enabled("btn_avd"));

@@ -6,6 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_select_view.h"
+#include "game/setting/setting_view.h"
 #include "manager/audio_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -194,6 +195,25 @@ TEST_F(SettingWindow, TheFilterSavesPlainRowsLaterAndMoneyRowsAtOnce) {
       .save_list = {{HOT_KEY::GUAJI_SETTING, 1, ~0u}, {18, 1, role().State<sandbox::Options>().slots[18]}}});
   EXPECT_EQ(LeastCoins(SettingData::GetPuckupList()), 10'000);
   EXPECT_EQ(LeastCoins(SettingData::GetItemNameShowList()), 1);
+}
+
+// A skill box's tap turns its mark and stores the skill's flag at once; a skill in no profession's list has no flag,
+// and its tap stores and sends nothing.
+TEST_F(SettingWindow, ASkillBoxStoresItsFlagAndOneWithoutAFlagSendsNothing) {
+  constexpr int kNoListSkill = 999;
+  OpenTab("战斗");
+  TestNet net;
+  const bool on = SettingCtrl::GetAutoSkillSetting(4);
+  Tap("layout_gj_option_1_1");
+  EXPECT_EQ(SettingCtrl::GetAutoSkillSetting(4), !on);
+  EXPECT_EQ(TakeSaved(net).size(), 1u);
+  EXPECT_EQ(Visible("layout_gj_option_1_1/img_setting_hook1"), !on);
+
+  const uint32_t word = SettingData::GetDataByIndex(HOT_KEY::AUTO_USE_SKILL);
+  SettingView::OnClickGuijiSkillSetting(kNoListSkill, true);
+  Wait(0.3);
+  EXPECT_THAT(TakeSaved(net), IsEmpty()) << "the unchanged word is not sent again";
+  EXPECT_EQ(SettingData::GetDataByIndex(HOT_KEY::AUTO_USE_SKILL), word);
 }
 
 using SettingSkillChoice = LoginTest;

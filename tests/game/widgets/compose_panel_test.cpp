@@ -84,6 +84,37 @@ TEST_F(ComposePanelTest, TheWornPieceIsTheFirstCostAndTheTopDisablesTheButton) {
   EXPECT_FALSE(ComposeProduct(nullptr, nullptr, 0));
 }
 
+// A step that is there but not open yet says what it waits for, in either form; the top text is for the chain's end.
+TEST_F(ComposePanelTest, AStepNotOpenYetSaysWhatItWaitsFor) {
+  Wait(0.5);
+  ComposePage page;
+  const ItemDataWrapper worn{.item_id = kBronzeSword, .num = 1, .series = {77}};
+  const EquipComposeRow high{.level = 60, .circle = 1, .consume = {{.id = kAtonement, .count = 2}}, .itemId = {{3}}};
+  const EquipComposeRow later{.serverday = 99, .consume = {{.id = kAtonement, .count = 2}}, .itemId = {{3}}};
+  struct Case {
+    ComposeNeed form;
+    const EquipComposeRow* row;
+    std::vector<std::string> shown;
+  } const kCases[] = {
+      {ComposeNeed::Gated, &high, {"需要等级:", "60级"}}, {ComposeNeed::Gated, &later, {"需要开服:", "99天"}},
+      {ComposeNeed::Gated, nullptr, {"等级已经最高"}},    {ComposeNeed::Circle, &later, {"需要开服:", "99天"}},
+      {ComposeNeed::Circle, nullptr, {"已经最高级"}},
+  };
+  for (const Case& c : kCases) {
+    ComposePanel panel;
+    panel.Create(page, [] {},
+                 {.button = "btn_common_compose",
+                  .need_form = c.form,
+                  .top_text = c.form == ComposeNeed::Gated ? "等级已经最高" : nullptr});
+    panel.Show(&worn, c.row);
+    for (const std::string& text : c.shown) EXPECT_THAT(Texts(), Has(text)) << c.shown.front();
+    if (c.row) {
+      EXPECT_THAT(Texts(), testing::Not(Has("最高"))) << "a step that is there is no top";
+    }
+    EXPECT_FALSE(page.FindNode<XButton>("btn_common_compose")->isEnabled());
+  }
+}
+
 // A row that costs nothing but the worn piece is a broken row, not a free step.
 TEST_F(ComposePanelTest, ARowOfNoCostCannotBeComposed) {
   Wait(0.5);
