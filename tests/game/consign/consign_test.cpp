@@ -258,6 +258,7 @@ TEST_F(Market, TheWebListIsSortedByIdAndAPaidRowCreditsRedDiamondsWithThePopup) 
   const int64_t gold_had = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
   Tap("ph_red_zuan_list/item_1");
   EXPECT_TRUE(Find("ph_red_zuan_list/item_1/img_select")) << "the grid marks the tapped row";
+  ASSERT_TRUE(ConfirmPayment());
   RunUntil([] { return ViewDef("RedDrilleTip").IsOpen(); }, 5);
   EXPECT_EQ(RedDiamonds(), 20000);
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold_had) << "the tile promises no diamonds";
