@@ -159,6 +159,9 @@ const std::set<std::string, std::less<>> kBesideTheHud = {
     "IndicatorBar",  "LianyuGuide",    "RewardBar",    "ShowExpTip", "TimedBars",  "TimeLeave",
 };
 
+// Where the pictures of the widgets shown on the stage go, beside those of the game's screens.
+constexpr const char* kSheetFolder = "widgets";
+
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
 constexpr const char* kLookList = "tools/look_exceptions.txt";
 
@@ -429,9 +432,11 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   pressed_within_ = {};
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   PressOnlyWithin();
+  // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
+  const std::string shown = stage_ ? std::string(kSheetFolder) + "/" + name : name;
   const char* folder = PictureFolder();
-  if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
-  if (picture) Look(name, kBesideTheHud.contains(name));
+  if (folder && picture) SavePicture(std::string(folder) + "/" + shown + ".png");
+  if (picture) Look(shown, kBesideTheHud.contains(name));
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -464,7 +469,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
       RunUntil([] { return !SparklesFlying(); }, 5);
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
-      const std::string tab_picture = name + "." + buttons[i]->getName();
+      const std::string tab_picture = shown + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
     }
