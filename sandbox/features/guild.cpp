@@ -994,14 +994,19 @@ void InstallGuild(GameServer& server) {
     }
     rules->SendBoss(role);
   });
-  // Each blow on a guild boss counts for its stage; the kill opens the next stage and pays those who struck it.
-  world.OnHurt([rules](Entity& victim, Entity* attacker) {
+  // Each blow on a guild boss counts for its stage; the kill opens the next stage and pays those who struck it. The
+  // members in the game hear the stage's ranking once the blow has landed, so that it names the striker whom the
+  // boss's head names as its owner.
+  world.OnHurt([rules, &server](Entity& victim, Entity* attacker) {
     const GuildBossCopy& copy = victim.State<GuildBossCopy>();
     Role* role = attacker ? attacker->AsRole() : nullptr;
     Guild* guild = copy.guild ? rules->Find(copy.guild) : nullptr;
     if (!guild || !role) return;
     rules->Settle(*guild);
     if (Guild::LiveBoss* live = FindIn(guild->live_bosses, victim.id)) live->striker = role->id;
+    server.After(0, [rules, id = guild->id] {
+      if (Guild* struck = rules->Find(id)) rules->TellBoss(*struck);
+    });
   });
   world.OnKilled([rules, &server](Entity& victim, Entity*) {
     const GuildBossCopy* copy = &victim.State<GuildBossCopy>();

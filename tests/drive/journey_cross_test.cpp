@@ -290,11 +290,11 @@ TEST_F(JourneyCross, AutoBattleBelowTheFloorsBossesSaysWhy) {
   ASSERT_TRUE(LeaveTheCrossServer()) << "home again";
 }
 
-// Once every boss of 跨服秘境 is up the list leads with 二层's 赤月巨魔 (its rows sort by state, then by boss): its
-// 挑战 sets the role down in 跨服秘境二层 a few steps from that 赤月巨魔, and 挂机 fights it, passing over 混沌泥魔
+// Once every boss of 跨服秘境 is up the list leads with 二层's 白骨魔君 (its rows sort by state, then by boss): its
+// 挑战 sets the role down in 跨服秘境二层 a few steps from 白骨魔君, and 挂机 fights it, passing over 混沌泥魔
 // (two rebirths), whose blows would land in vain, though it too stands near.
 TEST_F(JourneyCross, TheFirstRowOnceAllAreUpLandsBesideItsBossAndAutoBattlePassesOverTheBarredOne) {
-  constexpr int kSecondFloorGiant = 100, kChaosMudDemon = 107, kSecondFloor = 159;
+  constexpr int kBoneLord = 104, kChaosMudDemon = 107, kSecondFloor = 159;
   Gm("@level 60");
   Wait(1);
   OpenTheBossList();
@@ -307,20 +307,20 @@ TEST_F(JourneyCross, TheFirstRowOnceAllAreUpLandsBesideItsBossAndAutoBattlePasse
   EXPECT_THAT(RefreshLineOf("item_2"), "已刷新");
   Tap("ph_boss_list/item_1");
   Wait(0.5);
-  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("赤月巨魔"));
+  ASSERT_THAT(ShownTexts(*Find("lbl_boss_name")), testing::Contains("白骨魔君"));
   Tap("btn_enter");
   ASSERT_TRUE(RunUntil(OnTheCrossServer, 30)) << "over to the cross server";
   EXPECT_EQ(Scene::Instance().GetSceneId(), kSecondFloor);
-  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kSecondFloorGiant); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return MonstersShown().contains(kBoneLord); }, 5));
   ASSERT_TRUE(RunUntil([this] { return CanTap(*Find("btn_auto_fight")); }, 5)) << "the loading screen has gone";
   if (GuajiCache.guaji_type == GuajiType::Auto) Tap("btn_auto_fight");  // 取消 what the run brought along
-  sandbox::Entity* giant = CrossBoss(kSecondFloorGiant);
+  sandbox::Entity* lord = CrossBoss(kBoneLord);
   sandbox::Entity* demon = CrossBoss(kChaosMudDemon);
   sandbox::Entity* self = sandbox::World::Of(sandbox().cross()).Find(role());
-  ASSERT_TRUE(giant && demon && self);
-  EXPECT_LT(GameMath::GetSquaredDistance(self->place.tile, giant->place.tile),
+  ASSERT_TRUE(lord && demon && self);
+  EXPECT_LT(GameMath::GetSquaredDistance(self->place.tile, lord->place.tile),
             GameMath::GetSquaredDistance(self->place.tile, demon->place.tile))
-      << "the role comes down nearer 赤月巨魔 than 混沌泥魔";
+      << "the role comes down nearer 白骨魔君 than 混沌泥魔";
   Shot("cross_second_floor_landing");
 
   std::set<int> hurt, spared;
@@ -330,7 +330,7 @@ TEST_F(JourneyCross, TheFirstRowOnceAllAreUpLandsBesideItsBossAndAutoBattlePasse
       hurt.insert(creature->monster_id);
   });
   Tap("btn_auto_fight");
-  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kSecondFloorGiant); }, 30)) << "挂机 fights 赤月巨魔";
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(kBoneLord); }, 30)) << "挂机 fights 白骨魔君";
   Wait(5);
   EXPECT_THAT(Texts(), testing::Not(testing::Contains("转生等级不足"))) << "no blow at 混沌泥魔";
   Shot("cross_second_floor_fight");

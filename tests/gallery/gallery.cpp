@@ -160,6 +160,9 @@ const std::set<std::string, std::less<>> kBesideTheHud = {
     "IndicatorBar",  "LianyuGuide",    "RewardBar",    "ShowExpTip", "TimedBars",  "TimeLeave",
 };
 
+// Where the pictures of the widgets shown on the stage go, beside those of the game's screens.
+constexpr const char* kSheetFolder = "widgets";
+
 // One flaw a line: "PICTURE KIND PATH [OTHER]", after the comments of its header.
 constexpr const char* kLookList = "tools/look_exceptions.txt";
 
@@ -189,9 +192,18 @@ void Gallery::SavePicture(const std::string& path) {
 
 void Gallery::SetUp() {
   ASSERT_TRUE(Play());
+  // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
+  Gm("@circle 2");
   Gm("@level 80");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
+  // The role is a member of 青龙会, the guild of two of them, on every page: its own, its team's, the rankings'. It
+  // joined a while ago: the word of its joining has faded.
+  if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0) {
+    GuildCtrl::SubmitJoinGuildReq(1);
+    RunUntil([this] { return Shows("你已成功加入行会青龙会"); }, 2);
+    RunUntil([this] { return !Shows("你已成功加入行会青龙会"); }, 10);
+  }
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
@@ -421,9 +433,11 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   pressed_within_ = {};
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   PressOnlyWithin();
+  // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
+  const std::string shown = stage_ ? std::string(kSheetFolder) + "/" + name : name;
   const char* folder = PictureFolder();
-  if (folder && picture) SavePicture(std::string(folder) + "/" + name + ".png");
-  if (picture) Look(name, kBesideTheHud.contains(name));
+  if (folder && picture) SavePicture(std::string(folder) + "/" + shown + ".png");
+  if (picture) Look(shown, kBesideTheHud.contains(name));
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -456,7 +470,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
       RunUntil([] { return !SparklesFlying(); }, 5);
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
-      const std::string tab_picture = name + "." + buttons[i]->getName();
+      const std::string tab_picture = shown + "." + buttons[i]->getName();
       if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
       if (picture) Look(tab_picture, kBesideTheHud.contains(name));
     }
@@ -552,6 +566,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "RecycleDetail",
     "RecycleShow",
     "RedDrilleTip",
+    "ReplaceEquip",
     "ReplaceZhanwen",
     "RexueShenge",
     "RexueSteelGrainAttr",
@@ -585,6 +600,10 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "ZhanjiangSkillUpgrade",
     "ZsVipRedpackerAlertAwardView",
 };
+
+// Views that the game opens and closes by itself, so that a bare opening does not hold: their openers with data walk
+// them. The schedule's notice is counted again every five seconds, and closes when nothing is about to start.
+const std::set<std::string, std::less<>> kOpenedByTheGame = {"ActOpenRemind"};
 
 // Pop-ups that a button of a page opens over it, as a player meets them: the page opens first.
 const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
@@ -620,10 +639,9 @@ class SampledGallery : public Gallery {
   void Prepare(const std::string& link);
 
   // The role's own requests before some pages.
-  void JoinTeamAndGuild();      // a team with one of the others, and the guild of two
+  void JoinTeam();              // a team with one of the others
   void ForgetTheChat();         // the lines of every tab of the chat, which the others then say again
-  void RiseToTheLevelsCap();    // the rebirths that let the role be at its level, once their power has shown
-  void HearOfTheGuildBoss();    // in the guild whose members have struck its boss
+  void HearOfTheGuildBoss();    // of the guild whose members have struck it
   void TurnTheWelfareWheel();   // twice: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
@@ -674,9 +692,9 @@ std::vector<std::string> BotDraws(int act_id) {
 
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
-      // The role teams up with one of the others and joins the guild of two; then they talk on every channel, again
-      // before each tab, whose walk clears its lines.
-      {std::regex("Chat#.*"), {"@bots"}, &SampledGallery::JoinTeamAndGuild},
+      // The role teams up with one of the others; then they talk on every channel, again before each tab, whose walk
+      // clears its lines.
+      {std::regex("Chat#.*"), {"@bots"}, &SampledGallery::JoinTeam},
       {std::regex("Chat#.*"),
        {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
@@ -685,6 +703,12 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
+      // A role at level 80 wears the iron pieces and carries what its levels brought: the steel pieces it has outgrown,
+      // which the recycle takes, soul stones, battle runes and star souls, so that every tab of the bag has its rows.
+      {std::regex("MainBagView.*"),
+       {"@wear 4", "@wear 7005", "@wear 7013", "@wear 7023", "@additem 3", "@additem 7003", "@additem 7012",
+        "@additem 7022", "@additem 5001 3", "@additem 5016 2", "@additem 2563", "@additem 2599", "@additem 6601",
+        "@additem 6602"}},
       // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
       {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
       // Scripted players have drawn on the wheels that keep a record.
@@ -728,10 +752,9 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
         "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
       // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day and the
-      // first rebirth circle on.
-      // The circle's rise plays its effect for a while.
+      // first rebirth circle on; the souls put on play their effects for a while.
       {.links = std::regex("CardHandlebook#Horoscope.*"),
-       .gm_lines = {"@openday 3", "@circle 1", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5",
+       .gm_lines = {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5",
                     "@additem 6523 12"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
@@ -758,12 +781,12 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                     "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
        .settle_seconds = 3},
-      // At the first rebirth, which opens the wing pieces of the warm-blood gear, the role has composed the first
+      // The rebirths open the wing pieces of the warm-blood gear: the role has composed the first
       // piece of each wing group (the second slot offers its compose), wears the four kill-array pieces and the
       // battle pet of the second stage the bronze bell; the material of each page's next step is in the bag.
       {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
-       .gm_lines = {"@circle 1", "@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3",
-                    "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
+       .gm_lines = {"@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3", "@additem 7852 20",
+                    "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
        .requests = &SampledGallery::ComposeWingPieces,
        .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
@@ -794,8 +817,6 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
                     "@jianding 0 5 1 5 4", "@additem 6441 3"},
        .settle_seconds = 3},
-      // A role at level 80 has the rebirths whose cap lets it be there.
-      {std::regex("Role#Level"), {}, &SampledGallery::RiseToTheLevelsCap},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
       {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
       // The player has read the newest mail, which the page then shows with its attachments.
@@ -855,7 +876,7 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@wear 1151", "@heal"},
        .settle_seconds = 3},
       // The pages after them show the role at its own circle again.
-      {.links = std::regex("Role#RoleInfoList#MagicEquip"), .gm_lines = {"@circle 0"}, .settle_seconds = 3},
+      {.links = std::regex("Role#RoleInfoList#MagicEquip"), .gm_lines = {"@circle 2"}, .settle_seconds = 3},
       // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
       {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
        .requests = &SampledGallery::WearKillingGodPieces,
@@ -906,10 +927,7 @@ void SampledGallery::ComeBackToLife() {
   Frame();
 }
 
-void SampledGallery::JoinTeamAndGuild() {
-  TeamCtrl::SendInviteJoinTeam("s1.紫烟");
-  GuildCtrl::SubmitJoinGuildReq(1);
-}
+void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
 
 void SampledGallery::WearKillingGodPieces() {
   // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
@@ -927,15 +945,7 @@ void SampledGallery::ForgetTheChat() {
   }
 }
 
-void SampledGallery::RiseToTheLevelsCap() {
-  Gm("@circle 2");
-  Wait(4);
-}
-
-void SampledGallery::HearOfTheGuildBoss() {
-  GuildCtrl::SubmitJoinGuildReq(1);
-  GuildCtrl::SendGuildEvent(4);
-}
+void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
 
 void SampledGallery::TurnTheWelfareWheel() {
   WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
@@ -1039,8 +1049,8 @@ void SampledGallery::WearWingPieces() {
 }
 
 void SampledGallery::ComposeWingPieces() {
-  // The pieces go on a wing, at the circle that opens them, from the essence that the page composes them of.
-  Gm("@circle 1");
+  // The pieces go on a wing, at the role's second circle, which opens them, from the essence that the page composes
+  // them of.
   Gm("@winglevel 1");
   Give(7853, 20);
   Wait(0.5);
@@ -1101,7 +1111,7 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   const std::vector<Case> cases = {
       {"CardHandlebook#BattleFuwen#FuwenExchange", "精致·攻击战纹"},
       {"CardHandlebook#BattleFuwen#FuwenDecompose", "", 2563},
-      {"CardHandlebook#CardView#DaibuCar", "已收集: 3/5"},
+      {"CardHandlebook#CardView#DaibuCar", "已收集: 3/6"},
       {"CardHandlebook#CardView#AssembleCar", "已收集: 1/3"},
       {"CardHandlebook#Descompose", "", 6712},
       {"CardHandlebook#Horoscope#Decompose", "", 6601},
@@ -1115,6 +1125,9 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"Consign#JiShi#Sell", "符文碎片"},
       {"RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip", "翎羽"},
       {"RexueGodEquip#ReXueFuzhuang#WingEquip#GodEquip", "神翎"},
+      // The guild that the role's team pages show, and the circles that its level asks.
+      {"Role#RoleInfoList#Intro", "青龙会"},
+      {"Role#RoleInfoList#Intro", "2转"},
   };
   for (const Case& page : cases) {
     SCOPED_TRACE(page.link);
@@ -1152,7 +1165,10 @@ TEST_P(GalleryOfViews, Walk) {
     if (!HasRole()) SetUp();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
-    if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common") continue;
+    if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common" ||
+        kOpenedByTheGame.contains(link)) {
+      continue;
+    }
     ComeBackToLife();
     Prepare(link);
     const std::optional<std::string> activity = ActivityOfPage(link);

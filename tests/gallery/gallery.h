@@ -7,7 +7,8 @@
 //
 //   GALLERY(Alert) { Keep<Alert>().SetLableString("确定要离开吗？"); Keep<Alert>().Open(); }
 //
-// A widget is shown on Stage(), a panel of 1200 x 700.
+// A widget is shown on Stage(), a panel of 1200 x 700. Such a sheet of widgets is no screen of the game: its pictures
+// go to the folder widgets/ beside the others, and are named so in the list of the look.
 //
 // A tab that a window makes at run time is scrolled into sight, as a player does, pressed like a button, and has a
 // picture of its own. A button that restarts the client, or logs out, is followed by a new login, and the walk goes

@@ -228,6 +228,12 @@ TEST_F(GuildRulesTest, TheBossIsChallengedInItsSceneAndAKillOpensTheNextStage) {
   }
   ASSERT_NE(boss, nullptr);
   world.Hurt(*boss, 1000, world.Find(role));
+  // The striker hears the ranking once the blow has landed, without asking: the boss's head names it as the owner.
+  const auto told = OfType<SCGuildBossInfo>(Step());
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_EQ(told[0].boss_map_list.size(), 1u);
+  EXPECT_EQ(told[0].boss_map_list[0].list[0].user_id, role.id);
+  EXPECT_EQ(told[0].boss_map_list[0].list[0].damage, 1000);
   SCGuildBossInfo hurt = info();
   EXPECT_EQ(hurt.boss_list[0].boss_hp, boss->Hp());
   ASSERT_EQ(hurt.boss_map_list.size(), 1u);

@@ -1,5 +1,8 @@
 // The cross bosses' records and lists, and the flop cards' state.
 #include "game/cross_server/cross_server_data.h"
+
+#include <set>
+
 #include "base/lookup.h"
 #include "config/cross_server_cfg.h"
 #include "config/level_cfg.h"
@@ -26,7 +29,7 @@ class CrossData : public RecordedPlayTest {
     for (const CrossBossRow* row : rows) ids.push_back(row->BossId);
     return ids;
   }
-  // Bosses of the first tab's copy (100 to 108, 108 from day 8), each up or waiting; the sandbox reported them all
+  // Bosses of the first tab's copy (104 to 108, 108 from day 8), each up or waiting; the sandbox reported them all
   // at login.
   void Copy(std::vector<std::pair<int, double>> bosses, int scene_num = 2, int copy_id = 301) {
     SCCrossCopyBosses copy{.copy_id = copy_id, .scene_num = scene_num};
@@ -67,14 +70,14 @@ TEST_F(CrossData, TheTabListPutsUpThenUnmetThenWaitingAndHidesRowsOfLaterDays) {
   Gm("@level 80");
   Gm("@circle 2");
   Gm("@openday 3");
-  // 105 waits; 100, 106 and 107 are up, 108 opens on day 8.
-  Copy({{100, 0}, {105, 300}, {106, 0}, {107, 0}, {108, 0}});
-  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 106, 107, 105}));
+  // 105 waits; 104, 106 and 107 are up, 108 opens on day 8.
+  Copy({{104, 0}, {105, 300}, {106, 0}, {107, 0}, {108, 0}});
+  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 106, 107, 105}));
   Gm("@circle 1");
   Gm("@level 80");
   // 107 needs circle 2: it is unmet, after those that are up and before the one that waits.
   Copy({{106, 300}});
-  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 107, 105, 106}));
+  EXPECT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{104, 107, 105, 106}));
   EXPECT_EQ(data().RowState(*data().GetSceneDataByIdx(1)[1]), kCrossBossUnmet);
   Gm("@openday 8");
   EXPECT_EQ(data().GetSceneDataByIdx(1).size(), 5u);
@@ -82,34 +85,51 @@ TEST_F(CrossData, TheTabListPutsUpThenUnmetThenWaitingAndHidesRowsOfLaterDays) {
   EXPECT_TRUE(data().GetSceneDataByIdx(9).empty());
 }
 
+// The info page's rows show a boss's name and level alone: two rows alike there would be one boss shown twice, one
+// up and one counting down. A name comes back only on the gold bosses' tab, whose page lists a boss's floors.
+TEST_F(CrossData, NoTwoRowsOfAListedTabNameOneBoss) {
+  for (const CrossCopyConfig& copy : Config(CrossConfig).crossFBConfigList) {
+    if (!copy.show) continue;
+    std::set<std::pair<std::string, int>> seen;
+    for (const CrossBossRow& row : copy.SceneInfo.value_or(std::vector<CrossBossRow>{})) {
+      EXPECT_TRUE(seen.emplace(row.BossName, row.bosslv).second) << copy.tipName << ": " << row.BossName;
+    }
+  }
+}
+
 TEST_F(CrossData, FieldBossesOfOneNameMergeOnlyWhereTheirRowsAreNeighbours) {
   Gm("@level 80");
   Gm("@circle 5");
   EXPECT_TRUE(data().GetFieldBossData(3).empty()) << "a tab without SceneInfo";
-  // Tab 1 has 赤月巨魔 twice (100 and 105). All up, the list runs 100, 105, 106, 107: the two are neighbours and make
-  // one entry.
-  Copy({{100, 0}, {105, 0}, {106, 0}, {107, 0}, {108, 0}});
-  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{100, 105, 106, 107}));
-  EXPECT_EQ(data().GetFieldBossData(1).size(), 3u);
-  // With 100 waiting the list runs 105, 106, 107, 100: rows A, B, C, A give four entries, each A naming both rows.
-  Copy({{100, 300}});
-  ASSERT_EQ(Ids(data().GetSceneDataByIdx(1)), (std::vector<int>{105, 106, 107, 100}));
-  const std::vector<CrossFieldBoss> entries = data().GetFieldBossData(1);
-  ASSERT_EQ(entries.size(), 4u);
-  const CrossFieldBoss& red = entries[0];
-  EXPECT_EQ(red.cfg->BossId, 105);
-  EXPECT_EQ(red.boss_state, kCrossBossUp);
-  ASSERT_EQ(red.item.size(), 2u);
-  EXPECT_EQ(std::pair(red.item[0].cfg->BossId, red.item[0].state), std::pair(105, 1));
-  EXPECT_EQ(std::pair(red.item[1].cfg->BossId, red.item[1].state), std::pair(100, 0));
-  EXPECT_EQ(entries[3].cfg->BossId, 100);
-  EXPECT_EQ(entries[3].boss_state, kCrossBossWaiting);
-  EXPECT_EQ(entries[3].item.size(), 2u);
+  // The gold bosses' tab has 金甲战神 on both floors (151 and 159), each with its own refresh, and 金翼魔鹰 (152)
+  // between them. All up, the list runs 151, 152, 159: rows A, B, A give three entries, each A naming both rows, and
+  // the entries go by level, the two of 180 before the one of 220.
+  Copy({{151, 0}, {152, 0}, {159, 0}}, 2, 307);
+  ASSERT_EQ(Ids(data().GetSceneDataByIdx(7)), (std::vector<int>{151, 152, 159}));
+  std::vector<CrossFieldBoss> entries = data().GetFieldBossData(7);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].cfg->BossId, 151);
+  EXPECT_EQ(entries[0].item.size(), 2u);
+  EXPECT_EQ(entries[1].cfg->BossId, 159);
+  EXPECT_EQ(entries[1].item.size(), 2u);
+  EXPECT_EQ(entries[2].cfg->BossId, 152);
+  // With 151 waiting the list runs 152, 159, 151: the two are neighbours and make one entry.
+  Copy({{151, 300}}, 2, 307);
+  ASSERT_EQ(Ids(data().GetSceneDataByIdx(7)), (std::vector<int>{152, 159, 151}));
+  entries = data().GetFieldBossData(7);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].cfg->BossId, 152);
+  const CrossFieldBoss& gold = entries[0];
+  EXPECT_EQ(gold.cfg->BossId, 159);
+  EXPECT_EQ(gold.boss_state, kCrossBossUp);
+  ASSERT_EQ(gold.item.size(), 2u);
+  EXPECT_EQ(std::pair(gold.item[0].cfg->BossId, gold.item[0].state), std::pair(159, 1));
+  EXPECT_EQ(std::pair(gold.item[1].cfg->BossId, gold.item[1].state), std::pair(151, 0));
   // Scene groups keep the order in which their scenes first come.
-  const auto groups = data().GetBossData(1);
+  const auto groups = data().GetBossData(7);
   ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(Ids(groups[0]), (std::vector<int>{105, 106}));
-  EXPECT_EQ(Ids(groups[1]), (std::vector<int>{107, 100}));
+  EXPECT_EQ(Ids(groups[0]), (std::vector<int>{152, 151}));
+  EXPECT_EQ(Ids(groups[1]), (std::vector<int>{159}));
 }
 
 TEST_F(CrossData, MergedBossStatesAnnounceTheFirstThatComesBack) {
@@ -200,10 +220,15 @@ TEST_F(CrossData, EndingADealNamesNoCard) {
   EXPECT_EQ(net().TakeOne<CSCrossTurnBrandReq>().brand_index, 3);
 }
 
+// The bands follow one another, so that one entrance shows green to a role: 人界 takes circles 0 to 3, 魔界 4 to 5.
 TEST_F(CrossData, AnEntranceAdmitsItsBandAndTheFirstThatDoesIsTheOneToEnter) {
   Gm("@circle 3");
   EXPECT_EQ(CrossServerData::GetCanEnterEntranceIndex(), 1);
+  EXPECT_FALSE(CrossServerData::EntranceAdmits(2));
+  Gm("@circle 4");
+  EXPECT_EQ(CrossServerData::GetCanEnterEntranceIndex(), 2);
   EXPECT_TRUE(CrossServerData::EntranceAdmits(2));
+  EXPECT_FALSE(CrossServerData::EntranceAdmits(1));
   Gm("@circle 13");
   EXPECT_EQ(CrossServerData::GetCanEnterEntranceIndex(), std::nullopt);
   // The second entrance's second drop is for sex 1 only; the role is of sex 0.

@@ -83,6 +83,27 @@ TEST_F(Trial, FloorsSplitIntoSectionsAndSectionsIntoDifficultiesAndExtraAwardsAr
   }
 }
 
+// The win names each hourly line of the floor before beside the floor just cleared: every floor raises all four, the
+// practice money and the three practice items, so that no line of a win stands still.
+TEST_F(Trial, EveryFloorRaisesEachOfItsHourlyAmounts) {
+  const auto amounts = [](const TrialTable::Floor& floor) {
+    std::vector<int64_t> counts;
+    if (!floor.moneys.empty()) counts.push_back(floor.moneys.front().count);
+    for (size_t i = 0; i < 3 && i < floor.gjawards.size(); ++i) counts.push_back(floor.gjawards[i].count);
+    return counts;
+  };
+  const std::vector<TrialTable::Floor>& floors = table().chapters;
+  ASSERT_FALSE(floors.empty());
+  for (size_t i = 1; i < floors.size(); ++i) {
+    const std::vector<int64_t> before = amounts(floors[i - 1]);
+    const std::vector<int64_t> now = amounts(floors[i]);
+    ASSERT_EQ(now.size(), 4u) << "floor " << i + 1;
+    ASSERT_EQ(before.size(), 4u) << "floor " << i;
+    for (size_t line = 0; line < 4; ++line)
+      EXPECT_GT(now[line], before[line]) << "floor " << i + 1 << " line " << line + 1;
+  }
+}
+
 TEST(TrialNumbering, TheFloorListShowsTheSectionOfTheNextFloorAndAPartialLastOne) {
   TrialTable table;
   table.floor_count = 3;
@@ -245,8 +266,8 @@ TEST_F(Trial, TheRunningMoneyTotalGrowsOnlyUnderANoblesCap) {
   ASSERT_TRUE(page.Flying());
   const double start = page.RunningTotal();
   Wait(1);
-  // Floor 3 pays 3 a second, and noble level 2 adds a fifth.
-  EXPECT_NEAR(page.RunningTotal() - start, 3.6, 1e-9);
+  // Floor 3 pays 4 a second, and noble level 2 adds a fifth.
+  EXPECT_NEAR(page.RunningTotal() - start, 4.8, 1e-9);
 }
 
 TEST_F(Trial, ACompleteLadderShowsClearedInPlaceOfTheChallenge) {
@@ -279,8 +300,8 @@ TEST_F(Trial, TheFloorInfoScalesItemsToTheHourAndListsItsRequirements) {
   const TrialTable::Floor& row = *table().Row(13);
   ctrl().OpenTrialInfoView({.guan_index = 13, .cfg = row});
   Wait(0.5);
-  // Items of 18, 8 and 4 per ten minutes.
-  EXPECT_THAT(Texts(), AllOf(Has("108/小时"), Has("48/小时"), Has("24/小时")));
+  // Items of 18, 14 and 13 per ten minutes.
+  EXPECT_THAT(Texts(), AllOf(Has("108/小时"), Has("84/小时"), Has("78/小时")));
   EXPECT_THAT(Texts(), AllOf(Has("通关上一关"), Has("等级达到44级"), Has("翅膀达到2阶")));
   Shot("trial_info");
   ViewDef("TrialInfo").Close();

@@ -1,8 +1,6 @@
 #include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
-#include "game/guild/guild_ctrl.h"
-#include "game/guild/guild_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_enums.h"
 #include "game/team/team_ctrl.h"
@@ -215,7 +213,7 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
 }
 
 // The team pages among the scripted players: a team of the role's own with one of them in it, another one's team
-// nearby, two of them beside the role, a friend, the members of the guild that the role joined, and an application
+// nearby, two of them beside the role, a friend, the members of the role's guild, and an application
 // to join. All pages show one role in one team, so that their buttons agree.
 class GalleryTeam : public Gallery {
  protected:
@@ -232,10 +230,6 @@ class GalleryTeam : public Gallery {
       Wait(0.3);
       Gm("@bot s1.小白 agree");
       Wait(3);  // the hint of the sent request fades
-    }
-    if (!GuildData::GetHaveGuild()) {
-      GuildCtrl::SubmitJoinGuildReq(1);
-      Wait(1);
     }
     if (TeamData::Instance().GetTeamApplyList().empty()) Gm("@bot s1.小白 apply");
     ViewDef(page).Open();

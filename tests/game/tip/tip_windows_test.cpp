@@ -5,6 +5,7 @@
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_slider.h"
+#include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_def.h"
@@ -561,6 +562,15 @@ TEST_F(TipWindowsTest, TheNumberPickerHandsItsCountToTheCaller) {
   EXPECT_TRUE(ViewDef("SelectNumWithConfirm").IsOpen()) << "the caller decides what follows";
   Press("btn_cancel");
   EXPECT_FALSE(ViewDef("SelectNumWithConfirm").IsOpen());
+}
+
+// As the worn weapon's 替换 opens it for a role that carries the swords of its earlier levels.
+GALLERY(ReplaceEquip) {
+  if (!BagData::Instance().HasItem(kSteelSword)) {
+    for (const int sword : {kBronzeSword, kSteelSword, kIronSword}) Give(sword);
+    DismissItemOffers();
+  }
+  TipCtrl::OpenReplaceEquip(ReplaceShowType::BasicEquipment, EquipSlot::itWeaponPos);
 }
 
 GALLERY(SelectNumWithConfirm) {
