@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/saturate.h"
+
 namespace tavo {
 namespace {
 
@@ -92,11 +94,6 @@ std::optional<Color3B> ToColor(std::string_view text) {
 
 std::string NumberText(double number) { return number == 0 ? "0" : fmt::format("{:.14g}", number); }
 
-int64_t Truncate(double number) {
-  if (std::isnan(number)) return 0;
-  if (number >= 0x1p63) return std::numeric_limits<int64_t>::max();
-  if (number <= -0x1p63) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(number);
-}
+int64_t Truncate(double number) { return SatCast<int64_t>(number); }
 
 }  // namespace tavo

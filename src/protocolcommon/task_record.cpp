@@ -1,14 +1,10 @@
 #include "protocolcommon/task_record.h"
 
-#include <algorithm>
-#include <climits>
-
+#include "base/saturate.h"
 #include "protocolcommon/wire_fields.h"
 
 namespace tavo {
 namespace {
-
-int SaturatedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX)); }
 
 void Summarise(TaskInfo& task) {
   int index = 0;
@@ -16,8 +12,8 @@ void Summarise(TaskInfo& task) {
     target.target_index = index++;
     TaskTarget summary = target;
     if (task.target) {
-      summary.cur_value = SaturatedSum(summary.cur_value, task.target->cur_value);
-      summary.target_value = SaturatedSum(summary.target_value, task.target->target_value);
+      summary.cur_value = SatCast<int>(SatAdd(summary.cur_value, task.target->cur_value));
+      summary.target_value = SatCast<int>(SatAdd(summary.target_value, task.target->target_value));
     }
     task.target = std::move(summary);
   }

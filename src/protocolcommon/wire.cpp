@@ -5,8 +5,17 @@
 #include <limits>
 
 #include "base/log.h"
+#include "protocolcommon/wire_probe.h"
 
 namespace tavo {
+namespace {
+
+std::vector<WireNumber>* listed_numbers = nullptr;
+bool in_text = false;
+
+}  // namespace
+
+void ListWireNumbers(std::vector<WireNumber>* numbers) { listed_numbers = numbers; }
 
 // Numbers are copied as they lie in memory. For another byte order, swap them in the two Number functions and in
 // Finish.
@@ -18,13 +27,16 @@ void WireReader::Number(void* value, size_t size) {
     std::memset(value, 0, size);
     return;
   }
+  if (listed_numbers && !in_text) listed_numbers->push_back({next_, size});
   std::memcpy(value, next_, size);
   next_ += size;
 }
 
 void WireReader::Text(std::string& text) {
   uint32_t size = 0;
+  in_text = true;
   (*this)(size);
+  in_text = false;
   if (size > Remaining()) Fail("a text is longer than the message");
   if (!Ok()) return text.clear();
   text.assign(next_, next_ + size);

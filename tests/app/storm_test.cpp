@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <random>
@@ -27,6 +28,7 @@
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol_pool.h"
 #include "sandbox/game_server.h"
+#include "tests/protocolcommon/message_catalog.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
@@ -374,6 +376,144 @@ TEST_F(MessageStorm, DamagedShuffledAndMadeUpMessagesOfEveryType) {
   std::cout << rounds << " messages brought " << rejoins_ << " new logins\n";
 
   // The client still plays: a real change from the server arrives and shows.
+  Rejoin();
+  Gm("@level 90");
+  EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);
+}
+
+// --- Every message at its extremes
+
+// One pass writes every number of a message as one bit pattern. As integers these are 0, -1, the minimum and the
+// maximum of a signed width (an unsigned one's maximum is -1), and large numbers of either sign; as fractions 0, NaN,
+// -0, the largest and the lowest, and the infinities.
+struct ExtremePass {
+  const char* name;
+  uint64_t four_or_eight[2];  // as four bytes, as eight
+  uint16_t narrow;            // as two bytes, and its high byte as one
+};
+
+constexpr ExtremePass kExtremePasses[] = {
+    {"0", {0, 0}, 0},
+    {"-1 and NaN", {0xffffffff, ~uint64_t{0}}, 0xffff},
+    {"the minimum and -0", {0x80000000, uint64_t{1} << 63}, 0x8000},
+    {"the maximum and NaN", {0x7fffffff, ~uint64_t{0} >> 1}, 0x7fff},
+    {"the largest fraction", {0x7f7fffff, 0x7fefffffffffffff}, 0x7f7f},
+    {"infinity", {0x7f800000, 0x7ff0000000000000}, 0xffff},
+    {"minus infinity", {0xff800000, 0xfff0000000000000}, 0x8080},
+    {"the lowest fraction", {0xff7fffff, 0xffefffffffffffff}, 0xfffe},
+};
+
+void WriteNumber(Bytes& body, size_t offset, size_t size, uint64_t value) {
+  for (size_t i = 0; i < size; ++i) body[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint64_t PatternOf(const ExtremePass& pass, size_t size) {
+  if (size == 4) return pass.four_or_eight[0];
+  if (size == 8) return pass.four_or_eight[1];
+  return size == 1 ? pass.narrow >> 8 : pass.narrow;
+}
+
+// A body of the message with every number at the pass's pattern, in order. A number that the message cannot take
+// so, or that would make a list of many elements, is a count or a switch: it becomes 1, so that one element or a
+// branch comes to be filled in turn. A field decides only what follows it, so those before it stay put.
+std::optional<Bytes> ExtremeBody(const CatalogEntry& entry, const ExtremePass& pass) {
+  constexpr size_t kRoom = 4096, kGrowth = 24, kMostNumbers = 1500;
+  Bytes body(kRoom);
+  const auto list = [&]() -> std::optional<std::vector<std::pair<size_t, size_t>>> {
+    const auto numbers = entry.numbers(body);
+    if (!numbers) return std::nullopt;
+    std::vector<std::pair<size_t, size_t>> places;
+    for (const WireNumber& number : *numbers)
+      places.emplace_back(static_cast<size_t>(number.at - body.data()), number.size);
+    return places;
+  };
+  auto numbers = list();
+  for (size_t i = 0; numbers && i < numbers->size() && i < kMostNumbers; ++i) {
+    const auto [offset, size] = (*numbers)[i];
+    const size_t before = numbers->size();
+    WriteNumber(body, offset, size, PatternOf(pass, size));
+    auto after = list();
+    if (!after || after->size() > before + kGrowth) {
+      WriteNumber(body, offset, size, 1);
+      after = list();
+    }
+    if (!after) {
+      WriteNumber(body, offset, size, 0);
+      after = list();
+    }
+    numbers = std::move(after);
+  }
+  if (!numbers) return std::nullopt;
+  return body;
+}
+
+class ExtremeStorm : public Storm {
+ protected:
+  // Every notification of the catalogue but the order to leave, which ends the game as it should.
+  static std::vector<const CatalogEntry*> Notifications() {
+    std::vector<const CatalogEntry*> entries;
+    for (const CatalogEntry& entry : MessageCatalog()) {
+      if (!entry.is_request && entry.type != SCDisconnectServerNotice::msg_type) entries.push_back(&entry);
+    }
+    return entries;
+  }
+
+  void SendAll(const std::vector<std::pair<MsgType, Bytes>>& bodies, std::string_view when) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const auto& [type, body] = bodies[i];
+      SCOPED_TRACE(fmt::format("type {} ({}, {}) {}", type, GetSysId(type), GetCmdId(type), when));
+      app().Protected("storm", [&] { ProtocolPool::Instance().Dispatch(type, body); });
+      if (i % 8 == 0) Frame();
+      if (HasFatalFailure()) return;
+      if (!HasRole()) std::cout << "out of the game after type " << type << " " << when << "\n";
+      Rejoin();
+    }
+    Frame();
+  }
+};
+
+// Each server message, with every number at 0, at -1, at the minimum and at the maximum of its width, and every
+// fraction at 0, NaN, the ends and the infinities, reaches its handler with the role in the game at the level where
+// most features are open; then each window is opened, whatever its condition, and takes the messages of one pass (a
+// long run: of every pass). A sum, difference or product of such numbers must neither overflow nor be cast out of
+// range, and none may write an error log.
+TEST_F(ExtremeStorm, EveryMessageWithEveryNumberAtItsExtremes) {
+  Gm("@level 80");
+  const std::vector<const CatalogEntry*> entries = Notifications();
+  std::vector<std::vector<std::pair<MsgType, Bytes>>> passes;
+  size_t unread = 0;
+  for (const ExtremePass& pass : kExtremePasses) {
+    auto& bodies = passes.emplace_back();
+    for (const CatalogEntry* entry : entries) {
+      if (auto body = ExtremeBody(*entry, pass)) {
+        bodies.emplace_back(entry->type, std::move(*body));
+      } else {
+        ++unread;
+      }
+    }
+  }
+  EXPECT_EQ(unread, 0u) << "every message reads from zeros";
+  for (size_t p = 0; p < passes.size(); ++p) {
+    SendAll(passes[p], fmt::format("at {}", kExtremePasses[p].name));
+    if (HasFatalFailure()) return;
+    Wait(0.5);
+  }
+  ASSERT_TRUE(Play());
+  Gm("@level 80");
+  OpenEveryWindow();
+  const bool whole = RoundsOr(0) > 0;
+  for (size_t i = 0; i < links_.size(); ++i) {
+    for (size_t p = 0; p < passes.size(); ++p) {
+      if (!whole && p != i % passes.size()) continue;
+      ViewDef(links_[i]).Open();
+      Frame();
+      SendAll(passes[p], fmt::format("at {} in {}", kExtremePasses[p].name, links_[i]));
+      ViewManager::Instance().CloseAllView();
+      if (HasFatalFailure()) return;
+    }
+  }
+  std::cout << entries.size() << " kinds of message in " << passes.size() << " passes, " << links_.size()
+            << " windows, " << rejoins_ << " new logins\n";
   Rejoin();
   Gm("@level 90");
   EXPECT_EQ(DescribeRole()["level"].AsInt(), 90);

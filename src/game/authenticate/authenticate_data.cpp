@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/text.h"
 #include "config/suit_plus_cfg.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
@@ -237,7 +238,7 @@ double AuthenticateData::GetTotalOneSlotScore(int equip_index) const {
 
 int64_t AuthenticateData::GetTotalScore() {
   const AuthenticateData* data = Find();
-  return data ? static_cast<int64_t>(data->total_score_) : 0;
+  return data ? Truncate(data->total_score_) : 0;
 }
 
 std::optional<std::vector<Consume>> AuthenticateData::GetConsumesByLockNum(int n) {

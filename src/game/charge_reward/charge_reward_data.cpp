@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "config/charge_reward_cfg.h"
 #include "game/charge_reward/charge_reward_strings.h"
 #include "game/chongzhi/chongzhi_data.h"
@@ -172,7 +173,7 @@ std::vector<DailyChargeEntry> ChargeRewardData::GetEveryDayChargeGiftIdentificat
   }
   if (!rows) return entries;
   const double rate = ChongzhiData::GetRechargeRate();
-  const auto yuan = [rate](int64_t gold) { return static_cast<int64_t>(std::floor(static_cast<double>(gold) / rate)); };
+  const auto yuan = [rate](int64_t gold) { return SatCast<int64_t>(std::floor(static_cast<double>(gold) / rate)); };
   for (int k = 1; k <= std::ssize(*rows); ++k) {
     const DailyChargeRow& row = (*rows)[static_cast<size_t>(k - 1)];
     DailyChargeEntry entry{.index = k, .cfg_value = row.money, .cur_value = today_charge_money_};

@@ -1,6 +1,7 @@
 // The rank pages of the merit tab: the week ranking, the segment rewards and the rank rewards.
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
@@ -190,7 +191,7 @@ void JingjiRankView::ShowPortrait(int place, uint32_t role_id, const SCOutlineRo
   if (!portrait || !info.vo) return;
   const auto attr = [&](OBJ_ATTR index, int fallback) {
     for (const AttrEntry& entry : info.vo->attrs) {
-      if (entry.index == index) return static_cast<int>(entry.value);
+      if (entry.index == index) return SatCast<int>(entry.value);
     }
     return fallback;
   };

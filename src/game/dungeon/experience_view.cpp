@@ -152,7 +152,8 @@ void DungeonJyView::OnSelect(int index) {
     return FlushSide();
   }
   SysMsgCtrl::FloatingTopRightText(Language::Dungeon::JySelectTip);
-  ui_->levels.SelectIndex(level_ - 1);
+  // Back to the level chosen before; where the server's state has closed that one too, the selection stays.
+  if (index != level_ - 1) ui_->levels.SelectIndex(level_ - 1);
 }
 
 void DungeonJyView::Sweep() {

@@ -4,6 +4,7 @@
 
 #include "base/event_system.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "config/welfare_cfg.h"
 #include "game/other/other_data.h"
 #include "manager/config_manager.h"
@@ -52,12 +53,12 @@ double GrabRedEnvelopeData::GetNeedNumber() {
   if (!tier) return 0;
   const double rate = RedPackTable().moneyrate;
   if (rate <= 0) return 0;
-  return std::max(0.0, static_cast<double>(tier->needPay - Today()) / rate);
+  return std::max(0.0, static_cast<double>(SatSub(tier->needPay, Today())) / rate);
 }
 
 int64_t GrabRedEnvelopeData::GetNeedNum() {
   const RedPackTier* tier = Tier();
-  return tier ? tier->needPay - Today() : 1;
+  return tier ? SatSub(tier->needPay, Today()) : 1;
 }
 
 bool GrabRedEnvelopeData::GetIsShowMoney() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/boss/boss_data.h"
@@ -128,7 +129,7 @@ class RankListRender : public Render<GuildBossRankEntry> {
 GuildBossHp GuildBossHpOf(int64_t boss_hp, bool killed, int64_t max_hp) {
   GuildBossHp hp{.shown = boss_hp, .max = max_hp};
   if (boss_hp == 0 && !killed && max_hp > 0) hp.shown = max_hp;
-  if (max_hp > 0) hp.percent = static_cast<int>(std::min<int64_t>(hp.shown * 100 / max_hp, 100));
+  if (max_hp > 0) hp.percent = static_cast<int>(std::clamp<int64_t>(SatMul(hp.shown, 100) / max_hp, 0, 100));
   return hp;
 }
 

@@ -4,6 +4,8 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
+#include "base/text.h"
 #include "config/charge_reward_cfg.h"
 #include "config/client_global_cfg.h"
 #include "config/investment_cfg.h"
@@ -317,9 +319,7 @@ std::vector<OwnGiftRow> InvestmentData::GetOwnGiftRewardData() const {
   const int64_t charge = Other() ? Other()->GetChargeGoldSum() : 0;
   // Gold per money unit; a rate of 0 shows the amounts in gold rather than dividing by it.
   const double rate = ChongzhiData::GetRechargeRate();
-  const auto money_of = [rate](int64_t gold) {
-    return rate > 0 ? static_cast<int64_t>(static_cast<double>(gold) / rate) : gold;
-  };
+  const auto money_of = [rate](int64_t gold) { return rate > 0 ? Truncate(static_cast<double>(gold) / rate) : gold; };
   for (int i = 1; i <= std::ssize(*table); ++i) {
     const GratitudeGiftRow& cfg = (*table)[static_cast<size_t>(i - 1)];
     const int64_t need = cfg.paycount;
@@ -332,7 +332,7 @@ std::vector<OwnGiftRow> InvestmentData::GetOwnGiftRewardData() const {
     row.gift_state = GetOwnGiftsSign(i);
     row.sign = row.gift_state == 0;
     row.charge_money = charge;
-    row.money = need - charge;
+    row.money = SatSub(need, charge);
     row.cfg_value = need;
     row.cur_value = charge;
     row.award_list.assign(cfg.awards.begin(), cfg.awards.end());

@@ -1,6 +1,7 @@
 // The HUD's short shows over the world: the level-up picture, the gains of attributes, the legendary-item banner,
 // the task-finish picture and the casts of the special skills.
 
+#include "base/saturate.h"
 #include "base/timer_quest.h"
 #include "config/client_global_cfg.h"
 #include "config/item_config.h"
@@ -64,7 +65,7 @@ void MainuiView::BindShows() {
 
 void MainuiView::RoleDataChangeCallback(const AttrChange& change) {
   if (change.key == OBJ_ATTR::CREATURE_LEVEL) {
-    change_level_ = static_cast<int>(change.value - change.old_value);
+    change_level_ = SatCast<int>(SatSub(change.value, change.old_value));
     ShowPicture();
     // Only a rise that lands on the level points the gift out, once a run.
     if (change_level_ > 0 && charge_gift_num_ == 0 && change.value == Config(ClientTipXiaoMianBan).ChargeGiftLevel) {

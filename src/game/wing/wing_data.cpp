@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -520,7 +521,7 @@ void WingData::SetWingAllXinfaData(const SCWingXinfaAll& message) {
 }
 
 void WingData::SetWingXinfaData(const SCWingXinfaSlot& message) {
-  const int slot = message.slot ? *message.slot + 1 : 0;
+  const int slot = message.slot ? SatCast<int>(SatAdd(*message.slot, 1)) : 0;
   if (slot >= 1 && slot <= std::ssize(xinfa_data_)) {
     xinfa_data_[slot - 1] = {.item_id = message.item_id, .xinfa_lv = message.xinfa_lv};
     const ItemConfig& config = ItemData::GetItemConfig(message.item_id);

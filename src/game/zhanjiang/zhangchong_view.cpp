@@ -283,7 +283,9 @@ void ZhangChongView::FlushCost() {
 }
 
 void ZhangChongView::FlushStateMarker() {
-  const auto button = Get(Format("btn_%d", static_cast<int>(data_.GetHeroState())));
+  const int state = static_cast<int>(data_.GetHeroState());
+  const auto button = FindNode(Format("btn_%d", state));
+  if (!button) return Log("[ZhangChongView] the war pet's state {} has no button; the marker stays", state);
   Get("img_select")->setPosition(button->getPosition() - Vec2{1, 0});
 }
 

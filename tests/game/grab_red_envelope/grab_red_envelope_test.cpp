@@ -3,6 +3,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/grab_red_envelope/grab_red_envelope_ctrl.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -41,6 +42,18 @@ TEST_F(RedEnvelopes, TiersFollowTheDaysRechargeAndTheirTakenBits) {
   EXPECT_FALSE(Data::GetIsShowMoney());
   net.Deliver(SCChargeRedEnvlopeData{.cur_level = 4});
   EXPECT_EQ(Data::GetNeedNumber(), 60) << "10000 gold less 4000 charged, at 100 a unit";
+}
+
+// The day's charge from the server at either end of its range: what is still needed stops at the ends.
+TEST_F(RedEnvelopes, TheNeedHoldsADaysChargeAtTheEndsOfItsRange) {
+  TestNet net;
+  net.Deliver(SCChargeRedEnvlopeData{.cur_level = 4});
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = INT64_MIN});
+  EXPECT_EQ(Data::GetNeedNum(), INT64_MAX);
+  EXPECT_GT(Data::GetNeedNumber(), 1e16);
+  net.Deliver(SCChargeInfoData{.day_charge_gold_num = INT64_MAX});
+  EXPECT_LT(Data::GetNeedNum(), 0);
+  EXPECT_EQ(Data::GetNeedNumber(), 0);
 }
 
 TEST_F(RedEnvelopes, RecordsListNewestFirstAndSkipEntriesWithoutBothFields) {

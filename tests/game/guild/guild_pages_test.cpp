@@ -34,7 +34,9 @@ TEST(GuildPageFigures, BossHpPagesAndRanks) {
     std::optional<int> percent;
   };
   for (const Case& c : {Case{0, false, 1000, 1000, 100}, Case{0, true, 1000, 0, 0}, Case{333, false, 1000, 333, 33},
-                        Case{5000, false, 1000, 5000, 100}, Case{0, false, 0, 0, std::nullopt}}) {
+                        Case{5000, false, 1000, 5000, 100}, Case{0, false, 0, 0, std::nullopt},
+                        Case{INT64_MAX, false, 1000, INT64_MAX, 100}, Case{INT64_MIN, false, 1000, INT64_MIN, 0},
+                        Case{-1, false, 1000, -1, 0}}) {
     const GuildBossHp hp = GuildBossHpOf(c.hp, c.killed, c.max);
     EXPECT_EQ(hp.shown, c.shown) << c.hp;
     EXPECT_EQ(hp.percent, c.percent) << c.hp << " of " << c.max;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/saturate.h"
 #include "config/charge_reward_cfg.h"
 #include "config/investment_cfg.h"
 #include "game/common/game_cond_mgr.h"
@@ -8,6 +9,7 @@
 #include "game/investment/investment_data.h"
 #include "game/investment/investment_pages.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -163,6 +165,26 @@ TEST_F(InvestmentModel, GratitudeGiftsFollowTheTotalChargeAndTheirFlags) {
   EXPECT_EQ(rows.back().index, 1);
   EXPECT_EQ(rows.back().lq_state, 3);
   EXPECT_EQ(Remind(RemindName::OwnGifts), 1);
+}
+
+// The server's charge total is an int64, which may be anything: the gift still to charge is held at the ends of the
+// range, so that a total far below zero leaves every gift unreached and one far above reaches every one.
+TEST_F(InvestmentModel, GratitudeGiftsHoldAChargeTotalAtTheEndsOfItsRange) {
+  TestNet net;
+  net.Deliver(SCOwnGiftsSign{.rew_sign = 0});
+  const std::pair<int64_t, bool> kCases[] = {
+      {kInt64Min, false}, {kInt64Min + 1000, false}, {-1, false}, {kInt64Max, true}, {kInt64Max - 1000, true}};
+  for (const auto& [total, reached] : kCases) {
+    SCOPED_TRACE(total);
+    net.Deliver(SCChargeInfoData{.charge_gold_sum = total});
+    const auto rows = Data().GetOwnGiftRewardData();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const OwnGiftRow& row : rows) {
+      EXPECT_EQ(row.money > 0, !reached) << row.index;
+      EXPECT_EQ(row.lq_state, reached ? 1 : 2) << row.index;
+    }
+    EXPECT_EQ(Remind(RemindName::OwnGifts), reached ? 1 : 0);
+  }
 }
 
 TEST_F(InvestmentModel, ConsumptionRewardsFollowTodaysDiamondsAndTheirFlags) {

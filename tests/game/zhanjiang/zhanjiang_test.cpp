@@ -19,6 +19,7 @@
 #include "sandbox/world.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -400,6 +401,23 @@ TEST_F(WarPet, ARecordBeyondTheTablesLeavesWorkingPages) {
   Wait(0.5);
   Open("ZhanjiangKy");
   EXPECT_TRUE(ViewDef("ZhanjiangKy").IsOpen());
+}
+
+// The marker stands on the button of the pet's state; a state that names no button leaves it, with a log line.
+TEST_F(WarPet, AStateThatNamesNoButtonLeavesTheMarker) {
+  HeroLevel(5);
+  Open("ZhanjiangView");
+  TestNet net;
+  net.Deliver(SCIssueHeroState{.hero_type = 1, .hero_state = 1});
+  Wait(0.2);
+  const Vec2 on_first = Find("img_select")->getPosition();
+  for (const int state : {0, 9, 255}) {
+    const LogCapture log;
+    net.Deliver(SCIssueHeroState{.hero_type = 1, .hero_state = state});
+    Wait(0.2);
+    EXPECT_TRUE(log.Contains("has no button")) << state;
+    EXPECT_EQ(Find("img_select")->getPosition(), on_first) << state;
+  }
 }
 
 // A raised skill is announced.

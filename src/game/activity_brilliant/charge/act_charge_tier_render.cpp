@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/saturate.h"
 #include "engine/widgets/x_button.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_strings.h"
@@ -42,7 +43,7 @@ bool ActChargeTierRender::IsReached(TierKind kind, const ChargeTierRow& row) {
 std::string ActChargeTierRender::AmountMarks(const ChargeTierRow& row) {
   const bool consume = IsConsumeAct(row.act_id);
   const double rate = ChongzhiData::GetRechargeRate();
-  const int64_t shown = consume ? row.money : rate > 0 ? static_cast<int64_t>(std::floor(row.money / rate)) : 0;
+  const int64_t shown = consume ? row.money : rate > 0 ? SatCast<int64_t>(std::floor(row.money / rate)) : 0;
   std::string unit = "y";
   if (consume) unit = row.ntype == static_cast<int>(tagAwardType::qat_7) ? "zs" : "yb";
   const CommonDataManager::DigitImages digits{.prefix = "act_3_num_",

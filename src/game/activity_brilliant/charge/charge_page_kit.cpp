@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/common/view_def.h"
@@ -21,7 +22,7 @@ double ToMoney(double gold) {
 
 std::string MoneyText(int64_t gold) { return Format("%.14g", ToMoney(static_cast<double>(gold))); }
 
-int64_t WholeMoney(int64_t gold) { return static_cast<int64_t>(std::floor(ToMoney(static_cast<double>(gold)))); }
+int64_t WholeMoney(int64_t gold) { return SatCast<int64_t>(std::floor(ToMoney(static_cast<double>(gold)))); }
 
 std::string NumberMarks(const std::string& number, const CommonDataManager::DigitImages& digits) {
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(number, digits), digits);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
@@ -69,7 +70,7 @@ void Act_14_View::RefreshView(const Value&) {
   SetRichText("rich_activity_tip",
               Format(Language::ActivityBrilliant::TodayCharge, COLORSTR::GREEN, Format("%.14g", money(state.today))),
               20, COLOR3B::WHITE);
-  const std::string step = std::to_string(static_cast<int64_t>(std::floor(money(state.step))));
+  const std::string step = std::to_string(SatCast<int64_t>(std::floor(money(state.step))));
   if (const auto rich = FindNode<XRichText>("rich_chagre_count")) ShowStep(*rich, step);
   ui_->awards.SetAwards(state.award);
   SetRichText("rich_times", Format(Language::ActivityBrilliant::Text20, state.claimed, state.allowed), 20,

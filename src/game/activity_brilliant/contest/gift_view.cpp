@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -100,7 +101,7 @@ void GiftView::RefreshView(const Value& params) {
   const double rate = ChongzhiData::GetRechargeRate();
   std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(act);
 
-  const int64_t money = ActQuery::Divides(rate) ? static_cast<int64_t>(std::floor(own / rate)) : 0;
+  const int64_t money = ActQuery::Divides(rate) ? SatCast<int64_t>(std::floor(own / rate)) : 0;
   SetRichText("rich_activity_tip", Format(Text::Of(Text::GiftTip, act), COLORSTR::GREEN, money), 20, COLOR3B::WHITE);
   SetRichText("rich_gift_rank",
               rank == 0 ? std::string(Text::NoRanking) : Format(Text::GiftRank, COLORSTR::GREEN, rank), 20,

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/saturate.h"
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -293,7 +294,7 @@ int64_t GetEggGold() {
     }
   }
   const double rate = ChongzhiData::GetRechargeRate();
-  return Divides(rate) ? static_cast<int64_t>(std::ceil(need / rate)) : 0;
+  return Divides(rate) ? SatCast<int64_t>(std::ceil(need / rate)) : 0;
 }
 
 std::vector<DegreeTask> GetAct35TaskList() {

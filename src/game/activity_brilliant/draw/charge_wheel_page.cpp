@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -41,7 +42,7 @@ Act_54_View::Act_54_View(ActivityBrilliantView& window, NodePtr panel, int act_i
 Act_54_View::~Act_54_View() = default;
 
 int64_t Act_54_View::ChargedMoney(int64_t gold, double rate) {
-  return rate > 0 ? static_cast<int64_t>(std::ceil(static_cast<double>(gold) / rate)) : 0;
+  return rate > 0 ? SatCast<int64_t>(std::ceil(static_cast<double>(gold) / rate)) : 0;
 }
 
 void Act_54_View::InitView() {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/saturate.h"
 #include "base/time_util.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_id.h"
@@ -117,7 +118,7 @@ std::string Act_57_View::TaskText(const ScoreTaskRow& row, double recharge_rate,
   int64_t target = tarval;
   if (type == 1) {
     const auto money = [recharge_rate](int64_t gold) {
-      return recharge_rate > 0 ? static_cast<int64_t>(static_cast<double>(gold) / recharge_rate) : 0;
+      return recharge_rate > 0 ? SatCast<int64_t>(static_cast<double>(gold) / recharge_rate) : 0;
     };
     progress = money(row.progress);
     target = money(tarval);
