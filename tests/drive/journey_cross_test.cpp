@@ -329,6 +329,9 @@ TEST_F(JourneyCross, TheFirstRowOnceAllAreUpLandsBesideItsBossAndAutoBattlePasse
     if (creature && attacker && attacker->AsRole() && attacker->AsRole()->id == role().id)
       hurt.insert(creature->monster_id);
   });
+  // A role that 白骨魔君's blows do not fell, so that it is still standing to leave.
+  for (const char* line : {"@attr 11 200000", "@attr 7 200000", "@attr 14 3000", "@attr 15 4000", "@attr 20 3000"})
+    Gm(line);
   Tap("btn_auto_fight");
   EXPECT_TRUE(RunUntil([&] { return hurt.contains(kBoneLord); }, 30)) << "挂机 fights 白骨魔君";
   Wait(5);

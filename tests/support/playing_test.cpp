@@ -101,7 +101,7 @@ bool LoginTest::AtHome() { return !IS_ON_CROSSSERVER && HasRole() && Scene::Inst
 
 bool LoginTest::LeaveTheCrossServer() {
   Tap("btn_exit_fuben");
-  Wait(0.3);
+  if (!RunUntil([this] { return Visible("btn_OK"); }, 2)) return false;
   Tap("btn_OK");
   return RunUntil(AtHome, 30);
 }
