@@ -50,6 +50,7 @@ TEST_F(PrivilegeCards, ACardIsBoughtByItsPriceAndItsRewardTakenOnce) {
   TestNet net;
   const int allowance = ChongzhiData::FreeRechargeAllowance();
   ChongzhiCtrl::BuyPrivilege(68);
+  ASSERT_TRUE(ConfirmPayment());
   Wait(1);
   EXPECT_TRUE(PrivilegeData::IsTeQuan(2));
   EXPECT_GT(PrivilegeData::GetPrivilegeTimeByIdx(2), Status::NowTime + 86400);
@@ -66,6 +67,7 @@ TEST_F(PrivilegeCards, TheBundlesPriceBuysEveryCardThatIsSold) {
   const auto& group = Config(PrivilegeCardCfg).group;
   ASSERT_GE(group.size(), 2u);
   ChongzhiCtrl::BuyPrivilege(group[1]);
+  ASSERT_TRUE(ConfirmPayment());
   ASSERT_TRUE(RunUntil([] { return PrivilegeData::IsTeQuan(1); }, 5));
   EXPECT_TRUE(PrivilegeData::IsTeQuan(2));
   EXPECT_TRUE(PrivilegeData::IsTeQuan(3));
