@@ -16,6 +16,10 @@ bool RepeatGuard::Admit(std::string_view key, double now, int tag) {
   return true;
 }
 
+void RepeatGuard::Release(std::string_view key) {
+  std::erase_if(pending_, [&](const Pending& pending) { return pending.key == key; });
+}
+
 void RepeatGuard::Answered(const std::function<bool(int tag)>& answered) {
   for (Pending& pending : pending_) {
     if (answered(pending.tag)) pending.answered = true;

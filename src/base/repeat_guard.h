@@ -22,6 +22,8 @@ class RepeatGuard {
   bool Admit(std::string_view key, double now, int tag = 0);
   // The pending requests whose tag `answered` accepts have had their answer.
   void Answered(const std::function<bool(int tag)>& answered);
+  // The request with this key will not go after all, as a payment turned down: the next one may go at once.
+  void Release(std::string_view key);
   void Clear() { pending_.clear(); }
 
  private:

@@ -39,6 +39,12 @@ void DevAdapter::Pay(const PayRequest& request) {
   page_->SetOkString(Language::Agent::PayPageOk);
   page_->SetCancelString(Language::Common::Cancel);
   page_->SetOkFunc([this, request] { Notify(request); });
+  // Turned down by its cancel or its close button: nothing is paid, and the same tap may ask again.
+  const auto turned_down = [cancelled = request.cancelled] {
+    if (cancelled) cancelled();
+  };
+  page_->SetCancelFunc(turned_down);
+  page_->SetCloseFunc(turned_down);
   page_->Open();
 }
 

@@ -74,12 +74,17 @@ void ChongzhiCtrl::Pay(double amount, const std::string& type) {
                                 .amount = amount,
                                 .server_id = role.server_id,
                                 .is_first = false,
-                                .goods_type = type});
+                                .goods_type = type,
+                                .cancelled = [key = OrderKey(amount, type)] {
+                                  if (ChongzhiCtrl* ctrl = Find()) ctrl->orders_.Release(key);
+                                }});
   Log("Recharge: {} {} {} {} {}", role.role_id, role.name, NumberText(amount), role.server_id, type);
 }
 
+std::string ChongzhiCtrl::OrderKey(double amount, const std::string& type) { return NumberText(amount) + "|" + type; }
+
 bool ChongzhiCtrl::IsRepeatedOrder(double amount, const std::string& type) {
-  return !orders_.Admit(NumberText(amount) + "|" + type, NOW_TIME);
+  return !orders_.Admit(OrderKey(amount, type), NOW_TIME);
 }
 
 void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index = index}); }

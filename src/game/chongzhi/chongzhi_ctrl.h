@@ -54,6 +54,7 @@ class ChongzhiCtrl : public BaseController, public Singleton<ChongzhiCtrl> {
   static void Pay(double amount, const std::string& type);
   // Whether the same order went out a moment ago: a second tap of one control, not a second purchase.
   bool IsRepeatedOrder(double amount, const std::string& type);
+  static std::string OrderKey(double amount, const std::string& type);
   void OnPriceList(const std::string& body);
 
   // A payment has no answer to wait for: an order goes out once in its time.

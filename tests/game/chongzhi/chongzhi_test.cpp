@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "agent/agent_strings.h"
 #include "base/event_system.h"
 #include "base/format.h"
 #include "config/chongzhi_cfg.h"
@@ -7,6 +8,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_data.h"
 #include "game/chongzhi/chongzhi_strings.h"
+#include "game/common/common_strings.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
@@ -84,6 +86,21 @@ TEST_F(RechargeRoad, APaymentNoticeIsSentOnceWhenTheOperatorDropsItsConnection) 
     EXPECT_EQ(Shows("支付失败，请联系客服"), answer_once);
     Wait(3);
   }
+}
+
+// A payment turned down on its page holds nothing back: the tile's next tap asks again and pays once, where it did
+// nothing for the two seconds in which a double tap is one tap.
+TEST_F(RechargeRoad, APaymentTurnedDownOnItsPageLetsTheNextTapPay) {
+  ChongzhiCtrl::Recharge(30);
+  ASSERT_TRUE(RunUntil([&] { return Find(Language::Agent::PayPageOk) != nullptr; }, 2));
+  Tap(Language::Common::Cancel);
+  ASSERT_TRUE(RunUntil([&] { return Find(Language::Agent::PayPageOk) == nullptr; }, 1));
+  Wait(0.3);
+  EXPECT_EQ(Orders(), 0u);
+  ChongzhiCtrl::Recharge(30);
+  ASSERT_TRUE(ConfirmPayment()) << "the tap after the cancel opened no payment page";
+  ASSERT_TRUE(RunUntil([&] { return Orders() == 1; }, 5));
+  EXPECT_EQ(sandbox().web().Requests(kNotice).back().Param("amount"), "30");
 }
 
 TEST_F(RechargeRoad, NoAmountAnUnknownTypeOrPaymentsSwitchedOffStartNoPayment) {
