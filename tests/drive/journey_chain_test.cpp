@@ -355,5 +355,37 @@ TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   ExpectTheWindowHoldsTheRunsPage("chain_guild_window_held");
 }
 
+// 历练成长 handed in at 老猎人 brings up 新功能开启 (技能配置): while the player reads it the role stays in 青竹林,
+// where the run had flown it to 落霞谷 behind the notice; the notice's tap opens the skill page, and once the player
+// closes that with its button the run takes the role on to 斥候, the next step.
+TEST_F(JourneyChain, TheNewFunctionHoldsTheRunUntilThePlayerHasSeenItsPage) {
+  Gm("@level 15");
+  Gm("@task 12");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90)) << "handed in at 老猎人";
+  ASSERT_EQ(DescribeRole()["scene"].AsInt(), 1) << "in 青竹林";
+  Wait(1);
+  const Value stood = DescribeRole();
+  bool page = false;
+  RunUntil(
+      [&] {
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      30);
+  const Value now = DescribeRole();
+  EXPECT_EQ(now["scene"].AsInt(), 1) << "the role waits while the notice is read";
+  EXPECT_EQ(now["x"].AsInt(), stood["x"].AsInt());
+  EXPECT_EQ(now["y"].AsInt(), stood["y"].AsInt());
+  EXPECT_FALSE(page);
+  Tap(Vec2(690, 400));  // 点击任意位置前往
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5)) << "the skill page";
+  Wait(1);
+  Tap("btn_close_window");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Skill").IsOpen(); }, 3));
+  EXPECT_TRUE(RunUntil([this] { return ViewDef("NpcDialog").IsOpen() && Shows("落霞谷里毒蛛横行"); }, 60))
+      << "the run goes on to 斥候: " << testing::PrintToString(Texts());
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3) << "in 落霞谷";
+}
+
 }  // namespace
 }  // namespace tavo
