@@ -41,18 +41,22 @@ class JourneyChain : public LoginTest {
     return row ? ShownTexts(*row) : std::vector<std::string>{};
   }
   int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
-  // With the player's window open for twelve seconds, no page of the run's comes up over it and nothing is handed in;
-  // once it closes, the run takes the task up again. The window is pictured under the shot's name, when one is given.
-  void ExpectTheWindowHoldsTheRunsPage(const std::string& shot) {
-    const std::string task = Task();
+  // Whether an NPC's page came up at any time in the next seconds.
+  bool APageCameWithin(double seconds) {
     bool page = false;
     RunUntil(
         [&] {
           page = page || ViewDef("NpcDialog").IsOpen();
           return false;
         },
-        12);
-    EXPECT_FALSE(page) << "no page over the player's window";
+        seconds);
+    return page;
+  }
+  // With the player's window open for twelve seconds, no page of the run's comes up over it and nothing is handed in;
+  // once it closes, the run takes the task up again. The window is pictured under the shot's name, when one is given.
+  void ExpectTheWindowHoldsTheRunsPage(const std::string& shot) {
+    const std::string task = Task();
+    EXPECT_FALSE(APageCameWithin(12)) << "no page over the player's window";
     EXPECT_EQ(Task(), task) << "nothing handed in behind it";
     if (!shot.empty()) Shot(shot);
     ViewManager::Instance().CloseAllView();
@@ -353,6 +357,31 @@ TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 14; }, 5)) << "the run walks to 斥候";
   ViewDef("Guild").Open();
   ExpectTheWindowHoldsTheRunsPage("chain_guild_window_held");
+}
+
+// 历练成长 handed in at 老猎人 brings up 新功能开启 (技能配置): while the player reads it the role stays in 青竹林,
+// where the run had flown it to 落霞谷 behind the notice; the notice's tap opens the skill page, and once the player
+// closes that with its button the run takes the role on to 斥候, the next step.
+TEST_F(JourneyChain, TheNewFunctionHoldsTheRunUntilThePlayerHasSeenItsPage) {
+  Gm("@level 15");
+  Gm("@task 12");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90)) << "handed in at 老猎人";
+  ASSERT_EQ(DescribeRole()["scene"].AsInt(), 1) << "in 青竹林";
+  Wait(1);
+  const Value stood = DescribeRole();
+  EXPECT_FALSE(APageCameWithin(30));
+  const Value now = DescribeRole();
+  EXPECT_EQ(now["scene"].AsInt(), 1) << "the role waits while the notice is read";
+  EXPECT_EQ(now["x"].AsInt(), stood["x"].AsInt());
+  EXPECT_EQ(now["y"].AsInt(), stood["y"].AsInt());
+  Tap(Vec2(690, 400));  // 点击任意位置前往
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5)) << "the skill page";
+  Wait(1);
+  Tap("btn_close_window");
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("Skill").IsOpen(); }, 3));
+  EXPECT_TRUE(RunUntil([this] { return ViewDef("NpcDialog").IsOpen() && Shows("落霞谷里毒蛛横行"); }, 60))
+      << "the run goes on to 斥候: " << testing::PrintToString(Texts());
+  EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3) << "in 落霞谷";
 }
 
 }  // namespace

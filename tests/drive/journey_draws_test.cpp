@@ -206,5 +206,38 @@ TEST_F(JourneyDraws, ThePavilionsDieShowsItsThrowAndTheRecordsListTheClaims) {
   Shot("draws_pavilion_claimed");
 }
 
+// 福利转盘, drawn twice: the red dot that says a draw is ready stands beside the arrow's tip wherever the spin leaves
+// the arrow, where it stayed at the arrow's first place on the wheel.
+TEST_F(JourneyDraws, TheWelfareWheelsRedDotTurnsWithItsArrow) {
+  Gm("@turnbel score 5000");
+  Wait(0.5);
+  Open("Investment#WelfareRotary");
+  const NodePtr pointer = Find("img_pointer");
+  ASSERT_TRUE(pointer);
+  // From the dot to the arrow's tip, on the screen.
+  const auto dot_to_tip = [&] {
+    const Vec2 pivot = pointer->getParent()->convertToWorldSpace(pointer->getPosition());
+    const Vec2 tip =
+        pointer->convertToWorldSpace({pointer->getContentSize().width / 2, pointer->getContentSize().height});
+    std::optional<float> nearest;
+    for (const auto& [picture, box] : ShownPictureBoxes(*pointer->getParent())) {
+      if (picture != "remind_flag" || (box.Center() - pivot).Length() > 150) continue;
+      nearest = std::min(nearest.value_or(1e9f), (box.Center() - tip).Length());
+    }
+    return nearest;
+  };
+  const std::optional<float> before = dot_to_tip();
+  ASSERT_TRUE(before) << "a draw is ready: the dot shows";
+  for (int draw = 1; draw <= 2; ++draw) {
+    SCOPED_TRACE(draw);
+    Tap("img_pointer");
+    Wait(6);
+    const std::optional<float> after = dot_to_tip();
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(*after, *before, 3) << "the arrow rests at " << pointer->getRotation() << " degrees";
+  }
+  Shot("welfare_rotary_dot");
+}
+
 }  // namespace
 }  // namespace tavo

@@ -40,17 +40,12 @@
 namespace tavo {
 namespace {
 
-// The notice of a newly opened function, which the game brings up by itself and the run goes on behind.
-constexpr std::string_view kNewFunctionNotice = "TaskNewXiTongGuide";
-
-// A full-screen window, or one that darkens the game behind it, as the first-charge window does.
+// A full-screen window, or one that darkens the game behind it: the first-charge window, the notice of a newly opened
+// function, a question, an item's tip. Those that no view link opens count as well, for the player reads them all the
+// same.
 bool IsWindowOpen() {
-  const ViewManager& views = ViewManager::Instance();
-  if (!views.GetViewOpenList().empty()) return true;
-  return std::ranges::any_of(views.GetOpenLinks(), [](const std::string& link) {
-    const ViewNode* node = FindViewDef(link);
-    return link != kNewFunctionNotice && node && node->view_obj && node->view_obj->IsModal();
-  });
+  if (!ViewManager::Instance().GetViewOpenList().empty()) return true;
+  return std::ranges::any_of(View::OpenViews(), [](const View* view) { return view->IsModal(); });
 }
 
 constexpr double kMissingNodeSeconds = 2;

@@ -191,9 +191,11 @@ void WelfareRotaryView::FlushStamps() {
 void WelfareRotaryView::OnFlush(const FlushParams&) {
   const WelfareTurnbelData& data = WelfareTurnbelData::Instance();
   if (!ui_->dot) {
+    // On the pointer's corner, so that it turns with the arrow and stays beside it wherever the spin ends.
     const auto pointer = Get("img_pointer");
-    ui_->dot = pointer->getParent()->addChild(
-        XUI::CreateImageView(pointer->getPosition() + Vec2{40, 40}, ResPath::GetMainui("remind_flag")), 50);
+    const Size size = pointer->getContentSize();
+    ui_->dot = pointer->addChild(
+        XUI::CreateImageView({size.width - 6, size.height - 6}, ResPath::GetMainui("remind_flag")), 50);
   }
   ui_->dot->setVisible(data.IsCanDraw());
   std::vector<RecordRow> records;
