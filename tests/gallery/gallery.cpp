@@ -617,6 +617,8 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"ShenqiBead", "Shenqi"},
     {"WingHuanhuaUpgrade", "Wing#Huanhua"},
     {"EquipmentSuitAttr", "Equipment#StrengthMain#Strength"},
+    // A VIP chapter's boss window opens from the chapter's card in the VIP window.
+    {"VipBoss", "Vip"},
 };
 
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.

@@ -35,18 +35,37 @@ bool canBreakBefore(std::span<const LineItem> items, size_t index) {
   return !signed_number && !joined_number;
 }
 
-// Where the line that starts at `begin` must end: at a line feed, at the end, or at its last break.
+// The width of the run of characters that starts at `begin` and ends at a space, a line feed or the end.
+float runWidth(std::span<const LineItem> items, size_t begin) {
+  float width = 0;
+  for (size_t i = begin; i < items.size() && items[i].code != U' ' && items[i].code != U'\n'; ++i) {
+    width += items[i].width;
+  }
+  return width;
+}
+
+// Where the line that starts at `begin` must end: at a line feed, at the end, or at its last break. A run
+// that spaces set apart, as a list of names is written ("传世神兵  传世手镯"), goes down whole when it fits on
+// a line of its own, rather than leave half of a name at the end of the line.
 size_t findLineEnd(std::span<const LineItem> items, size_t begin, float max_width, bool hang_last_stop) {
   size_t last_break = begin;
+  size_t last_spaced_break = begin;
   float width = 0;
   for (size_t i = begin; i < items.size(); ++i) {
     if (items[i].code == U'\n') return i;
     width += items[i].width;
     if (i == begin || max_width <= 0) continue;
-    if (canBreakBefore(items, i)) last_break = i;
+    if (canBreakBefore(items, i)) {
+      last_break = i;
+      if (items[i - 1].code == U' ') last_spaced_break = i;
+    }
     const bool hangs = hang_last_stop && i + 1 == items.size() && isIn(kHanging, items[i].code) &&
                        !isIn(kNeverFirst, items[i - 1].code);
     if (width > max_width + kTolerance && items[i].code != U' ' && !hangs) {
+      if (last_spaced_break > begin && last_break > last_spaced_break &&
+          runWidth(items, last_spaced_break) <= max_width + kTolerance) {
+        return last_spaced_break;
+      }
       return last_break > begin ? last_break : i;
     }
   }

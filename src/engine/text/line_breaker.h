@@ -23,7 +23,8 @@ struct LineRange {
 };
 
 // Closing punctuation never starts a line, opening punctuation never ends one, and Latin words and
-// numbers stay whole unless they are wider than a line. A `max_width` of 0 breaks at line feeds only.
+// numbers stay whole unless they are wider than a line, and so does a run that spaces set apart, such as a
+// name in a list of names. A `max_width` of 0 breaks at line feeds only.
 // With `hang_last_stop`, for a centred paragraph, a full stop or comma that ends the text may hang past the
 // edge, so that it does not carry the last character alone onto a line of its own.
 std::vector<LineRange> breakLines(std::span<const LineItem> items, float max_width, bool hang_last_stop = false);
