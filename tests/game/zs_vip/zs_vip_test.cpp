@@ -362,6 +362,8 @@ TEST_F(Noble, ThePrivilegePageSellsTheCardsAndTheBundleUntilOneIsActive) {
   EXPECT_TRUE(Shows("30元购买"));
   net().Clear();
   Tap("layout_group");
+  ASSERT_TRUE(RunUntil([this] { return Shows("支付确认"); }, 2)) << "the bundle's payment page";
+  Tap("取消");
   Wait(0.3);
   Gm("@privilege 3");
   Gm("@privilege 1");
