@@ -223,7 +223,7 @@ void ActivityCtrl::ShowOpenRemind(std::vector<ScheduleEntry> list) {
 void ActivityCtrl::AnnounceComingSoon(std::vector<ScheduleEntry> list) {
   if (list.empty()) return ShowOpenRemind({});
   const Date today = ToDate(Truncate(TimeCtrl::GetServerTime()));
-  const int day = today.year * 10000 + today.month * 100 + today.day;
+  const int64_t day = int64_t{today.year} * 10000 + today.month * 100 + today.day;
   bool news = false;
   for (const ScheduleEntry& entry : list) news |= announced_.insert({day, entry.type, entry.open_time}).second;
   if (news) ShowOpenRemind(std::move(list));

@@ -86,7 +86,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   std::unique_ptr<ActivityTaskPanels> task_panels_;
   ActivityEscortBar escort_bar_;
   std::optional<int> last_act_type_;
-  std::set<std::tuple<int, int, int>> announced_;  // the ranges told of by the open reminder: day, type, start
+  std::set<std::tuple<int64_t, int, int>> announced_;  // the ranges told of by the open reminder: day, type, start
   Handle open_remind_shown_;
   Handle remind_quest_;
   Handle world_boss_kick_;

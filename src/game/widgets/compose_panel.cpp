@@ -99,9 +99,8 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
     if (row && !reached) {
       // A step that is there but not open yet says what it waits for; the top text is for the end of the chain.
       page_->SetRichText(names_.need,
-                         level_reached
-                             ? Format(Language::Widgets::WaitOpenDay, COLORSTR::WHITE, COLORSTR::RED, day)
-                             : Format(Language::Widgets::WaitLevel, COLORSTR::WHITE, COLORSTR::RED, level));
+                         level_reached ? Format(Language::Widgets::WaitOpenDay, COLORSTR::WHITE, COLORSTR::RED, day)
+                                       : Format(Language::Widgets::WaitLevel, COLORSTR::WHITE, COLORSTR::RED, level));
     } else if (!reached) {
       const char* top = names_.top_text ? names_.top_text : Language::Widgets::TopReached;
       page_->SetRichText(names_.need, gated ? Format("{color;%s;%s}", COLORSTR::WHITE, top) : std::string(top));
