@@ -39,8 +39,9 @@ class JourneyNewcomer : public LoginRoadTest {
 };
 
 // 试炼 → 通天塔 → 挑战, then 退出 on the floor; the floor is won under the question (GM stands in for the fight), and
-// the win's box counts down to 继续挑战 behind it. The player's answer decides, whenever it comes: 确定 takes the role
-// out to 龙城 and it stays there, 取消 goes on to the next floor.
+// the win's box comes up behind it with its count to 继续挑战. The player's answer decides, whenever it comes: 确定
+// takes the role out to 龙城 and it stays there, 取消 goes on to the next floor. The box's count stands still while the
+// question is open, so that it never reads as running out behind it.
 TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown) {
   struct Case {
     const char* answer;
@@ -64,8 +65,15 @@ TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown)
     EXPECT_EQ(Scene(), 906);
     EXPECT_TRUE(Shows("通天塔 第1重天 第1层")) << "still on the won floor while the question is open";
     ASSERT_TRUE(Shows("确定要离开副本吗？"));
+    EXPECT_EQ(TextsOf("lbl_time"), std::vector<std::string>{"(3)"}) << "the box's count waits for the answer";
     Shot("newcomer_tower_question");
     Tap(c.answer);
+    if (!c.left) {
+      // The count goes on from where it waited, as the player can read.
+      Wait(1.5);
+      EXPECT_TRUE(Shows("通天塔 第1重天 第1层"));
+      EXPECT_EQ(TextsOf("lbl_time"), std::vector<std::string>{"(2)"});
+    }
     if (c.left) {
       ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5)) << "out in 龙城";
       Wait(5);

@@ -74,6 +74,8 @@ class BabelSuccessView : public BaseView {
   void OnFlush(const FlushParams&) override;
   void CloseCallBack() override { timer_ = {}; }
   void ReleaseCallBack() override { timer_ = {}; }
+  // Counts on from `time_`, unless the exit's question is open.
+  void StartCount();
   void Tick();
 
   Built<Ui> ui_{this};

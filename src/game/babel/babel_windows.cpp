@@ -85,14 +85,14 @@ void BabelSuccessView::LoadCallBack() {
   OnClick("layout_receive", [] { OnExitFuben(); });
   OnClick("layout_continue", [this] { OnContinue(); });
   // The player who confirmed the dungeon bar's exit has left: nothing takes them on to the next floor. One who stayed
-  // goes on, if the count ran out while they were asked.
+  // sees the count go on from where it stood.
   Bind(DungeonBar::LEAVE_ANSWERED, [this](bool left) {
     if (!IsOpen()) return;
     if (left) {
       timer_ = {};
       ViewDef("BabelSuccess").Close();
-    } else if (time_ <= 0) {
-      OnContinue();
+    } else {
+      StartCount();
     }
   });
 }
@@ -101,7 +101,19 @@ void BabelSuccessView::ShowIndexCallBack(int) {
   Flush();
   time_ = kSeconds;
   SetText("lbl_time", Format(Language::Babel::Seconds, time_));
-  timer_ = GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, kSeconds);
+  timer_ = {};
+  StartCount();
+}
+
+void BabelSuccessView::StartCount() {
+  if (timer_) return;
+  if (time_ <= 0) {
+    OnContinue();
+    return;
+  }
+  // While the player is asked whether to leave the tower, the count stands still where it is.
+  if (DungeonBar::AskingToLeave()) return;
+  timer_ = GlobalTimerQuest().AddTimesTimer([this] { Tick(); }, 1, time_);
 }
 
 void BabelSuccessView::OnFlush(const FlushParams&) {
@@ -117,12 +129,16 @@ void BabelSuccessView::OnFlush(const FlushParams&) {
 }
 
 void BabelSuccessView::Tick() {
+  // The question came over the box: the count holds until it is answered.
+  if (DungeonBar::AskingToLeave()) {
+    timer_ = {};
+    return;
+  }
   --time_;
   if (IsOpen()) SetText("lbl_time", Format(Language::Babel::Seconds, std::max(time_, 0)));
   if (time_ > 0) return;
   timer_ = {};
-  // The player is being asked whether to leave the tower: the answer decides.
-  if (!DungeonBar::AskingToLeave()) OnContinue();
+  OnContinue();
 }
 
 void BabelSuccessView::OnContinue() {
