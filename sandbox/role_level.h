@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "protocolcommon/attr_set.h"
+#include "protocolcommon/attribute_type.h"
 
 namespace tavo {
 struct BossCondition;
@@ -19,8 +21,11 @@ class Role;
 // The most that a role holds of one currency.
 inline constexpr int64_t kMaxMoney = 4'000'000'000;
 
-// The fighting attributes that the role has by its profession, level and circle alone.
+// What the role has before the attribute sources add to it: its mana by level and circle, and 0 for the totals that
+// the sources make.
 AttrSet BaseAttrs(const Role& role);
+// What the role's level gives by the level table, as the level page shows it; past the table's last row, that row.
+std::vector<TypedAttr> LevelAttrs(GameServer& server, const Role& role);
 
 // Also heals the role.
 void SetLevel(GameServer& server, Role& role, int64_t level);

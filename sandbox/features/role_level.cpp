@@ -50,23 +50,32 @@ void Equip(GameServer& server, Role& role) {
 AttrSet BaseAttrs(const Role& role) {
   const int64_t rank = role.Get(CREATURE_LEVEL) + 20 * role.Get(ACTOR_CIRCLE);
   const int prof = std::clamp(BaseProf(static_cast<int>(role.Get(ACTOR_PROF))), 1, 3);
-  const auto grown = [rank](int start, int step) { return static_cast<double>(start + step * rank); };
   // Each profession has its own pair of attack attributes.
   const auto attack_min = static_cast<OBJ_ATTR>(static_cast<int>(CREATURE_PHYSICAL_ATTACK_MIN) + 2 * (prof - 1));
   const auto attack_max = static_cast<OBJ_ATTR>(static_cast<int>(attack_min) + 1);
 
-  AttrSet attr = {{CREATURE_MAX_MP, grown(100, 20)},
-                  {attack_min, grown(18, 4)},
-                  {attack_max, grown(26, 6)},
-                  {CREATURE_PHYSICAL_DEFENCE_MIN, grown(1, 1)},
-                  {CREATURE_PHYSICAL_DEFENCE_MAX, grown(3, 2)},
-                  {CREATURE_MAGIC_DEFENCE_MIN, grown(1, 1)},
-                  {CREATURE_MAGIC_DEFENCE_MAX, grown(3, 2)},
-                  {CREATURE_HIT_RATE, 10},
-                  {CREATURE_DOGE_RATE, 5},
-                  {ACTOR_BATTLE_POWER, grown(4, 2) * kPowerRate}};
-  attr.SetWide(CREATURE_MAX_HP_L, 420 + 80 * rank);
+  // Mana is a pool for skills and counts for no fight power. The rest starts at 0: the level's row and the
+  // features add to it, and the fight power is theirs.
+  AttrSet attr = {{CREATURE_MAX_MP, static_cast<double>(100 + 20 * rank)},
+                  {CREATURE_PHYSICAL_ATTACK_MIN, 0},
+                  {CREATURE_PHYSICAL_ATTACK_MAX, 0},
+                  {attack_min, 0},
+                  {attack_max, 0},
+                  {CREATURE_PHYSICAL_DEFENCE_MIN, 0},
+                  {CREATURE_PHYSICAL_DEFENCE_MAX, 0},
+                  {CREATURE_HIT_RATE, 0},
+                  {CREATURE_DOGE_RATE, 0},
+                  {ACTOR_BATTLE_POWER, 0}};
+  attr.SetWide(CREATURE_MAX_HP_L, 0);
   return attr;
+}
+
+std::vector<TypedAttr> LevelAttrs(GameServer& server, const Role& role) {
+  const auto& table = server.Tables().Keep(VocationConfig);
+  if (table.empty() || table.front().levelProp.empty()) return {};
+  const auto& rows = table.front().levelProp;
+  const int64_t level = std::clamp<int64_t>(role.Get(CREATURE_LEVEL), 1, std::ssize(rows));
+  return LevelPropAttrs(rows[static_cast<size_t>(level - 1)]);
 }
 
 void SetLevel(GameServer& server, Role& role, int64_t level) {
@@ -100,6 +109,7 @@ void AddExp(GameServer& server, Role& role, int64_t exp) {
 }
 
 void InstallRoleLevel(GameServer& server) {
+  AddAttrSource(server, [&server](Role& role) { return LevelAttrs(server, role); });
   server.OnRoleCreated([&](Role& role) { Equip(server, role); });
 
   server.Gm("level N", [&](Role& role, const GmArgs& args) { SetLevel(server, role, args.Int(0, 1)); });

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/table.h"
+#include "protocolcommon/attribute_type.h"
 
 namespace tavo {
 
@@ -26,6 +28,26 @@ struct VocationRow {
   void Fields(TableReader& r) { r("levelProp", levelProp); }
 };
 inline constexpr ServerTable<std::vector<VocationRow>> VocationConfig{"vocation/VocationConfig"};
+
+// The columns of a level row, counted from 1, that are attributes of the role, and the code of each. The server
+// gives a role of that level these attributes, and the level page shows them.
+inline constexpr std::pair<int, GAME_ATTRIBUTE_TYPE> kLevelPropColumns[] = {
+    {1, GAME_ATTRIBUTE_TYPE::MAX_HP_ADD},
+    {3, GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MIN_ADD},
+    {4, GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD},
+    {9, GAME_ATTRIBUTE_TYPE::PHYSICAL_DEFENCE_MIN_ADD},
+    {10, GAME_ATTRIBUTE_TYPE::PHYSICAL_DEFENCE_MAX_ADD},
+    {13, GAME_ATTRIBUTE_TYPE{29}},
+    {14, GAME_ATTRIBUTE_TYPE{31}},
+};
+
+// The attributes of a level row in column order, a missing column counting 0.
+inline std::vector<TypedAttr> LevelPropAttrs(const std::vector<double>& row) {
+  std::vector<TypedAttr> attrs;
+  for (const auto& [column, type] : kLevelPropColumns)
+    attrs.push_back({.type = type, .value = static_cast<size_t>(column) <= row.size() ? row[column - 1] : 0});
+  return attrs;
+}
 
 struct GlobalLevelConfig {
   std::vector<int> maxLevel;         // the level cap of each rebirth circle, from circle 0

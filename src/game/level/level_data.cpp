@@ -15,10 +15,7 @@
 namespace tavo {
 namespace {
 
-// The shown columns of a level row, counted from 1, and the attribute each stands for.
 constexpr double kRecountDelay = 0.5;
-
-constexpr std::pair<int, int> AttrEnum[] = {{1, 5}, {3, 9}, {4, 11}, {9, 21}, {10, 23}, {13, 29}, {14, 31}};
 
 const std::vector<std::vector<double>>* LevelRows() {
   const auto& table = Config(VocationConfig);
@@ -54,13 +51,7 @@ std::optional<int> LevelData::GetCurLevelItemID(int level) {
 AttrList LevelData::GetAttrTypeValueFormat(int level) {
   const auto* rows = LevelRows();
   const std::vector<double>* row = rows && level >= 1 ? FindAt(*rows, level - 1) : nullptr;
-  AttrList attrs;
-  if (!row) return attrs;
-  for (const auto& [column, type] : AttrEnum) {
-    const double* value = FindAt(*row, column - 1);
-    attrs.push_back({.type = static_cast<GAME_ATTRIBUTE_TYPE>(type), .value = value ? *value : 0});
-  }
-  return attrs;
+  return row ? LevelPropAttrs(*row) : AttrList{};
 }
 
 int LevelData::GetLevelCount() {

@@ -1,5 +1,8 @@
 #include "game/bag/bag_data.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
 #include "game/level/level_data.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -91,6 +94,43 @@ TEST_F(LevelPills, OneRowServesALevelAndShownColumnsBecomeAttributes) {
   EXPECT_TRUE(LevelData::GetAttrTypeValueFormat(0).empty());
   EXPECT_TRUE(LevelData::GetAttrTypeValueFormat(81).empty());
   EXPECT_EQ(LevelData::GetAttrTypeValueFormat(1).size(), 7u);
+}
+
+// The role's fight power is what the server weighs from the attributes that the role has: its level's row, as the
+// level page shows it, and its worn pieces, each as its tip weighs it. No piece outweighs the role that wears it.
+TEST_F(LevelPills, TheFightPowerAddsUpTheLevelAndTheWornPieces) {
+  using enum OBJ_ATTR;
+  const auto adds_up = [](const char* when) {
+    SCOPED_TRACE(when);
+    const RoleData& role = RoleData::Instance();
+    const int64_t power = role.GetAttr(ACTOR_BATTLE_POWER);
+    const AttrList level = LevelData::GetAttrTypeValueFormat(role.GetLevel());
+    ASSERT_FALSE(level.empty());
+    AttrList worn;
+    int pieces = 0;
+    for (const auto& [slot, piece] : EquipData::Instance().GetEquipData()) {
+      const AttrList& attrs = ItemData::GetItemConfig(piece->item_id).staitcAttrs;
+      EXPECT_LT(CommonDataManager::GetAttrSetScore(attrs), power) << "piece " << piece->item_id;
+      worn.insert(worn.end(), attrs.begin(), attrs.end());
+      ++pieces;
+    }
+    EXPECT_GT(pieces, 0);
+    EXPECT_LT(CommonDataManager::GetAttrSetScore(level), power);
+    EXPECT_EQ(power, CommonDataManager::GetAttrSetScore(CommonDataManager::AddAttr(level, worn)));
+    // The role's hit points are its level's and its pieces', as the level page and the tips list them.
+    double hp = 0;
+    for (const TypedAttr& attr : CommonDataManager::AddAttr(level, worn))
+      if (attr.type == GAME_ATTRIBUTE_TYPE::MAX_HP_ADD) hp += attr.value;
+    EXPECT_EQ(role.GetMaxHp(), static_cast<int64_t>(hp));
+  };
+  ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos)) << "a new role wears its first sword";
+  adds_up("a new role");
+
+  Gm("@level 80");
+  for (const int piece : {4, 7013, 7023, 7033, 7043, 7053, 7063}) Gm("@wear " + std::to_string(piece));
+  Wait(0.5);
+  ASSERT_EQ(EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos)->item_id, 4);
+  adds_up("a role of level 80 in a set of iron");
 }
 
 }  // namespace
