@@ -336,13 +336,15 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
     for (const int effect : effects) EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
   }
   // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
-  // honour page's model, the magic pill, the office's step stars, the holy pattern window's beasts, the ring spirits
-  // of both hands and the molding-soul page's level marks.
-  std::vector<int> named = {1160, 309, 100, 2141};
+  // honour page's model, the magic pill, the office's step stars, the day welfare's opened box, the holy pattern
+  // window's beasts, the ring spirits of both hands and the molding-soul page's level marks.
+  std::vector<int> named = {1160, 309, 100, 2141, 2162};
   for (int effect = 2201; effect <= 2204; ++effect) named.push_back(effect);
   for (int effect = 2071; effect <= 2082; ++effect) named.push_back(effect);
   for (int effect = 2102; effect <= 2108; ++effect) named.push_back(effect);
   for (const int effect : named) EXPECT_EQ(draws_a_thing(effect), "") << "effect " << effect;
+  // A row that has no such effect gives 0, which draws nothing at all, not a sparkle.
+  EXPECT_EQ(DrawnFor(book, "effect_ui_0").style, "blank");
 }
 
 // The marks that a page draws grey for a state not reached, the office's step stars and the molding-soul page's level
