@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,10 +10,13 @@
 #include <sstream>
 
 #include "base/value.h"
+#include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
+#include "host/file_utils.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
 #include "standin/stand_in.h"
+#include "tests/support/test_host.h"
 
 namespace tavo {
 namespace {
@@ -284,7 +288,7 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
     const auto scope = book.Find("effect_ui_" + std::to_string(effect));
     if (!scope) return std::string("no rule");
     const std::string style = scope->at("style").Text();
-    static const std::set<std::string> kFigures = {"monster", "human", "hero", "item", "emoji", "icon", "tile"};
+    static const std::set<std::string> kFigures = {"monster", "human", "hero", "item", "emoji", "icon", "tile", "mark"};
     if (kFigures.contains(style)) return std::string();
     if (style == "fx_word" && scope->contains("emoji") && !scope->at("emoji").Text().empty()) return std::string();
     return style;
@@ -303,6 +307,9 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
       {"misc/CuttingUpgradeConfig.json", "effect_id"},
       {"welfare/JueBanQiangGouConfig.json", "effect_id"},
       {"pet/DiamondsPetsConfig.json", "effect_ui"},
+      {"item/itemEnhance/EquipSynthesis/ReXueGodEquipSynthesisCfg.json", "effect_id"},
+      {"item/itemEnhance/EquipSynthesis/HandedDownEquipSynthesisCfg.json", "effect_id"},
+      {"item/itemEnhance/EquipSynthesis/HoweEquipSynthesisCfg.json", "effect_id"},
   };
   std::function<void(const Value&, std::string_view, std::set<int>&)> collect =
       [&](const Value& value, std::string_view key, std::set<int>& into) {
@@ -318,7 +325,8 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
         }
       };
   for (const auto& [file, key] : kTables) {
-    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    if (!text) text = ReadFile(ExecutableFolder() + "/generated/config/server/config/" + file);
     ASSERT_TRUE(text) << file;
     const auto table = Value::ParseJson(*text);
     ASSERT_TRUE(table) << file;
@@ -328,11 +336,78 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
     for (const int effect : effects) EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
   }
   // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
-  // honour page's model, the holy pattern window's beasts and the ring spirits of both hands.
-  std::vector<int> named = {1160, 309};
+  // honour page's model, the magic pill, the office's step stars, the day welfare's opened box, the holy pattern
+  // window's beasts, the ring spirits of both hands and the molding-soul page's level marks.
+  std::vector<int> named = {1160, 309, 100, 2141, 2162};
   for (int effect = 2201; effect <= 2204; ++effect) named.push_back(effect);
   for (int effect = 2071; effect <= 2082; ++effect) named.push_back(effect);
+  for (int effect = 2102; effect <= 2108; ++effect) named.push_back(effect);
   for (const int effect : named) EXPECT_EQ(draws_a_thing(effect), "") << "effect " << effect;
+  // A row that has no such effect gives 0, which draws nothing at all, not a sparkle.
+  EXPECT_EQ(DrawnFor(book, "effect_ui_0").style, "blank");
+}
+
+// The marks that a page draws grey for a state not reached, the office's step stars and the molding-soul page's level
+// marks, are coloured: grey takes their colour away and leaves a dull mark beside the lit ones, where a white sparkle
+// drawn grey stayed as bright as a lit one.
+TEST(ShippedStandIns, TheMarksThatAPageGreysReadUnlitWhenGrey) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  std::vector<int> marks = {2141};
+  for (int effect = 2102; effect <= 2108; ++effect) marks.push_back(effect);
+  for (const int effect : marks) {
+    const std::string name = "effect_ui_" + std::to_string(effect);
+    const AnimationData sheet =
+        stand_in.makeAnimation("res/effect_ui/" + std::to_string(effect) + ".png", name).value();
+    const auto& rect = sheet.frames.front().rect;
+    double colour = 0;
+    int solid = 0;
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        const Color4B pixel = sheet.bitmap.at(x, y);
+        if (pixel.a < 128) continue;
+        const int grey = greyLevel(pixel);
+        colour += std::abs(pixel.r - grey) + std::abs(pixel.g - grey) + std::abs(pixel.b - grey);
+        ++solid;
+      }
+    }
+    ASSERT_GT(solid, 0) << name;
+    // A white heart, which grey leaves as it was, brings the mean down to some 70.
+    EXPECT_GE(colour / solid, 100) << name << ": grey leaves much of it as it was";
+  }
+}
+
+// A card's badge names its grade by its item's `showQuality`, 1 to 6, and its stamp its rarity, 1 to 5: the card of
+// the top quality, whose name is gold, wears the top badge, where it wore the lowest.
+TEST(ShippedStandIns, ACardsBadgeAndStampNameItsQualityAndRarity) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = [&](const std::string& path) {
+    const auto scope = book.Find("xui/card_handlebook/" + path);
+    return scope ? scope->at("text").Text() : std::string("no rule");
+  };
+  const auto cards = ReadFile(ExecutableFolder() + "/data/items/cards.json");
+  const auto upgrades = ReadFile(ExecutableFolder() + "/data/config/server/config/item/PokedexUpgradeConfig.json");
+  ASSERT_TRUE(cards && upgrades);
+  const auto card_items = Value::ParseJson(*cards);
+  const auto card_rows = Value::ParseJson(*upgrades);
+  ASSERT_TRUE(card_items && card_rows);
+  int top_quality = 0, top_rarity = 0;
+  for (const Value& group : card_items->Items()) {
+    for (const Value& item : group["items"].Items()) top_quality = std::max(top_quality, item["showQuality"].AsInt());
+  }
+  for (const Value::Member& series : card_rows->Members()) {
+    for (const Value::Member& slot : series.value.Members()) {
+      top_rarity = std::max(top_rarity, slot.value["activation"][size_t{0}]["rarity"].AsInt());
+    }
+  }
+  EXPECT_EQ(top_quality, 6);
+  EXPECT_EQ(top_rarity, 5);
+  const std::pair<std::string, const char*> kDrawn[] = {{"card_bk_1", "凡"},
+                                                        {"card_bk_4", "精"},
+                                                        {"card_bk_" + std::to_string(top_quality), "绝"},
+                                                        {"card_rare_1", "N"},
+                                                        {"card_rare_" + std::to_string(top_rarity), "UR"}};
+  for (const auto& [path, drawn] : kDrawn) EXPECT_EQ(text(path), drawn) << path;
 }
 }  // namespace
 }  // namespace tavo

@@ -35,6 +35,9 @@ constexpr int kFirstPetGear = 7501;    // data/items/hero_equipment.json: two or
 constexpr int kRingFragment = 7891;    // data/items/special_rings.json
 constexpr int kSpiritStone = 7892;
 constexpr int kFirstRing = 7901;  // the twelve types' rings, twenty ids an order
+// The preview effects of the pieces that are not worn as a model: one for each kind, whatever its tier.
+constexpr int kFirstHandedDownShowcase = 2381;  // the helmet's; then the necklace's, ... the boots'
+constexpr int kFirstWarmBloodShowcase = 2376;   // the elbow pads'; then the shoulder pads', ... the drum's
 constexpr int kBindMoney = static_cast<int>(tagAwardType::qatBindMoney);
 constexpr int kGold = static_cast<int>(tagAwardType::qatYuanbao);
 
@@ -140,10 +143,15 @@ Value Step(int product, Value consume, int level) {
                         {"itemId", Value::Array({Value::Array({product, product})})}});
 }
 
+// The preview of a slot: one record for the empty slot, which every piece of the slot falls back to.
+Value Showcase(int effect) { return Value::Array({Value::Object({{"item_id", 0}, {"effect_id", effect}})}); }
+
 // Ten slots of eight kinds; an empty slot composes tier 1 from fragments, each tier the next.
 Value HandedDownChains() {
   constexpr int kKindOfSlot[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 7};
+  constexpr int kModelKinds = 2;  // the weapon and the dress show the role wearing them
   Value list = Value::Object();
+  Value effects = Value::Object();
   for (int slot = 10; slot <= 19; ++slot) {
     const int kind = kKindOfSlot[slot - 10];
     Value rows = Value::Object();
@@ -155,14 +163,18 @@ Value HandedDownChains() {
                     60 + 10 * tier));
     }
     list.Set(std::to_string(slot), std::move(rows));
+    if (kind >= kModelKinds) {
+      effects.Set(std::to_string(slot), Showcase(kFirstHandedDownShowcase + kind - kModelKinds));
+    }
   }
-  return Value::Object({{"list", std::move(list)}});
+  return Value::Object({{"list", std::move(list)}, {"effect_list", std::move(effects)}});
 }
 
 // The generated warm-blood pieces from the elbow pads (slot 37) to the drum (41): five tiers of the chain.
 Value WarmBloodChains() {
   constexpr int kChainTiers = 5;
   Value list = Value::Object();
+  Value effects = Value::Object();
   for (int slot = 37; slot <= 41; ++slot) {
     const int first = 1001 + 50 * (slot - 36);
     Value rows = Value::Object();
@@ -172,8 +184,9 @@ Value WarmBloodChains() {
                Step(first + tier, Value::Array({Item(kBloodEssence, 5 + 5 * tier), Money(200000 * tier)}), 60));
     }
     list.Set(std::to_string(slot), std::move(rows));
+    effects.Set(std::to_string(slot), Showcase(kFirstWarmBloodShowcase + slot - 37));
   }
-  return Value::Object({{"list", std::move(list)}});
+  return Value::Object({{"list", std::move(list)}, {"effect_list", std::move(effects)}});
 }
 
 Value Offer(int index, int product, Value cost, int level, int sex = -1, int combinday = 0) {
