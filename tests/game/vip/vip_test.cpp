@@ -140,6 +140,9 @@ TEST_F(VipModel, AStayStartsInTheChaptersDungeonAndEachEntryCountsAnew) {
   Wait(1);
   ASSERT_TRUE(VipCtrl::Instance().InBossStay());
   EXPECT_EQ(data().GetSelectVipBossData().guan, 1);
+  EXPECT_EQ(Scene::Instance().GetSceneName().find("跨服"), std::string::npos)
+      << "a VIP chapter is fought on a map of the VIP, not on a cross-server floor: "
+      << Scene::Instance().GetSceneName();
   // A dungeon like any other: the HUD's icon rows fold, clear of the overlay's seconds.
   EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp());
 
