@@ -37,8 +37,9 @@ constexpr int kContend = 90;
 constexpr int kLimitCharge = 91;
 constexpr int kReturns = 94;
 
-// What the scripted players have charged or consumed, best first.
-constexpr int64_t kCastAmounts[] = {12000, 6000, 2500};
+// What the scripted players have charged or consumed, best first: each reaches the first three places of every
+// ranking, whose largest asks are 20000, 10000 and 5000.
+constexpr int64_t kCastAmounts[] = {25000, 12000, 6000};
 
 // role.State<ContestPages>()
 struct ContestPages {
@@ -71,7 +72,8 @@ struct Ranked {
   bool own = false;
 };
 
-// The scripted players and the role (once it has an amount), best first.
+// The scripted players and the role (once it has an amount), best first. A player holds a place only with the amount
+// that the place asks for, so the list ends at the first who falls short of the place he would take.
 std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   EnsureCast(server);
   std::vector<Ranked> rows;
@@ -82,6 +84,13 @@ std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   }
   if (const int64_t own = OwnAmount(act_id, role); own > 0) rows.push_back({role.name, own, true});
   std::ranges::stable_sort(rows, std::greater{}, &Ranked::amount);
+  const std::vector<Value> places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]);
+  for (size_t r = 0; r < rows.size() && r < places.size(); ++r) {
+    if (rows[r].amount < places[r]["count"].AsInt64()) {
+      rows.resize(r);
+      break;
+    }
+  }
   return rows;
 }
 

@@ -34,7 +34,8 @@ int64_t ValueOf(Role& role, int type) {
   }
 }
 
-// Highest first; equal values by level, then by id.
+// Highest first; equal values by circle and level, in the order of the server's roles. The level ranking reads a
+// circle as above any level, as its rows show "2转80级": the circle leads there.
 std::vector<Role*> Ranked(GameServer& server, int type) {
   std::vector<Role*> roles;
   for (Role* role : server.Roles()) {
@@ -42,7 +43,9 @@ std::vector<Role*> Ranked(GameServer& server, int type) {
   }
   std::ranges::stable_sort(roles, [type](Role* a, Role* b) {
     const auto key = [type](Role* r) {
-      return std::tuple(ValueOf(*r, type), r->Get(OBJ_ATTR::ACTOR_CIRCLE), r->Get(OBJ_ATTR::CREATURE_LEVEL));
+      const int64_t circle = r->Get(OBJ_ATTR::ACTOR_CIRCLE);
+      const int64_t level = r->Get(OBJ_ATTR::CREATURE_LEVEL);
+      return type == kLevel ? std::tuple(circle, level, int64_t{0}) : std::tuple(ValueOf(*r, type), circle, level);
     };
     return key(a) > key(b);
   });

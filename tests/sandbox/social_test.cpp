@@ -131,6 +131,16 @@ TEST_F(SocialTest, RankingsComeFromEveryRoleAndAnUnrankedPlaceIsZero) {
   EXPECT_EQ(mine[0].rankinglist_type, 5);
   EXPECT_THAT(OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 3}))[0].rankinglist_list,
               IsEmpty());
+
+  // A circle stands above any level: "2转80级" before "0转90级".
+  Gm("@level 80");
+  Gm("@circle 2");
+  const auto reborn = OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 1}));
+  ASSERT_EQ(reborn.size(), 1u);
+  ASSERT_FALSE(reborn[0].rankinglist_list.empty());
+  EXPECT_EQ(reborn[0].rankinglist_list[0].role_name, "s1.试玩");
+  EXPECT_EQ(reborn[0].rankinglist_list[0].circle, 2);
+  EXPECT_EQ(reborn[0].rankinglist_list[1].role_name, "s1.玄机");
 }
 
 }  // namespace

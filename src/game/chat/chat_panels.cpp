@@ -201,7 +201,7 @@ void ChatFaceView::SetPosition(Vec2 at) {
 void ChatFaceView::LoadCallBack() {
   ui_->faces.Create(Ph("ph_face"), 4, 7, [this] { return edit_.lock().get(); });
   SetShown("btn_page_1", false);
-  if (auto free = FindNode<XButton>("btn_page_2")) free->setTitleText("免费");
+  if (auto free = FindNode<XButton>("btn_page_2")) free->setTitleText("免\n费");
   OnClick("btn_page_2", [this] { ui_->faces.SetVisible(true); });
 }
 

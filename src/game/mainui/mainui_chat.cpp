@@ -95,12 +95,14 @@ MainuiChat::MainuiChat(MainuiView& view) {
   BuildMergeBossTip();
 
   Bind(MainUIEventType::CHAT_REMIND_CHANGE, [this](int tab, bool flag) { OnChatRemindChange(tab, flag); });
-  // The bar's plate, strip, experience and orb, and the loudspeaker line, which the window's own strip holds; the
-  // chat point above the bar stays, for the tabs' dots still count.
+  // The bar's plate, strip, experience and orb, and the loudspeaker line, which the window's own strip holds. The chat
+  // point above the bar goes with them, as the window's tabs show their own dots, and comes back with the bar while
+  // a tab still has one.
   Bind(HudChat::WINDOW_SHOWN, [this](bool shown) {
     window_shown_ = shown;
     if (bottom_layout_) bottom_layout_->setVisible(!shown);
     if (shown) mt_layout_horn_.setVisible(false);
+    ShowChatPoint();
   });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [this](int skill_id) {
@@ -188,7 +190,11 @@ void MainuiChat::OnChatRemindChange(int tab, bool flag) {
   } else {
     chat_remind_t_.erase(tab);
   }
-  img_chat_remind_->setVisible(!chat_remind_t_.empty());
+  ShowChatPoint();
+}
+
+void MainuiChat::ShowChatPoint() {
+  if (img_chat_remind_) img_chat_remind_->setVisible(!window_shown_ && !chat_remind_t_.empty());
 }
 
 // --- The loudspeaker

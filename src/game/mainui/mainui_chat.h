@@ -35,6 +35,7 @@ class MainuiChat : public MainuiPart, public UiNodes {
   // Experience of the level; a maximum of 0 or less changes nothing.
   void SetExpProgValue(int64_t exp, int64_t max_exp);
   void OnChatRemindChange(int tab, bool flag);
+  void ShowChatPoint();
   void UpdateChat();
   // The red-envelope icon, which the guide knows as "red_icon".
   const MainUiIcon& GetRedIcon() const { return red_icon_; }

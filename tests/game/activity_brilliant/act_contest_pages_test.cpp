@@ -1,6 +1,8 @@
 // The contest, ranking, tier and rebate pages: the daily contests, the charge and consumption rankings and gifts, the
 // cumulative tiers, the limited charge's window, the consecutive and cumulative rebates, the super-value charge and
 // the consumption rewards and returns.
+#include <map>
+
 #include "engine/widgets/x_loading_bar.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
@@ -487,7 +489,7 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   Wait(1);
   OpenPage("ActivityBrilliant1#Act18");
   ASSERT_EQ(Window(1).ShownAct(), 18);
-  EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3") << "behind 12000 and 6000, before 2500";
+  EXPECT_EQ(ShownText(Find("lbl_own_rank")), "4") << "behind the three players, on a place that asks for 1000";
   EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000钻石");
   EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
       << "the time left beside its label, as the page opens";
@@ -499,12 +501,36 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
 
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
-  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "3");
+  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "4");
   EXPECT_TRUE(ActChargeQueries::GetRankList(17)[4].placeholder) << "three players and the role for five places";
   ActivityBrilliantCtrl::ActivityReq(4, 17);
   Wait(1);
   EXPECT_EQ(ActivityBrilliantData::GetActData(17)["is_lingqu"].AsInt(), 1);
   Shot("act_17_charge_ranking");
+}
+
+TEST_F(ContestPages, EveryRankingOfTheSandboxSeatsOneCastEachOnAPlaceItsAmountReaches) {
+  OpenActs({11, 88, 17, 87});
+  Gm("@charge 1500");
+  Gm("@consume 1500");
+  Wait(1);
+  std::map<std::string, int64_t> cast;
+  for (const int act_id : {11, 88, 17, 87}) {
+    OpenPage("ActivityBrilliant1#Act" + std::to_string(act_id));
+    ASSERT_EQ(Window(1).ShownAct(), act_id);
+    const Value& record = ActivityBrilliantData::GetActData(act_id);
+    const Value& places = ActivityBrilliantData::GetActCfgByIndex(act_id)->config["rankings"];
+    ASSERT_GE(record["rank_list"].Items().size(), 3u) << act_id;
+    for (size_t r = 0; r < record["rank_list"].Items().size(); ++r) {
+      const Value& holder = record["rank_list"][r];
+      EXPECT_GE(holder[2].AsInt64(), places[r]["count"].AsInt64())
+          << "act " << act_id << ": " << holder[1].AsString() << " holds place " << r + 1;
+      const auto [known, fresh] = cast.try_emplace(holder[1].AsString(), holder[2].AsInt64());
+      EXPECT_EQ(known->second, holder[2].AsInt64()) << holder[1].AsString() << " in act " << act_id;
+    }
+    EXPECT_EQ(record["mine_rank"].AsInt(), 0) << "1500 reaches no place that is left, act " << act_id;
+  }
+  EXPECT_EQ(cast.size(), 3u) << "one cast on every ranking";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "base/format.h"
 #include "base/server_table.h"
+#include "config/map_cfg.h"
+#include "config/scene_config.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
@@ -24,6 +26,7 @@
 #include "game/time/time_ctrl.h"
 #include "game/widgets/record_list.h"
 #include "gameui/tools/rich_text_util.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/shown.h"
@@ -387,6 +390,27 @@ TEST_F(TaskPages, ClassicBossGroupsFollowTheKillFlagsAndTheirRewardWordAndTurnTh
   page.TurnPage(1);
   Wait(0.5);
   EXPECT_EQ(page.CurrentPage(), 3) << "no page past the last";
+}
+
+// Each boss of the classic page is sent to the scene whose boss list holds it, as the boss panel of that scene shows.
+TEST_F(TaskPages, TheClassicBossPageNamesTheSceneThatListsEachBoss) {
+  Gm("@actopen 51 3");
+  Wait(1.5);
+  const std::vector<ClassicBossGroup> groups = ClassicBossView::PageList();
+  ASSERT_FALSE(groups.empty());
+  size_t listed = 0;
+  for (const ClassicBossGroup& group : groups) {
+    for (const auto& boss : group.bosses) {
+      for (const auto& [scene_id, labels] : Config(MapLabels).by_scene) {
+        if (std::ranges::find(labels, boss.id, &BossLabel::BossId) == labels.end()) continue;
+        const auto scene = ConfigManager::Instance().GetSceneConfig(scene_id);
+        ASSERT_TRUE(scene) << scene_id;
+        EXPECT_EQ(boss.scene_name, scene->name) << boss.name << " is listed in scene " << scene_id;
+        ++listed;
+      }
+    }
+  }
+  EXPECT_GE(listed, 7u) << "the bosses of the boss lists";
 }
 
 // --- The boss kill tiers

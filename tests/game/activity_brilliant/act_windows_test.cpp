@@ -124,7 +124,7 @@ TEST(CrossServerModels, AnEntryTakesTheFirstTierItMeetsThatHasRoomAndOneThatMeet
 
 // --- The GM shop
 
-TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsAndAnEmptyTabLeavesNothingToBuy) {
+TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsOnEveryTab) {
   OpenActs({{37, 3}});
   Gm("@charge 2000");
   ViewDef("GmShopView").Open();
@@ -154,14 +154,8 @@ TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsAndAnEmptyTab
   Tap("tab_3");
   Wait(0.5);
   EXPECT_EQ(shop.TabIndex(), 3);
-  EXPECT_FALSE(shop.ShownGoods()) << "an empty tab keeps nothing of the last one";
-  EXPECT_FALSE(Enabled("btn_buy"));
-  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands beside 暂无商品";
-  EXPECT_FALSE(Visible("lbl_all_price"));
-  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
-  Tap("tab_2");
-  Wait(0.5);
-  EXPECT_TRUE(Visible("btn_buy"));
+  ASSERT_TRUE(shop.ShownGoods()) << "every tab of the shop sells something";
+  EXPECT_EQ(shop.ShownGoods()->goods_id, 21);
   ViewDef("GmShopView").Close();
   Wait(0.5);
   ViewDef("GmShopView").Open();
@@ -188,6 +182,27 @@ TEST_F(ActWindows, TheGmShopsLimitLineAndMostCountFollowTheTabsRowTodaysChargeAn
   EXPECT_EQ(GmShopView::GetMaxBuyNum(goods), 1) << "a price of 0 divides nothing";
   Gm("@charge 2000");
   EXPECT_EQ(GmShopView::LimitText(1), "") << "today's charge lifts the limit";
+}
+
+TEST_F(ActWindows, AnEmptyGmShopTabLeavesNothingToBuy) {
+  TestNet net;
+  Stage(net,
+        {{37, "{config={items={{{goods_id=5,money_type=3,money=100,limit=0,rewards={{id=5937,count=1}}}}, {}}}}"}});
+  ViewDef("GmShopView").Open();
+  Wait(1);
+  GmShopView& shop = ViewOf<GmShopView>("GmShopView");
+  ASSERT_TRUE(shop.ShownGoods());
+  Tap("tab_2");
+  Wait(0.5);
+  EXPECT_EQ(shop.TabIndex(), 2);
+  EXPECT_FALSE(shop.ShownGoods()) << "an empty tab keeps nothing of the last one";
+  EXPECT_FALSE(Enabled("btn_buy"));
+  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands beside 暂无商品";
+  EXPECT_FALSE(Visible("lbl_all_price"));
+  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
+  Tap("tab_1");
+  Wait(0.5);
+  EXPECT_TRUE(Visible("btn_buy"));
 }
 
 // --- The charge rebate
@@ -221,6 +236,19 @@ TEST_F(ActWindows, TheTowersTenDrawsSendTenAtTheLevelThenAndAOneDrawDuringThemLe
   EXPECT_THAT(Texts(), Has("20"));
   EXPECT_THAT(Texts(), Has("200"));
   Shot("activity_tower_draw");
+  std::vector<Rect> cells;
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= 7 - r; ++c) {
+      const NodePtr cell = Find(Format("ph_tower_cell_%d_%d", r, c));
+      ASSERT_TRUE(cell) << r << "_" << c;
+      cells.push_back(cell->getNodeToWorldTransform().apply(Rect{{}, cell->getContentSize()}));
+    }
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      EXPECT_FALSE(cells[i].Intersects(cells[j])) << "cells " << i << " and " << j << " of the tower lie on each other";
+    }
+  }
   TestNet net;
   Tap("btn_draw_ten");
   Tap("btn_draw_ten");

@@ -372,6 +372,7 @@ TEST_F(ChatInput, FacesStopAtFiveAndThePlaceAtOne) {
   XEditBox* edit = ChatCtrl::GetView()->GetInputEdit();
   ChatCtrl::OpenFace(edit);
   Wait(0.5);
+  EXPECT_THAT(Texts(), Has("免\n费")) << "the free page's button, its caption in a column";
   for (int i = 0; i < 6; ++i) Tap("face_3");
   EXPECT_EQ(edit->getText(), "/03/03/03/03/03");
   EXPECT_THAT(Texts(), Has("每条消息最多发送5个表情"));

@@ -156,11 +156,16 @@ TEST_F(ChatWindow, ATeamLineOnAnotherTabLightsItsDotUntilShown) {
   EXPECT_FALSE(dots[ChatViewIndex::World]) << "the shown tab takes no dot";
   EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 0) << "the shown channel was read";
   EXPECT_EQ(ChatData::Instance().GetChannel(CHANNEL_TYPE::TEAM)->unread_num, 1);
-  EXPECT_TRUE(Find("img_chat_remind")) << "the HUD shows the chat point";
+  EXPECT_FALSE(Find("img_chat_remind")) << "the HUD's chat point goes with the bar that the window hides";
+  ViewDef("Chat").Close();
+  Wait(0.3);
+  EXPECT_TRUE(Find("img_chat_remind")) << "the bar is back, and the team tab still has its dot";
   OpenLink("Chat#Troops");
   EXPECT_FALSE(dots[ChatViewIndex::Team]);
   EXPECT_EQ(Rows(ChatViewIndex::Team), std::vector<std::string>{"集合了"});
-  EXPECT_FALSE(Find("img_chat_remind"));
+  ViewDef("Chat").Close();
+  Wait(0.3);
+  EXPECT_FALSE(Find("img_chat_remind")) << "no tab has a dot";
 }
 
 // Lines that came while the window was closed light their tabs when it opens on another one, as the HUD's chat point
@@ -184,13 +189,16 @@ TEST_F(ChatWindow, LinesThatCameWhileClosedLightTheirTabsOnceItOpens) {
     OpenLink("Chat#Troops");
     EXPECT_FALSE(dotted("tab_5")) << "the tab it opened on, seen before " << seen_before;
     EXPECT_TRUE(dotted("tab_6")) << "seen before " << seen_before;
+    ViewDef("Chat").Close();
+    Wait(0.5);
     EXPECT_TRUE(Find("img_chat_remind")) << "the private tab is still unread";
+    OpenLink("Chat#Troops");
     Tap("tab_6");
     Wait(0.5);
     EXPECT_FALSE(dotted("tab_6"));
-    EXPECT_FALSE(Find("img_chat_remind"));
     ViewDef("Chat").Close();
     Wait(0.5);
+    EXPECT_FALSE(Find("img_chat_remind"));
   }
   Push(LineFrom("s1.青锋", CHANNEL_TYPE::TEAM, "出发"));
   Wait(0.3);

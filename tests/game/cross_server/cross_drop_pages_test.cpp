@@ -2,7 +2,9 @@
 // join requests that take the role to them.
 #include "base/clock.h"
 #include "config/cross_server_cfg.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/cross_server/cross_server_ctrl.h"
+#include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_boss.h"
 #include "tests/game/newly_boss/boss_page_test.h"
@@ -75,6 +77,19 @@ TEST_F(CrossDropPages, TheGodsPageGroupsTabTenByCrossSceneAndJoinsIt) {
   TestNet net;
   Open("CrossBoss#Drop#GodsBoss");
   EXPECT_TRUE(Shows("挑战需求："));
+  // The cost is counted in the cross devil tokens that the role holds, five of them, as the boss page counts them.
+  ASSERT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CROSS_KILL_DEVIL_TOKEN), 5);
+  size_t costs = 0;
+  for (const NodePtr& node : FindAll("rich_3")) {
+    const auto rich = std::dynamic_pointer_cast<XRichText>(node);
+    for (int i = 0; rich && i < rich->getElementCount(); ++i) {
+      const XRichElementText* element = rich->getTextElement(i);
+      if (!element || !element->text.starts_with("跨服屠魔令×")) continue;
+      ++costs;
+      EXPECT_EQ(element->style.color, (Color4B{0x1e, 0xff, 0x00, 0xff})) << element->text << " of 5 tokens";
+    }
+  }
+  EXPECT_EQ(costs, 2u);
   // The counts come from the cross records: 155 is up, 156 waits until it comes back.
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("BOSS数量：1/1")).Times(1));
   EXPECT_THAT(Texts(), Has("BOSS数量：0/1"));

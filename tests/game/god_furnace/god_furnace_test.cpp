@@ -210,10 +210,21 @@ TEST_F(GodFurnace, TheTipSumsThePatternsRowsAndAMissingRateAddsNothing) {
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_solt, 4);
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_lv, 9);
 
-  // The shending's first stage names no rate.
+  // Every furnace's first stage adds one rate, the shending's too; a stage past the table names none.
+  for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) {
+    const auto first = GodFurnaceData::GetAdvancedCfg(slot, 1);
+    ASSERT_TRUE(first) << slot;
+    EXPECT_DOUBLE_EQ(first->ad_attrRate, 0.01) << first->ad_name;
+  }
   Gm("@furnace 4 5 1");
   Wait(0.3);
-  const ItemRef piece = GodFurnaceData::GetVirtualEquipData(kShenDing);
+  ItemRef piece = GodFurnaceData::GetVirtualEquipData(kShenDing);
+  ASSERT_NE(piece, nullptr);
+  ASSERT_FALSE(GodFurnaceData::GetAddRows(piece->item_id).empty());
+  for (const AttrRow& row : GodFurnaceData::GetAddRows(piece->item_id)) EXPECT_GT(row.value, 0) << row.type_str;
+  Gm("@furnace 4 5 99");
+  Wait(0.3);
+  piece = GodFurnaceData::GetVirtualEquipData(kShenDing);
   ASSERT_NE(piece, nullptr);
   const auto added = GodFurnaceData::GetAddRows(piece->item_id);
   ASSERT_FALSE(added.empty());

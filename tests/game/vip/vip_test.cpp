@@ -3,6 +3,7 @@
 #include "engine/game_scene.h"
 #include "engine/radial_progress.h"
 #include "engine/widgets/x_button.h"
+#include "game/boss/boss_data.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -132,6 +133,22 @@ TEST_F(VipModel, TheTreasureSceneTakesARoleWithAVipGrade) {
 
 // A chapter's stay: the dungeon of the selected chapter starts it, a won chapter opens the win window, and the
 // next chapter's entry counts its own time, whatever the last overlay still showed.
+// The grades promise what the other pages grant: the VIP home from the grade its first floor asks, and no grade the
+// chapters, which every role may fight.
+TEST_F(VipModel, TheGradesPrivilegesAgreeWithWhatThePagesAsk) {
+  const auto floors = BossData::GetTempleBossData(7);
+  ASSERT_FALSE(floors.empty());
+  ASSERT_FALSE(floors.front().by_level.empty());
+  const int home = floors.front().by_level.begin()->second.front().cfg->viplv;
+  ASSERT_GT(home, 0);
+  const auto& grades = Config(VipPrivilegesCfg);
+  for (size_t g = 0; g < grades.size(); ++g) {
+    const int grade = static_cast<int>(g) + 1;
+    EXPECT_EQ(grades[g].desc.find("VIP关卡"), std::string::npos) << "VIP" << grade;
+    EXPECT_EQ(grades[g].desc.find("开启VIP之家BOSS") != std::string::npos, grade >= home) << "VIP" << grade;
+  }
+}
+
 TEST_F(VipModel, AStayStartsInTheChaptersDungeonAndEachEntryCountsAnew) {
   const auto& chapters = Config(VipChapterConfig).Chapters;
   Gm("@vipboss points 300");
@@ -140,6 +157,9 @@ TEST_F(VipModel, AStayStartsInTheChaptersDungeonAndEachEntryCountsAnew) {
   Wait(1);
   ASSERT_TRUE(VipCtrl::Instance().InBossStay());
   EXPECT_EQ(data().GetSelectVipBossData().guan, 1);
+  EXPECT_EQ(Scene::Instance().GetSceneName().find("跨服"), std::string::npos)
+      << "a VIP chapter is fought on a map of the VIP, not on a cross-server floor: "
+      << Scene::Instance().GetSceneName();
   // A dungeon like any other: the HUD's icon rows fold, clear of the overlay's seconds.
   EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp());
 

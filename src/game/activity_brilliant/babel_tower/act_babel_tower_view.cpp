@@ -73,6 +73,8 @@ void ActBabelTowerView::InitView() {
       const Placeholder* spot = FindPh(CellName(r, c));
       if (!spot) continue;
       auto cell = std::make_unique<ActBaseCell>(*spot);
+      // Six rows must stand in the page's height: a cell takes the size of its placeholder.
+      if (spot->w > 0) cell->GetView()->setScale(spot->w / BaseCell::SIZE);
       cell->SetCellBg(ResPath::GetActivityBrilliant("act_cell"));
       if (configured) {
         const Value& prize = prizes[static_cast<size_t>(c - 1)];
