@@ -186,7 +186,8 @@ void OperatorReports::ContactGm(const std::string& subject, const std::string& c
       {"role_name", role->name},  {"role_level", std::to_string(role->attr.Get(OBJ_ATTR::CREATURE_LEVEL))},
       {"role_gold", "0"},         {"role_scene", std::to_string(role->scene_id)},
       {"issue_subject", subject}, {"issue_content", content}};
-  gm_request_ = HttpClient::Instance().Request(WithQuery(url, query), [](const HttpResult& result) {
+  // A complaint sent again would be filed twice.
+  gm_request_ = HttpClient::Instance().RequestOnce(WithQuery(url, query), [](const HttpResult& result) {
     const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
     const bool sent = reply["ret"].IsNumber() && reply["ret"].AsInt() == 0;
     SysMsgCtrl::ErrorRemind(sent ? Language::Setting::SendSucc : Language::Setting::SendFail);

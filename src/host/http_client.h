@@ -18,8 +18,8 @@ class HttpClient {
   Handle Request(std::string url, HttpCallback callback);
   // A GET whose reply nobody waits for.
   void Request(std::string url);
-  // A GET that moves money (a payment, an order, a claim): it goes out once or not at all, and is never sent again
-  // behind the caller's back. A failure is the caller's to report; nothing retries it.
+  // A GET that moves money or files something (a payment, an order, a claim, a complaint): it goes out once or not at
+  // all, and is never sent again behind the caller's back. A failure is the caller's to report; nothing retries it.
   Handle RequestOnce(std::string url, HttpCallback callback);
   // A failed download leaves whatever was at `path` as it was.
   Handle Download(std::string url, std::string path, HttpCallback callback);

@@ -21,7 +21,8 @@ struct PayRequest {
   bool is_first = false;
   // A recharge type code, or an activity id and a command id joined by "|".
   std::string goods_type = "0";
-  // Runs when the player turns the payment down on the channel's page, so that the next tap pays.
+  // Runs when the player turns the payment down on the channel's page, so that the next tap pays. A channel's SDK tells
+  // the client nothing of how its payment ends, so there only the repeat check's own time frees the tap.
   std::function<void()> cancelled;
 };
 

@@ -27,7 +27,9 @@
 #include "protocolcommon/protocol/protocol_224_fuben_mutil.h"
 #include "protocolcommon/protocol/protocol_224_trial.h"
 #include "protocolcommon/protocol/protocol_225_cross_arena.h"
+#include "protocolcommon/protocol/protocol_225_cross_server.h"
 #include "protocolcommon/protocol/protocol_248_activity.h"
+#include "protocolcommon/protocol/protocol_248_escort.h"
 #include "protocolcommon/protocol/protocol_251_red_envelope.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
 #include "protocolcommon/protocol/protocol_boss.h"
@@ -45,7 +47,7 @@ Guarded Entry(std::vector<uint8_t> others = {}) {
 
 // Not the activities' one request: it carries their queries, claims and draws alike, and a page sends it again with
 // the same bytes on purpose (ten draws are ten requests). Nor the hunt's exchange, which trades two like pieces as
-// two like requests.
+// two like requests, nor the resource retrieval, whose tip sends one like request for each retrieval bought.
 const std::vector<Guarded>& Table() {
   static const std::vector<Guarded> table = {
       // Purchases, exchanges and paid refreshes.
@@ -74,6 +76,9 @@ const std::vector<Guarded>& Table() {
       Entry<CSNewXunbaoReq>(),
       Entry<CSWelfareTurnbelReq>(),
       Entry<CSGiftTreasureDrawReq>(),
+      Entry<CSRefreshQualityReq>(),
+      Entry<CSWorshipRefreshRateReq>(),
+      Entry<CSCrossTurnBrandReq>(),
       // Claims of awards.
       Entry<CSEveryDaySignReq>({139, 26}),
       Entry<CSGetAddDaysRewardsReq>({139, 26}),

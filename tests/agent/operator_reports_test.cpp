@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "sandbox/accounts.h"
 #include "tests/game/login/login_test.h"
+#include "tests/support/silent_server.h"
 
 namespace tavo {
 namespace {
@@ -165,6 +166,22 @@ TEST_F(OperatorReportsTest, AMessageToTheServiceStaffSaysWhetherItWent) {
   reports().ContactGm("", "再试一次");
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("发送失败"));
+}
+
+// A complaint goes to the staff once: where the operator reads it and drops the connection unanswered, it is not filed
+// again on a fresh one, and the player reads that it failed.
+TEST_F(OperatorReportsTest, AMessageToTheServiceStaffIsFiledOnceWhenTheOperatorDropsTheConnection) {
+  ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q01"));
+  SilentServer operator_host(true, R"({"ret":0})");
+  GLOBAL_CONFIG.param_list.gm_report_url = operator_host.Url("/gm");
+  reports().ContactGm("充值未到账", "第一次");
+  ASSERT_TRUE(RunUntil([this] { return Shows("发送成功"); }, 2));
+  reports().ContactGm("充值未到账", "第二次");
+  constexpr char kSecond[] = "%E7%AC%AC%E4%BA%8C%E6%AC%A1";
+  ASSERT_TRUE(RunUntil([&] { return operator_host.Count(kSecond) >= 1; }, 2));
+  Wait(0.5);
+  EXPECT_EQ(operator_host.Count(kSecond), 1);
+  EXPECT_TRUE(Shows("发送失败"));
 }
 
 TEST_F(OperatorReportsTest, AnUnsetEventAddressSendsNothing) {

@@ -81,13 +81,14 @@ TEST_F(AnswerGuard, ASystemTipAnswersAsARefusalAndOtherRequestsAreNotHeld) {
   EXPECT_EQ(Send(buy), 1u) << "a new connection";
 }
 
-// The table covers the game: every request whose name tells of a purchase, an exchange, a draw or a claim is held,
-// but for those named alike that ask for a state, open a page, trade face to face or raise what the role has, and the
-// hunt's exchange, which a page sends twice alike on purpose.
+// The table covers the game: every request whose name tells of a purchase, an exchange, a draw, a paid refresh, a
+// turned card or a claim is held, but for those named alike that ask for a state, open a page, trade face to face or
+// raise what the role has, and the hunt's exchange and the resource retrieval, which a page sends twice alike on
+// purpose.
 TEST(AnswerGuardTable, EveryRequestNamedForBuyingOrClaimingIsHeld) {
   const std::regex spends(
       "Buy|Reward|Award|Receive|Reciver|Exchange|DuiHuan|Gift|Xunbao|Draw|Turnbel|Investment|"
-      "Luxury|Welfare|Sign|Infinite|RedEnv|Expand|Storage.*Cell|Grap|Rob|GmShop|Mystical");
+      "Luxury|Welfare|Sign|Infinite|RedEnv|Expand|Storage.*Cell|Grap|Rob|GmShop|Mystical|Refre|TurnBrand|Recovery");
   const std::set<std::string> named_alike = {
       "CSOnlineRewardInfo",
       "CSExchangeItemReq",
@@ -120,6 +121,7 @@ TEST(AnswerGuardTable, EveryRequestNamedForBuyingOrClaimingIsHeld) {
       "CSFirstChargeInfoReq",
       "CSDiamondBackDataReq",
       "CSStorageRentInfoReq",
+      "CSResourceRecoveryReq",
   };
   std::set<MsgType> held;
   for (const answer_guard::Guarded& guarded : answer_guard::List()) held.insert(guarded.request);

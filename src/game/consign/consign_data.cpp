@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "base/lookup.h"
 #include "config/operator_cfg.h"
 #include "game/bag/bag_data.h"
@@ -57,6 +58,14 @@ bool Passes(const ConsignListing& listing, const std::optional<ConsignChoiceRow>
   return passes;
 }
 
+// A listing of the market is offered at its price only: one that no seller could have set is logged and left out.
+bool ForSale(const ConsignListing& listing) {
+  if (listing.item_price >= 1 && listing.item_price <= ConsignData::kMostPrice) return true;
+  Log("the market listing {} of item {} has the price {}, out of range, and is left out", listing.item_handle,
+      listing.item_data.item_id, listing.item_price);
+  return false;
+}
+
 }  // namespace
 
 ConsignData::ConsignData() {
@@ -74,18 +83,24 @@ void ConsignData::SetMyConsignItemsData(const SCGetMyConsignItems& message) {
 }
 
 void ConsignData::SetSearchConsignItemsData(const SCSearchConsignItems& message) {
-  for (const ConsignListing& listing : message.item_list) ItemData::GetItemConfig(listing.item_data.item_id);
+  std::vector<ConsignListing> page;
+  for (const ConsignListing& listing : message.item_list) {
+    if (ForSale(listing)) page.push_back(listing);
+  }
+  for (const ConsignListing& listing : page) ItemData::GetItemConfig(listing.item_data.item_id);
+  const int shown = std::max(message.item_num - static_cast<int>(message.item_list.size() - page.size()), 0);
   ConsignListings& market = search_consign_items_data_;
   if (message.index == 0) {
-    market = {message.item_num, message.item_list};
+    market = {shown, std::move(page)};
   } else {
-    std::ranges::copy(message.item_list, std::back_inserter(market.item_list));
-    market.item_num += message.item_num;
+    std::ranges::move(page, std::back_inserter(market.item_list));
+    market.item_num += shown;
   }
   DispatchEvent(OTHER_CONSIGN_DATA);
 }
 
 void ConsignData::AddConsignItem(const ConsignListing& item_info) {
+  if (!ForSale(item_info)) return;
   search_consign_items_data_.item_list.push_back(item_info);
   ++search_consign_items_data_.item_num;
   DispatchEvent(OTHER_CONSIGN_DATA);

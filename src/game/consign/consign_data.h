@@ -18,7 +18,7 @@ namespace tavo {
 struct AttrChange;
 
 struct ConsignListings {
-  int item_num = 0;  // as the server counts them
+  int item_num = 0;  // as the server counts them, less the market's listings left out for their price
   std::vector<ConsignListing> item_list;
 };
 
@@ -39,6 +39,7 @@ class ConsignData : public BaseData, public Singleton<ConsignData> {
   static constexpr int MinConsignGetNum = 50;
   // A price is a whole number of red diamonds of at most so many digits.
   static constexpr int kPriceDigits = 9;
+  static constexpr int kMostPrice = 999'999'999;
 
   ConsignData();
 

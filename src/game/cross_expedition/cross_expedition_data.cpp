@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "game/activity/activity_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/game_vo_manager.h"
@@ -237,7 +238,7 @@ bool CrossExpeditionData::IsOpenAt(int type, int second_of_day) {
 }
 
 bool CrossExpeditionData::GetActIsOpen(int type) {
-  const Date date = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  const Date date = ToDate(SatCast<int64_t>(TimeCtrl::GetServerTime()));
   return IsOpenAt(type, (date.hour * 60 + date.min) * 60 + date.sec);
 }
 

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "base/value.h"
 #include "config/level_cfg.h"
@@ -102,7 +103,7 @@ OpenTimeInfo CrossServerData::BattleEntranceOpenInfo() {
   OpenTimeInfo info;
   const auto table = FindConfig(SixWorldCfg);
   if (!table) return info;
-  const Date now = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  const Date now = ToDate(SatCast<int64_t>(TimeCtrl::GetServerTime()));
   const int today = now.weekday == 0 ? 7 : now.weekday;
   for (const Value& day : table->openTime["days"].Items()) info.is_in_day = info.is_in_day || day.AsInt() == today;
   const int seconds = (now.hour * 60 + now.min) * 60 + now.sec;
@@ -305,7 +306,7 @@ void CrossServerData::SetCrossTumoAddTime(int64_t cross_start_time) {
 int64_t CrossServerData::GetCrossBossTime() {
   if (IS_ON_CROSSSERVER || !OtherData::Find()) return 0;
   const int64_t open = OtherData::Instance().GetOpenServerTime() + CROSS_SERVER_OPEN_TIME;
-  return std::max<int64_t>(0, open - static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  return std::max<int64_t>(0, SatSub(open, SatCast<int64_t>(TimeCtrl::GetServerTime())));
 }
 
 void CrossServerData::SetStatuesInfo(const std::vector<StatueEntry>& statue_info) {

@@ -141,7 +141,7 @@ void NewBuyTip::ShowDayLimit() const {
 
 int64_t NewBuyTip::GetMaxBuyNum() const {
   const int limit = item_price_cfg_ && item_price_cfg_->dayLimit != 0 ? item_price_cfg_->dayLimit : kMostPurchases;
-  return std::min<int64_t>({QuickBuy::GetMaxBuyNum(), kMostPurchases, limit});
+  return std::min<int64_t>({AffordableMost(), kMostPurchases, limit});
 }
 
 // The count of a mark comes from outside: it is kept to what a request can carry.

@@ -87,10 +87,19 @@ void QuickBuy::ShowGoods(bool is_bind) {
   SetText("lbl_item_name", ItemData::GetItemName(row.item), ItemData::GetItemColor(row.item));
 }
 
-int64_t QuickBuy::GetMaxBuyNum() const {
+int64_t QuickBuy::AffordableMost() const {
   if (!item_price_cfg_) return 1;
   const StorePrice price = item_price_cfg_->Price();
   return price.price > 0 ? std::max<int64_t>(Stores::MoneyHeld(price.type) / price.price, 1) : kMostPurchases;
+}
+
+// A row with a day limit sells no more than the purchases left today, as the store's own count does: the server
+// refuses a purchase of more whole.
+int64_t QuickBuy::GetMaxBuyNum() const {
+  const int64_t most = AffordableMost();
+  if (!item_price_cfg_ || item_price_cfg_->dayLimit == 0) return most;
+  const int left = Stores::BuysLeft(item_price_cfg_->id).value_or(item_price_cfg_->dayLimit);
+  return std::clamp<int64_t>(left, 1, most);
 }
 
 void QuickBuy::RefreshPurchaseView(int64_t count) {

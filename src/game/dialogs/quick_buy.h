@@ -29,8 +29,10 @@ class QuickBuy : public BaseView {
   void CloseCallBack() override;
   void ReleaseCallBack() override;
 
-  // The most that the player can pay for, and at least 1.
+  // The most that the player can pay for and may buy today, and at least 1.
   virtual int64_t GetMaxBuyNum() const;
+  // The most that the player can pay for, and at least 1, whatever the day allows.
+  int64_t AffordableMost() const;
   virtual void RefreshPurchaseView(int64_t count);
   virtual void OnClickBuy();
 

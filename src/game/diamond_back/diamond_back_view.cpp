@@ -1,5 +1,6 @@
 // The diamond recycling window and its pages.
 #include "base/format.h"
+#include "base/saturate.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
@@ -283,7 +284,7 @@ void OneForeverBackView::OnFlush(const FlushParams&) {
   ui_->list.SetDataList(DiamondBackData::GetOneForeverList());
   ui_->list.JumpToTop();
   if (!ui_->left.IsRunning()) {
-    const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    const auto now = SatCast<int64_t>(TimeCtrl::GetServerTime());
     ui_->left.Start(static_cast<double>(DayStart(now) + 86400));
   }
 }

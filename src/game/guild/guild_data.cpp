@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/saturate.h"
 #include "config/boss_cfg.h"
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_data.h"
@@ -268,7 +269,7 @@ void GuildData::FlushGuildMemberInfo(const SCGuildMemberInfoChange& message) {
     found->level = message.level;
     found->contribution = message.contribution;
     found->position = message.position;
-    if (message.is_online == 0) found->login_time = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    if (message.is_online == 0) found->login_time = SatCast<int64_t>(TimeCtrl::GetServerTime());
     SortMembers();
     GlobalEventSystem().Fire(OtherEventType::GUILDMEMBER_CHANGE);
   }

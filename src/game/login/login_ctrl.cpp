@@ -86,12 +86,13 @@ bool IsOperatorHost(const std::string& host) {
   return !host.empty() && std::ranges::find(addresses, host, WebHostOf) != addresses.end();
 }
 
-// A game server must not be able to send the client just anywhere.
+// A game server must not be able to send the client just anywhere. What it asks for may count or claim something on
+// the operator's side, so it goes out once, as a payment does.
 void OnServerReqSentHttpReq(const SCServerReqSentHttpReq& request) {
   if (request.url.empty()) return;
   const std::string host = WebHostOf(request.url);
   if (!IsOperatorHost(host)) return Log("the server asked for an address on \"{}\", which is not configured", host);
-  HttpClient::Instance().Request(request.url);
+  HttpClient::Instance().RequestOnce(request.url, nullptr).Detach();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
 #include "config/level_cfg.h"
@@ -104,7 +105,7 @@ void NewlyBossView::OnFlush(const FlushParams&) {
     if (!timer_) {
       FlushTimer();
       // The last tick falls when the token has come, so that the strip moves on to the next one.
-      timer_ = GlobalTimerQuest().AddTimesTimer([this] { FlushTimer(); }, 1, static_cast<int>(std::ceil(left)));
+      timer_ = GlobalTimerQuest().AddTimesTimer([this] { FlushTimer(); }, 1, SatCast<int>(std::ceil(left)));
     }
     return;
   }

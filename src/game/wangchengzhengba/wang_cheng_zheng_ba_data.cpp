@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "config/activity_rows_cfg.h"
 #include "config/guild_cfg.h"
 #include "game/common/color.h"
@@ -144,7 +145,7 @@ std::optional<std::pair<GCOpenDate, int64_t>> WangChengZhengBaData::GetNextOpenT
   const int open_days = OtherData::GetOpenServerDays();
   const int combined_days = OtherData::Find() ? OtherData::Find()->GetCombindDays() : 0;
 
-  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const auto now = SatCast<int64_t>(TimeCtrl::GetServerTime());
   const Date today = ToDate(now);
   const int week = WeekNumber(today.weekday);
   const auto listed = [&](int ahead) { return std::ranges::count(weeks, (week - 1 + ahead) % 7 + 1) > 0; };
@@ -177,7 +178,7 @@ std::optional<std::pair<GCOpenDate, int64_t>> WangChengZhengBaData::GetNextOpenT
   if (open_day && open_days >= 1 && open_days <= *open_day) special(*open_day - open_days);
   if (combine_day && combined_days > 0 && combined_days <= *combine_day) special(*combine_day - combined_days);
 
-  const int64_t time = now + *ahead * kDay;
+  const int64_t time = SatAdd(now, SatMul(*ahead, kDay));
   const Date day = ToDate(time);
   GCOpenDate date{.month = TwoDigits(day.month), .day = TwoDigits(day.day), .weekday = day.weekday};
   date.special = is_special;
@@ -192,7 +193,7 @@ std::pair<std::optional<bool>, std::optional<bool>> WangChengZhengBaData::GetIsN
   const auto next = GetNextOpenTimeDate(true);
   if (!next) return {false, std::nullopt};
   const auto& [date, time] = *next;
-  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const auto now = SatCast<int64_t>(TimeCtrl::GetServerTime());
   const auto at = [&](int hour, int min) {
     Date moment = ToDate(time);
     moment.hour = hour;
@@ -200,7 +201,7 @@ std::pair<std::optional<bool>, std::optional<bool>> WangChengZhengBaData::GetIsN
     moment.sec = ToDate(now).sec;
     return ToTime(moment);
   };
-  const int64_t start = at(date.hour_1, date.min_1) - (early ? kEarlyMinutes * 60 : 0);
+  const int64_t start = SatSub(at(date.hour_1, date.min_1), early ? kEarlyMinutes * 60 : 0);
   const int64_t end = at(date.hour_2, date.min_2);
   return {start <= now && now < end, end <= now};
 }
@@ -208,7 +209,7 @@ std::pair<std::optional<bool>, std::optional<bool>> WangChengZhengBaData::GetIsN
 bool WangChengZhengBaData::GetIsTodayGC() {
   const auto next = GetNextOpenTimeDate(true);
   if (!next) return false;
-  const Date today = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
+  const Date today = ToDate(SatCast<int64_t>(TimeCtrl::GetServerTime()));
   return next->first.month == TwoDigits(today.month) && next->first.day == TwoDigits(today.day) &&
          next->first.weekday == today.weekday;
 }

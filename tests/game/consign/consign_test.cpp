@@ -8,6 +8,7 @@
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -124,11 +125,53 @@ TEST_F(Market, ANewListingCountsDownFromNowAndAnOldOneReadsAsOver) {
   EXPECT_TRUE(Shows("已过期"));
 }
 
+// A price that no seller could have set (a whole number of red diamonds from 1 to 999,999,999) is no price to show or
+// to buy at: the listing is logged and left out, from a page of the market and when it appears alone.
+TEST_F(Market, AListingWhosePriceIsOutOfRangeIsLeftOut) {
+  Gm("@attr 94 1000");
+  OpenPage("Consign#JiShi#Buy");
+  const LogCapture log;
+  TestNet net;
+  const auto listing = [](int handle, int price) {
+    return ConsignListing{.item_data = {.item_id = kShard, .num = 1, .series = {static_cast<uint64_t>(handle)}},
+                          .item_handle = handle,
+                          .item_price = price,
+                          .remain_time = 3600,
+                          .seller_name = "s1.小白"};
+  };
+  net.Deliver(
+      SCSearchConsignItems{.index = 0,
+                           .item_num = 5,
+                           .item_list = {listing(1, -5), listing(2, 0), listing(3, 1'000'000'000),
+                                         listing(4, std::numeric_limits<int>::min()), listing(5, 999'999'999)}});
+  net.Deliver(SCAddConsignItem{.item_info = listing(6, -1)});
+  net.Deliver(SCAddConsignItem{.item_info = listing(7, 1)});
+  Wait(0.5);
+  std::vector<int> handles;
+  for (const ConsignListing& kept : data().GetSearchConsignItemsData().item_list) handles.push_back(kept.item_handle);
+  EXPECT_THAT(handles, testing::ElementsAre(5, 7));
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 2);
+  EXPECT_TRUE(log.Contains("out of range, and is left out"));
+  EXPECT_FALSE(Shows("-5"));
+  EXPECT_TRUE(Shows("999999999"));
+  net.Deliver(SCDelConsignItem{.item_handle = 1});
+  EXPECT_EQ(data().GetNowConsignItemsNum(), 2) << "a listing left out is not counted twice";
+
+  Tap("ph_items_list/item_1");
+  Wait(0.2);
+  Tap("btn_buy");
+  Wait(0.3);
+  const auto sent = net.Take<CSBuyConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_handle, 5);
+}
+
 TEST_F(Market, TheFiltersAndTheSortFollowTheChosenRows) {
   TestNet net;
   const auto listing = [](int handle, int item_id) {
     return ConsignListing{.item_data = {.item_id = item_id, .num = 1, .type = ItemData::GetItemConfig(item_id).type},
                           .item_handle = handle,
+                          .item_price = 10,
                           .remain_time = NOW_TIME + 100};
   };
   net.Deliver(SCSearchConsignItems{.index = 0, .item_num = 2, .item_list = {listing(1, kShard), listing(2, kFeather)}});

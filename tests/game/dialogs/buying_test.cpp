@@ -53,6 +53,29 @@ TEST_F(Buying, TheCountStaysWithinThePurse) {
   EXPECT_EQ(TextOf("lbl_item_name"), ItemData::GetItemName(MoneyTypeDef(MoneyType::Yuanbao)));
 }
 
+// Pills sell five a day: after two, the quick buy's max, plus and keypad stop at the three left, which the server
+// sells, where they offered all that the purse pays for and the server refused the purchase whole.
+TEST_F(Buying, TheQuickBuyStopsAtTheDaysPurchasesLeft) {
+  Own(1000);
+  ShopCtrl::BuyItemFromStore(ShopData::GetItemPriceCfg(kPill)->id, 2, kPill, false);
+  Wait(0.3);
+  const double held = BagData::Instance().GetItemNumInBagById(kPill);
+  TestNet net;
+  TipCtrl::OpenQuickBuyItem(kPill);
+  Wait(0.5);
+  Tap("btn_max");
+  EXPECT_EQ(TextOf("lbl_num"), "3");
+  Tap("btn_plus");
+  EXPECT_TRUE(Shows("最大数量"));
+  Tap("img9_buy_num_bg");
+  for (const char* key : {"layout_num_9", "btn_num_ok"}) Tap(key);
+  EXPECT_EQ(TextOf("lbl_num"), "3");
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_EQ(net.TakeOne<CSBuyItemFromStore>().buy_count, 3);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPill), held + 3);
+}
+
 TEST_F(Buying, TheSandboxSellsWithinThePurseAndTheDayLimit) {
   const int row = ShopData::GetItemPriceCfg(kPill)->id;
   const auto buy = [&](int count, bool auto_use = false) {
@@ -95,6 +118,8 @@ TEST_F(Buying, ATipShowsNothingOfTheItemBeforeIt) {
   ViewDef("NewBuyTip").Open();
   Wait(1);
   EXPECT_THAT(Texts(), Has("2 / 5"));
+  for (const char* button : {"btn_plus", "btn_plus", "btn_plus"}) Tap(button);
+  EXPECT_EQ(TextOf("lbl_num"), "5") << "this tip stops at the whole day limit, not at the purchases left";
   TipCtrl::OpenNewBuyTip("{reward;0;2353;1}");
   Wait(1);
   EXPECT_FALSE(Shows("每日限购") || Shows("去商城"));

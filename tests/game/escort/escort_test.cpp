@@ -72,6 +72,24 @@ TEST_F(Escort, RefreshesAreFreeThreeTimesAndThenTakeATokenAndBadQualitiesShowThe
   EXPECT_EQ(EscortData::Instance().GetRefreQualityData().times, 3) << "capped and written back";
 }
 
+// A refresh spends a free refresh or a token: two taps while the server is slow to answer refresh once.
+TEST_F(Escort, ADoubleTapOnRefreshWhileTheServerIsSlowRefreshesOnce) {
+  OpenWindow();
+  TestNet net;
+  server().SetSilent(true);
+  Tap("btn_re");
+  Wait(0.25);
+  Tap("btn_re");
+  Wait(0.25);
+  server().SetSilent(false);
+  Wait(1);
+  EXPECT_EQ(net.Take<CSRefreshQualityReq>().size(), 1u);
+  EXPECT_EQ(TextOf("lbl_free_times"), "2次");
+  Tap("btn_re");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_free_times"), "1次") << "the answer lets the next tap refresh";
+}
+
 TEST_F(Escort, OutsideItsTimeTheStartAsksFirstAndTheTickedBoxIsNotAskedAgain) {
   OpenWindow();
   TestNet net;

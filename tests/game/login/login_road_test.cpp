@@ -14,6 +14,7 @@
 #include "protocolcommon/protocol/protocol_255_login.h"
 #include "sandbox/accounts.h"
 #include "tests/game/login/login_test.h"
+#include "tests/support/silent_server.h"
 
 namespace tavo {
 namespace {
@@ -184,6 +185,20 @@ TEST_F(LoginRoadTest, TheServerMayOnlySendTheClientToConfiguredHosts) {
   Push(SCServerReqSentHttpReq{.url = "http://localhost:" + port + "/yes"});
   EXPECT_THAT(sandbox().web().Requests("/no"), SizeIs(0));
   EXPECT_THAT(sandbox().web().Requests("/yes"), SizeIs(2));
+}
+
+// What the server asks the client to send may count or claim something on the operator's side: it goes out once,
+// even when the operator drops the kept-alive connection that it would have gone on.
+TEST_F(LoginRoadTest, AnAddressTheServerNamesIsAskedOnceWhenTheOperatorDropsTheConnection) {
+  ASSERT_TRUE(Play());
+  SilentServer operator_host(false);
+  Push(SCServerReqSentHttpReq{.url = operator_host.Url("/first")});
+  ASSERT_TRUE(RunUntil([&] { return operator_host.Count("/first") == 1; }, 2));
+  Wait(0.3);
+  Push(SCServerReqSentHttpReq{.url = operator_host.Url("/second?role=1")});
+  ASSERT_TRUE(RunUntil([&] { return operator_host.Count("/second") >= 1; }, 2));
+  Wait(0.5);
+  EXPECT_EQ(operator_host.Count("/second"), 1);
 }
 
 TEST_F(LoginRoadTest, ANoticePageKeepsItsTextUntilAGoodReplyComes) {

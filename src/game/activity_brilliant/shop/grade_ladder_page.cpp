@@ -1,6 +1,7 @@
 #include "game/activity_brilliant/shop/grade_ladder_page.h"
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/time_util.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
@@ -50,7 +51,7 @@ class GradeRender : public Render<LadderGrade> {
     SetRichText("rich_2", ReturnText(grade.ret_award));
     countdown_.Stop();
     if (grade.IsCurrent() && grade.indx != grade.top) {
-      countdown_.Start(static_cast<double>(TimeUtil::NowDayTimeEnd(static_cast<int64_t>(TimeCtrl::GetServerTime()))));
+      countdown_.Start(static_cast<double>(TimeUtil::NowDayTimeEnd(SatCast<int64_t>(TimeCtrl::GetServerTime()))));
     } else {
       SetRichText("rich_3", Act_104_View::StateText(grade));
     }
