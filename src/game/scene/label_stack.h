@@ -1,15 +1,24 @@
-// Names over figures that stand close together would lie on one another. Each frame the labels are stacked: the
-// figure nearest the viewer keeps its labels where they are, and each one further back lifts its labels, whole, just
-// above those in front that they would cover. The drops' names lie in the drops' own layer, under the figures' labels,
-// and stack among themselves: a heap keeps each name over its drop, and one that a figure's name would cover steps a
+// Names over figures that stand close together would lie on one another, so the labels are stacked: the figure
+// nearest the viewer keeps its labels where they are, and each one further back lifts its labels, whole, just above
+// those in front that they would cover. The drops' names lie in the drops' own layer, under the figures' labels, and
+// stack among themselves: a heap keeps each name over its drop, and one that a figure's name would cover steps a
 // little aside where it can. The HUD draws over the world: a name and HP bar that one of its controls would cut are
 // hidden while it does, so that no piece of a name shows beside a button or the map corner's frame.
+//
+// Each label's box is measured again only when its labels change, and the labels are stacked again only in a frame
+// in which a figure moved, a label changed, or one came or went: a crowd that stands costs a look at each figure.
+// Each label meets only its neighbours, found through cells of the map the size of a label.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include "base/geometry.h"
 
 namespace tavo {
 
+class DrawObj;
 class SceneObj;
 
 // Labels this far apart, or less, on the screen are taken to touch rather than to cover each other.
@@ -17,6 +26,75 @@ inline constexpr float kLabelSlack = 2;
 // Between two stacked labels.
 inline constexpr float kLabelGap = 2;
 
-void StackLabels(const std::vector<SceneObj*>& objs);
+class LabelStack {
+ public:
+  LabelStack();
+  ~LabelStack();
+
+  // Once a frame, with the scene's objects, after they have moved.
+  void Update(const std::vector<SceneObj*>& objs);
+  // How many labels the last Update placed again, and how many it measured again.
+  int GetRestacked() const { return restacked_; }
+  int GetRemeasured() const { return remeasured_; }
+
+ private:
+  // The order of placing: figures before drops, then the nearest (lowest on the map) first, then from the left.
+  struct Key {
+    bool drop = false;
+    float y = 0, x = 0;
+    int slot = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    DrawObj* model = nullptr;  // Null while the slot is free.
+    uint32_t seen = 0;
+    Vec2 pos;
+    Rect local;  // The labels' box around the model's position, in map pixels; empty without labels.
+    Key key;
+    Rect placed;  // Where the labels were put, in map pixels; empty while they are not.
+    bool hidden = false;
+  };
+  // Labels by the cells of the map that their boxes cross.
+  class Grid {
+   public:
+    void Add(const Rect& box, int slot);
+    // Keeps the cells, to be filled again.
+    void Clear();
+    template <class Visit>
+    void ForEachNear(const Rect& box, const Visit& visit) const;
+
+   private:
+    template <class Visit>
+    static void ForEachCell(const Rect& box, const Visit& visit);
+
+    std::unordered_map<uint64_t, std::vector<int>> cells_;
+  };
+
+  int EntryOf(SceneObj& obj);
+  void Measure(Entry& entry);
+  void Restack();
+  void Place(int slot);
+  Rect Stack(Rect box, const Grid& grid) const;
+  Rect BesideFigures(const Rect& box) const;
+  const Entry* FirstCovered(const Rect& box, const Grid& grid) const;
+  bool Covers(const Rect& a, const Rect& b) const;
+  Rect OnScreen(const Rect& map_box) const;
+  void CheckHud(int slot);
+  void CheckHudAll();
+
+  std::vector<Entry> entries_;
+  std::vector<int> free_;
+  std::vector<int> order_;  // The live slots, in the order of placing as of the last stacking.
+  Grid figures_, drops_;
+  std::vector<int> hidden_;
+  std::vector<Rect> hud_;
+  uint32_t frame_ = 0;
+  float scale_ = 0;
+  Vec2 origin_;  // Where the map's (0, 0) is on the screen.
+  Size screen_;
+  bool hud_moved_ = false;  // The camera or a control of the HUD moved in this frame.
+  int restacked_ = 0;
+  int remeasured_ = 0;
+};
 
 }  // namespace tavo
