@@ -283,8 +283,10 @@ const LabelStack::Entry* LabelStack::FirstCovered(const Rect& box, const Grid& g
 }
 
 bool LabelStack::Covers(const Rect& a, const Rect& b) const {
-  const Rect common = a.Intersection(b);
-  return common.width * scale_ > kLabelSlack && common.height * scale_ > kLabelSlack;
+  // Asked for every neighbour of every lift: the overlap on each axis, without making the common box.
+  const float slack = kLabelSlack / scale_;
+  return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > slack &&
+         std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > slack;
 }
 
 Rect LabelStack::OnScreen(const Rect& map_box) const {
