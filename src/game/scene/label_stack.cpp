@@ -1,8 +1,10 @@
 #include "game/scene/label_stack.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 #include "core/render_unit.h"
@@ -13,9 +15,9 @@
 namespace tavo {
 namespace {
 
-// The cells of the map by which labels are looked up, about the size of one.
-constexpr Size kCell{128, 48};
-// A box wider or taller than this many cells is looked up by these only.
+// The width of the columns of the map by which labels are looked up, about that of one.
+constexpr float kColumn = 128;
+// A box wider than this many columns is looked up by these only.
 constexpr int kMostCells = 32;
 constexpr int kMostLifts = 6;
 
@@ -65,45 +67,82 @@ std::optional<std::vector<Rect>> HudControls(Size screen, bool again) {
 }  // namespace
 
 void LabelStack::Grid::Add(const Rect& box, int slot) {
-  ForEachCell(box, [&](uint64_t cell) { cells_[cell].push_back(slot); });
+  ForEachColumn(box, [&](int32_t key) {
+    Column& column = columns_[key];
+    const auto at = std::ranges::upper_bound(column.items, box.y, {}, [](const Item& item) { return item.box.y; });
+    column.items.insert(at, {box, slot});
+    column.tallest = std::max(column.tallest, box.height);
+    return false;
+  });
 }
 
 void LabelStack::Grid::Clear() {
-  // Cells that a crowd left long ago are let go.
-  if (cells_.size() > 4096) return cells_.clear();
-  for (auto& [cell, slots] : cells_) slots.clear();
+  // Columns that a crowd left long ago are let go.
+  if (columns_.size() > 1024) return columns_.clear();
+  for (auto& [key, column] : columns_) {
+    column.items.clear();
+    column.tallest = 0;
+  }
 }
 
 template <class Visit>
 void LabelStack::Grid::ForEachNear(const Rect& box, const Visit& visit) const {
-  ForEachCell(box, [&](uint64_t cell) {
-    if (const auto found = cells_.find(cell); found != cells_.end()) {
-      for (const int slot : found->second) {
-        if (visit(slot)) return true;
-      }
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    if (found == columns_.end()) return false;
+    const Column& column = found->second;
+    // Only a box whose bottom lies at most the tallest box's height below this one's can reach it.
+    auto at =
+        std::ranges::lower_bound(column.items, box.y - column.tallest, {}, [](const Item& item) { return item.box.y; });
+    for (; at != column.items.end() && at->box.y <= box.Top(); ++at) {
+      if (visit(at->slot)) return true;
     }
     return false;
   });
 }
 
+template <class Meets>
+bool LabelStack::Grid::Rise(Rect& box, int most, float gap, const Meets& covers) const {
+  // The columns are walked side by side, always on at the lowest bottom: the box only rises, so a box passed below it
+  // stays below it, and one not yet reached lies higher.
+  struct Walk {
+    const Item* at;
+    const Item* end;
+  };
+  std::array<Walk, kMostCells + 1> walks;
+  size_t count = 0;
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    if (found == columns_.end() || found->second.items.empty()) return false;
+    const Column& column = found->second;
+    const auto at =
+        std::ranges::lower_bound(column.items, box.y - column.tallest, {}, [](const Item& item) { return item.box.y; });
+    walks[count++] = {std::to_address(at), column.items.data() + column.items.size()};
+    return false;
+  });
+  int lifts = 0;
+  for (;;) {
+    Walk* lowest = nullptr;
+    for (Walk& walk : std::span(walks.data(), count)) {
+      if (walk.at != walk.end && (!lowest || walk.at->box.y < lowest->at->box.y)) lowest = &walk;
+    }
+    if (!lowest || lowest->at->box.y > box.Top()) return true;
+    const Rect& below = (lowest->at++)->box;
+    if (!covers(box, below)) continue;
+    if (lifts == most) return false;
+    box.y = below.Top() + gap;
+    ++lifts;
+  }
+}
+
 // Stops where `visit` answers true.
 template <class Visit>
-void LabelStack::Grid::ForEachCell(const Rect& box, const Visit& visit) {
-  const auto cell = [](float at, float size) {
-    return static_cast<int32_t>(std::clamp(std::floor(at / size), -1e9f, 1e9f));
-  };
-  const int32_t left = cell(box.x, kCell.width), bottom = cell(box.y, kCell.height);
-  const int32_t right = std::min(cell(box.Right(), kCell.width), left + kMostCells);
-  const int32_t top = std::min(cell(box.Top(), kCell.height), bottom + kMostCells);
-  for (int32_t column = left; column <= right; ++column) {
-    for (int32_t row = bottom; row <= top; ++row) {
-      const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(column)) << 32 | static_cast<uint32_t>(row);
-      if constexpr (std::is_same_v<decltype(visit(key)), bool>) {
-        if (visit(key)) return;
-      } else {
-        visit(key);
-      }
-    }
+void LabelStack::Grid::ForEachColumn(const Rect& box, const Visit& visit) {
+  const auto column = [](float at) { return static_cast<int32_t>(std::clamp(std::floor(at / kColumn), -1e9f, 1e9f)); };
+  const int32_t left = column(box.x);
+  const int32_t right = std::min(column(box.Right()), left + kMostCells);
+  for (int32_t key = left; key <= right; ++key) {
+    if (visit(key)) return;
   }
 }
 
@@ -209,6 +248,7 @@ void LabelStack::Restack() {
   figures_.Clear();
   drops_.Clear();
   hidden_.clear();
+  throng_.clear();
   // The figures' names and bars are drawn over the drops' names (these lie in the drops' own layer), so each stacks
   // among its own kind: a heap of drops keeps its names beside the drops, and a figure's name stays over the figure.
   // The figures come first in the order.
@@ -222,9 +262,14 @@ void LabelStack::Place(int slot) {
   const Rect box{entry.pos.x + entry.local.x, entry.pos.y + entry.local.y, entry.local.width, entry.local.height};
   const Rect was = std::exchange(entry.placed, {});
   if (!entry.local.IsEmpty() && IsFinite(box)) {
-    entry.placed = Stack(box, grid);
+    bool clear = true;
+    entry.placed = Stack(box, grid, clear);
     if (entry.key.drop) entry.placed = BesideFigures(entry.placed);
-    grid.Add(entry.placed, slot);
+    if (clear) {
+      grid.Add(entry.placed, slot);
+    } else {
+      throng_.push_back(slot);
+    }
     entry.model->SetLabelShift(entry.placed.Origin() - box.Origin());
   } else {
     entry.model->SetLabelShift({});
@@ -239,13 +284,10 @@ void LabelStack::Place(int slot) {
 }
 
 // Lifts the box above the labels placed in front that it would cover. Each lift clears one label and may meet another
-// above it. In a throng the labels further back give up and lie where the last lift left them.
-Rect LabelStack::Stack(Rect box, const Grid& grid) const {
-  for (int lifts = 0; lifts < kMostLifts; ++lifts) {
-    const Entry* covered = FirstCovered(box, grid);
-    if (!covered) break;
-    box.y = covered->placed.Top() + kLabelGap / scale_;
-  }
+// above it. In a throng the labels further back give up and lie where the last lift left them; these are not stacked
+// on in turn, so that a throng's heap does not grow into every column's walk.
+Rect LabelStack::Stack(Rect box, const Grid& grid, bool& clear) const {
+  clear = grid.Rise(box, kMostLifts, kLabelGap / scale_, [&](const Rect& a, const Rect& b) { return Covers(a, b); });
   return box;
 }
 
@@ -313,6 +355,8 @@ void LabelStack::CheckHud(int slot) {
 // After the camera or the HUD moved: the labels hidden so far, and those now under a control.
 void LabelStack::CheckHudAll() {
   std::vector<int> again = std::exchange(hidden_, {});
+  // Those that gave up in a throng are in no column.
+  again.insert(again.end(), throng_.begin(), throng_.end());
   for (const Rect& control : hud_) {
     const Rect on_map{(control.x - origin_.x) / scale_, (control.y - origin_.y) / scale_, control.width / scale_,
                       control.height / scale_};

@@ -7,7 +7,8 @@
 //
 // Each label's box is measured again only when its labels change, and the labels are stacked again only in a frame
 // in which a figure moved, a label changed, or one came or went: a crowd that stands costs a look at each figure.
-// Each label meets only its neighbours, found through cells of the map the size of a label.
+// Each label meets only its neighbours: the labels placed so far stand in columns of the map about a label wide,
+// sorted by height, and a label rises by walking its columns upward once, past the labels at the heights it passes.
 #pragma once
 
 #include <cstdint>
@@ -54,27 +55,41 @@ class LabelStack {
     Rect placed;  // Where the labels were put, in map pixels; empty while they are not.
     bool hidden = false;
   };
-  // Labels by the cells of the map that their boxes cross.
+  // Labels by the columns of the map that their boxes cross, each column's boxes sorted by their bottom: a sweep up a
+  // column meets only the boxes at the height it passes, however many stand in the column.
   class Grid {
    public:
     void Add(const Rect& box, int slot);
-    // Keeps the cells, to be filled again.
+    // Keeps the columns, to be filled again.
     void Clear();
+    // The boxes that may meet `box`, by column; stops where `visit` answers true.
     template <class Visit>
     void ForEachNear(const Rect& box, const Visit& visit) const;
+    // Lifts the box, by at most `most` lifts, above each box it would cover, walking each of its columns upward once.
+    // False where it still covers one after the last lift.
+    template <class Meets>
+    bool Rise(Rect& box, int most, float gap, const Meets& covers) const;
 
    private:
+    struct Item {
+      Rect box;
+      int slot;
+    };
+    struct Column {
+      std::vector<Item> items;  // By the bottom of the box.
+      float tallest = 0;
+    };
     template <class Visit>
-    static void ForEachCell(const Rect& box, const Visit& visit);
+    static void ForEachColumn(const Rect& box, const Visit& visit);
 
-    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    std::unordered_map<int32_t, Column> columns_;
   };
 
   int EntryOf(SceneObj& obj);
   void Measure(Entry& entry);
   void Restack();
   void Place(int slot);
-  Rect Stack(Rect box, const Grid& grid) const;
+  Rect Stack(Rect box, const Grid& grid, bool& clear) const;
   Rect BesideFigures(const Rect& box) const;
   const Entry* FirstCovered(const Rect& box, const Grid& grid) const;
   bool Covers(const Rect& a, const Rect& b) const;
@@ -87,6 +102,7 @@ class LabelStack {
   std::vector<int> order_;  // The live slots, in the order of placing as of the last stacking.
   Grid figures_, drops_;
   std::vector<int> hidden_;
+  std::vector<int> throng_;  // The labels that gave up rising in a throng, and are in no column.
   std::vector<Rect> hud_;
   uint32_t frame_ = 0;
   float scale_ = 0;
