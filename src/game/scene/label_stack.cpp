@@ -20,6 +20,8 @@ constexpr float kColumn = 128;
 // A box wider than this many columns is looked up by these only.
 constexpr int kMostCells = 32;
 constexpr int kMostLifts = 6;
+// The side of the cells of the screen by which the HUD's controls are looked up.
+constexpr float kHudCell = 64;
 
 bool IsFinite(const Rect& box) {
   return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height);
@@ -62,6 +64,17 @@ std::optional<std::vector<Rect>> HudControls(Size screen, bool again) {
     return true;
   });
   return boxes;
+}
+
+// Stops where `visit` answers true.
+template <class Visit>
+void ForEachColumn(const Rect& box, const Visit& visit) {
+  const auto column = [](float at) { return static_cast<int32_t>(std::clamp(std::floor(at / kColumn), -1e9f, 1e9f)); };
+  const int32_t left = column(box.x);
+  const int32_t right = std::min(column(box.Right()), left + kMostCells);
+  for (int32_t key = left; key <= right; ++key) {
+    if (visit(key)) return;
+  }
 }
 
 }  // namespace
@@ -135,15 +148,74 @@ bool LabelStack::Grid::Rise(Rect& box, int most, float gap, const Meets& covers)
   }
 }
 
-// Stops where `visit` answers true.
-template <class Visit>
-void LabelStack::Grid::ForEachColumn(const Rect& box, const Visit& visit) {
-  const auto column = [](float at) { return static_cast<int32_t>(std::clamp(std::floor(at / kColumn), -1e9f, 1e9f)); };
-  const int32_t left = column(box.x);
-  const int32_t right = std::min(column(box.Right()), left + kMostCells);
-  for (int32_t key = left; key <= right; ++key) {
-    if (visit(key)) return;
+void LabelStack::HudCells::Fill(const std::vector<Rect>& controls, Size screen) {
+  controls_ = &controls;
+  columns_ = std::clamp(static_cast<int>(std::ceil(screen.width / kHudCell)), 1, 256);
+  rows_ = std::clamp(static_cast<int>(std::ceil(screen.height / kHudCell)), 1, 256);
+  cells_.assign(static_cast<size_t>(columns_) * rows_, {});
+  for (int i = 0; i < std::ssize(controls); ++i) {
+    if (!IsFinite(controls[i])) continue;
+    ForEachCell(controls[i], [&](size_t cell) {
+      cells_[cell].push_back(i);
+      return false;
+    });
   }
+}
+
+bool LabelStack::HudCells::Cuts(const Rect& box) const {
+  if (!controls_ || !IsFinite(box)) return false;
+  bool cut = false;
+  ForEachCell(box, [&](size_t cell) {
+    cut = std::ranges::any_of(cells_[cell], [&](int control) {
+      const Rect common = box.Intersection((*controls_)[control]);
+      return common.width > kLabelSlack && common.height > kLabelSlack;
+    });
+    return cut;
+  });
+  return cut;
+}
+
+// Things beyond the screen's edge fall in the cells along it, so that two boxes that meet anywhere share a cell.
+template <class Visit>
+void LabelStack::HudCells::ForEachCell(const Rect& box, const Visit& visit) const {
+  const auto cell = [](float at, int count) {
+    return static_cast<int>(std::clamp(std::floor(at / kHudCell), 0.0f, static_cast<float>(count - 1)));
+  };
+  const int left = cell(box.x, columns_), right = cell(box.Right(), columns_);
+  const int bottom = cell(box.y, rows_), top = cell(box.Top(), rows_);
+  for (int row = bottom; row <= top; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (visit(static_cast<size_t>(row) * columns_ + column)) return;
+    }
+  }
+}
+
+void LabelStack::Changes::Add(const Rect& box) {
+  if (box.IsEmpty()) return;
+  empty_ = false;
+  ForEachColumn(box, [&](int32_t key) {
+    columns_[key].push_back(box);
+    return false;
+  });
+}
+
+void LabelStack::Changes::Clear() {
+  if (std::exchange(empty_, true)) return;
+  if (columns_.size() > 1024) return columns_.clear();
+  for (auto& [key, boxes] : columns_) boxes.clear();
+}
+
+bool LabelStack::Changes::Meet(const Rect& box) const {
+  if (empty_ || box.IsEmpty()) return false;
+  bool met = false;
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    met = found != columns_.end() && std::ranges::any_of(found->second, [&](const Rect& changed) {
+            return changed.x < box.Right() && box.x < changed.Right() && changed.y < box.Top() && box.y < changed.Top();
+          });
+    return met;
+  });
+  return met;
 }
 
 LabelStack::LabelStack() = default;
@@ -172,6 +244,8 @@ void LabelStack::Update(const std::vector<SceneObj*>& objs) {
     const bool changed = model.HaveLabelsChanged() || rescaled;
     if (changed) Measure(entry);
     if (changed || model.GetPos() != entry.pos) {
+      if (std::exchange(entry.stacked, false)) gone_.push_back(entry.placed);
+      entry.dirty = true;
       entry.pos = model.GetPos();
       // A position from a damaged message may be no number at all; its labels are not placed (see Place).
       entry.key.y = std::isfinite(entry.pos.y) ? entry.pos.y : 0;
@@ -183,18 +257,18 @@ void LabelStack::Update(const std::vector<SceneObj*>& objs) {
   for (int slot = 0; slot < std::ssize(entries_); ++slot) {
     Entry& entry = entries_[slot];
     if (!entry.model || entry.seen == frame_) continue;
+    if (entry.stacked) gone_.push_back(entry.placed);
     entry = {};
     free_.push_back(slot);
     moved = true;
   }
   std::optional<std::vector<Rect>> hud = HudControls(screen, resized);
-  hud_moved_ = camera_moved || (hud && *hud != hud_);
-  if (hud) hud_ = std::move(*hud);
-  if (moved) {
-    Restack();
-  } else if (hud_moved_) {
-    CheckHudAll();
-  }
+  const bool hud_changed = hud && *hud != hud_;
+  hud_moved_ = camera_moved || hud_changed;
+  if (hud_changed) hud_ = std::move(*hud);
+  if (hud_changed || resized) hud_cells_.Fill(hud_, screen);
+  if (moved) Restack();
+  if (hud_moved_) CheckHudAll();
 }
 
 int LabelStack::EntryOf(SceneObj& obj) {
@@ -249,11 +323,33 @@ void LabelStack::Restack() {
   drops_.Clear();
   hidden_.clear();
   throng_.clear();
+  changes_.Clear();
+  for (const Rect& box : gone_) changes_.Add(box);
+  gone_.clear();
   // The figures' names and bars are drawn over the drops' names (these lie in the drops' own layer), so each stacks
   // among its own kind: a heap of drops keeps its names beside the drops, and a figure's name stays over the figure.
   // The figures come first in the order.
-  for (const int slot : order_) Place(slot);
-  restacked_ = static_cast<int>(order_.size());
+  // A label whose way up meets no label that moved, changed, came or went is placed where it was.
+  for (const int slot : order_) {
+    Entry& entry = entries_[slot];
+    if (entry.dirty || changes_.Meet(entry.reach)) {
+      Place(slot);
+      ++restacked_;
+    } else {
+      Skip(slot);
+    }
+    entry.dirty = false;
+  }
+}
+
+void LabelStack::Skip(int slot) {
+  const Entry& entry = entries_[slot];
+  if (entry.stacked) {
+    (entry.key.drop ? drops_ : figures_).Add(entry.placed, slot);
+  } else if (!entry.placed.IsEmpty()) {
+    throng_.push_back(slot);
+  }
+  if (entry.hidden) hidden_.push_back(slot);
 }
 
 void LabelStack::Place(int slot) {
@@ -261,18 +357,34 @@ void LabelStack::Place(int slot) {
   Grid& grid = entry.key.drop ? drops_ : figures_;
   const Rect box{entry.pos.x + entry.local.x, entry.pos.y + entry.local.y, entry.local.width, entry.local.height};
   const Rect was = std::exchange(entry.placed, {});
+  const bool was_stacked = std::exchange(entry.stacked, false);
+  entry.reach = {};
   if (!entry.local.IsEmpty() && IsFinite(box)) {
     bool clear = true;
-    entry.placed = Stack(box, grid, clear);
-    if (entry.key.drop) entry.placed = BesideFigures(entry.placed);
+    const Rect risen = Stack(box, grid, clear);
+    // The lift looked at the column from the box up to where it stopped.
+    entry.reach = {box.x, box.y, box.width, risen.Top() - box.y};
+    entry.placed = risen;
+    if (entry.key.drop) {
+      entry.placed = BesideFigures(risen);
+      // And a drop's name at the places beside and above it that it may step to.
+      const float gap = kLabelGap / scale_;
+      const float left = risen.x - risen.width / 2 - 2 * gap;
+      entry.reach = {left, box.y, 2 * risen.width + 4 * gap, risen.Top() + risen.height + 2 * gap - box.y};
+    }
     if (clear) {
       grid.Add(entry.placed, slot);
+      entry.stacked = true;
     } else {
       throng_.push_back(slot);
     }
     entry.model->SetLabelShift(entry.placed.Origin() - box.Origin());
   } else {
     entry.model->SetLabelShift({});
+  }
+  if (was != entry.placed || was_stacked != entry.stacked) {
+    if (was_stacked) changes_.Add(was);
+    if (entry.stacked) changes_.Add(entry.placed);
   }
   // Where the labels lie as they lay, neither the HUD nor the camera having moved, they stay as shown or hidden.
   if (entry.placed == was && !hud_moved_) {
@@ -324,13 +436,6 @@ const LabelStack::Entry* LabelStack::FirstCovered(const Rect& box, const Grid& g
   return covered;
 }
 
-bool LabelStack::Covers(const Rect& a, const Rect& b) const {
-  // Asked for every neighbour of every lift: the overlap on each axis, without making the common box.
-  const float slack = kLabelSlack / scale_;
-  return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > slack &&
-         std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > slack;
-}
-
 Rect LabelStack::OnScreen(const Rect& map_box) const {
   return {origin_.x + map_box.x * scale_, origin_.y + map_box.y * scale_, map_box.width * scale_,
           map_box.height * scale_};
@@ -342,10 +447,7 @@ void LabelStack::CheckHud(int slot) {
   bool shown = true;
   if (!entry.placed.IsEmpty()) {
     const Rect box = OnScreen(entry.placed);
-    shown = std::ranges::none_of(hud_, [&](const Rect& control) {
-      const Rect common = box.Intersection(control);
-      return common.width > kLabelSlack && common.height > kLabelSlack;
-    });
+    shown = !hud_cells_.Cuts(box);
   }
   entry.model->SetLabelsShown(shown);
   if (!shown && !entry.hidden) hidden_.push_back(slot);

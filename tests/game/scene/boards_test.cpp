@@ -266,6 +266,28 @@ TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
   }
 }
 
+// Two figures on one tile: both names show, one over the other, and so they stay as the front one steps away and back.
+// The tile lies below the role, in the open: higher up the lifted name would run under the activity icons, and is
+// hidden whole there (see the map corner's test below).
+TEST_F(BoardsTest, TwoFiguresOnOneTileShowBothNamesOneOverTheOther) {
+  Wait(0.5);
+  Role& first = AddRoleNearMe({3, -2});
+  Role& second = AddRoleNearMe({3, -2});
+  Wait(0.1);
+  for (const int round : {0, 1}) {
+    ASSERT_EQ(first.GetLogicPos(), second.GetLogicPos());
+    EXPECT_FALSE(ShownLabels(first).empty()) << round;
+    EXPECT_FALSE(ShownLabels(second).empty()) << round;
+    EXPECT_FALSE(LieOnEachOther(first, second)) << round;
+    EXPECT_NE(first.GetModel().GetLabelLift(), second.GetModel().GetLabelLift()) << round;
+    first.SetLogicPos(first.GetLogicPos() + Tile{8, 0});
+    Wait(0.1);
+    EXPECT_EQ(second.GetModel().GetLabelLift(), 0) << "alone on its tile";
+    first.SetLogicPos(second.GetLogicPos());
+    Wait(0.1);
+  }
+}
+
 // A common monster is named only once it is tapped, long after its body's animation set its height: its name stands
 // over its HP bar all the same, not on it.
 TEST_F(BoardsTest, AMonsterNamedWhenTappedShowsItsNameAboveItsBar) {
@@ -316,7 +338,7 @@ TEST_F(BoardsTest, LabelsAreStackedAgainOnlyWhenAFigureMovesOrItsLabelsChange) {
 
   aside.SetLogicPos(aside.GetLogicPos() + Tile{0, 1});
   Wait(1.0 / 60);  // One frame.
-  EXPECT_GT(labels.GetRestacked(), 0);
+  EXPECT_EQ(labels.GetRestacked(), 1) << "far from the others, a step places only its own labels again";
   EXPECT_EQ(labels.GetRemeasured(), 0) << "a step moves the labels as they are";
 
   // A new line is a change of the labels, and lifts the names behind them higher.
