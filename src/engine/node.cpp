@@ -99,6 +99,7 @@ void Node::addOwnChild(NodePtr child, std::optional<int> z_order, std::optional<
   child->parent_ = this;
   if (!children_.empty() && children_.back()->z_order_ > child->z_order_) children_unsorted_ = true;
   children_.push_back(child);
+  noteChange();
   if (scene_) child->enterScene(*scene_);
 }
 
@@ -110,6 +111,7 @@ void Node::removeFromParent(bool cleanup) {
     const auto found = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& node) { return node.get() == this; });
     kept_nodes.push_back(std::move(*found));
     siblings.erase(std::next(found).base());
+    parent->noteChange();
     parent->onChildRemoved(*this);
     exitScene();
   } else if (NodePtr self = weak_from_this().lock()) {
@@ -141,6 +143,8 @@ const std::vector<NodePtr>& Node::ownChildren() const {
 }
 
 std::vector<NodePtr> Node::getChildren() const { return container().ownChildren(); }
+
+const std::vector<NodePtr>& Node::peekChildren() const { return container().ownChildren(); }
 
 size_t Node::getChildrenCount() const { return container().children_.size(); }
 
@@ -205,6 +209,7 @@ Size Node::getContentSize() const {
 void Node::setContentSize(Size size) {
   if (size == size_) return;
   size_ = size;
+  noteChange();
   onContentSizeChanged();
 }
 
@@ -216,7 +221,9 @@ Rect Node::getContentRect() const {
 Vec2 Node::getContentCenter() const { return getContentSize().Center(); }
 
 void Node::setRotation(float degrees) {
+  if (rotation_ == degrees) return;
   rotation_ = degrees;
+  noteChange();
   const float radians = std::fmod(degrees, 360.f) * std::numbers::pi_v<float> / 180;
   sin_ = std::sin(radians);
   cos_ = std::cos(radians);
@@ -253,7 +260,18 @@ Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().apply(
 
 void Node::requestLayout() {
   layout_pending_ = true;
+  noteChange();
   wake();
+}
+
+void Node::noteChangeUp() {
+  for (Node* node = this; node && !node->changed_; node = node->parent_) node->changed_ = true;
+}
+
+void Node::clearChanges() {
+  // Below a node that has not changed, nothing has.
+  if (!std::exchange(changed_, false)) return;
+  for (const NodePtr& child : children_) child->clearChanges();
 }
 
 void Node::runLayout() {
@@ -265,7 +283,12 @@ void Node::runLayout() {
 
 bool Node::isShown() const { return scene_ && visible_ && (!parent_ || parent_->isShown()); }
 
-void Node::setOpacity(int opacity) { color_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+  const auto alpha = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+  // Only a node that becomes clear or stops being so changes what it covers.
+  if ((alpha == 0) != (color_.a == 0)) noteChange();
+  color_.a = alpha;
+}
 
 void Node::setCullBounds(std::optional<Rect> bounds) { extras().cull_bounds = bounds; }
 

@@ -104,6 +104,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* getParent() const { return parent_; }
   // A copy in drawing order, so the tree may change while the caller walks it.
   std::vector<NodePtr> getChildren() const;
+  // The same without the copy, for a caller that adds and removes no children while it walks them.
+  const std::vector<NodePtr>& peekChildren() const;
   size_t getChildrenCount() const;
   // These answer null when there is no such node, or it is not a T.
   template <class T = Node>
@@ -128,14 +130,14 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
   float getPositionY() const { return position_.y; }
-  void setPosition(Vec2 position) { position_ = position; }
-  void setPosition(float x, float y) { position_ = {x, y}; }
-  void setPositionX(float x) { position_.x = x; }
-  void setPositionY(float y) { position_.y = y; }
+  void setPosition(Vec2 position) { change(position_, position); }
+  void setPosition(float x, float y) { change(position_, {x, y}); }
+  void setPositionX(float x) { change(position_.x, x); }
+  void setPositionY(float y) { change(position_.y, y); }
 
   Vec2 getAnchorPoint() const { return anchor_; }
-  void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-  void setAnchorPoint(float x, float y) { anchor_ = {x, y}; }
+  void setAnchorPoint(Vec2 anchor) { change(anchor_, anchor); }
+  void setAnchorPoint(float x, float y) { change(anchor_, {x, y}); }
 
   Size getContentSize() const;
   void setContentSize(Size size);
@@ -148,10 +150,10 @@ class Node : public std::enable_shared_from_this<Node> {
   float getScale() const { return scale_.x; }
   float getScaleX() const { return scale_.x; }
   float getScaleY() const { return scale_.y; }
-  void setScale(float scale) { scale_ = {scale, scale}; }
-  void setScale(float x, float y) { scale_ = {x, y}; }
-  void setScaleX(float x) { scale_.x = x; }
-  void setScaleY(float y) { scale_.y = y; }
+  void setScale(float scale) { change(scale_, {scale, scale}); }
+  void setScale(float x, float y) { change(scale_, {x, y}); }
+  void setScaleX(float x) { change(scale_.x, x); }
+  void setScaleY(float y) { change(scale_.y, y); }
 
   // Degrees, clockwise.
   float getRotation() const { return rotation_; }
@@ -169,7 +171,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Look
 
   bool isVisible() const { return visible_; }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) { change(visible_, visible); }
   // In the scene, and visible along with every ancestor.
   bool isShown() const;
 
@@ -224,7 +226,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Touch
 
   bool isTouchEnabled() const { return touch_enabled_; }
-  void setTouchEnabled(bool enabled) { touch_enabled_ = enabled; }
+  void setTouchEnabled(bool enabled) { change(touch_enabled_, enabled); }
   // Whether a touch that this node takes is kept from the nodes behind it. It is, by default.
   bool isSwallowTouches() const { return swallow_touches_; }
   void setSwallowTouches(bool swallow) { swallow_touches_ = swallow; }
@@ -235,6 +237,15 @@ class Node : public std::enable_shared_from_this<Node> {
   void layoutIfNeeded() const {
     if (layout_pending_) const_cast<Node*>(this)->runLayout();
   }
+
+  // --- Changes
+
+  // Whether the node or a descendant has moved, turned, been scaled, resized, shown or hidden, made clear or not,
+  // laid out again, or gained or lost a child since clearChanges; a new node has. For code that keeps what a branch
+  // covers on the screen and looks again only when that may differ. What the ancestors do is not counted.
+  bool hasChanged() const { return changed_; }
+  // For the node and all its descendants.
+  void clearChanges();
 
  protected:
   virtual void draw(Renderer& /*renderer*/) {}
@@ -293,6 +304,18 @@ class Node : public std::enable_shared_from_this<Node> {
   std::shared_ptr<void>& attachmentSlot(const void* key);
   void* attachmentAt(const void* key) const;
 
+  template <class T>
+  void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    noteChange();
+  }
+  // The ancestors of a changed node have changed too, so the marking stops at the first that has.
+  void noteChange() {
+    if (!changed_) noteChangeUp();
+  }
+  void noteChangeUp();
+
   void enterScene(GameScene& scene);
   void exitScene();
   void cleanUp();
@@ -336,6 +359,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool update_enabled_ = false;
   bool layout_pending_ = false;
   mutable bool children_unsorted_ = false;
+  bool changed_ = true;
 
   std::unique_ptr<Extras> extras_;  // What most nodes never use.
   std::string name_;

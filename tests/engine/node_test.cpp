@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+
 #include "tests/support/log_check.h"
 #include "tests/support/test_engine.h"
 
@@ -104,6 +107,47 @@ TEST(Node, ManyLayoutRequestsCostOneLayout) {
   node->requestLayout();
   engine.StepFrames(3);
   EXPECT_EQ(node->layouts, 2);
+}
+
+// A change deep in a branch marks every node above it, up to the one that looks, and only a real change does.
+TEST(Node, AChangeMarksItsBranchUntilTheBranchIsCleared) {
+  const auto root = Node::create();
+  const auto board = root->addChild(Node::create());
+  const auto line = board->addChild(Node::create());
+  line->setPosition(0, 8);
+  line->setContentWH(200, 22);
+  const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
+      {"moved", [&] { line->setPositionY(9); }},
+      {"resized", [&] { line->setContentWH(180, 22); }},
+      {"hidden", [&] { line->setVisible(false); }},
+      {"made clear", [&] { line->setOpacity(0); }},
+      {"scaled", [&] { line->setScale(2); }},
+      {"turned", [&] { line->setRotation(90); }},
+      {"anchored elsewhere", [&] { line->setAnchorPoint(0.5, 0.5); }},
+      {"given a child", [&] { line->addChild(Node::create()); }},
+      {"stripped of its children", [&] { line->removeAllChildren(); }},
+  });
+  for (const auto& [what, change] : changes) {
+    root->clearChanges();
+    ASSERT_FALSE(root->hasChanged());
+    change();
+    EXPECT_TRUE(line->hasChanged()) << what;
+    EXPECT_TRUE(board->hasChanged()) << what;
+    EXPECT_TRUE(root->hasChanged()) << what;
+  }
+
+  line->setOpacity(128);
+  root->clearChanges();
+  line->setPositionY(line->getPositionY());
+  line->setOpacity(100);
+  line->setColor({255, 0, 0});
+  EXPECT_FALSE(root->hasChanged()) << "the same place, a fainter look and a colour cover the same screen";
+  // A branch cleared on its own leaves the marks above it, and the next change below marks it again.
+  line->setPositionX(5);
+  board->clearChanges();
+  EXPECT_TRUE(root->hasChanged());
+  line->setPositionX(6);
+  EXPECT_TRUE(board->hasChanged());
 }
 
 TEST(GameScene, TheCameraMovesTheWorldGroupsOnly) {

@@ -72,7 +72,16 @@ void AddDrawnBox(Node& node, Rect& box) {
   if (const Size size = node.getContentSize(); size.width > 0 && size.height > 0) {
     AddToBox(node.getWorldBoundingBox(), box);
   }
-  for (const NodePtr& child : node.getChildren()) AddDrawnBox(*child, box);
+  for (const NodePtr& child : node.peekChildren()) AddDrawnBox(*child, box);
+}
+
+// Moves or shows a node of the labels without counting that as a change of their box: the stack accounts for the
+// shift and the position itself. A node that had changed before keeps its mark.
+template <class Change>
+void Unnoticed(Node& node, const Change& change) {
+  const bool changed = node.hasChanged();
+  change(node);
+  if (!changed) node.clearChanges();
 }
 
 }  // namespace
@@ -83,6 +92,7 @@ DrawObj::~DrawObj() { Release(); }
 
 void DrawObj::Release() {
   released_ = true;
+  labels_changed_ = true;
   scene_obj_ = nullptr;
   substitute_stop_.Cancel();
   for (const auto& [slot, layer] : layers_) {
@@ -102,6 +112,7 @@ const NodePtr& DrawObj::CoreNode(int group) {
   for (const auto& [node_group, node] : core_nodes_) {
     if (node_group == group) return node;
   }
+  labels_changed_ = true;
   NodePtr node = Node::create();
   node->setPosition(core_pos_ + (IsLabelGroup(group) ? label_shift_ : Vec2()));
   node->setRotation(rotation_);
@@ -189,8 +200,13 @@ void DrawObj::ReportStopLater() {
 
 void DrawObj::SetPos(Vec2 position) {
   core_pos_ = position;
-  for (const auto& [group, node] : core_nodes_)
-    node->setPosition(position + (IsLabelGroup(group) ? label_shift_ : Vec2()));
+  for (const auto& [group, node] : core_nodes_) {
+    if (!IsLabelGroup(group)) {
+      node->setPosition(position);
+      continue;
+    }
+    Unnoticed(*node, [&](Node& labels) { labels.setPosition(position + label_shift_); });
+  }
   // A position from a damaged message may lie anywhere, or be no number at all: the order needs only nearby rows.
   const float row = std::isfinite(position.y) ? std::clamp(position.y, -kFarthestRow, kFarthestRow) : 0.0f;
   SetLocalZOrder(-static_cast<int>(row));
@@ -212,6 +228,7 @@ void DrawObj::SetHeightOffset(float offset) {
 
 void DrawObj::SetScale(float scale, bool force) {
   scale_ = scale;
+  labels_changed_ = true;
   for (const auto& [group, node] : core_nodes_) {
     if (group != GRQ_SCENE_OBJ) {
       node->setScale(scale);
@@ -232,11 +249,13 @@ void DrawObj::SetOpacity(int opacity) {
 
 void DrawObj::SetRotation(float degrees) {
   rotation_ = degrees;
+  labels_changed_ = true;
   for (const auto& [group, node] : core_nodes_) node->setRotation(degrees);
 }
 
 void DrawObj::SetVisible(bool visible) {
   if (std::exchange(visible_, visible) == visible) return;
+  labels_changed_ = true;
   for (const auto& [group, node] : core_nodes_) {
     if (group != GRQ_SCENE_OBJ) {
       if (CanVisible(group, 0)) node->setVisible(visible);
@@ -259,6 +278,7 @@ void DrawObj::SetVisible(bool visible) {
 void DrawObj::SetAllVisible(bool visible) {
   visible_ = visible;
   all_hidden_ = !visible;
+  labels_changed_ = true;
   for (const auto& [group, node] : core_nodes_) {
     if (group != GRQ_SCENE_OBJ) {
       node->setVisible(visible && (labels_shown_ || !IsLabelGroup(group)));
@@ -289,14 +309,15 @@ void DrawObj::SetAllFrameInterval(float seconds) {
 void DrawObj::SetLabelShift(Vec2 shift) {
   const Vec2 change = shift - std::exchange(label_shift_, shift);
   if (change == Vec2()) return;
+  const auto move = [&](Node& node) { node.setPosition(node.getPosition() + change); };
   for (const auto& [group, node] : core_nodes_) {
     if (IsLabelGroup(group)) {
-      node->setPosition(node->getPosition() + change);
+      Unnoticed(*node, move);
       continue;
     }
     if (group != GRQ_SCENE_OBJ) continue;
-    for (const NodePtr& child : node->getChildren()) {
-      if (IsLabelLayer(group, child->getTag())) child->setPosition(child->getPosition() + change);
+    for (const NodePtr& child : node->peekChildren()) {
+      if (IsLabelLayer(group, child->getTag())) Unnoticed(*child, move);
     }
   }
 }
@@ -304,7 +325,7 @@ void DrawObj::SetLabelShift(Vec2 shift) {
 void DrawObj::SetLabelsShown(bool shown) {
   if (std::exchange(labels_shown_, shown) == shown) return;
   for (const auto& [group, node] : core_nodes_) {
-    if (IsLabelGroup(group)) node->setVisible(shown && !all_hidden_);
+    if (IsLabelGroup(group)) Unnoticed(*node, [&](Node& labels) { labels.setVisible(shown && !all_hidden_); });
   }
 }
 
@@ -314,12 +335,12 @@ Rect DrawObj::GetLabelBox() const {
   for (const auto& [group, node] : core_nodes_) {
     // What the HUD hides still has its place.
     if (IsLabelGroup(group)) {
-      for (const NodePtr& child : node->getChildren()) AddDrawnBox(*child, box);
+      for (const NodePtr& child : node->peekChildren()) AddDrawnBox(*child, box);
       continue;
     }
     if (!node->isVisible()) continue;
     if (group != GRQ_SCENE_OBJ) continue;
-    for (const NodePtr& child : node->getChildren()) {
+    for (const NodePtr& child : node->peekChildren()) {
       if (StacksAsLabel(group, child->getTag())) AddDrawnBox(*child, box);
     }
   }
@@ -329,6 +350,40 @@ Rect DrawObj::GetLabelBox() const {
   box.x -= label_shift_.x * scale;
   box.y -= label_shift_.y * scale;
   return box;
+}
+
+template <class Visit>
+void DrawObj::ForEachLabelRoot(const Visit& visit) const {
+  for (const auto& [group, node] : core_nodes_) {
+    if (IsLabelGroup(group)) {
+      visit(*node);
+    } else if (group == GRQ_SCENE_OBJ) {
+      for (const NodePtr& child : node->peekChildren()) {
+        if (StacksAsLabel(group, child->getTag())) visit(*child);
+      }
+    }
+  }
+}
+
+bool DrawObj::HaveLabelsChanged() const {
+  if (labels_changed_) return true;
+  bool changed = false;
+  int roots = 0;
+  ForEachLabelRoot([&](const Node& root) {
+    changed = changed || root.hasChanged();
+    ++roots;
+  });
+  // A name taken out of the object's group leaves no mark on the nodes that stay.
+  return changed || roots != label_roots_;
+}
+
+void DrawObj::ClearLabelChanges() {
+  labels_changed_ = false;
+  label_roots_ = 0;
+  ForEachLabelRoot([&](Node& root) {
+    root.clearChanges();
+    ++label_roots_;
+  });
 }
 
 bool DrawObj::IsClick(Vec2 world_point) const {

@@ -100,6 +100,13 @@ class DrawObj {
   // Where the labels that stack are drawn on the screen: the name and HP groups and the names and marks among the
   // figure's layers, less the shift. Empty when none shows.
   Rect GetLabelBox() const;
+  // Whether that box may have changed other than by a new position or shift since ClearLabelChanges.
+  bool HaveLabelsChanged() const;
+  void ClearLabelChanges();
+  void SetLabelsChanged() { labels_changed_ = true; }
+  // Where the scene's LabelStack keeps this model's labels; -1 before it has seen them.
+  int GetLabelEntry() const { return label_entry_; }
+  void SetLabelEntry(int entry) { label_entry_ = entry; }
 
  private:
   struct Slot {
@@ -118,6 +125,9 @@ class DrawObj {
   void ReportStopLater();
   template <class Visit>
   void ForEachRegistered(Visit visit);
+  // The core nodes of the name and HP groups, and the names among the object's own layers.
+  template <class Visit>
+  void ForEachLabelRoot(const Visit& visit) const;
 
   SceneObj* scene_obj_;
   bool released_ = false;
@@ -135,6 +145,9 @@ class DrawObj {
   Vec2 label_shift_;
   bool labels_shown_ = true;
   bool all_hidden_ = false;
+  bool labels_changed_ = true;
+  int label_roots_ = 0;
+  int label_entry_ = -1;
   int zorder_offset_ = 0;
   int zorder_ = 0;
   Handle substitute_stop_;

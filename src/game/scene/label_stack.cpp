@@ -1,8 +1,11 @@
 #include "game/scene/label_stack.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <optional>
+#include <span>
+#include <type_traits>
 
 #include "core/render_unit.h"
 #include "engine/widgets/x_text.h"
@@ -12,19 +15,16 @@
 namespace tavo {
 namespace {
 
-// Placed labels are looked up by cells of the screen of this size.
-constexpr Size kCell{100, 40};
+// The width of the columns of the map by which labels are looked up, about that of one.
+constexpr float kColumn = 128;
+// A box wider than this many columns is looked up by these only.
+constexpr int kMostCells = 32;
 constexpr int kMostLifts = 6;
+// The side of the cells of the screen by which the HUD's controls are looked up.
+constexpr float kHudCell = 64;
 
-struct Label {
-  DrawObj* model;
-  Rect box;
-  Vec2 foot;
-};
-
-bool Covers(const Rect& a, const Rect& b) {
-  const Rect common = a.Intersection(b);
-  return common.width > kLabelSlack && common.height > kLabelSlack;
+bool IsFinite(const Rect& box) {
+  return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height);
 }
 
 // A line that an icon of the HUD carries below or beside itself, such as a count under its caption, reads as part of
@@ -36,13 +36,16 @@ bool IsHungOnAControl(const XText& line) {
 
 // The HUD's controls, which the player's finger takes: its icons with their captions, the map corner, the tracker,
 // the head bar, the chat strip, the skills, the joystick. The layers that hold them span the screen and are left out.
-std::vector<Rect> HudControls(Size screen) {
-  std::vector<Rect> boxes;
+// Null while nothing in the HUD changed since it was last asked.
+std::optional<std::vector<Rect>> HudControls(Size screen, bool again) {
   NodePtr hud;
   for (const NodePtr& layer : HandleRenderUnit().GetUiNode()->getChildren()) {
     if (layer->getName() == "MainUi") hud = layer;
   }
+  std::vector<Rect> boxes;
   if (!hud || !hud->isVisible()) return boxes;
+  if (!again && !hud->hasChanged()) return std::nullopt;
+  hud->clearChanges();
   const float most = screen.width * screen.height / 4;
   hud->walk([&](Node& node) {
     if (!node.isVisible() || node.getOpacity() == 0) return false;
@@ -63,112 +66,415 @@ std::vector<Rect> HudControls(Size screen) {
   return boxes;
 }
 
-// The labels placed so far, by the cells of the screen that they cross, so that a crowd costs little more than its
-// neighbours.
-class Placed {
- public:
-  const Rect* FirstCovered(const Rect& box) const {
-    const Rect* covered = nullptr;
-    ForEachCell(box, [&](std::pair<int, int> cell) {
-      const auto found = cells_.find(cell);
-      if (found == cells_.end()) return false;
-      const auto other = std::ranges::find_if(found->second, [&](const Rect& each) { return Covers(box, each); });
-      if (other != found->second.end()) covered = &*other;
-      return covered != nullptr;
-    });
-    return covered;
+// Stops where `visit` answers true.
+template <class Visit>
+void ForEachColumn(const Rect& box, const Visit& visit) {
+  const auto column = [](float at) { return static_cast<int32_t>(std::clamp(std::floor(at / kColumn), -1e9f, 1e9f)); };
+  const int32_t left = column(box.x);
+  const int32_t right = std::min(column(box.Right()), left + kMostCells);
+  for (int32_t key = left; key <= right; ++key) {
+    if (visit(key)) return;
   }
-  void Add(const Rect& box) {
-    ForEachCell(box, [&](std::pair<int, int> cell) {
-      cells_[cell].push_back(box);
+}
+
+}  // namespace
+
+void LabelStack::Grid::Add(const Rect& box, int slot) {
+  ForEachColumn(box, [&](int32_t key) {
+    Column& column = columns_[key];
+    const auto at = std::ranges::upper_bound(column.items, box.y, {}, [](const Item& item) { return item.box.y; });
+    column.items.insert(at, {box, slot});
+    column.tallest = std::max(column.tallest, box.height);
+    return false;
+  });
+}
+
+void LabelStack::Grid::Clear() {
+  // Columns that a crowd left long ago are let go.
+  if (columns_.size() > 1024) return columns_.clear();
+  for (auto& [key, column] : columns_) {
+    column.items.clear();
+    column.tallest = 0;
+  }
+}
+
+template <class Visit>
+void LabelStack::Grid::ForEachNear(const Rect& box, const Visit& visit) const {
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    if (found == columns_.end()) return false;
+    const Column& column = found->second;
+    // Only a box whose bottom lies at most the tallest box's height below this one's can reach it.
+    auto at =
+        std::ranges::lower_bound(column.items, box.y - column.tallest, {}, [](const Item& item) { return item.box.y; });
+    for (; at != column.items.end() && at->box.y <= box.Top(); ++at) {
+      if (visit(at->slot)) return true;
+    }
+    return false;
+  });
+}
+
+template <class Meets>
+bool LabelStack::Grid::Rise(Rect& box, int most, float gap, const Meets& covers) const {
+  // The columns are walked side by side, always on at the lowest bottom: the box only rises, so a box passed below it
+  // stays below it, and one not yet reached lies higher.
+  struct Walk {
+    const Item* at;
+    const Item* end;
+  };
+  std::array<Walk, kMostCells + 1> walks;
+  size_t count = 0;
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    if (found == columns_.end() || found->second.items.empty()) return false;
+    const Column& column = found->second;
+    const auto at =
+        std::ranges::lower_bound(column.items, box.y - column.tallest, {}, [](const Item& item) { return item.box.y; });
+    walks[count++] = {std::to_address(at), column.items.data() + column.items.size()};
+    return false;
+  });
+  int lifts = 0;
+  for (;;) {
+    Walk* lowest = nullptr;
+    for (Walk& walk : std::span(walks.data(), count)) {
+      if (walk.at != walk.end && (!lowest || walk.at->box.y < lowest->at->box.y)) lowest = &walk;
+    }
+    if (!lowest || lowest->at->box.y > box.Top()) return true;
+    const Rect& below = (lowest->at++)->box;
+    if (!covers(box, below)) continue;
+    if (lifts == most) return false;
+    box.y = below.Top() + gap;
+    ++lifts;
+  }
+}
+
+void LabelStack::HudCells::Fill(const std::vector<Rect>& controls, Size screen) {
+  controls_ = &controls;
+  columns_ = std::clamp(static_cast<int>(std::ceil(screen.width / kHudCell)), 1, 256);
+  rows_ = std::clamp(static_cast<int>(std::ceil(screen.height / kHudCell)), 1, 256);
+  cells_.assign(static_cast<size_t>(columns_) * rows_, {});
+  for (int i = 0; i < std::ssize(controls); ++i) {
+    if (!IsFinite(controls[i])) continue;
+    ForEachCell(controls[i], [&](size_t cell) {
+      cells_[cell].push_back(i);
       return false;
     });
   }
-  // Lifts the box above the labels placed in front that it would cover. Each lift clears one label and may meet
-  // another above it. In a throng the labels further back give up and lie where the last lift left them.
-  Rect Stack(Rect box) const {
-    for (int lifts = 0; lifts < kMostLifts; ++lifts) {
-      const Rect* covered = FirstCovered(box);
-      if (!covered) break;
-      box.y = covered->Top() + kLabelGap;
-    }
-    return box;
-  }
+}
 
- private:
-  static void ForEachCell(const Rect& box, const auto& visit) {
-    const auto cell = [](float at, float size) { return static_cast<int>(std::floor(at / size)); };
-    for (int column = cell(box.x, kCell.width); column <= cell(box.Right(), kCell.width); ++column) {
-      for (int row = cell(box.y, kCell.height); row <= cell(box.Top(), kCell.height); ++row) {
-        if (visit(std::pair(column, row))) return;
-      }
+bool LabelStack::HudCells::Cuts(const Rect& box) const {
+  if (!controls_ || !IsFinite(box)) return false;
+  bool cut = false;
+  ForEachCell(box, [&](size_t cell) {
+    cut = std::ranges::any_of(cells_[cell], [&](int control) {
+      const Rect common = box.Intersection((*controls_)[control]);
+      return common.width > kLabelSlack && common.height > kLabelSlack;
+    });
+    return cut;
+  });
+  return cut;
+}
+
+// Things beyond the screen's edge fall in the cells along it, so that two boxes that meet anywhere share a cell.
+template <class Visit>
+void LabelStack::HudCells::ForEachCell(const Rect& box, const Visit& visit) const {
+  const auto cell = [](float at, int count) {
+    return static_cast<int>(std::clamp(std::floor(at / kHudCell), 0.0f, static_cast<float>(count - 1)));
+  };
+  const int left = cell(box.x, columns_), right = cell(box.Right(), columns_);
+  const int bottom = cell(box.y, rows_), top = cell(box.Top(), rows_);
+  for (int row = bottom; row <= top; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (visit(static_cast<size_t>(row) * columns_ + column)) return;
     }
   }
+}
 
-  std::map<std::pair<int, int>, std::vector<Rect>> cells_;
-};
+void LabelStack::Changes::Add(const Rect& box) {
+  if (box.IsEmpty()) return;
+  empty_ = false;
+  ForEachColumn(box, [&](int32_t key) {
+    columns_[key].push_back(box);
+    return false;
+  });
+}
+
+void LabelStack::Changes::Clear() {
+  if (std::exchange(empty_, true)) return;
+  if (columns_.size() > 1024) return columns_.clear();
+  for (auto& [key, boxes] : columns_) boxes.clear();
+}
+
+bool LabelStack::Changes::Meet(const Rect& box) const {
+  if (empty_ || box.IsEmpty()) return false;
+  bool met = false;
+  ForEachColumn(box, [&](int32_t key) {
+    const auto found = columns_.find(key);
+    met = found != columns_.end() && std::ranges::any_of(found->second, [&](const Rect& changed) {
+            return changed.x < box.Right() && box.x < changed.Right() && changed.y < box.Top() && box.y < changed.Top();
+          });
+    return met;
+  });
+  return met;
+}
+
+LabelStack::LabelStack() = default;
+LabelStack::~LabelStack() = default;
+
+void LabelStack::Update(const std::vector<SceneObj*>& objs) {
+  ++frame_;
+  restacked_ = remeasured_ = 0;
+  GameScene& scene = HandleRenderUnit().GetCoreScene();
+  const Size screen = HandleRenderUnit().GetSize();
+  const float scale = scene.getCameraScale();
+  const Vec2 origin = scene.worldToScreen({0, 0});
+  // The slack and the gap are on the screen, the boxes on the map.
+  const bool rescaled = std::exchange(scale_, scale) != scale;
+  const bool camera_moved = std::exchange(origin_, origin) != origin || rescaled;
+  const bool resized = std::exchange(screen_, screen) != screen;
+
+  bool moved = rescaled;
+  const size_t known = order_.size();
+  for (SceneObj* obj : objs) {
+    if (obj->IsRemoved()) continue;
+    const int slot = EntryOf(*obj);
+    Entry& entry = entries_[slot];
+    entry.seen = frame_;
+    DrawObj& model = *entry.model;
+    const bool changed = model.HaveLabelsChanged() || rescaled;
+    if (changed) Measure(entry);
+    if (changed || model.GetPos() != entry.pos) {
+      if (std::exchange(entry.stacked, false)) gone_.push_back(entry.placed);
+      entry.dirty = true;
+      entry.pos = model.GetPos();
+      // A position from a damaged message may be no number at all; its labels are not placed (see Place).
+      entry.key.y = std::isfinite(entry.pos.y) ? entry.pos.y : 0;
+      entry.key.x = std::isfinite(entry.pos.x) ? entry.pos.x : 0;
+      moved = true;
+    }
+  }
+  moved = moved || order_.size() != known;
+  for (int slot = 0; slot < std::ssize(entries_); ++slot) {
+    Entry& entry = entries_[slot];
+    if (!entry.model || entry.seen == frame_) continue;
+    if (entry.stacked) gone_.push_back(entry.placed);
+    entry = {};
+    free_.push_back(slot);
+    moved = true;
+  }
+  std::optional<std::vector<Rect>> hud = HudControls(screen, resized);
+  const bool hud_changed = hud && *hud != hud_;
+  hud_moved_ = camera_moved || hud_changed;
+  if (hud_changed) hud_ = std::move(*hud);
+  if (hud_changed || resized) hud_cells_.Fill(hud_, screen);
+  if (moved) Restack();
+  if (hud_moved_) CheckHudAll();
+}
+
+int LabelStack::EntryOf(SceneObj& obj) {
+  DrawObj& model = obj.GetModel();
+  const int known = model.GetLabelEntry();
+  if (known >= 0 && known < std::ssize(entries_) && entries_[known].model == &model) return known;
+  int slot;
+  if (free_.empty()) {
+    slot = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    slot = free_.back();
+    free_.pop_back();
+    entries_[slot] = {};
+  }
+  Entry& entry = entries_[slot];
+  entry.model = &model;
+  entry.key.drop = obj.GetType() == SceneObjType::FallItem;
+  entry.key.slot = slot;
+  entry.pos = {NAN, NAN};  // Measured at once.
+  model.SetLabelEntry(slot);
+  model.SetLabelsChanged();
+  order_.push_back(slot);
+  return slot;
+}
+
+void LabelStack::Measure(Entry& entry) {
+  ++remeasured_;
+  const Rect box = entry.model->GetLabelBox();
+  entry.model->ClearLabelChanges();
+  const Vec2 pos = entry.model->GetPos();
+  const Rect local{(box.x - origin_.x) / scale_ - pos.x, (box.y - origin_.y) / scale_ - pos.y, box.width / scale_,
+                   box.height / scale_};
+  entry.local = box.IsEmpty() || !IsFinite(local) ? Rect{} : local;
+}
+
+void LabelStack::Restack() {
+  std::erase_if(order_, [&](int slot) { return !entries_[slot].model; });
+  // From one frame to the next a few figures step past one another: the order of the last stacking is nearly right.
+  const auto nearer = [&](int a, int b) { return entries_[a].key < entries_[b].key; };
+  for (size_t i = 1; i < order_.size(); ++i) {
+    const int slot = order_[i];
+    size_t at = i;
+    for (; at > 0 && nearer(slot, order_[at - 1]); --at) order_[at] = order_[at - 1];
+    order_[at] = slot;
+    if (i - at > 64) {
+      std::ranges::sort(order_, nearer);
+      break;
+    }
+  }
+  figures_.Clear();
+  drops_.Clear();
+  hidden_.clear();
+  throng_.clear();
+  changes_.Clear();
+  for (const Rect& box : gone_) changes_.Add(box);
+  gone_.clear();
+  // The figures' names and bars are drawn over the drops' names (these lie in the drops' own layer), so each stacks
+  // among its own kind: a heap of drops keeps its names beside the drops, and a figure's name stays over the figure.
+  // The figures come first in the order.
+  // A label whose way up meets no label that moved, changed, came or went is placed where it was.
+  for (const int slot : order_) {
+    Entry& entry = entries_[slot];
+    if (entry.dirty || changes_.Meet(entry.reach)) {
+      Place(slot);
+      ++restacked_;
+    } else {
+      Skip(slot);
+    }
+    entry.dirty = false;
+  }
+}
+
+void LabelStack::Skip(int slot) {
+  const Entry& entry = entries_[slot];
+  if (entry.stacked) {
+    (entry.key.drop ? drops_ : figures_).Add(entry.placed, slot);
+  } else if (!entry.placed.IsEmpty()) {
+    throng_.push_back(slot);
+  }
+  if (entry.hidden) hidden_.push_back(slot);
+}
+
+void LabelStack::Place(int slot) {
+  Entry& entry = entries_[slot];
+  Grid& grid = entry.key.drop ? drops_ : figures_;
+  const Rect box{entry.pos.x + entry.local.x, entry.pos.y + entry.local.y, entry.local.width, entry.local.height};
+  const Rect was = std::exchange(entry.placed, {});
+  const bool was_stacked = std::exchange(entry.stacked, false);
+  entry.reach = {};
+  if (!entry.local.IsEmpty() && IsFinite(box)) {
+    bool clear = true;
+    const Rect risen = Stack(box, grid, clear);
+    // The lift looked at the column from the box up to where it stopped.
+    entry.reach = {box.x, box.y, box.width, risen.Top() - box.y};
+    entry.placed = risen;
+    if (entry.key.drop) {
+      entry.placed = BesideFigures(risen);
+      // And a drop's name at the places beside and above it that it may step to.
+      const float gap = kLabelGap / scale_;
+      const float left = risen.x - risen.width / 2 - 2 * gap;
+      entry.reach = {left, box.y, 2 * risen.width + 4 * gap, risen.Top() + risen.height + 2 * gap - box.y};
+    }
+    if (clear) {
+      grid.Add(entry.placed, slot);
+      entry.stacked = true;
+    } else {
+      throng_.push_back(slot);
+    }
+    entry.model->SetLabelShift(entry.placed.Origin() - box.Origin());
+  } else {
+    entry.model->SetLabelShift({});
+  }
+  if (was != entry.placed || was_stacked != entry.stacked) {
+    if (was_stacked) changes_.Add(was);
+    if (entry.stacked) changes_.Add(entry.placed);
+  }
+  // Where the labels lie as they lay, neither the HUD nor the camera having moved, they stay as shown or hidden.
+  if (entry.placed == was && !hud_moved_) {
+    if (entry.hidden) hidden_.push_back(slot);
+    return;
+  }
+  entry.hidden = false;
+  CheckHud(slot);
+}
+
+// Lifts the box above the labels placed in front that it would cover. Each lift clears one label and may meet another
+// above it. In a throng the labels further back give up and lie where the last lift left them; these are not stacked
+// on in turn, so that a throng's heap does not grow into every column's walk.
+Rect LabelStack::Stack(Rect box, const Grid& grid, bool& clear) const {
+  clear = grid.Rise(box, kMostLifts, kLabelGap / scale_, [&](const Rect& a, const Rect& b) { return Covers(a, b); });
+  return box;
+}
 
 // A drop's name that a figure's labels would cover steps aside to the nearest place where it covers neither them nor
 // another drop's name: up by at most its own height, or to either side by at most half its width, so that it still
 // stands over its drop. Where none is free it stays by its drop, under the figure's labels, which are drawn over it.
-Rect BesideFigures(const Rect& box, const Placed& figures, const Placed& drops) {
-  const Rect* figure = figures.FirstCovered(box);
+Rect LabelStack::BesideFigures(const Rect& box) const {
+  const Entry* figure = FirstCovered(box, figures_);
   if (!figure) return box;
-  const Rect up{box.x, figure->Top() + kLabelGap, box.width, box.height};
-  const Rect left{figure->x - kLabelGap - box.width, box.y, box.width, box.height};
-  const Rect right{figure->Right() + kLabelGap, box.y, box.width, box.height};
+  const float gap = kLabelGap / scale_;
+  const Rect& in_front = figure->placed;
+  const Rect up{box.x, in_front.Top() + gap, box.width, box.height};
+  const Rect left{in_front.x - gap - box.width, box.y, box.width, box.height};
+  const Rect right{in_front.Right() + gap, box.y, box.width, box.height};
   const Rect* best = nullptr;
   float nearest = 0;
-  for (const auto& [at, reach] : {std::pair(&up, box.height + kLabelGap), std::pair(&left, box.width / 2 + kLabelGap),
-                                  std::pair(&right, box.width / 2 + kLabelGap)}) {
+  for (const auto& [at, reach] : {std::pair(&up, box.height + gap), std::pair(&left, box.width / 2 + gap),
+                                  std::pair(&right, box.width / 2 + gap)}) {
     const float way = std::abs(at->x - box.x) + std::abs(at->y - box.y);
-    if (way > reach || (best && way >= nearest) || figures.FirstCovered(*at) || drops.FirstCovered(*at)) continue;
+    if (way > reach || (best && way >= nearest) || FirstCovered(*at, figures_) || FirstCovered(*at, drops_)) continue;
     best = at;
     nearest = way;
   }
   return best ? *best : box;
 }
 
-}  // namespace
+// The first label placed so far that the box would cover.
+const LabelStack::Entry* LabelStack::FirstCovered(const Rect& box, const Grid& grid) const {
+  const Entry* covered = nullptr;
+  grid.ForEachNear(box, [&](int slot) {
+    if (Covers(box, entries_[slot].placed)) covered = &entries_[slot];
+    return covered != nullptr;
+  });
+  return covered;
+}
 
-void StackLabels(const std::vector<SceneObj*>& objs) {
-  const Size screen = HandleRenderUnit().GetSize();
-  // A label just off the screen may still push one on it.
-  const Rect seen{-screen.width / 2, -screen.height / 2, screen.width * 2, screen.height * 2};
-  const float camera_scale = HandleRenderUnit().GetCoreScene().getCameraScale();
-  std::vector<Label> figures, drops;
-  for (SceneObj* obj : objs) {
-    if (obj->IsRemoved()) continue;
-    DrawObj& model = obj->GetModel();
-    const Rect box = model.GetLabelBox();
-    if (box.IsEmpty() || !box.Intersects(seen)) {
-      model.SetLabelShift({});
-      model.SetLabelsShown(true);
-      continue;
+Rect LabelStack::OnScreen(const Rect& map_box) const {
+  return {origin_.x + map_box.x * scale_, origin_.y + map_box.y * scale_, map_box.width * scale_,
+          map_box.height * scale_};
+}
+
+// A name that a control of the HUD would cut is not shown at all, rather than in pieces.
+void LabelStack::CheckHud(int slot) {
+  Entry& entry = entries_[slot];
+  bool shown = true;
+  if (!entry.placed.IsEmpty()) {
+    const Rect box = OnScreen(entry.placed);
+    shown = !hud_cells_.Cuts(box);
+  }
+  entry.model->SetLabelsShown(shown);
+  if (!shown && !entry.hidden) hidden_.push_back(slot);
+  entry.hidden = !shown;
+}
+
+// After the camera or the HUD moved: the labels hidden so far, and those now under a control.
+void LabelStack::CheckHudAll() {
+  std::vector<int> again = std::exchange(hidden_, {});
+  // Those that gave up in a throng are in no column.
+  again.insert(again.end(), throng_.begin(), throng_.end());
+  for (const Rect& control : hud_) {
+    const Rect on_map{(control.x - origin_.x) / scale_, (control.y - origin_.y) / scale_, control.width / scale_,
+                      control.height / scale_};
+    if (!IsFinite(on_map)) continue;
+    for (const Grid* grid : {&figures_, &drops_}) {
+      grid->ForEachNear(on_map, [&](int slot) {
+        again.push_back(slot);
+        return false;
+      });
     }
-    (obj->GetType() == SceneObjType::FallItem ? drops : figures).push_back({&model, box, model.GetPos()});
   }
-  // Lower on the screen is nearer; the order of figures on one row stays the same from frame to frame.
-  for (std::vector<Label>* labels : {&figures, &drops}) {
-    std::ranges::sort(*labels, [](const Label& a, const Label& b) {
-      return a.foot.y != b.foot.y ? a.foot.y < b.foot.y : a.foot.x < b.foot.x;
-    });
-  }
-
-  const std::vector<Rect> hud = HudControls(screen);
-  const auto place = [&](const Label& label, const Rect& box, Placed& placed) {
-    placed.Add(box);
-    label.model->SetLabelShift((box.Origin() - label.box.Origin()) / camera_scale);
-    // A name that a control of the HUD would cut is not shown at all, rather than in pieces.
-    label.model->SetLabelsShown(std::ranges::none_of(hud, [&](const Rect& control) { return Covers(box, control); }));
-  };
-  // The figures' names and bars are drawn over the drops' names (these lie in the drops' own layer), so each stacks
-  // among its own kind: a heap of drops keeps its names beside the drops, and a figure's name stays over the figure.
-  Placed placed_figures, placed_drops;
-  for (const Label& label : figures) place(label, placed_figures.Stack(label.box), placed_figures);
-  for (const Label& label : drops) {
-    const Rect stacked = placed_drops.Stack(label.box);
-    place(label, BesideFigures(stacked, placed_figures, placed_drops), placed_drops);
+  std::ranges::sort(again);
+  again.erase(std::unique(again.begin(), again.end()), again.end());
+  for (const int slot : again) entries_[slot].hidden = false;
+  for (const int slot : again) {
+    if (entries_[slot].model) CheckHud(slot);
   }
 }
 

@@ -50,6 +50,7 @@ Scene::Scene()
       camera_(std::make_unique<SceneCamera>(*this)),
       touch_(std::make_unique<SceneTouch>(*this)),
       drop_flight_(std::make_unique<DropFlight>(*this)),
+      label_stack_(std::make_unique<LabelStack>()),
       messages_(ListenToSceneMessages(*this, *areas_)) {
   main_role_ = std::make_shared<MainRole>(GameVoManager::Instance().ShareMainRoleVo());
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
@@ -81,7 +82,7 @@ void Scene::Update(double now, double elapsed) {
   }
   is_in_update_ = false;
   for (const ObjId obj_id : std::exchange(delayed_deletions_, {})) DeleteObj(obj_id);
-  if (is_create_main_role_) StackLabels(GetObjList());
+  if (is_create_main_role_) label_stack_->Update(GetObjList());
 
   bool view_changed = camera_->StepZoom(elapsed);
   const Tile tile = main_role_->GetLogicPos();

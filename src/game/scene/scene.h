@@ -16,6 +16,7 @@ namespace tavo {
 
 class BaseSceneLogic;
 class DropFlight;
+class LabelStack;
 class SceneAreas;
 class SceneCamera;
 class SceneShield;
@@ -72,6 +73,7 @@ class Scene : public Listener, public Singleton<Scene> {
   SceneCamera& Camera() const { return *camera_; }
   SceneTouch& Touches() const { return *touch_; }
   DropFlight& Drops() const { return *drop_flight_; }
+  const LabelStack& Labels() const { return *label_stack_; }
   // Makes the decorations that have come into view and deletes those that have left it.
   void CheckClientObj();
 
@@ -194,6 +196,7 @@ class Scene : public Listener, public Singleton<Scene> {
   std::unique_ptr<SceneCamera> camera_;
   std::unique_ptr<SceneTouch> touch_;
   std::unique_ptr<DropFlight> drop_flight_;
+  std::unique_ptr<LabelStack> label_stack_;
   std::shared_ptr<void> messages_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/scene/board/role_name_board.h"
 #include "game/scene/board/title_board.h"
 #include "game/scene/draw_obj.h"
+#include "game/scene/label_stack.h"
 #include "game/scene/scene_text.h"
 #include "gameui/board/hp_mp_board.h"
 #include "host/file_utils.h"
@@ -265,6 +266,28 @@ TEST_F(BoardsTest, TheNamesOfFiguresSideBySideStackRatherThanLieOnOneAnother) {
   }
 }
 
+// Two figures on one tile: both names show, one over the other, and so they stay as the front one steps away and back.
+// The tile lies below the role, in the open: higher up the lifted name would run under the activity icons, and is
+// hidden whole there (see the map corner's test below).
+TEST_F(BoardsTest, TwoFiguresOnOneTileShowBothNamesOneOverTheOther) {
+  Wait(0.5);
+  Role& first = AddRoleNearMe({3, -2});
+  Role& second = AddRoleNearMe({3, -2});
+  Wait(0.1);
+  for (const int round : {0, 1}) {
+    ASSERT_EQ(first.GetLogicPos(), second.GetLogicPos());
+    EXPECT_FALSE(ShownLabels(first).empty()) << round;
+    EXPECT_FALSE(ShownLabels(second).empty()) << round;
+    EXPECT_FALSE(LieOnEachOther(first, second)) << round;
+    EXPECT_NE(first.GetModel().GetLabelLift(), second.GetModel().GetLabelLift()) << round;
+    first.SetLogicPos(first.GetLogicPos() + Tile{8, 0});
+    Wait(0.1);
+    EXPECT_EQ(second.GetModel().GetLabelLift(), 0) << "alone on its tile";
+    first.SetLogicPos(second.GetLogicPos());
+    Wait(0.1);
+  }
+}
+
 // A common monster is named only once it is tapped, long after its body's animation set its height: its name stands
 // over its HP bar all the same, not on it.
 TEST_F(BoardsTest, AMonsterNamedWhenTappedShowsItsNameAboveItsBar) {
@@ -297,6 +320,41 @@ void BringLabelsTo(PlayingTest& test, Character& figure, Vec2 point) {
                                                    static_cast<int>(std::lround(miss.y / SCENE_TILE_HEIGHT))});
     test.Wait(0.05);
   }
+}
+
+// The labels are placed again only in a frame in which something moved or changed, and a label's box is measured
+// again only when the label changes: a crowd that stands costs nothing, and a step costs no measuring.
+TEST_F(BoardsTest, LabelsAreStackedAgainOnlyWhenAFigureMovesOrItsLabelsChange) {
+  Wait(0.5);
+  Role& beside = AddRoleNearMe({1, 0});
+  Role& behind = AddRoleNearMe({2, 1});
+  Role& aside = AddRoleNearMe({-8, 4});
+  Wait(0.2);
+  const LabelStack& labels = Scene::Instance().Labels();
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_EQ(labels.GetRestacked(), 0) << "nothing moved";
+  EXPECT_EQ(labels.GetRemeasured(), 0);
+  ASSERT_GT(behind.GetModel().GetLabelLift(), 0);
+
+  aside.SetLogicPos(aside.GetLogicPos() + Tile{0, 1});
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_EQ(labels.GetRestacked(), 1) << "far from the others, a step places only its own labels again";
+  EXPECT_EQ(labels.GetRemeasured(), 0) << "a step moves the labels as they are";
+
+  // A new line is a change of the labels, and lifts the names behind them higher.
+  const float lift = behind.GetModel().GetLabelLift();
+  beside.SetGuildName("青龙会");
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_EQ(labels.GetRemeasured(), 1);
+  EXPECT_GT(behind.GetModel().GetLabelLift(), lift);
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_EQ(labels.GetRestacked(), 0);
+
+  // The one in front steps away: the one behind comes down towards its own figure.
+  const float higher = behind.GetModel().GetLabelLift();
+  beside.SetLogicPos(beside.GetLogicPos() + Tile{8, 0});
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_LT(behind.GetModel().GetLabelLift(), higher);
 }
 
 TEST_F(BoardsTest, ANameThatTheMapCornerWouldCutIsHiddenWholeUntilItStandsClear) {
