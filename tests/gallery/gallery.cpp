@@ -798,24 +798,27 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"}},
       {std::regex("HhjdTeam.*"),
        {"@bots", "@bot s1.紫烟 fbcreate 4", "@bot s1.青锋 fbjoin 4 s1.紫烟", "@bot s1.小白 fbcreate 4"}},
-      // Six floors open the exchanges of the first floors; two runes worn make those of their types below surplus.
+      // The handbook window's tabs show one role, whichever of them a walk starts on: its cards activated in every
+      // series, two runes worn on the six floors of the tower that open them, and star souls worn, which all add to
+      // its power. The souls put on play their effects for a while.
+      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen"),
+       .gm_lines = {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1",
+                    "@card 6 1 1", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"},
+       .requests = &SampledGallery::WearStarSouls,
+       .settle_seconds = 3},
+      // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
+      // surplus.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
-        "@additem 2653 20"}},
+       {"@additem 2563", "@additem 2599", "@additem 2564", "@additem 2653 20"}},
       // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
       // picker opens over the page as a player who has surplus runes opens it, their row above the list.
       {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
-      // Cards activated in every series, and cards, star souls and appearances to decompose.
-      {std::regex("CardHandlebook#(CardView|Descompose).*"),
-       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
-        "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
-      // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day and the
-      // first rebirth circle on; the souls put on play their effects for a while.
-      {.links = std::regex("CardHandlebook#Horoscope.*"),
-       .gm_lines = {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5",
-                    "@additem 6523 12"},
-       .requests = &SampledGallery::WearStarSouls,
-       .settle_seconds = 3},
+      // Cards, star souls and appearances to decompose.
+      {std::regex("CardHandlebook#(CardView|Descompose).*"), {"@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
+      // Spare star souls, and the material that turns the worn orange one red from the third day and the first
+      // rebirth circle on.
+      {std::regex("CardHandlebook#Horoscope.*"),
+       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
       {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own.
@@ -1200,25 +1203,36 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
 }
 
-// The role window's pages show one role: each page's set-up leaves its circle, level, guild and power as the first
-// page shows them, and what the bottom row shows worn there is worn on every page.
-TEST_F(SampledGallery, TheRoleWindowShowsOneRoleOnEveryPage) {
-  std::optional<RoleState> first;
-  for (const char* page : {"Intro", "Chuanshi", "LuxuryEquip", "Rexue", "MagicEquip", "Shashen", "Soaring"}) {
-    const std::string link = std::string("Role#RoleInfoList#") + page;
-    SCOPED_TRACE(link);
-    Prepare(link);
-    ViewDef(link).Open();
-    Wait(1);
-    const RoleState shown = StateOfTheRole();
-    if (!first) first = shown;
-    EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild, shown.power),
-              std::tuple(first->circle, first->level, first->guild, first->power));
-    EXPECT_THAT(Texts(), Has("2转"));
-    ViewManager::Instance().CloseAllView();
-    Wait(0.3);
+// A window's pages show one role: each page's set-up leaves its circle, level, guild and power as the window's first
+// page shows them, whichever page a walk starts on. The role window's bottom row shows worn what the ring and the
+// kill-array windows show.
+TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
+  const std::vector<std::vector<std::string>> windows = {
+      {"Role#RoleInfoList#Intro", "Role#RoleInfoList#Chuanshi", "Role#RoleInfoList#LuxuryEquip",
+       "Role#RoleInfoList#Rexue", "Role#RoleInfoList#MagicEquip", "Role#RoleInfoList#Shashen",
+       "Role#RoleInfoList#Soaring"},
+      {"CardHandlebook#CardView#DaibuCar", "CardHandlebook#BattleFuwen#FuwenEquip",
+       "CardHandlebook#Horoscope#HoroscopeView", "CardHandlebook#Descompose"},
+  };
+  for (const std::vector<std::string>& pages : windows) {
+    std::optional<RoleState> first;
+    for (const std::string& link : pages) {
+      SCOPED_TRACE(link);
+      Prepare(link);
+      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+      ViewDef(link).Open();
+      Wait(1);
+      const RoleState shown = StateOfTheRole();
+      if (!first) first = shown;
+      EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild, shown.power),
+                std::tuple(first->circle, first->level, first->guild, first->power));
+      if (link.starts_with("Role#")) {
+        EXPECT_THAT(Texts(), Has("2转"));
+      }
+      ViewManager::Instance().CloseAllView();
+      Wait(0.3);
+    }
   }
-  // The bottom row: the special rings and the kill-array pieces that their own windows show.
   EXPECT_EQ(SpecialRingData::GetSpecialRing(SpecialRingData::LEFT_HAND).size(), 3u);
   EXPECT_EQ(SpecialRingData::GetSpecialRing(SpecialRingData::RIGHT_HAND).size(), 3u);
   for (const int slot : {EquipSlot::itKillArrayShaPos, EquipSlot::itKillArrayMostPos, EquipSlot::itKillArrayRobberyPos,
