@@ -908,9 +908,12 @@ const std::vector<Before>& WhatHappensBefore() {
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},
-      // The role has cleared five floors of the trial and practised there for three hours. It is no noble, as the
-      // noble pages show it.
-      {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 2},
+      // A noble of the second grade has cleared five floors of the trial and practised there for three hours: a
+      // role of no grade keeps no hours of practice.
+      // The grade's rise in power has shown before the win, whose count would otherwise end under it.
+      {.links = std::regex("Trial(Win|Tip)"),
+       .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
+       .settle_seconds = 5},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows.
