@@ -88,5 +88,7 @@ void UseItems(GameServer& server, Role& role, int item_id, int64_t count);
 const std::map<int, ItemDataWrapper>& WornEquipment(Role& role);
 // Puts an instance that lies nowhere on, in the hand that its `hand_pos` names. Answers the piece that it replaces.
 std::optional<ItemDataWrapper> Wear(GameServer& server, Role& role, ItemDataWrapper piece);
+// Puts a killing-god piece that lies nowhere on its slot, in the hand that `hand_pos` names; false for no such piece.
+bool WearShashen(GameServer& server, Role& role, ItemDataWrapper piece);
 
 }  // namespace tavo::sandbox

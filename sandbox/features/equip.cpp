@@ -89,16 +89,24 @@ void TakeOff(GameServer& server, Role& role, ItemSeries series) {
   OnSlotChange(server, role, slot);
 }
 
+std::optional<int> ShashenSlotOf(const ItemConfig& config, int hand_pos) {
+  return ShashenSlotModel::GetShashenSlot({config.type, config.stype.value_or(0)}, hand_pos);
+}
+
+void PutShashenOn(GameServer& server, Role& role, int slot, ItemDataWrapper piece) {
+  Pieces& worn = role.State<Worn>().shashen;
+  if (const auto replaced = Remove(worn, slot)) PutStack(role, *replaced, ItemGetType::TakeOffItem);
+  worn[slot] = std::move(piece);
+  role.Send(SCFitOutShashenEquip{.slot = slot, .equip = worn[slot]});
+  RefreshAttrs(server, role);
+}
+
 void PutOnShashen(GameServer& server, Role& role, const CSFitOutShashenEquipReq& request) {
   const ItemConfig* config = Wearable(server, role, request.series);
   if (!config) return;
-  const auto slot = ShashenSlotModel::GetShashenSlot({config->type, config->stype.value_or(0)}, request.hand_pos);
+  const auto slot = ShashenSlotOf(*config, request.hand_pos);
   if (!slot) return;
-  Pieces& worn = role.State<Worn>().shashen;
-  if (const auto replaced = Remove(worn, *slot)) PutStack(role, *replaced, ItemGetType::TakeOffItem);
-  worn[*slot] = *TakeStack(role, request.series);
-  role.Send(SCFitOutShashenEquip{.slot = *slot, .equip = worn[*slot]});
-  RefreshAttrs(server, role);
+  PutShashenOn(server, role, *slot, *TakeStack(role, request.series));
 }
 
 void TakeOffShashen(GameServer& server, Role& role, int slot) {
@@ -133,6 +141,12 @@ std::optional<ItemDataWrapper> Wear(GameServer& server, Role& role, ItemDataWrap
   return replaced;
 }
 
+bool WearShashen(GameServer& server, Role& role, ItemDataWrapper piece) {
+  const auto slot = ShashenSlotOf(GetItemConfig(server, piece.item_id), piece.hand_pos);
+  if (slot) PutShashenOn(server, role, *slot, std::move(piece));
+  return slot.has_value();
+}
+
 void InstallEquip(GameServer& server) {
   AddAttrSource(server, [&](Role& role) { return EquipmentAttrs(server, role); });
 
@@ -145,6 +159,18 @@ void InstallEquip(GameServer& server) {
     PutStack(role, piece);
     PutOn(server, role, CSFitOutEquipReq{.series = piece.series});
     if (FindStack(role, piece.series)) Log("[sandbox] {} cannot wear {}", role.name, piece.item_id);
+  });
+  // The worn pieces of that id come off and are gone, as if they had never been put on.
+  server.Gm("unwear ID", [&](Role& role, const GmArgs& args) {
+    Pieces& worn = role.State<Worn>().equipment;
+    const int item_id = static_cast<int>(args.Int(0));
+    for (auto it = worn.begin(); it != worn.end();) {
+      const auto [slot, piece] = *it++;
+      if (piece.item_id != item_id) continue;
+      role.Send(SCTakeOffOneEquip{.series = piece.series});
+      worn.erase(slot);
+      OnSlotChange(server, role, slot);
+    }
   });
   server.On<CSFitOutShashenEquipReq>(
       [&](Role& role, const CSFitOutShashenEquipReq& request) { PutOnShashen(server, role, request); });

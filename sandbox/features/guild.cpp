@@ -166,7 +166,8 @@ class GuildRules {
 
   const GuildConfigTable& Cfg() { return server_.Tables().Keep(GuildConfig); }
 
-  // The scripted players' guilds stand from the start; the players take their places once they are in the world.
+  // The scripted players' guilds stand from the start; the players take their places once they are in the world:
+  // s1.青锋 leads 青龙会 with s1.小白 as his deputy, s1.紫烟 leads 紫云阁.
   Guilds& All() {
     Guilds& guilds = server_.State<Guilds>();
     if (!guilds.seeded) {
@@ -176,9 +177,9 @@ class GuildRules {
       guilds.by_id[1].leader_name = "s1.青锋";
       guilds.by_id[2].leader_name = "s1.紫烟";
     }
-    Place(guilds, "青龙会", "s1.青锋", true);
-    Place(guilds, "青龙会", "s1.小白", false);
-    Place(guilds, "紫云阁", "s1.紫烟", true);
+    Place(guilds, "青龙会", "s1.青锋", GUILD_LEADER);
+    Place(guilds, "青龙会", "s1.小白", GUILD_ASSIST_LEADER);
+    Place(guilds, "紫云阁", "s1.紫烟", GUILD_LEADER);
     return guilds;
   }
 
@@ -620,7 +621,8 @@ class GuildRules {
     guild.boss_damage[stage][striker] += damage;
   }
 
-  void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, bool leads) {
+  void Place(Guilds& guilds, const std::string& guild_name, const std::string& role_name, SOCIAL_MASK_DEF post) {
+    const bool leads = post == GUILD_LEADER;
     Role* role = server_.FindRole(role_name);
     if (!role || role->Get(OBJ_ATTR::ACTOR_GUILD_ID) > 0 || role->State<GuildPlace>().placed) return;
     role->State<GuildPlace>().placed = true;
@@ -628,7 +630,7 @@ class GuildRules {
       if (guild.name != guild_name) continue;
       guild.members.push_back(role->id);
       role->Set(OBJ_ATTR::ACTOR_GUILD_ID, id);
-      SetPost(*role, leads ? GUILD_LEADER : GUILD_COMMON);
+      SetPost(*role, post);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
       // The first guild's members killed the first stage of the guild boss together, and have struck the second.

@@ -30,6 +30,7 @@
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
@@ -44,6 +45,7 @@
 #include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
+#include "game/special_ring/special_ring_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
@@ -54,6 +56,8 @@
 #include "host/util_ex.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
+#include "sandbox/game_server.h"
+#include "sandbox/inventory.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
@@ -190,26 +194,67 @@ void Gallery::SavePicture(const std::string& path) {
   SaveScreen(path);
 }
 
+namespace {
+
+// What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
+// and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, and three special
+// rings on each hand whose spirits it has raised. The luxury pieces want the sixth circle, which the role has not
+// reached.
+void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
+  const auto piece = [&](int item_id, int hand = 0) {
+    ItemDataWrapper made = sandbox::NewItem(server, item_id, 1, 1);
+    made.hand_pos = hand;
+    return made;
+  };
+  for (const int item_id : {4, 7005, 7013, 7023, 7033, 7043, 7053, 7063, 7651, 7652, 7653, 7654, 1051, 1101, 1151, 7861,
+                            7862, 7863, 7864}) {
+    sandbox::Wear(server, role, piece(item_id));
+  }
+  for (const int item_id : {7033, 7043}) sandbox::Wear(server, role, piece(item_id, 1));
+  // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
+  // last three.
+  for (const int item_id : {7401, 7402, 7403, 7409, 7410, 7417, 7418, 7422, 7423, 7428, 7429}) {
+    sandbox::WearShashen(server, role, piece(item_id));
+  }
+  for (const char* line : {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
+                           "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7"}) {
+    server.RunGm(role, line);
+  }
+}
+
+}  // namespace
+
 void Gallery::SetUp() {
-  ASSERT_TRUE(Play());
+  ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) { DressTheRole(server(), role); }}));
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
   Gm("@circle 2");
   Gm("@level 80");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
-  // The role is a member of 青龙会, the guild of two of them, on every page: its own, its team's, the rankings'. It
-  // joined a while ago: the word of its joining has faded.
-  if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0) {
-    GuildCtrl::SubmitJoinGuildReq(1);
-    RunUntil([this] { return Shows("你已成功加入行会青龙会"); }, 2);
-    RunUntil([this] { return !Shows("你已成功加入行会青龙会"); }, 10);
-  }
+  JoinTheGuild();
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
   Wait(1);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
+}
+
+void Gallery::JoinTheGuild() {
+  // The role is a member of 青龙会, the guild of two of them, on every page: its own, its team's, the rankings'. It
+  // joined a while ago: the word of its joining has faded.
+  if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0) return;
+  GuildCtrl::SubmitJoinGuildReq(1);
+  RunUntil([this] { return Shows("你已成功加入行会青龙会"); }, 2);
+  RunUntil([this] { return !Shows("你已成功加入行会青龙会"); }, 10);
+}
+
+Gallery::RoleState Gallery::StateOfTheRole() {
+  const RoleData& role = RoleData::Instance();
+  return {.circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
+          .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
+          .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
+          .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER)};
 }
 
 void Gallery::TearDown() {
@@ -621,6 +666,9 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"VipBoss", "Vip"},
 };
 
+// The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
+constexpr std::string_view kGuildlessPage = "Guild#GuildJoinList";
+
 // The activity that a page of an activity window, or a window of its own, shows: the server opens it only when asked.
 std::optional<std::string> ActivityOfPage(const std::string& link) {
   // A window of activities shows, as a player finds it, one that is open: its icon shows only while it has one.
@@ -639,11 +687,14 @@ class SampledGallery : public Gallery {
  public:
   // Gives what happens before each page once, before the first page that it fills.
   void Prepare(const std::string& link);
+  // Takes away after a page what its preparation gave it for its walk only.
+  void Undo(const std::string& link);
 
   // The role's own requests before some pages.
   void JoinTeam();              // a team with one of the others
   void ForgetTheChat();         // the lines of every tab of the chat, which the others then say again
   void HearOfTheGuildBoss();    // of the guild whose members have struck it
+  void LeaveTheGuild();         // for the page of a role of no guild
   void TurnTheWelfareWheel();   // twice: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
@@ -660,7 +711,6 @@ class SampledGallery : public Gallery {
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
-  void WearKillingGodPieces();  // pieces of each of the five killing-god sets
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
 
@@ -682,6 +732,9 @@ struct Before {
   bool each_page = false;
   // For the answers, and for what the lines gave to have flown to the bag.
   double settle_seconds = 0.5;
+  // A page that shows what the role cannot have, such as the luxury pieces that want the sixth circle, has it for
+  // its own walk only: these lines take it away after the walk, before every page that matches.
+  std::vector<std::string> undo_lines;
 };
 
 std::vector<std::string> BotDraws(int act_id) {
@@ -691,6 +744,13 @@ std::vector<std::string> BotDraws(int act_id) {
   }
   return lines;
 }
+
+const Before kWithTheLuxuryPieces = {
+    .links = std::regex("CrossBoss#LuxuryEquipCompose#.*|Equipment#Apotheosis#Hao"),
+    .gm_lines = {"@circle 6", "@wear 1353", "@wear 1401", "@wear 1451", "@heal"},
+    .each_page = true,
+    .settle_seconds = 3,
+    .undo_lines = {"@unwear 1353", "@unwear 1401", "@unwear 1451", "@circle 2", "@heal"}};
 
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
@@ -705,12 +765,11 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
-      // A role at level 80 wears the iron pieces and carries what its levels brought: the steel pieces it has outgrown,
-      // which the recycle takes, soul stones, battle runes and star souls, so that every tab of the bag has its rows.
+      // The role carries what its levels brought: the steel pieces it has outgrown, which the recycle takes, soul
+      // stones, battle runes and star souls, so that every tab of the bag has its rows.
       {std::regex("MainBagView.*"),
-       {"@wear 4", "@wear 7005", "@wear 7013", "@wear 7023", "@additem 3", "@additem 7003", "@additem 7012",
-        "@additem 7022", "@additem 5001 3", "@additem 5016 2", "@additem 2563", "@additem 2599", "@additem 6601",
-        "@additem 6602"}},
+       {"@additem 3", "@additem 7003", "@additem 7012", "@additem 7022", "@additem 5001 3", "@additem 5016 2",
+        "@additem 2563", "@additem 2599", "@additem 6601", "@additem 6602"}},
       // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
       {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
       // Scripted players have drawn on the wheels that keep a record.
@@ -721,6 +780,7 @@ const std::vector<Before>& WhatHappensBefore() {
       // Scripted players have sent red packets to the whole server.
       {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      {.links = std::regex(std::string(kGuildlessPage)), .requests = &SampledGallery::LeaveTheGuild, .each_page = true},
       // The role is an officer whom a player of no guild has asked to join.
       {std::regex("Guild#GuildView#GuildJoinReqList"),
        {"@guildpost 5", "@bot s1.玄机 online", "@bot s1.玄机 guildapply", "@bot s1.玄机 offline"}},
@@ -731,10 +791,6 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      // The role wears pieces of every kind that god casting raises (the luxury ones want the sixth circle).
-      {std::regex("Equipment#Apotheosis#.*"),
-       {"@circle 6", "@wear 7651", "@wear 7652", "@wear 7861", "@wear 7862", "@wear 1351", "@wear 1401", "@wear 1051",
-        "@wear 1101"}},
       {std::regex("Investment#.*"), {"@turnbel score 100"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
@@ -742,24 +798,27 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"}},
       {std::regex("HhjdTeam.*"),
        {"@bots", "@bot s1.紫烟 fbcreate 4", "@bot s1.青锋 fbjoin 4 s1.紫烟", "@bot s1.小白 fbcreate 4"}},
-      // Six floors open the exchanges of the first floors; two runes worn make those of their types below surplus.
+      // The handbook window's tabs show one role, whichever of them a walk starts on: its cards activated in every
+      // series, two runes worn on the six floors of the tower that open them, and star souls worn, which all add to
+      // its power. The souls put on play their effects for a while.
+      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen"),
+       .gm_lines = {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1",
+                    "@card 6 1 1", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"},
+       .requests = &SampledGallery::WearStarSouls,
+       .settle_seconds = 3},
+      // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
+      // surplus.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1", "@additem 2563", "@additem 2599", "@additem 2564",
-        "@additem 2653 20"}},
+       {"@additem 2563", "@additem 2599", "@additem 2564", "@additem 2653 20"}},
       // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
       // picker opens over the page as a player who has surplus runes opens it, their row above the list.
       {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
-      // Cards activated in every series, and cards, star souls and appearances to decompose.
-      {std::regex("CardHandlebook#(CardView|Descompose).*"),
-       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1",
-        "@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
-      // Star souls worn, spare ones, and the material that turns the worn orange one red from the third day and the
-      // first rebirth circle on; the souls put on play their effects for a while.
-      {.links = std::regex("CardHandlebook#Horoscope.*"),
-       .gm_lines = {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5",
-                    "@additem 6523 12"},
-       .requests = &SampledGallery::WearStarSouls,
-       .settle_seconds = 3},
+      // Cards, star souls and appearances to decompose.
+      {std::regex("CardHandlebook#(CardView|Descompose).*"), {"@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
+      // Spare star souls, and the material that turns the worn orange one red from the third day and the first
+      // rebirth circle on.
+      {std::regex("CardHandlebook#Horoscope.*"),
+       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
       {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
       {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own.
@@ -772,23 +831,21 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@bot s1.紫烟 consign 7101 60", "@bot s1.小白 consign 5940 20", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
-      // Handed-down and warm-blood pieces worn, their steel grain and injected soul raised some levels, and the
+      // The steel grain and injected soul of the handed-down and warm-blood pieces raised some levels, and the
       // stones of the next level in the bag.
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
-       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654", "@wear 1051", "@wear 1101", "@wear 1151",
-                    "@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
+       .gm_lines = {"@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
        .settle_seconds = 3},
-      // Three rings on each hand, their spirits raised, and the stones of the next level.
+      // The stones of the rings' next level.
       {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
-       .gm_lines = {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
-                    "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7", "@additem 7892 5"},
+       .gm_lines = {"@additem 7892 5"},
        .settle_seconds = 3},
       // The rebirths open the wing pieces of the warm-blood gear: the role has composed the first
-      // piece of each wing group (the second slot offers its compose), wears the four kill-array pieces and the
-      // battle pet of the second stage the bronze bell; the material of each page's next step is in the bag.
+      // piece of each wing group (the second slot offers its compose), and the battle pet of the second stage wears
+      // the bronze bell; the material of each page's next step is in the bag.
       {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
-       .gm_lines = {"@wear 7861", "@wear 7862", "@wear 7863", "@wear 7864", "@additem 7851 3", "@additem 7852 20",
-                    "@additem 7853 10", "@herolevel 11", "@heroequip 7501", "@additem 7854 20"},
+       .gm_lines = {"@additem 7851 3", "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501",
+                    "@additem 7854 20"},
        .requests = &SampledGallery::ComposeWingPieces,
        .settle_seconds = 3},
       // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
@@ -802,11 +859,13 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@herolevel 11", "@heroequip 7501", "@heroequip 7502", "@heroequip 7503", "@heroequip 7505",
                     "@heroequip 7506", "@heroequip 7507", "@additem 7520 6"},
        .settle_seconds = 3},
-      // The sixth circle wears the luxury pieces, whose xinfa has risen some levels; the material is in the bag.
-      {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView"),
-       .gm_lines = {"@circle 6", "@wear 1353", "@wear 1401", "@wear 1451", "@haoxinfa 1 12", "@haoxinfa 2 4",
-                    "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
+      // The luxury xinfa has risen some levels, and its material is in the bag.
+      {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
+       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
        .settle_seconds = 3},
+      // The pages of the luxury pieces worn, which cover the HUD, show them on the sixth circle that they want, for
+      // their own walks: the role is on its second again after each, wearing none.
+      kWithTheLuxuryPieces,
       // The first rank taken, and the war souls of the next in the bag.
       {.links = std::regex("DeifyMain.*"),
        .gm_lines = {"@additem 507 10"},
@@ -836,9 +895,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // first stage, where the walk of the upgrade page would otherwise press 激活 between the door it pictured and
       // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
       {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
-      // The god furnace's feed: weapons of the fifth and sixth circles in the bag, below the one of the seventh worn.
+      // The god furnace's feed: weapons of the first three circles in the bag, below the worn one.
       {.links = std::regex("GodFurnaceBackPackView"),
-       .gm_lines = {"@circle 7", "@wear 12", "@additem 10", "@additem 11", "@additem 10"},
+       .gm_lines = {"@additem 900", "@additem 901", "@additem 902", "@additem 900"},
        .settle_seconds = 3},
       // The trial's results show where a player meets them, back in the town among the houses, not in the mine
       // that the dig-ore page's walk left the role in.
@@ -849,7 +908,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},
-      // A noble of the second grade has cleared five floors of the trial and practised there for three hours.
+      // A noble of the second grade has cleared five floors of the trial and practised there for three hours: a
+      // role of no grade keeps no hours of practice.
       // The grade's rise in power has shown before the win, whose count would otherwise end under it.
       {.links = std::regex("Trial(Win|Tip)"),
        .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
@@ -865,24 +925,6 @@ const std::vector<Before>& WhatHappensBefore() {
       // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
       // show.
       {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
-      // The role window's handed-down page shows the four first-grade pieces that the role wears there.
-      {.links = std::regex("Role#RoleInfoList#Chuanshi"),
-       .gm_lines = {"@wear 7651", "@wear 7652", "@wear 7653", "@wear 7654"},
-       .settle_seconds = 3},
-      // The role window's luxury and warm-blood pages show what the role wears there: at the sixth circle, which the
-      // luxury pieces want, a piece of each luxury kind, and three warm-blood pieces. The role has worn them a while,
-      // so its life has come back to the maximum that they raised.
-      {.links = std::regex("Role#RoleInfoList#(LuxuryEquip|Rexue)"),
-       .gm_lines = {"@circle 6", "@wear 1351", "@wear 1401", "@wear 1451", "@wear 1475", "@wear 1476", "@wear 1477",
-                    "@wear 1478", "@wear 1479", "@wear 1480", "@wear 1481", "@wear 1482", "@wear 1051", "@wear 1101",
-                    "@wear 1151", "@heal"},
-       .settle_seconds = 3},
-      // The pages after them show the role at its own circle again.
-      {.links = std::regex("Role#RoleInfoList#MagicEquip"), .gm_lines = {"@circle 2"}, .settle_seconds = 3},
-      // The role wears pieces of the five killing-god sets, which the role window's last two pages show.
-      {.links = std::regex("Role#RoleInfoList#(Shashen|Soaring)"),
-       .requests = &SampledGallery::WearKillingGodPieces,
-       .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -915,6 +957,14 @@ void SampledGallery::Prepare(const std::string& link) {
   }
 }
 
+void SampledGallery::Undo(const std::string& link) {
+  for (const Before& before : WhatHappensBefore()) {
+    if (before.undo_lines.empty() || !std::regex_match(link, before.links)) continue;
+    for (const std::string& line : before.undo_lines) Gm(line);
+    Wait(before.settle_seconds);
+  }
+}
+
 // A press on an earlier page, such as a boss's 挑战, may have taken the role into a fight that it lost, and the walk
 // closed the revive dialog: the role comes back at the revive point, as a player does with the dialog's button, and
 // returns to its place among the houses, so that the HUD behind the next page shows a living role.
@@ -931,15 +981,6 @@ void SampledGallery::ComeBackToLife() {
 
 void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
 
-void SampledGallery::WearKillingGodPieces() {
-  // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
-  // last three.
-  for (const int piece : {7401, 7402, 7403, 7409, 7410, 7417, 7418, 7422, 7423, 7428, 7429}) {
-    EquipCtrl::SendFitOutShashenEquip(Give(piece).series, 0);
-    Wait(0.2);
-  }
-}
-
 void SampledGallery::ForgetTheChat() {
   for (int tab = 1; tab <= 6; ++tab) {
     if (ChatChannel* channel = ChatData::Instance().GetChannel(ChatView::DisplayChannel(tab)))
@@ -948,6 +989,13 @@ void SampledGallery::ForgetTheChat() {
 }
 
 void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
+
+void SampledGallery::LeaveTheGuild() {
+  GuildCtrl::LeaveGuild();
+  RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0; }, 2);
+  // Until the word of the leaving has faded.
+  RunUntil([] { return !FloatingNoticeShown(); }, 5);
+}
 
 void SampledGallery::TurnTheWelfareWheel() {
   WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
@@ -1158,13 +1206,56 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
 }
 
+// A window's pages show one role: each page's set-up leaves its circle, level, guild and power as the window's first
+// page shows them, whichever page a walk starts on. The role window's bottom row shows worn what the ring and the
+// kill-array windows show.
+TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
+  const std::vector<std::vector<std::string>> windows = {
+      {"Role#RoleInfoList#Intro", "Role#RoleInfoList#Chuanshi", "Role#RoleInfoList#LuxuryEquip",
+       "Role#RoleInfoList#Rexue", "Role#RoleInfoList#MagicEquip", "Role#RoleInfoList#Shashen",
+       "Role#RoleInfoList#Soaring"},
+      {"CardHandlebook#CardView#DaibuCar", "CardHandlebook#BattleFuwen#FuwenEquip",
+       "CardHandlebook#Horoscope#HoroscopeView", "CardHandlebook#Descompose"},
+  };
+  for (const std::vector<std::string>& pages : windows) {
+    std::optional<RoleState> first;
+    for (const std::string& link : pages) {
+      SCOPED_TRACE(link);
+      Prepare(link);
+      for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+      ViewDef(link).Open();
+      Wait(1);
+      const RoleState shown = StateOfTheRole();
+      if (!first) first = shown;
+      EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild, shown.power),
+                std::tuple(first->circle, first->level, first->guild, first->power));
+      if (link.starts_with("Role#")) {
+        EXPECT_THAT(Texts(), Has("2转"));
+      }
+      ViewManager::Instance().CloseAllView();
+      Wait(0.3);
+    }
+  }
+  EXPECT_EQ(SpecialRingData::GetSpecialRing(SpecialRingData::LEFT_HAND).size(), 3u);
+  EXPECT_EQ(SpecialRingData::GetSpecialRing(SpecialRingData::RIGHT_HAND).size(), 3u);
+  for (const int slot : {EquipSlot::itKillArrayShaPos, EquipSlot::itKillArrayMostPos, EquipSlot::itKillArrayRobberyPos,
+                         EquipSlot::itKillArrayLifePos}) {
+    EXPECT_TRUE(EquipData::Instance().GetEquipData().contains(slot)) << slot;
+  }
+}
+
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
   ASSERT_TRUE(file);
+  // Every page shows the one role: what a page's set-up gives it adds to what it owns, but leaves its circle, level
+  // and guild as they are, but for the join list, which is a page of a role of no guild.
+  const RoleState role = StateOfTheRole();
   for (const Value::Member& view : (*file)["views"].Members()) {
     const std::string& link = view.key;
     if (!HasRole()) SetUp();
+    const bool guildless = link == kGuildlessPage;
+    if (!guildless) JoinTheGuild();
     // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
     const ViewNode& node = ViewDef(link);
     if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common" ||
@@ -1173,6 +1264,11 @@ TEST_P(GalleryOfViews, Walk) {
     }
     ComeBackToLife();
     Prepare(link);
+    const RoleState shown = StateOfTheRole();
+    const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
+    EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0),
+              std::tuple(luxurious ? 6 : role.circle, role.level, !guildless))
+        << link << " shows the role at another circle or level, or in another guild";
     const std::optional<std::string> activity = ActivityOfPage(link);
     // One that the calendar runs stays open for the pages after it.
     const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
@@ -1194,6 +1290,7 @@ TEST_P(GalleryOfViews, Walk) {
         !kShownWithData.contains(link));
     within_link_.clear();
     if (opened_here && HasRole()) Gm("@actclose " + *activity);
+    if (HasRole()) Undo(link);
   }
 }
 

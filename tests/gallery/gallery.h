@@ -15,6 +15,13 @@
 // on with the next button. With TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open,
 // the tabs it pressed and the buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 //
+// Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
+// handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand). What a page's
+// set-up gives adds to what the role owns and leaves its circle, level and guild as they are; the walks of the
+// feature files check that before each page. A page that needs what the role cannot have, such as the luxury pieces
+// of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
+// level strip of a young one, is walked on a fixture of its own.
+//
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
 // With TAVO_LOOK_UPDATE set, the test writes the lines that it found for its own pictures into the list instead.
@@ -35,6 +42,19 @@ class Gallery : public LoginTest {
   // With a role that has grown, so that its screens have something to show.
   void SetUp() override;
   void TearDown() override;
+
+  // Into 青龙会, unless the role is in a guild.
+  void JoinTheGuild();
+
+  // What every page shows of the role, the HUD's head among them.
+  struct RoleState {
+    int64_t circle = 0;
+    int64_t level = 0;
+    int64_t guild = 0;
+    int64_t power = 0;
+    bool operator==(const RoleState&) const = default;
+  };
+  static RoleState StateOfTheRole();
 
   // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
   void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);

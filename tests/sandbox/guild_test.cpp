@@ -73,6 +73,15 @@ TEST_F(GuildRulesTest, ApplicationsWaitForAnOfficerUnlessTheGuildTakesEveryone) 
   EXPECT_EQ(members[0].list.size(), 3u);
 }
 
+// The castle's record of the guild and the guild's own pages name the same leader and deputy.
+TEST_F(GuildRulesTest, TheScriptedGuildsHaveTheirLeadersAndADeputy) {
+  Ask(CSSubmitJoinGuildReq{.guild_id = 1});
+  EXPECT_EQ(Post(*server.FindRole("s1.青锋")), 6);
+  EXPECT_EQ(Post(*server.FindRole("s1.小白")), 5);
+  EXPECT_EQ(Post(*server.FindRole("s1.紫烟")), 6);
+  EXPECT_EQ(server.FindRole("s1.紫烟")->Get(OBJ_ATTR::ACTOR_GUILD_ID), 2);
+}
+
 TEST_F(GuildRulesTest, PostsAreCheckedOnEveryOfficersRequest) {
   // A plain member of a scripted guild.
   Ask(CSSubmitJoinGuildReq{.guild_id = 1});

@@ -7,6 +7,8 @@
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
+#include "game/society/society_ctrl.h"
+#include "game/society/society_data.h"
 #include "gameui/tools/rich_text_util.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
@@ -178,10 +180,18 @@ TEST_F(Blessing, FortuneRequestsCarryOnlyTheFieldOfTheirType) {
 
 }  // namespace
 
-// The share list, with the shares of three friends waiting.
+// The share list, with the share of the role's friend waiting: s1.紫烟, who agreed to be one, as on the society
+// pages. A share comes from a friend only.
 GALLERY(BlessingShareList) {
-  for (const char* share : {"@fortuneshare s1.青锋 3", "@fortuneshare s1.紫烟 2", "@fortuneshare s1.小白 1"}) Gm(share);
-  Wait(0.5);
+  if (SocietyData::Instance().GetFriendList().empty()) {
+    Gm("@bots");
+    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
+    Wait(0.3);
+    Gm("@bot s1.紫烟 agree");
+    Gm("@fortuneshare s1.紫烟 2");
+    // Until the hint of the request has faded.
+    Wait(3);
+  }
   BlessingCtrl::Instance().GetSharelistView().Open();
 }
 

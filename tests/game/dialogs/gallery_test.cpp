@@ -19,6 +19,7 @@
 #include "gameui/view/gather_bar.h"
 #include "gameui/view/num_keypad.h"
 #include "gameui/xui.h"
+#include "sandbox/accounts.h"
 #include "tests/game/dialogs/buy_row_layout.h"
 
 namespace tavo {
@@ -71,7 +72,7 @@ GALLERY(QuickTipOfKeys) { TipCtrl::OpenQuickTipItem(false, 2353, MoneyType::Yuan
 GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
 GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;21;护送镖车}{color;edd9b2;精彩活动}"); }
 // An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
-// are those that the enemy list offers for a member of another guild.
+// are those that the enemy list offers for a member of a guild, his own as the server knows it.
 GALLERY(CustomMenuOfAnEnemy) {
   Gm("@bots");
   Wait(0.5);
@@ -79,11 +80,13 @@ GALLERY(CustomMenuOfAnEnemy) {
   Wait(0.5);
   const std::vector<TraceInfo> traced = SocietyData::GetTraceInfoData();
   const uint32_t id = traced.empty() ? 0 : traced.back().role_id;
+  sandbox::Role* him = server().FindRole("s1.青锋");
+  const std::string guild = him ? him->State<sandbox::RoleFacts>().guild_name : "";
   const RelationRow enemy{
-      .name = "s1.青锋", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = "铁血盟"};
+      .name = "s1.青锋", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = guild};
   const std::vector<MenuIndex> entries = SocietyFriendPage::MemberMenu(enemy);
   UiInstanceMgr::Instance().OpenCustomMenu({entries.begin(), entries.end()},
-                                           {"s1.青锋", id, 1, 0, "铁血盟", 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
+                                           {"s1.青锋", id, 1, 0, guild, 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
 GALLERY(QteView) { Keep<QteView>().Open(); }

@@ -29,19 +29,38 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
   EXPECT_EQ(digits_at(60), "");
 }
 
-// A role of level 15, five levels short of the next function: past the last function's level the strip is gone.
-void BeAtLevelFifteen(IndicatorData& indicator) {
-  for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_LEVEL, OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL}) {
-    RoleData::Instance().SetAttr(key, 15);
+// The strip is a young role's: a new role at level 15, five levels short of the next function, not yet reborn and
+// in no guild, with the power of its level. Past the last function's level the strip is gone.
+class YoungRole : public Gallery {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play());
+    Gm("@level 15");
+    Gm("@teleport 2 93 99");
+    Wait(1);
+    DismissItemOffers();
   }
-  indicator.CheckShowIndicatorBar(15);
+  void ShowTheStrip() {
+    Keep<IndicatorData>().CheckShowIndicatorBar(
+        static_cast<int>(RoleData::Instance().GetAttr(OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL)));
+  }
+};
+
+TEST_F(YoungRole, IsAtTheLevelOfTheStripAndNoFurther) {
+  const RoleState role = StateOfTheRole();
+  EXPECT_EQ(role.level, 15);
+  EXPECT_EQ(role.circle, 0);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL), 15);
+  ShowTheStrip();
+  Wait(0.2);
+  EXPECT_TRUE(Find("indicator_bar"));
 }
 
 // The strip at the right edge of the HUD, as the role plays on beside it.
-GALLERY(IndicatorBar) { BeAtLevelFifteen(Keep<IndicatorData>()); }
+GALLERY_OF(IndicatorBar, YoungRole) { ShowTheStrip(); }
 
-GALLERY(Indicator) {
-  BeAtLevelFifteen(Keep<IndicatorData>());
+GALLERY_OF(Indicator, YoungRole) {
+  ShowTheStrip();
   Wait(0.2);
   if (!Find("btn_continue")) Tap("indicator_bar");
 }

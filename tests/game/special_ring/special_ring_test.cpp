@@ -246,15 +246,9 @@ TEST_F(SpecialRings, AnotherPlayersHandShowsTheRingsTheyWear) {
   EXPECT_THAT(shown, testing::Not(testing::Contains(icons[3]))) << "the role's own ring is not theirs";
 }
 
-// The suits of the two hands' spirits, from the spirit page that opens them.
+// The suits of the two hands' spirits, from the spirit page that opens them, over the rings that the role wears on
+// every page.
 GALLERY(SpecialRingSpiritSuit) {
-  // Two rings on each hand, every one's spirit past the suit's first tier (5) and one past its second (10): the suit
-  // counts a ring once its spirit reaches a tier, so each hand lights its two worn rings.
-  if (!std::exchange(Keep<bool>(), true)) {
-    for (const int ring : {kParalysis1, kCure1, kDefense1, kAnger1}) Gm("@ring " + std::to_string(ring));
-    for (const char* spirit : {"0 12", "3 6", "6 5", "9 10"}) Gm(std::string("@ringspirit ") + spirit);
-    Wait(0.5);
-  }
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Open();
   Wait(1);
   ViewDef("SpecialRingSpiritSuit").Open();

@@ -114,10 +114,10 @@ TEST_F(TaskGuides, TrialEquipmentKeepsTheIndexOfItsNotice) {
   EXPECT_FALSE(IsOpen("TaskEquipTiYanGuide"));
 }
 
-// The guild that took the sand city, with its leaders.
+// The guild that took the sand city, the role's own, with its leader and deputy.
 GALLERY(TaskKelvorResultGuide) {
   Push(SCGuildSuccessResult{
-      .guild_name = "青龙会", .guild_huizhang_name = "s1.青锋", .guild_fuhuizhuang_name = "s1.紫烟"});
+      .guild_name = "青龙会", .guild_huizhang_name = "s1.青锋", .guild_fuhuizhuang_name = "s1.小白"});
 }
 
 }  // namespace

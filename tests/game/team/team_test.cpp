@@ -1,3 +1,6 @@
+#include <optional>
+#include <set>
+
 #include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -232,8 +235,15 @@ class GalleryTeam : public Gallery {
       Wait(3);  // the hint of the sent request fades
     }
     if (TeamData::Instance().GetTeamApplyList().empty()) Gm("@bot s1.小白 apply");
+    // The walk of a page presses its invitation boxes: the next page shows the role's own setting again.
+    if (!organize_) organize_ = TeamData::GetOrganizeType();
+    TeamData::SetOrganizeType(static_cast<int>(*organize_));
     ViewDef(page).Open();
+    shown_.insert(TeamData::GetOrganizeType());
   }
+  std::optional<TeamOrganize> organize_;
+  // The invitation settings that the pages opened with.
+  std::set<TeamOrganize> shown_;
 };
 
 TEST_F(GalleryTeam, Walk) {
@@ -241,6 +251,7 @@ TEST_F(GalleryTeam, Walk) {
        {"Team#MyTeam", "Team#NearTeam", "Team#NearPlayer", "Team#MyGoodFriend", "Team#MyGuild", "Team#TeamApplyList"}) {
     Walk(ReplaceAll(page, "#", "."), [this, page] { Open(page); });
   }
+  EXPECT_EQ(shown_.size(), 1u) << "every page shows the one setting of the role";
 }
 
 }  // namespace
