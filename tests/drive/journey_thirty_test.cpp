@@ -1,6 +1,8 @@
 // What a role around level 30 meets when it plays on, tapped as a player does and checked by what the screen shows:
-// the daily activity list that opens at level 30.
+// the daily activity list that opens at level 30 and the level pills of two bands.
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
+#include "protocolcommon/obj_attr.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -10,6 +12,26 @@ namespace {
 class JourneyThirty : public LoginTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Play({.account = "thirty", .name = "s1.三十"})); }
+  int64_t Level() { return role().Get(OBJ_ATTR::CREATURE_LEVEL); }
+  int64_t Exp() { return role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L); }
+  // Opens the bag on the first stack of the item and taps 使用 on its tip.
+  void UseFromTheBag(int item_id) {
+    const BagData& bag = BagData::Instance();
+    ItemRef stack;
+    for (const auto& [cell, item] : bag.GetBagItemDataListByBagType(BagData::BagType::all))
+      if (!stack && item->item_id == item_id) stack = item;
+    ASSERT_TRUE(stack) << item_id;
+    const auto cell = bag.GetBagInfoList(BagData::BagType::all).CellOf(stack);
+    ASSERT_TRUE(cell);
+    ViewDef("MainBagView").Open();
+    Wait(1.5);
+    Tap("ph_bag_list/item_" + std::to_string(*cell + 1));
+    Wait(0.3);
+    Tap("使用");
+    Wait(1);
+  }
+  static constexpr int kSmallPill = 6210;   // 初级等级丹, levels 1 to 29
+  static constexpr int kMiddlePill = 6211;  // 中级等级丹, levels 30 to 59
 };
 
 // At level 31 the HUD's 活动 button opens 日常; its 活动 tab lists the worship that runs all day, with its hours and
@@ -31,6 +53,31 @@ TEST_F(JourneyThirty, TheDailyListAtLevelThirtyShowsTheWorshipAndJoinsIt) {
   Shot("thirty_daily_list");
   Tap("btn_join");
   EXPECT_TRUE(RunUntil([] { return ViewDef("WangChengZhengBa#Worship").IsOpen(); }, 3)) << "参加活动 goes somewhere";
+}
+
+// 中级等级丹 at level 31 with part of the bar filled: the role is level 32 and keeps what it had earned.
+TEST_F(JourneyThirty, AMiddleLevelPillKeepsTheExperienceEarned) {
+  Gm("@level 31");
+  Gm("@addexp 33700");
+  Gm("@additem 6211 1");
+  Wait(1);
+  ASSERT_EQ(Level(), 31);
+  ASSERT_EQ(Exp(), 33700);
+  UseFromTheBag(kMiddlePill);
+  ASSERT_TRUE(RunUntil([this] { return Level() == 32; }, 3));
+  EXPECT_EQ(Exp(), 33700) << "the experience earned at level 31 stays";
+}
+
+// 初级等级丹 at level 32 is refused, and the refusal names the levels it is for; the pill stays in the bag.
+TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
+  Gm("@level 32");
+  Gm("@additem 6210 3");
+  Wait(1);
+  UseFromTheBag(kSmallPill);
+  EXPECT_TRUE(RunUntil([this] { return Shows("初级等级丹适用于1至29级"); }, 3)) << testing::PrintToString(Texts());
+  EXPECT_EQ(Level(), 32);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 3);
+  Shot("thirty_small_pill_refused");
 }
 
 }  // namespace
