@@ -1,5 +1,6 @@
 // What a role around level 30 meets when it plays on, tapped as a player does and checked by what the screen shows:
-// the daily activity list that opens at level 30 and the level pills of two bands.
+// the daily activity list that opens at level 30, the level pills of two bands and the material experience dungeon
+// once its free entry is used.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/obj_attr.h"
@@ -78,6 +79,30 @@ TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
   EXPECT_EQ(Level(), 32);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 3);
   Shot("thirty_small_pill_refused");
+}
+
+// 材料副本 → 经验副本 → 扫荡 → 领取: with the free entry used, the cost line names what a further sweep costs and
+// 扫 荡 stays for it, where the page read a bare "消耗：" over a button that led nowhere.
+TEST_F(JourneyThirty, TheMaterialExperienceDungeonNamesTheCostOfItsNextSweep) {
+  Gm("@level 40");
+  Wait(0.5);
+  ViewDef("Dungeon#Material").Open();
+  Wait(1);
+  Tap("经验副本");
+  Wait(0.5);
+  Tap("btn_go2");  // 扫 荡
+  ASSERT_TRUE(RunUntil([] { return ViewDef("SweepResult").IsOpen(); }, 5)) << "the sweep's awards";
+  Wait(0.3);
+  Tap("btn_get_one");  // 领 取
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("SweepResult").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr cost = Find("rich_consume");
+  ASSERT_TRUE(cost);
+  const std::vector<std::string> shown = ShownTexts(*cost);
+  EXPECT_THAT(shown, Has("30")) << "what the next sweep costs";
+  EXPECT_FALSE(ShownPictures(*cost).empty()) << "the icon of what it costs";
+  EXPECT_TRUE(Enabled("btn_go2")) << "a bought sweep is left";
+  Shot("thirty_material_exp_cost");
 }
 
 }  // namespace
