@@ -15,19 +15,9 @@ class JourneyThirty : public LoginTest {
   void SetUp() override { ASSERT_TRUE(Play({.account = "thirty", .name = "s1.三十"})); }
   int64_t Level() { return role().Get(OBJ_ATTR::CREATURE_LEVEL); }
   int64_t Exp() { return role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L); }
-  // Opens the bag on the first stack of the item and taps 使用 on its tip.
+  // Uses the first stack of the item by its tip's 使用, as a player does.
   void UseFromTheBag(int item_id) {
-    const BagData& bag = BagData::Instance();
-    ItemRef stack;
-    for (const auto& [cell, item] : bag.GetBagItemDataListByBagType(BagData::BagType::all))
-      if (!stack && item->item_id == item_id) stack = item;
-    ASSERT_TRUE(stack) << item_id;
-    const auto cell = bag.GetBagInfoList(BagData::BagType::all).CellOf(stack);
-    ASSERT_TRUE(cell);
-    ViewDef("MainBagView").Open();
-    Wait(1.5);
-    Tap("ph_bag_list/item_" + std::to_string(*cell + 1));
-    Wait(0.3);
+    TapInTheBag(item_id);
     Tap("使用");
     Wait(1);
   }
