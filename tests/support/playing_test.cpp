@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "engine/input.h"
 #include "game/activity/activity_data.h"
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
@@ -133,6 +134,20 @@ void LoginTest::DoubleTap(const std::string& target) {
     Wait(0.05);
   }
   Wait(0.5);
+}
+
+void LoginTest::TapInTheBag(int item_id) {
+  const BagData& bag = BagData::Instance();
+  ItemRef stack;
+  for (const auto& [cell, item] : bag.GetBagItemDataListByBagType(BagData::BagType::all))
+    if (!stack && item->item_id == item_id) stack = item;
+  ASSERT_TRUE(stack) << "the bag holds no " << item_id;
+  const auto cell = bag.GetBagInfoList(BagData::BagType::all).CellOf(stack);
+  ASSERT_TRUE(cell);
+  ViewDef("MainBagView").Open();
+  Wait(1.5);
+  Tap("ph_bag_list/item_" + std::to_string(*cell + 1));
+  Wait(0.3);
 }
 
 }  // namespace tavo

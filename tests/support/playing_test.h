@@ -63,6 +63,9 @@ class LoginTest : public ClientTest {
 
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
+  // Opens the bag and taps the cell of the first stack of the item, which opens its tip; fails the test when the bag
+  // holds none.
+  void TapInTheBag(int item_id);
 
   // Sets each of the role's attacks on the sandbox: 0 for a role that strikes for next to nothing, a million for the
   // hours of growth that a quick kill asks for.

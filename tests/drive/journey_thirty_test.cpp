@@ -1,0 +1,99 @@
+// What a role around level 30 meets when it plays on, tapped as a player does and checked by what the screen shows:
+// the daily activity list that opens at level 30, the level pills of two bands and the material experience dungeon
+// once its free entry is used.
+#include "game/bag/bag_data.h"
+#include "game/common/view_def.h"
+#include "protocolcommon/obj_attr.h"
+#include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
+
+namespace tavo {
+namespace {
+
+class JourneyThirty : public LoginTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Play({.account = "thirty", .name = "s1.三十"})); }
+  int64_t Level() { return role().Get(OBJ_ATTR::CREATURE_LEVEL); }
+  int64_t Exp() { return role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L); }
+  // Uses the first stack of the item by its tip's 使用, as a player does.
+  void UseFromTheBag(int item_id) {
+    TapInTheBag(item_id);
+    Tap("使用");
+    Wait(1);
+  }
+  static constexpr int kSmallPill = 6210;   // 初级等级丹, levels 1 to 29
+  static constexpr int kMiddlePill = 6211;  // 中级等级丹, levels 30 to 59
+};
+
+// At level 31 the HUD's 活动 button opens 日常; its 活动 tab lists the worship that runs all day, with its hours and
+// rewards, and 参加活动 takes the role to it.
+TEST_F(JourneyThirty, TheDailyListAtLevelThirtyShowsTheWorshipAndJoinsIt) {
+  Gm("@level 31");
+  Gm("@time 15:00");
+  Wait(1);
+  Tap("btn_act");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3));
+  Tap("tab_Activity");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Activity").IsOpen(); }, 2));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("膜拜城主")) << "the day's activities";
+  EXPECT_THAT(Texts(), Has("进行中"));
+  const NodePtr time = Find("rich_activity_time");
+  ASSERT_TRUE(time);
+  EXPECT_THAT(ShownTexts(*time), Has("-22:0")) << "the selected row's hours";
+  Shot("thirty_daily_list");
+  Tap("btn_join");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("WangChengZhengBa#Worship").IsOpen(); }, 3)) << "参加活动 goes somewhere";
+}
+
+// 中级等级丹 at level 31 with part of the bar filled: the role is level 32 and keeps what it had earned.
+TEST_F(JourneyThirty, AMiddleLevelPillKeepsTheExperienceEarned) {
+  Gm("@level 31");
+  Gm("@addexp 33700");
+  Gm("@additem 6211 1");
+  Wait(1);
+  ASSERT_EQ(Level(), 31);
+  ASSERT_EQ(Exp(), 33700);
+  UseFromTheBag(kMiddlePill);
+  ASSERT_TRUE(RunUntil([this] { return Level() == 32; }, 3));
+  EXPECT_EQ(Exp(), 33700) << "the experience earned at level 31 stays";
+}
+
+// 初级等级丹 at level 32 is refused, and the refusal names the levels it is for; the pill stays in the bag.
+TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
+  Gm("@level 32");
+  Gm("@additem 6210 3");
+  Wait(1);
+  UseFromTheBag(kSmallPill);
+  EXPECT_TRUE(RunUntil([this] { return Shows("初级等级丹适用于1至29级"); }, 3)) << testing::PrintToString(Texts());
+  EXPECT_EQ(Level(), 32);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 3);
+  Shot("thirty_small_pill_refused");
+}
+
+// 材料副本 → 经验副本 → 扫荡 → 领取: with the free entry used, the cost line names what a further sweep costs and
+// 扫 荡 stays for it, where the page read a bare "消耗：" over a button that led nowhere.
+TEST_F(JourneyThirty, TheMaterialExperienceDungeonNamesTheCostOfItsNextSweep) {
+  Gm("@level 40");
+  Wait(0.5);
+  ViewDef("Dungeon#Material").Open();
+  Wait(1);
+  Tap("经验副本");
+  Wait(0.5);
+  Tap("btn_go2");  // 扫 荡
+  ASSERT_TRUE(RunUntil([] { return ViewDef("SweepResult").IsOpen(); }, 5)) << "the sweep's awards";
+  Wait(0.3);
+  Tap("btn_get_one");  // 领 取
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("SweepResult").IsOpen(); }, 3));
+  Wait(1);
+  const NodePtr cost = Find("rich_consume");
+  ASSERT_TRUE(cost);
+  const std::vector<std::string> shown = ShownTexts(*cost);
+  EXPECT_THAT(shown, Has("30")) << "what the next sweep costs";
+  EXPECT_FALSE(ShownPictures(*cost).empty()) << "the icon of what it costs";
+  EXPECT_TRUE(Enabled("btn_go2")) << "a bought sweep is left";
+  Shot("thirty_material_exp_cost");
+}
+
+}  // namespace
+}  // namespace tavo
