@@ -211,6 +211,20 @@ TEST_F(SceneTest, TapsSelectOrStepAndSwipesAreAnnounced) {
   EXPECT_EQ(selected, &elder);
 }
 
+// Tile rows count up the screen: the row below an object's is the one in front of it, and the object standing on it
+// is drawn over the other, whichever of them is the player's.
+TEST_F(SceneTest, TheObjectOnTheLowerRowIsDrawnInFront) {
+  Npc& elder = *TheScene().GetNpcByNpcId(1);
+  const auto screen_y = [](const SceneObj& obj) { return HandleRenderUnit().WorldToScreen(obj.GetRealPos()).y; };
+  for (const auto& [row, me_in_front] : {std::pair{-1, true}, {1, false}}) {
+    Me().SetLogicPos(elder.GetLogicPos() + Tile{0, row});
+    Frame();
+    EXPECT_EQ(screen_y(Me()) < screen_y(elder), me_in_front) << row;
+    EXPECT_EQ(Me().GetLocalZOrder() > elder.GetLocalZOrder(), me_in_front) << row;
+    EXPECT_NEAR(std::abs(screen_y(Me()) - screen_y(elder)), SCENE_TILE_HEIGHT, 0.5) << row;
+  }
+}
+
 TEST_F(SceneTest, SettingsAndTheFrameRateHideOtherPlayers) {
   const auto set = [](int setting, bool on) {
     GlobalEventSystem().Fire(SettingEventType::SYSTEM_SETTING_CHANGE, setting, on);
