@@ -33,6 +33,8 @@ void SetLevel(GameServer& server, Role& role, int64_t level);
 std::optional<int64_t> LevelCap(GameServer& server, const Role& role);
 // With as many levels as that makes, up to that cap.
 void AddExp(GameServer& server, Role& role, int64_t exp);
+// The experience that takes a role from the level to the next by the level table; past its last row, that row's.
+int64_t LevelExp(GameServer& server, int64_t level);
 
 // The first of a boss's conditions that the role misses, in the words of the trial's checks: its level, then its
 // rebirth circle. Empty when the role meets them.

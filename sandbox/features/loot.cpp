@@ -1,4 +1,5 @@
 // What a kill gives, picking it up, and gathering.
+#include <algorithm>
 #include <vector>
 
 #include "base/direction.h"
@@ -18,12 +19,19 @@ constexpr std::array<int, 3> kGear[] = {{2, 3, 4},          {7001, 7003, 7005}, 
                                         {7011, 7012, 7013}, {7021, 7022, 7023}, {7031, 7032, 7033},
                                         {7041, 7042, 7043}, {7051, 7052, 7053}, {7061, 7062, 7063}};
 
+// A common monster gives the larger of 60 for each of its levels and a tenth of what its level takes to the next,
+// so that a role hunting monsters of its own level rises a level in about ten kills at any level, and a boss gives as
+// many times that as it drops.
+int64_t KillExp(GameServer& server, int level, int worth) {
+  return std::max<int64_t>(int64_t{60} * level, LevelExp(server, level) / 10) * worth;
+}
+
 int Worth(MONSTER_TYPE grade) { return grade == MONSTER_TYPE::BOSS ? 12 : grade == MONSTER_TYPE::TOUMU ? 4 : 1; }
 
 void Reward(GameServer& server, Entity& victim, Role& killer) {
   const int level = static_cast<int>(victim.Attr()->Get(OBJ_ATTR::CREATURE_LEVEL));
   const int worth = Worth(victim.AsCreature()->monster_type);
-  AddExp(server, killer, int64_t{60} * level * worth);
+  AddExp(server, killer, KillExp(server, level, worth));
 
   // Each drop of a kill lies on a board tile of its own (World::DropPlace); a boss's twelve fit the 13 of its five by
   // five.

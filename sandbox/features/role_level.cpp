@@ -108,6 +108,11 @@ void AddExp(GameServer& server, Role& role, int64_t exp) {
   role.SetWide(ACTOR_EXP_L, exp);
 }
 
+int64_t LevelExp(GameServer& server, int64_t level) {
+  const auto& levels = Levels(server);
+  return levels.empty() ? 0 : levels[static_cast<size_t>(std::clamp<int64_t>(level, 1, std::ssize(levels)) - 1)].exp;
+}
+
 void InstallRoleLevel(GameServer& server) {
   AddAttrSource(server, [&server](Role& role) { return LevelAttrs(server, role); });
   server.OnRoleCreated([&](Role& role) { Equip(server, role); });

@@ -302,6 +302,34 @@ TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) 
   Shot("chain_gates_end");
 }
 
+// The pace of the first hour: a role of 24, in the pieces the monsters of 20 and more drop, hunts on through the
+// level tasks as a player does, a tap on the task whenever the run stands, and is at 40 within a quarter hour and at
+// 60 within the next half hour of game time: a monster of the role's own level gives a tenth of what the level takes.
+// At 60 experience for each of the monster's levels, 24 to 40 alone took more than an hour.
+TEST_F(JourneyChain, HuntingThroughTheLevelTasksTakesARoleFrom24To60WithinTheHour) {
+  Gm("@level 24");
+  for (const int piece : {3, 7012, 7022, 7032, 7042, 7052, 7062}) Gm("@wear " + std::to_string(piece));
+  Gm("@task 20");
+  ASSERT_TRUE(RunUntil([] { return Task() == "百炼成钢"; }, 5));
+  const auto level = [this] { return role().Get(OBJ_ATTR::CREATURE_LEVEL); };
+  // The minutes of hunting until the level, or -1 past the bound.
+  const auto minutes_to = [&](int64_t target, int bound) {
+    for (int minute = 1; minute <= bound; ++minute) {
+      ViewManager::Instance().CloseAllView();
+      if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+      Tap("ph_task_view/item_1");
+      if (RunUntil([&] { return level() >= target; }, 60)) return minute;
+    }
+    return -1;
+  };
+  const int to_forty = minutes_to(40, 18);
+  RecordProperty("minutes_24_to_40", to_forty);
+  ASSERT_NE(to_forty, -1) << "at " << level() << " after 18 minutes";
+  const int to_sixty = minutes_to(60, 30);
+  RecordProperty("minutes_40_to_60", to_sixty);
+  EXPECT_NE(to_sixty, -1) << "at " << level() << " after 30 more minutes";
+}
+
 // Every level task names where it is hunted for: a tap on it hunts the monster it names, in its scene, rather than
 // whatever stands nearest.
 TEST_F(JourneyChain, EachLevelTaskHuntsTheMonsterItNames) {
