@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "base/clock.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/auto_play.h"
@@ -18,6 +19,7 @@
 #include "game/scene/main_role.h"
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_search.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "sandbox/sandbox.h"
@@ -149,7 +151,8 @@ TEST_F(JourneyOrders, TheBossHallsChallengeFightsItsBossWhileTheTaskRuns) {
 
 // 挑战 on 黑风狼王 in 落霞谷 while the run would take the role to 收集蝠翼's bats in 青竹林: the role fights the boss,
 // and once it has fallen the run goes on by itself, though 挂机 still fights the valley's monsters, and takes the role
-// back to its bats.
+// back to its bats. Between 挂机's walks and swings the role stands free only for moments, which an attempt every few
+// seconds mostly missed: the run takes the first.
 TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn) {
   Gm("@level 60");
   Gm("@task 10");  // 收集蝠翼, in 青竹林
@@ -164,6 +167,12 @@ TEST_F(JourneyOrders, OnceTheFieldBossHasFallenTheRunGoesOnThough挂机FightsOn)
   EXPECT_TRUE(hurt_.contains(102)) << "the role fought it";
   EXPECT_EQ(Scene(), 3);
   EXPECT_EQ(AutoPlay::Mode(), GuajiType::Auto) << "挂机 fights on";
+  const MainRole& me = tavo::Scene::Instance().GetMainRole();
+  ASSERT_TRUE(RunUntil([&] { return me.IsStand() && me.IsAtkEnd() && !SceneSearch::CanPickFallItem(); }, 60))
+      << "the role stands free, the boss's drops gathered";
+  const double free_at = Status::NowTime;
+  ASSERT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 10; }, 10)) << "the run takes 收集蝠翼 up";
+  EXPECT_LT(Status::NowTime - free_at, 0.1) << "at the first moment the role stands free";
   EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role back to the bats";
   EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
   EXPECT_FALSE(GuideCtrl::Instance().HeldForFight());

@@ -284,6 +284,7 @@ bool GuideCtrl::IsAutoTask() {
 
 void GuideCtrl::SetForceStopTask(bool stop) {
   is_un_auto_task_ = stop;
+  resume_after_fight_ = false;
   // The player's own say on the run ends the wait for an errand: started again, it goes at once.
   errand_since_.reset();
   UpdateAutoTaskFlag();
@@ -333,17 +334,19 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
 }
 
 void GuideCtrl::HoldForFight(int boss_id) {
+  resume_after_fight_ = false;
   fight_since_ = Status::NowTime;
   fight_boss_ = boss_id;
 }
 
 // A field boss's fall ends its fight, whoever struck last: auto-battle fights on among the field's monsters, and the
-// run takes the role back to its task.
+// run takes the role back to its task at the first moment the role stands free.
 void GuideCtrl::OnObjDead(SceneObj& obj) {
   const auto* monster = dynamic_cast<const Monster*>(&obj);
   if (!fight_since_ || fight_boss_ == 0 || !monster || monster->GetMonsterId() != fight_boss_) return;
   fight_since_.reset();
   fight_boss_ = 0;
+  resume_after_fight_ = true;
   AutoTaskNow();
 }
 
@@ -382,9 +385,13 @@ void GuideCtrl::OnAutoTask(double now) {
   // there. A hunt goes on behind the window, as auto-battle does: the run does not stand idle among its prey.
   const bool hunts = AutoPlay::HuntedMonster() > 0;
   if (task && !hunts && AutoPlay::MovingTask() == task->task_id && IsWindowOpen()) AutoPlay::DropMoveEnd();
+  // Once 挂机 stops, the role stands and the next attempt finds it so.
+  resume_after_fight_ = resume_after_fight_ && AutoPlay::Mode() == GuajiType::Auto;
+  if (resume_after_fight_) AutoTaskNow();
   if (last_task_update_time_ + AutoDoTaskTimeSpace > now) return;
   last_task_update_time_ = now;
   if (!CanAutoTask(task)) return;
+  resume_after_fight_ = false;
   // The tracker's action, as a tap on it runs it, but neither a plain view link nor a hand-in.
   Fire(MainUIEventType::RUN_TASK, task, true, true);
 }

@@ -167,6 +167,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // When the fight the player ordered, or the last scene change during it, began.
   std::optional<double> fight_since_;
   int fight_boss_ = 0;  // the monster id of the boss it is for, 0 when it names none
+  // The ordered boss has fallen and the run has not yet taken the task up: while auto-battle fights on, the role
+  // stands free only for moments between its walks and swings, and the run tries at every frame to meet the first.
+  bool resume_after_fight_ = false;
   // When the errand the player sent the role on began, and whether a window has been seen open since.
   std::optional<double> errand_since_;
   bool errand_window_seen_ = false;
