@@ -303,9 +303,9 @@ TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) 
 }
 
 // The pace of the first hour: a role of 24, in the pieces the monsters of 20 and more drop, hunts on through the
-// level tasks as a player does, a tap on the task whenever the run stands, and is at 40 within a quarter hour and at
-// 60 within the next half hour of game time: a monster of the role's own level gives a tenth of what the level takes.
-// At 60 experience for each of the monster's levels, 24 to 40 alone took more than an hour.
+// level tasks as a player does who looks in each minute and taps the task, and is at 40 within 18 minutes and at 60
+// within the next half hour of game time (15 and 25 as it stands): a monster of the role's own level gives a tenth of
+// what the level takes. At 60 experience for each of the monster's levels, 24 to 40 alone took more than an hour.
 TEST_F(JourneyChain, HuntingThroughTheLevelTasksTakesARoleFrom24To60WithinTheHour) {
   Gm("@level 24");
   for (const int piece : {3, 7012, 7022, 7032, 7042, 7052, 7062}) Gm("@wear " + std::to_string(piece));
