@@ -27,6 +27,7 @@ struct Wardrobe {
   uint32_t buy_sign = 0;
   uint32_t award_sign = 0;
   std::map<int, int> claimed_tasks;  // pack to 1 once its task award was taken
+  int64_t sent_level = 0;            // the level that the packs' level task last reported
 };
 
 Wardrobe& Of(Role& role) { return role.State<Wardrobe>(); }
@@ -138,18 +139,25 @@ class Fashion {
   }
 
   void SendFree(Role& role) {
-    const Wardrobe& wardrobe = Of(role);
+    Wardrobe& wardrobe = Of(role);
+    wardrobe.sent_level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
     SCFreeFashionData message{.buy_sign = wardrobe.buy_sign, .award_sign = wardrobe.award_sign};
     const auto table = server_.Tables().GetIfAny(FreeFashionCfg);
     for (int pack = 1; pack <= kPacks; ++pack) {
       if (!table || !table->fashions.contains(pack)) continue;
       const auto claimed = wardrobe.claimed_tasks.find(pack);
-      message.list.push_back(
-          {.index = pack,
-           .linqu_tag = claimed == wardrobe.claimed_tasks.end() ? 0 : claimed->second,
-           .task_list = {{.task_id = 6, .count = static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL))}}});
+      message.list.push_back({.index = pack,
+                              .linqu_tag = claimed == wardrobe.claimed_tasks.end() ? 0 : claimed->second,
+                              .task_list = {{.task_id = 6, .count = static_cast<int>(wardrobe.sent_level)}}});
     }
     role.Send(message);
+  }
+
+  // Task 6 of every pack is the role's level: a role whose level moved hears the packs' state again.
+  void FollowLevels() {
+    for (Role* role : server_.OnlineRoles()) {
+      if (role->Get(OBJ_ATTR::CREATURE_LEVEL) != Of(*role).sent_level) SendFree(*role);
+    }
   }
 
   void Claim(Role& role, int index, int pack) {
@@ -188,6 +196,7 @@ void InstallFashion(GameServer& server) {
   Fashion& fashion = *owned;
   AddAttrSource(server, [&fashion](Role& role) { return fashion.Attrs(role); });
   server.OnRoleEntered([&fashion](Role& role) { fashion.SendAll(role); });
+  server.OnTick([&fashion](double) { fashion.FollowLevels(); });
   server.On<CSSendXingXiangGuan>(
       [&fashion](Role& role, const CSSendXingXiangGuan& request) { fashion.PutIn(role, request.series); });
   server.On<CSFashionUpgradeReq>(

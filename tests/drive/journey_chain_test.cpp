@@ -412,5 +412,32 @@ TEST_F(JourneyChain, TheNewFunctionHoldsTheRunUntilThePlayerHasSeenItsPage) {
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3) << "in 落霞谷";
 }
 
+// 技能配置 is the function that 历练成长 opens: at 14 its tab is not there and asking for its page says when it opens;
+// the level the task asks for, 15, opens the tab, so the 新功能开启 that follows the hand-in leads to a page that is
+// open.
+TEST_F(JourneyChain, TheSkillConfigurationOpensAtTheLevelItsNewFunctionNoticeComesAt) {
+  Gm("@level 14");
+  Gm("@task 12");
+  Wait(1);
+  Tap("Skill");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_FALSE(Find("tab_SelectSkill")) << "no 配置 tab at 14";
+  Shot("chain_skill_configuration_shut");
+  ViewManager::Instance().CloseAllView();
+  // The skill bar's double tap asks for the page too, and hears when it opens.
+  ViewDef("Skill#SelectSkill").Open();
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill#SelectSkill").IsOpen());
+  EXPECT_THAT(Texts(), Has("15级开启技能配置"));
+
+  Gm("@level 15");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90)) << "handed in at 老猎人";
+  EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
+  Wait(1);
+  Tap(Vec2(690, 400));  // 点击任意位置前往
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5)) << "the page the notice names is open";
+}
+
 }  // namespace
 }  // namespace tavo

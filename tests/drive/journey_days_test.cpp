@@ -295,8 +295,8 @@ TEST_F(JourneyDays, DaySixAFloorOfTheTowerIsWonAndTheNextOneOffered) {
   EXPECT_NE(Scene::Instance().GetSceneId(), home);
   Wait(1);
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto) << "the floor is fought without 挂机";
-  Wait(5);
   Shot("days_tower_fight");
+  // The win box counts down to the next floor by itself, so it is looked for from the fight's first blows on.
   ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 120)) << "the floor's boss beaten";
   Wait(0.5);
   EXPECT_EQ(BabelData::GetTongguangLevel(), 1);

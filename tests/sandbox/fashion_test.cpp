@@ -56,6 +56,19 @@ TEST_F(FashionRules, AGiftIsClaimedOnlyWhenBoughtAndOnce) {
   EXPECT_EQ(CountItem(role, kEssence), 10);
 }
 
+// Task 6 of a pack is the role's level: a rise is heard by every pack at once, not at the next login.
+TEST_F(FashionRules, EveryPacksLevelTaskFollowsALevelRise) {
+  const auto heard = OfType<SCFreeFashionData>(Gm("@level 80"));
+  ASSERT_EQ(heard.size(), 1u);
+  ASSERT_FALSE(heard[0].list.empty());
+  for (const auto& pack : heard[0].list) {
+    ASSERT_EQ(pack.task_list.size(), 1u) << pack.index;
+    EXPECT_EQ(pack.task_list[0].task_id, 6) << pack.index;
+    EXPECT_EQ(pack.task_list[0].count, 80) << pack.index;
+  }
+  EXPECT_TRUE(OfType<SCFreeFashionData>(Step(1)).empty()) << "said once";
+}
+
 TEST_F(FashionRules, OnlyOwnedTitlesAreWornAndARisePaysItsLevel) {
   client.Send(CSTitleReq{.title1 = 3});
   Step();

@@ -70,7 +70,7 @@ bool GameCondMgr::Evaluate(const Value& record) const {
 }
 
 void GameCondMgr::DelayCheck(const std::string& name, std::optional<double> seconds) {
-  delay_check_list_.Add(name, seconds ? *seconds : Random::Real(0.1, 0.7));
+  delay_check_list_.Add(name, seconds ? *seconds : Random::Spread(0.1, 0.7));
 }
 
 void GameCondMgr::CheckCondType(std::string_view type) {

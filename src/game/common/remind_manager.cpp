@@ -56,7 +56,7 @@ void RemindManager::AddToGroup(const std::string& name, const std::string& group
 }
 
 void RemindManager::DoRemindDelayTime(const std::string& name, std::optional<double> seconds) {
-  next_time_remind_t_.Add(name, seconds ? *seconds : Random::Real(0.2, 0.7));
+  next_time_remind_t_.Add(name, seconds ? *seconds : Random::Spread(0.2, 0.7));
 }
 
 void RemindManager::DoRemind(const std::string& name) {

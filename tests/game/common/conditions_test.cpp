@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/clock.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/feature_tables.h"
@@ -127,6 +128,24 @@ TEST_F(GateTest, DelayedRecountsComeOnceForAnyNumberOfAsks) {
   RecountRemind("A", 0);
   Frame();
   EXPECT_EQ(checked.size(), 3u);
+}
+
+// A level rise recounts conditions and reminders after delays of their own, so a condition or reminder more or less
+// moves none of the chances that fights, drops and the scripted players draw later.
+TEST_F(GateTest, RecountDelaysLeaveTheSharedChancesAlone) {
+  const auto next_chances = [] {
+    std::vector<int> chances;
+    for (int i = 0; i < 8; ++i) chances.push_back(Random::Int(1, 1'000'000));
+    return chances;
+  };
+  Random::Seed(17);
+  const std::vector<int> untouched = next_chances();
+
+  Random::Seed(17);
+  SetLevel(14);
+  GameCondMgr::Instance().DelayCheck("Teens");
+  RemindManager::Instance().DoRemindDelayTime("A");
+  EXPECT_EQ(next_chances(), untouched);
 }
 
 // The view tree and the conditions are data, so the compiler cannot check these names.

@@ -131,6 +131,7 @@ TEST_F(SkillWheel, ADragTurnsTheArcToTheNearestStep) {
 }
 
 TEST_F(SkillWheel, TwoQuickTapsOnAnEmptyCellOpenTheSkillSelection) {
+  Gm("@level 15");  // the skill selection's level
   Wait(1);
   ASSERT_FALSE(Cell(3).GetData());
   Tap(CellAt(3));

@@ -105,6 +105,8 @@ TEST_F(SkillWindow, BooksTeachAndAdvance) {
 
 TEST_F(SkillWindow, DraggingArrangesTheBar) {
   for (int potion = 5937; potion <= 5942; ++potion) sandbox::GiveItem(server(), role(), potion);
+  Gm("@level 15");  // the skill bar's page opens at 15
+  Wait(1);
   OpenPage(ViewDef("Skill#SelectSkill"));
   EXPECT_TRUE(Find("img_arrow_right") && !Find("img_arrow_left"));
   // A skill not yet learned shows grey in the grid, a learned one in colour.
@@ -149,6 +151,8 @@ TEST_F(SkillWindow, DraggingArrangesTheBar) {
 // right of the ring, carries the potion there as one that leaves it upwards does.
 TEST_F(SkillWindow, APotionReachesEverySlotOfTheRing) {
   for (int potion : {5937, 5938}) sandbox::GiveItem(server(), role(), potion);
+  Gm("@level 15");  // the skill bar's page opens at 15
+  Wait(1);
   OpenPage(ViewDef("Skill#SelectSkill"));
   for (int button = 1; button <= SKILL_BAR_COUNT; ++button) {
     DragTo("ph_bag_list/item_1", Format("slot_%d", button));

@@ -123,6 +123,7 @@ TEST_F(NpcDialog, ARefusedHandInKeepsTheTaskAndShowsNoSuccess) {
   EXPECT_NE(Find("task_finish_show"), nullptr);
 
   const auto guide_open = [] { return ViewDef("TaskNewXiTongGuide").view_obj->IsOpen(); };
+  Gm("@level 15");  // the level that task 12 asks for, at which its new function opens
   Push(SCFinishTask{.error_code = TaskErrorCode::BagFull, .task_id = 12});  // one that opens a window when done
   EXPECT_FALSE(guide_open());
   Push(SCFinishTask{.error_code = TaskErrorCode::Succ, .task_id = 12});
