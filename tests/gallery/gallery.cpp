@@ -20,6 +20,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_data.h"
@@ -1367,6 +1368,29 @@ TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
     EXPECT_EQ(shown.money, set_up.money) << picture;
     EXPECT_EQ(shown.exp, set_up.exp) << picture;
   }
+}
+
+// The treasure pavilion's board and its exchange read the points of one record, though the board's walk throws for
+// more between them.
+TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
+  const auto points = [] {
+    const Value& record = ActShopQueries::GetCanbaogeData();
+    return std::pair(record["qz_sorce"].AsInt64(), record["mw_sorce"].AsInt64());
+  };
+  const auto open = [this](const std::string& link) {
+    Prepare(link);
+    Gm("@actopen 4");
+    for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef(link).Open();
+    Wait(1);
+  };
+  open("ActCanbaoge");
+  const auto on_the_board = points();
+  ViewManager::Instance().CloseAllView();
+  WalkPage("ActCanbaoge", StateOfTheRole(), false);
+  open("ActCanbaogeDuiHuan");
+  EXPECT_EQ(points(), on_the_board);
+  EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
