@@ -17,6 +17,7 @@
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
+#include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
@@ -543,6 +544,13 @@ void InstallActPavilion(GameServer& server) {
     SendActivityResult(role, kPavilion, 1, request.activity_index);
   });
   OnNewDay(server, [](Role& role) { role.State<Pavilion>().free_used = 0; });
+  // The curiosity and secret points that the role holds.
+  server.Gm("pavilion CURIOSITY SECRET", [&server](Role& role, const GmArgs& args) {
+    Pavilion& pavilion = role.State<Pavilion>();
+    pavilion.curiosity = std::max<int64_t>(args.Int(0), 0);
+    pavilion.secret = std::max<int64_t>(args.Int(1), 0);
+    SendActivityRecord(server, role, kPavilion);
+  });
 }
 
 }  // namespace tavo::sandbox

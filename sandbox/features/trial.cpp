@@ -31,13 +31,14 @@ int Cleared(Role& role) { return static_cast<int>(role.Get(OBJ_ATTR::ACTOR_SOUL2
 
 int NobleLevel(Role& role) { return NobleLevelOf(role.Get(OBJ_ATTR::ACTOR_CUTTING_LEVEL)); }
 
+// Whole seconds, as the record tells them: the earnings are those of the time that it shows.
 double PracticeSeconds(GameServer& server, Role& role) {
   const TrialState& state = role.State<TrialState>();
   if (!state.since || Cleared(role) <= 0) return 0;
   const TrialTable& table = Table(server);
   const TrialTable::Noble* noble = table.NobleRow(NobleLevel(role));
   const double cap = noble ? noble->gjtime : 0;
-  return std::clamp(server.Now() - *state.since, 0.0, cap);
+  return std::floor(std::clamp(server.Now() - *state.since, 0.0, cap));
 }
 
 // The money, then the three items, earned so far.

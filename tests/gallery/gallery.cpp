@@ -20,6 +20,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_data.h"
@@ -186,6 +187,19 @@ class ListLock {
   int fd_;
 };
 
+// The currencies of the money bars and of the pages' own lines of money.
+const std::vector<OBJ_ATTR>& Currencies() {
+  static const std::vector<OBJ_ATTR> kinds = [] {
+    std::vector<OBJ_ATTR> kinds;
+    for (int kind = static_cast<int>(OBJ_ATTR::ACTOR_BIND_COIN); kind <= static_cast<int>(OBJ_ATTR::ACTOR_ACTIVITY);
+         ++kind) {
+      kinds.push_back(static_cast<OBJ_ATTR>(kind));
+    }
+    return kinds;
+  }();
+  return kinds;
+}
+
 }  // namespace
 
 void Gallery::SavePicture(const std::string& path) {
@@ -231,6 +245,8 @@ void Gallery::SetUp() {
   Gm("@level 80");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
+  // The red diamonds that the market and the trade are paid in.
+  Gm("@attr 94 1000");
   JoinTheGuild();
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
@@ -238,6 +254,7 @@ void Gallery::SetUp() {
   Wait(1);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
+  purse_ = PurseOfTheRole();
 }
 
 void Gallery::JoinTheGuild() {
@@ -254,7 +271,32 @@ Gallery::RoleState Gallery::StateOfTheRole() {
   return {.circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
           .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
           .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
-          .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER)};
+          .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
+          .exp = role.GetExp(),
+          .money = [&role] {
+            std::vector<int64_t> money;
+            for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
+            return money;
+          }()};
+}
+
+Gallery::Purse Gallery::PurseOfTheRole() {
+  Purse purse;
+  for (const OBJ_ATTR kind : Currencies()) purse.held.emplace_back(kind, role().Get(kind));
+  purse.held.emplace_back(OBJ_ATTR::ACTOR_EXP_L, role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L));
+  return purse;
+}
+
+void Gallery::GiveBack(const Purse& purse) {
+  if (!HasRole()) return;
+  bool changed = false;
+  for (const auto& [kind, amount] : purse.held) {
+    const bool wide = kind == OBJ_ATTR::ACTOR_EXP_L;
+    if ((wide ? role().attr.GetWide(kind) : role().Get(kind)) == amount) continue;
+    wide ? role().SetWide(kind, amount) : role().Set(kind, amount);
+    changed = true;
+  }
+  if (changed) Frame();
 }
 
 void Gallery::TearDown() {
@@ -280,6 +322,13 @@ void Gallery::Look(const std::string& picture, bool whole_screen) {
   for (const LookFlaw& flaw : LookAt(roots, options)) {
     found.emplace(flaw.Key(), flaw.Describe());
   }
+}
+
+void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
+  pictured_.emplace_back(picture, StateOfTheRole());
+  if (!saved) return;
+  if (const char* folder = PictureFolder()) SavePicture(std::string(folder) + "/" + picture + ".png");
+  Look(picture, whole_screen);
 }
 
 void Gallery::LookAtScreen(const std::string& picture) {
@@ -480,9 +529,9 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   PressOnlyWithin();
   // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
   const std::string shown = stage_ ? std::string(kSheetFolder) + "/" + name : name;
-  const char* folder = PictureFolder();
-  if (folder && picture) SavePicture(std::string(folder) + "/" + shown + ".png");
-  if (picture) Look(shown, kBesideTheHud.contains(name));
+  Picture(shown, kBesideTheHud.contains(name), picture);
+  // What the presses below spend or claim is given back before each tab's picture and each opening again.
+  const Purse opened = PurseOfTheRole();
 
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
@@ -499,6 +548,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (HostAdapter::getInstance().isRestartRequested()) DropKept();
     Wait(0.3);
     presses_.push_back({kind, !stage || !HasRole()});
+    GiveBack(opened);
     if (presses_.back().restarted) {
       reached_.insert("restart " + name + " " + kind);
       DropKept();
@@ -515,9 +565,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
       RunUntil([] { return !SparklesFlying(); }, 5);
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
-      const std::string tab_picture = shown + "." + buttons[i]->getName();
-      if (folder && picture) SavePicture(std::string(folder) + "/" + tab_picture + ".png");
-      if (picture) Look(tab_picture, kBesideTheHud.contains(name));
+      Picture(shown + "." + buttons[i]->getName(), kBesideTheHud.contains(name), picture);
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) continue;
     CloseEverything();
@@ -716,6 +764,10 @@ class SampledGallery : public Gallery {
 
   void ComeBackToLife();  // after a fight that a press on a page before lost
 
+  // Walks a page of a feature as the gallery does, after what happens before it, on the role of `role`'s circle,
+  // level and guild.
+  void WalkPage(const std::string& link, const RoleState& role, bool picture = true);
+
  private:
   std::set<size_t> prepared_;
 };
@@ -787,6 +839,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
+      // The treasure pavilion's board and its exchange show the points that the role holds, as one record: the board's
+      // walk throws for more and the exchange's spends them.
+      {.links = std::regex("ActCanbaoge(DuiHuan)?"), .gm_lines = {"@pavilion 10 5"}, .each_page = true},
       // The growth competitions share one tab, whose bar has a tab for each: all seven run, in the window that opens
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
@@ -828,7 +883,7 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
-       {"@attr 94 1000", "@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
+       {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
         "@bot s1.紫烟 consign 7101 60", "@bot s1.小白 consign 5940 20", "@additem 3477 2"},
        &SampledGallery::ListOwnGoods},
       // The steel grain and injected soul of the handed-down and warm-blood pieces raised some levels, and the
@@ -1244,6 +1299,49 @@ TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
   }
 }
 
+void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bool picture) {
+  if (!HasRole()) SetUp();
+  const bool guildless = link == kGuildlessPage;
+  if (!guildless) JoinTheGuild();
+  // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
+  const ViewNode& node = ViewDef(link);
+  if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common" ||
+      kOpenedByTheGame.contains(link)) {
+    return;
+  }
+  ComeBackToLife();
+  // The money and experience of the common set-up, whatever the pages before spent or claimed.
+  GiveBack(purse());
+  Prepare(link);
+  const RoleState shown = StateOfTheRole();
+  const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
+  EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0),
+            std::tuple(luxurious ? 6 : role.circle, role.level, !guildless))
+      << link << " shows the role at another circle or level, or in another guild";
+  const std::optional<std::string> activity = ActivityOfPage(link);
+  // One that the calendar runs stays open for the pages after it.
+  const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
+  within_link_ = kOverTheirPage.contains(link) ? link : "";
+  Walk(
+      ReplaceAll(link, "#", "."),
+      [this, &link, &activity] {
+        if (activity) {
+          Gm("@actopen " + *activity);
+          Wait(0.5);
+        }
+        if (const auto page = kOverTheirPage.find(link); page != kOverTheirPage.end()) {
+          ViewDef(page->second).Open();
+          Wait(0.3);
+        }
+        for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+        ViewDef(link).Open();
+      },
+      picture && !kShownWithData.contains(link));
+  within_link_.clear();
+  if (opened_here && HasRole()) Gm("@actclose " + *activity);
+  if (HasRole()) Undo(link);
+}
+
 TEST_P(GalleryOfViews, Walk) {
   const auto file =
       Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + GetParam() + ".json").value_or(""));
@@ -1251,47 +1349,48 @@ TEST_P(GalleryOfViews, Walk) {
   // Every page shows the one role: what a page's set-up gives it adds to what it owns, but leaves its circle, level
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
-  for (const Value::Member& view : (*file)["views"].Members()) {
-    const std::string& link = view.key;
-    if (!HasRole()) SetUp();
-    const bool guildless = link == kGuildlessPage;
-    if (!guildless) JoinTheGuild();
-    // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
-    const ViewNode& node = ViewDef(link);
-    if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common" ||
-        kOpenedByTheGame.contains(link)) {
-      continue;
-    }
-    ComeBackToLife();
-    Prepare(link);
-    const RoleState shown = StateOfTheRole();
-    const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
-    EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0),
-              std::tuple(luxurious ? 6 : role.circle, role.level, !guildless))
-        << link << " shows the role at another circle or level, or in another guild";
-    const std::optional<std::string> activity = ActivityOfPage(link);
-    // One that the calendar runs stays open for the pages after it.
-    const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
-    within_link_ = kOverTheirPage.contains(link) ? link : "";
-    Walk(
-        ReplaceAll(link, "#", "."),
-        [this, &link, &activity] {
-          if (activity) {
-            Gm("@actopen " + *activity);
-            Wait(0.5);
-          }
-          if (const auto page = kOverTheirPage.find(link); page != kOverTheirPage.end()) {
-            ViewDef(page->second).Open();
-            Wait(0.3);
-          }
-          for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
-          ViewDef(link).Open();
-        },
-        !kShownWithData.contains(link));
-    within_link_.clear();
-    if (opened_here && HasRole()) Gm("@actclose " + *activity);
-    if (HasRole()) Undo(link);
+  for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
+}
+
+// Every picture shows the money and experience of the common set-up, whatever the walks before it pressed: the gold
+// donation's 捐献 gives away the role's gold on the page before the diamond donation's, each wardrobe's 分解 pays gold
+// on the page before the next wardrobe's, and the bag's 回收 pays experience on the page before its shop's. The
+// pictures of these walks are not saved: the state of the role is noted where each would be taken.
+TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link :
+       {"Donation#GoldDonation", "Donation#DiamondDonation", "Fashion#FashionChild#FashionResolve",
+        "Fashion#WuHuan#WuHuanResolve", "Fashion#Title", "MainBagView#Recycle", "MainBagView#PerShop"}) {
+    WalkPage(link, set_up, false);
   }
+  ASSERT_GE(pictured().size(), 7u);
+  for (const auto& [picture, shown] : pictured()) {
+    EXPECT_EQ(shown.money, set_up.money) << picture;
+    EXPECT_EQ(shown.exp, set_up.exp) << picture;
+  }
+}
+
+// The treasure pavilion's board and its exchange read the points of one record, though the board's walk throws for
+// more between them.
+TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
+  const auto points = [] {
+    const Value& record = ActShopQueries::GetCanbaogeData();
+    return std::pair(record["qz_sorce"].AsInt64(), record["mw_sorce"].AsInt64());
+  };
+  const auto open = [this](const std::string& link) {
+    Prepare(link);
+    Gm("@actopen 4");
+    for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef(link).Open();
+    Wait(1);
+  };
+  open("ActCanbaoge");
+  const auto on_the_board = points();
+  ViewManager::Instance().CloseAllView();
+  WalkPage("ActCanbaoge", StateOfTheRole(), false);
+  open("ActCanbaogeDuiHuan");
+  EXPECT_EQ(points(), on_the_board);
+  EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),

@@ -20,7 +20,9 @@
 // set-up gives adds to what the role owns and leaves its circle, level and guild as they are; the walks of the
 // feature files check that before each page. A page that needs what the role cannot have, such as the luxury pieces
 // of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
-// level strip of a young one, is walked on a fixture of its own.
+// level strip of a young one, is walked on a fixture of its own. The role's money and experience are those that the
+// set-up leaves, on every picture: each page starts from them, and what a walk's presses spend or claim is given back
+// before its next picture.
 //
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
@@ -46,15 +48,29 @@ class Gallery : public LoginTest {
   // Into 青龙会, unless the role is in a guild.
   void JoinTheGuild();
 
-  // What every page shows of the role, the HUD's head among them.
+  // What every page shows of the role, the HUD's head and the money bars among them.
   struct RoleState {
     int64_t circle = 0;
     int64_t level = 0;
     int64_t guild = 0;
     int64_t power = 0;
+    int64_t exp = 0;
+    std::vector<int64_t> money;  // each currency, in the order of its number
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();
+  // The state of the role on each picture of the walks, in turn.
+  const std::vector<std::pair<std::string, RoleState>>& pictured() const { return pictured_; }
+
+  // The role's money and experience on the server. Those that the common set-up leaves are every page's: each page
+  // starts from them, and a walk gives back what its presses spent or claimed before its next picture, so that a tab
+  // pressed after a spend shows what the window's first page showed.
+  struct Purse {
+    std::vector<std::pair<OBJ_ATTR, int64_t>> held;
+  };
+  Purse PurseOfTheRole();
+  void GiveBack(const Purse& purse);
+  const Purse& purse() const { return purse_; }
 
   // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
   void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);
@@ -111,6 +127,10 @@ class Gallery : public LoginTest {
   std::map<std::string, std::map<std::string, std::string>> looked_;
   NodePtr stage_;
   std::string walking_;
+  Purse purse_;
+  std::vector<std::pair<std::string, RoleState>> pictured_;
+  // Notes the state of the role where a picture is taken, and takes it and looks at it unless it is not `saved`.
+  void Picture(const std::string& picture, bool whole_screen, bool saved);
 };
 
 }  // namespace tavo

@@ -270,6 +270,19 @@ TEST_F(Trial, TheRunningMoneyTotalGrowsOnlyUnderANoblesCap) {
   EXPECT_NEAR(page.RunningTotal() - start, 4.8, 1e-9);
 }
 
+// The earnings are those of the whole seconds of practice that the record tells: three hours and a part of a second
+// pay three hours' money, as the item lines pay whole ten minutes.
+TEST_F(Trial, TheEarningsPayTheSecondsOfPracticeThatTheRecordTells) {
+  Gm("@noble 2");
+  Ready(5);
+  Wait(0.4);
+  Gm("@trial hours 3");
+  Wait(0.3);
+  const auto& data = ExperimentData::Instance().GetTrialData();
+  ASSERT_EQ(data.all_hang_up_times, 3 * 3600);
+  EXPECT_EQ(data.Earning(1), table().Row(5)->moneys.front().count * data.all_hang_up_times);
+}
+
 TEST_F(Trial, ACompleteLadderShowsClearedInPlaceOfTheChallenge) {
   Ready(table().Rows());
   ViewDef("Experiment#Trial").Open();
