@@ -42,7 +42,6 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mail/mail_ctrl.h"
-#include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
@@ -243,6 +242,7 @@ void Gallery::SetUp() {
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
   Gm("@circle 2");
   Gm("@level 80");
+  RaiseTheWingAndThePet();
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   // The red diamonds that the market and the trade are paid in.
@@ -255,6 +255,22 @@ void Gallery::SetUp() {
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
+}
+
+void Gallery::RaiseTheWingAndThePet() {
+  // The wing of the third stage, at the second circle that opens its pieces: two of the vice group and two of the
+  // god group on it, and a xinfa in its first slot.
+  Gm("@winglevel 25");
+  Wait(0.5);
+  for (const int piece : {5811, 5812, 5815, 5816}) {
+    WingCtrl::SendEquipmentShenyu(Give(piece).series);
+    Wait(0.3);
+  }
+  WingCtrl::SendXinfaInlay(Give(5831).series, 0);
+  // The war pet of the second stage, which opens the main pieces, with three pieces of each group.
+  Gm("@herolevel 11");
+  for (const int piece : {7501, 7502, 7503, 7505, 7506, 7507}) Gm("@heroequip " + std::to_string(piece));
+  Wait(0.5);
 }
 
 void Gallery::JoinTheGuild() {
@@ -747,8 +763,7 @@ class SampledGallery : public Gallery {
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
-  void WearWingPieces();        // a wing with pieces of both groups on it, and a xinfa
-  void ComposeWingPieces();     // on the god-equipment window: the first sub-slot of each wing group
+  void WearWingPieces();        // xinfas beside the one that the wing wears
   void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
@@ -895,25 +910,18 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
        .gm_lines = {"@additem 7892 5"},
        .settle_seconds = 3},
-      // The rebirths open the wing pieces of the warm-blood gear: the role has composed the first
-      // piece of each wing group (the second slot offers its compose), and the battle pet of the second stage wears
-      // the bronze bell; the material of each page's next step is in the bag.
+      // The wing and the war pet wear the pieces that their own windows show; the material of each page's next
+      // step, and the essence of the wing pieces that the page composes, are in the bag.
       {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
-       .gm_lines = {"@additem 7851 3", "@additem 7852 20", "@additem 7853 10", "@herolevel 11", "@heroequip 7501",
-                    "@additem 7854 20"},
-       .requests = &SampledGallery::ComposeWingPieces,
+       .gm_lines = {"@additem 7851 3", "@additem 7852 20", "@additem 7853 30", "@additem 7854 20"},
        .settle_seconds = 3},
-      // A raised wing wears pieces of both groups, and the essence that engraves them is in the bag.
+      // The essence that engraves the wing's pieces, and spare xinfas, are in the bag.
       {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .gm_lines = {"@additem 3170 20"},
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
-      // The war pet of the second stage, which opens the main pieces, wears pieces of both groups; the signet stones
-      // are in the bag.
-      {.links = std::regex("ZhanjiangView#.*"),
-       .gm_lines = {"@herolevel 11", "@heroequip 7501", "@heroequip 7502", "@heroequip 7503", "@heroequip 7505",
-                    "@heroequip 7506", "@heroequip 7507", "@additem 7520 6"},
-       .settle_seconds = 3},
+      // The signet stones of the war pet's pieces are in the bag.
+      {.links = std::regex("ZhanjiangView#.*"), .gm_lines = {"@additem 7520 6"}, .settle_seconds = 3},
       // The luxury xinfa has risen some levels, and its material is in the bag.
       {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
        .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
@@ -1139,30 +1147,9 @@ void SampledGallery::ListOwnGoods() {
 }
 
 void SampledGallery::WearWingPieces() {
-  Gm("@winglevel 25");
-  Wait(0.5);
-  // Two pieces of the vice group and two of the god group.
-  for (const int piece : {5811, 5812, 5815, 5816}) {
-    WingCtrl::SendEquipmentShenyu(Give(piece).series);
-    Wait(0.3);
-  }
-  // A xinfa in the first slot, and two of other kinds in the bag.
-  WingCtrl::SendXinfaInlay(Give(5831).series, 0);
-  Wait(0.3);
+  // Two xinfas of other kinds than the worn one in the bag.
   Give(5834);
   Give(5837, 2);
-}
-
-void SampledGallery::ComposeWingPieces() {
-  // The pieces go on a wing, at the role's second circle, which opens them, from the essence that the page composes
-  // them of.
-  Gm("@winglevel 1");
-  Give(7853, 20);
-  Wait(0.5);
-  for (const int sub_slot : {0, 4}) {
-    ReXueGodEquipCtrl::ReqComspoeEquip(static_cast<int>(ComposeType::WingEquip), sub_slot, 1);
-    Wait(0.3);
-  }
 }
 
 void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
@@ -1259,6 +1246,20 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::FRIEND), testing::ElementsAre("s1.紫烟"));
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.青锋"));
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
+}
+
+// The rankings of wings and war pets list the role by the wing and the pet that their own windows show it with.
+TEST_F(SampledGallery, TheRankingsListTheRolesOwnWingAndPet) {
+  for (const char* link : {"RankingList#GodWing", "RankingList#ZhanChong"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    ViewDef(link).Open();
+    Wait(1);
+    EXPECT_THAT(Texts(), Has("s1.云游"));
+    EXPECT_FALSE(Shows("未上榜"));
+    ViewManager::Instance().CloseAllView();
+    Wait(0.3);
+  }
 }
 
 // A window's pages show one role: each page's set-up leaves its circle, level, guild and power as the window's first

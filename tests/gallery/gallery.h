@@ -16,7 +16,8 @@
 // the tabs it pressed and the buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 //
 // Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
-// handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand). What a page's
+// handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand), with a wing of
+// the third stage and a war pet of the second, each wearing its pieces, which its rankings list. What a page's
 // set-up gives adds to what the role owns and leaves its circle, level and guild as they are; the walks of the
 // feature files check that before each page. A page that needs what the role cannot have, such as the luxury pieces
 // of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
@@ -47,6 +48,8 @@ class Gallery : public LoginTest {
 
   // Into 青龙会, unless the role is in a guild.
   void JoinTheGuild();
+  // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
+  void RaiseTheWingAndThePet();
 
   // What every page shows of the role, the HUD's head and the money bars among them.
   struct RoleState {

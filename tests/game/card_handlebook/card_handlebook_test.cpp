@@ -256,10 +256,12 @@ namespace tavo {
 // The suit window of the first series, which has no node of its own.
 GALLERY(CardCheckSuit) { CardHandlebookCtrl::Instance().OpenCardCheckSuit(1); }
 
-// The detail window of the first card, with a copy in the bag.
+// The detail window of a card that the role's handbook has not activated, the third of the first series, with a copy
+// in the bag: the handbook's pages show the first, second and fourth activated.
 GALLERY(CardHandlebookCheckFirst) {
-  if (BagData::Instance().GetItemNumInBagById(6705) == 0) Give(6705);
-  CardHandlebookCtrl::Instance().OpenCardCheckView(*CardHandlebookData::Instance().GetOneCardShowData(1, 1));
+  const CardRecord& card = *CardHandlebookData::Instance().GetOneCardShowData(1, 3);
+  if (BagData::Instance().GetItemNumInBagById(card.item_id) == 0) Give(card.item_id);
+  CardHandlebookCtrl::Instance().OpenCardCheckView(card);
 }
 
 }  // namespace tavo

@@ -114,6 +114,16 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   EXPECT_FALSE(std::dynamic_pointer_cast<AnimateSprite>(Find("ring_1"))->isPlaying());
   Wait(1);
   Shot("skill_special_tip");
+  ViewDef("SkillSpecialTip").Close();
+
+  // The weapon and dress of the first level worn: the first suit level reached, both counted towards the second.
+  Gm("@level 60");
+  for (const int piece : {7651, 7652}) Gm("@wear " + std::to_string(piece));
+  Wait(0.5);
+  TipCtrl::OpenTipSkill(kHandedDownSuit, kHandedDownWeaponSlot);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("剑术精通  Lv.1"));
+  EXPECT_TRUE(Shows("传世神装2阶(0/2)")) << "neither piece is of the second level";
 }
 
 GALLERY(SkillSpecialTip) { TipCtrl::OpenTipSkill(2, 10); }

@@ -34,11 +34,11 @@ GALLERY(EquipEffShowTip) {
   TipCtrl::OpenItem(sword, EquipTip::FROM_BAG_EQUIP);
 }
 
-// The worn piece beside it takes the same kind of window, so it is given an effect too: the steel sword worn, the
-// better iron sword in the bag.
+// The worn piece beside it takes the same kind of window, so it is given an effect too: the iron sword that the role
+// wears on every page, and the steel sword that it has outgrown in the bag.
 GALLERY(CompareEquipEffShowTip) {
-  EquipData::Instance().PutOnEquip(Piece(EffectSword(kSteelSword)));
-  TipCtrl::OpenItem(Piece(EffectSword()), EquipTip::FROM_BAG);
+  EffectSword();
+  TipCtrl::OpenItem(Give(EffectSword(kSteelSword)), EquipTip::FROM_BAG);
 }
 
 // A rune of the tables, at level 2: its attributes, their power, the next level's and the essence lines are filled.
