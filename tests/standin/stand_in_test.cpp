@@ -214,6 +214,28 @@ TEST(StandInContentTest, ABoarIsBrownAndAWolfIsNot) {
   EXPECT_LT(coat("monster_1"), 1.3) << "the grey wolf";
 }
 
+// A bat seen from three quarters spreads both wings: the far one reaches from its body at least half as far as the
+// near one, as a boss card shows it.
+TEST(StandInContentTest, ABatSeenAslantShowsBothWings) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  for (const char* bat : {"monster_103_stand_3", "monster_103_stand_1", "monster_5_stand_5"}) {
+    const AnimationData sheet = stand_in.makeAnimation("", bat).value();
+    const AnimationData::Frame& frame = sheet.frames.front();
+    int left = 0, right = 0;
+    for (int y = frame.rect.y; y < frame.rect.y + frame.rect.height; ++y) {
+      for (int x = frame.rect.x; x < frame.rect.x + frame.rect.width; ++x) {
+        if (sheet.bitmap.at(x, y).a < 128) continue;
+        const int reach = x - frame.rect.x - static_cast<int>(frame.pivot.x);
+        left = std::max(left, -reach);
+        right = std::max(right, reach);
+      }
+    }
+    EXPECT_GE(std::min(left, right) * 2, std::max(left, right))
+        << bat << ": " << left << " left, " << right << " right";
+  }
+}
+
 // A title is known by its word: no two titles of the list draw the same.
 TEST(StandInContentTest, EveryTitleDrawsAWordOfItsOwn) {
   const TestHost host;

@@ -220,8 +220,8 @@ TEST_F(CardHandbook, TheCardWindowShowsASeriesItsCardsAndTheirDetail) {
 }
 
 // A card not yet activated, with a copy in the bag: its detail window shows the card's picture with the 未激活 mark
-// on its foot and the pulsing 可激活 stamp beside it, neither on the other nor on the middle of the picture, and
-// activates it with its own button, which then raises it.
+// on its foot and the pulsing 可激活 stamp beside it on the card, neither on the other nor on the middle of the
+// picture, and activates it with its own button, which then raises it.
 TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
   Give(kQinglong);
   DismissItemOffers();
@@ -236,6 +236,14 @@ TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
   EXPECT_FALSE(boxes.at("not_active").Intersects(boxes.at("stamp_13")));
   EXPECT_FALSE(boxes.at("not_active").Intersects(middle));
   EXPECT_FALSE(boxes.at("stamp_13").Intersects(middle));
+  // Within the card, clear of the marks of its grade and rarity along its top.
+  const Rect stamp = boxes.at("stamp_13");
+  EXPECT_TRUE(art.Contains(stamp.Origin()) && art.Contains({stamp.Right(), stamp.Top()}));
+  for (const auto& [name, box] : boxes) {
+    if (name.starts_with("card_bk_") || name.starts_with("card_rare_")) {
+      EXPECT_FALSE(stamp.Intersects(box)) << name;
+    }
+  }
 
   TestNet net;
   EXPECT_TRUE(Shows("激 活"));

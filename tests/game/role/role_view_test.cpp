@@ -9,6 +9,7 @@
 #include "game/time/time_ctrl.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -80,6 +81,28 @@ TEST_F(RoleWindow, TheEquipmentCellsStayWithinThePanelAndClearOfTheSuitButton) {
       }
     }
   }
+}
+
+// The strip's list clips its rows: a kill-array piece's order badge, which stands on its cell's top edge, is drawn
+// whole, its sign of the kind too.
+TEST_F(LoginTest, TheStripDrawsTheOrderBadgeOfAKillArrayPieceWhole) {
+  ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
+    sandbox::Wear(server(), role, sandbox::NewItem(server(), 7861, 1, 1));
+  }}));
+  ViewDef("Role").Open();
+  Wait(1.5);
+  const NodePtr strip = Find("layout_role_info/ph_list");
+  ASSERT_TRUE(strip);
+  const Rect shown = strip->getWorldBoundingBox();
+  int badges = 0;
+  for (const auto& [name, box] : ShownPictureBoxes(*strip)) {
+    if (!name.starts_with("equip_type_")) continue;
+    ++badges;
+    EXPECT_TRUE(shown.Contains(box.Origin()) && shown.Contains({box.Right(), box.Top()}))
+        << name << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " in " << shown.y << "-"
+        << shown.Top();
+  }
+  EXPECT_EQ(badges, 1);
 }
 
 TEST_F(RoleWindow, ChangesRefreshTheirRowsAndLinesWaitForAFullRefresh) {

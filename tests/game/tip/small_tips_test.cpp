@@ -8,6 +8,7 @@
 #include "game/tip/tip_ctrl.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -84,6 +85,11 @@ TEST_F(SmallTips, TheModelPanelShowsASpecialItemsModelBesideItsTip) {
   EXPECT_TRUE(model->isShown());
   EXPECT_TRUE(model->isPlaying());
   EXPECT_THAT(model->getAnimateName(), testing::HasSubstr("310")) << "the weapon's own model";
+  // The model stands on a stage that fills the panel, not alone on its bare frame.
+  const Rect panel = Find("layout_effect_tip")->getWorldBoundingBox();
+  const Rect stage = ShownPicturesBox(*Find("layout_effect_tip"), {"foot_print_scene"});
+  EXPECT_GE(stage.Intersection(panel).width * stage.Intersection(panel).height, 0.8 * panel.width * panel.height);
+  EXPECT_TRUE(stage.Contains(model->getParent()->convertToWorldSpace(model->getPosition())));
   Shot("special_equip_tip");
 
   TipCtrl::GetSpecialEquipTip().SetTipData({.item_id = 351});
