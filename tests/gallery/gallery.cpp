@@ -51,6 +51,7 @@
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -243,6 +244,10 @@ void Gallery::SetUp() {
   Gm("@circle 2");
   Gm("@level 80");
   RaiseTheWingAndThePet();
+  // A VIP of the third grade, whose privileges the VIP tip lists, and a noble of the second grade, whose trial keeps
+  // hours of practice and whose noble pages show the grades above it.
+  Gm("@vip 3");
+  Gm("@noble 2");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   // The red diamonds that the market and the trade are paid in.
@@ -287,6 +292,8 @@ Gallery::RoleState Gallery::StateOfTheRole() {
   return {.circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
           .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
           .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
+          .vip = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE),
+          .noble = ZsVipData::GetZsVipLv(),
           .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
           .exp = role.GetExp(),
           .money = [&role] {
@@ -971,12 +978,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},
-      // A noble of the second grade has cleared five floors of the trial and practised there for three hours: a
-      // role of no grade keeps no hours of practice.
-      // The grade's rise in power has shown before the win, whose count would otherwise end under it.
-      {.links = std::regex("Trial(Win|Tip)"),
-       .gm_lines = {"@noble 2", "@trial 5", "@trial hours 3"},
-       .settle_seconds = 5},
+      // The noble of the second grade has cleared five floors of the trial and practised there for three hours.
+      {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows.
@@ -1368,6 +1371,21 @@ TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) {
     EXPECT_EQ(shown.money, set_up.money) << picture;
     EXPECT_EQ(shown.exp, set_up.exp) << picture;
+  }
+}
+
+// Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its
+// VIP grade, the trial's tip the hours of practice of its noble grade, and the noble pages the grades above it.
+TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_EQ(set_up.vip, 3);
+  EXPECT_EQ(set_up.noble, 2);
+  for (const char* link : {"TrialTip", "ZsVip#Vip", "ZsVip#VipChild", "ZsVip#Privilege"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 4u);
+  for (const auto& [picture, shown] : pictured()) {
+    EXPECT_EQ(std::tuple(shown.vip, shown.noble), std::tuple(set_up.vip, set_up.noble)) << picture;
   }
 }
 

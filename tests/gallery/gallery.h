@@ -56,6 +56,8 @@ class Gallery : public LoginTest {
     int64_t circle = 0;
     int64_t level = 0;
     int64_t guild = 0;
+    int64_t vip = 0;
+    int64_t noble = 0;
     int64_t power = 0;
     int64_t exp = 0;
     std::vector<int64_t> money;  // each currency, in the order of its number

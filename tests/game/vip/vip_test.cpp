@@ -360,12 +360,8 @@ TEST(VipShortcut, AnUnmetConditionNamesTheRoleLevelFirst) {
   EXPECT_EQ(VipView::ShortcutTip(Value::Object(), 0, 1), "开放");
 }
 
-// The privileges of the role's level.
-GALLERY(VipTip) {
-  Gm("@vip 3");
-  Wait(0.5);
-  ViewDef("VipTip").Open();
-}
+// The privileges of the role's level: the common role is a VIP of the third grade.
+GALLERY(VipTip) { ViewDef("VipTip").Open(); }
 
 }  // namespace
 }  // namespace tavo
