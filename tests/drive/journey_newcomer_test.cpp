@@ -94,6 +94,65 @@ TEST_F(JourneyNewcomer, TheTowersExitThePlayerConfirmedWinsOverTheWinsCountdown)
   }
 }
 
+// The same floor won under the question, but answered before its drops have flown to the role: the floor's awards
+// (a blue star stone, an orange spiral, 1万 gold) are paid all the same and once, whether 确定 is tapped once or twice;
+// and once when the player leaves by the box's own 离开, the box having listed what came.
+TEST_F(JourneyNewcomer, TheTowersFloorWonIsPaidOnceWhicheverWayThePlayerLeaves) {
+  constexpr int kStarStone = 4102, kSpiral = 6441;
+  enum class Leave { kConfirm, kConfirmTwice, kBoxLeave };
+  for (const Leave leave : {Leave::kConfirm, Leave::kConfirmTwice, Leave::kBoxLeave}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+    const int64_t stones = sandbox::CountItem(role(), kStarStone), spirals = sandbox::CountItem(role(), kSpiral);
+    Tap("btn_exc");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("btn_fight");
+    ASSERT_TRUE(RunUntil([this] { return Scene() == 906 && Shows("通天塔 第1重天 第1层"); }, 5));
+    Wait(3);
+    // The box, whenever it shows, lists the floor's three awards with the gold among them.
+    bool listed = false;
+    const auto watch = [&] {
+      const NodePtr grid = ViewDef("BabelSuccess").IsOpen() ? Find("layout_babel_win/ph_award_list") : nullptr;
+      if (grid && Find("layout_babel_win/ph_award_list/item_3") &&
+          testing::Value(ShownTexts(*grid), testing::Contains(testing::AnyOf("10000", "1万")))) {
+        listed = true;
+      }
+    };
+    if (leave == Leave::kBoxLeave) {
+      Gm("@babel win");
+      ASSERT_TRUE(RunUntil([&] { return watch(), listed; }, 5)) << "the win's box, listing the floor's awards";
+      Wait(0.5);
+      Tap("layout_receive");  // 离开
+    } else {
+      Tap("btn_exit_fuben");
+      ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
+      Gm("@babel win");
+      Wait(0.3);  // the drops are still on their way to the role
+      ASSERT_FALSE(ViewDef("BabelSuccess").IsOpen());
+      if (leave == Leave::kConfirm) {
+        Tap("确定");
+      } else {
+        DoubleTap("确定");
+      }
+    }
+    watch();
+    ASSERT_TRUE(RunUntil([&] { return watch(), Scene() == 2; }, 5)) << "out in 龙城";
+    // One who confirmed the leave has left: the box is not put up over 龙城, with or without the floor's awards.
+    if (leave == Leave::kBoxLeave) {
+      EXPECT_TRUE(listed) << "the box listed what the floor paid";
+    }
+    Wait(3);
+    EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN) - coins, 10000) << "the floor's 1万 gold, once";
+    EXPECT_EQ(sandbox::CountItem(role(), kStarStone) - stones, 1);
+    EXPECT_EQ(sandbox::CountItem(role(), kSpiral) - spirals, 1);
+    EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen()) << "no box of the floor over 龙城";
+    Gm("@babel 0");
+    ViewManager::Instance().CloseAllView();
+    Wait(1);
+  }
+}
+
 // 技能 → 技能设置 → 金创药 dragged onto the ring's first slot: the HUD's slot counts the bag's potions, on the cross
 // server that 黄金圣地一层 leads to, at home again, and after the program is closed and opened again.
 TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {

@@ -85,7 +85,9 @@ void BabelCtrl::OnBabelData(const SCBabelData& message) {
     const BabelTable::Layer* next = Config(BabelTowerFubenConfig).Floor(message.togguang_level + 1);
     if (next && Scene::Find() && Scene::Instance().GetSceneId() == next->sceneid) {
       Scene::Instance().Drops().PickAllItemByFly(
-          [this](const std::vector<Award>& picked) {
+          [this, floor_scene = next->sceneid](const std::vector<Award>& picked) {
+            // Out of the floor the box has nothing to go on to, as on any other scene's load.
+            if (!Scene::Find() || Scene::Instance().GetSceneId() != floor_scene) return;
             success_view_->SetReward(picked);
             ViewDef("BabelSuccess").Open();
           },

@@ -113,6 +113,11 @@ FubenCtrl::~FubenCtrl() {
   if (strength_countdown_ && UiInstanceMgr::Find()) UiInstanceMgr::Instance().DelOneCountDownView(strength_countdown_);
 }
 
+void FubenCtrl::OutFubenReq(int fuben_id) {
+  if (Scene::Find()) Scene::Instance().Drops().Land();
+  Send(CSOutFubenReq{.fuben_id = fuben_id});
+}
+
 bool FubenCtrl::EnsureBagRoom() {
   if (FreeCells() >= kEnterGrid) return true;
   Tips::OpenAlert(

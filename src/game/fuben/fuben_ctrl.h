@@ -35,7 +35,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static std::optional<bool> CanEnterFuben(std::optional<int> kind, bool show_message);
   // Asks for the entry records; their answer fires FubenData::BOSS_ENTER_TIMES.
   static void GetFubenEnterInfo() { Send(CSFubenEnterInfoReq{}); }
-  static void OutFubenReq(int fuben_id = 0) { Send(CSOutFubenReq{.fuben_id = fuben_id}); }
+  // Drops still flying to the role are picked up first, in the map they lie in.
+  static void OutFubenReq(int fuben_id = 0);
   static void RecFubenReward(int reward_type = 1) { Send(CSRecFubenReward{.reward_type = reward_type}); }
   static void RecMaterialFubenReward(int reward_type = 1, int fuben_index = 0) {
     Send(CSRecMaterialFubenReward{.reward_type = reward_type, .fuben_index = fuben_index});

@@ -1,6 +1,7 @@
 #include "game/scene/drop_flight.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/timer_quest.h"
 #include "config/award.h"
@@ -15,12 +16,20 @@ namespace tavo {
 void DropFlight::PickAllItemByFly(OnPicked on_picked, double seconds) {
   if (flying_) return;
   Fly(seconds);
-  flying_ = GlobalTimerQuest().AddDelayTimer(
-      [this, on_picked = std::move(on_picked)] {
-        const std::vector<Award> rewards = PickAll();
-        if (on_picked) on_picked(rewards);
-      },
-      seconds + 0.1);
+  on_picked_ = std::move(on_picked);
+  flying_ = GlobalTimerQuest().AddDelayTimer([this] { Arrive(); }, seconds + 0.1);
+}
+
+void DropFlight::Land() {
+  if (!flying_) return;
+  flying_.Cancel();
+  Arrive();
+}
+
+void DropFlight::Arrive() {
+  const OnPicked on_picked = std::exchange(on_picked_, {});
+  const std::vector<Award> rewards = PickAll();
+  if (on_picked) on_picked(rewards);
 }
 
 void DropFlight::FlyToRolePos(double delay) {
