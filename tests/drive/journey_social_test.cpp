@@ -1,9 +1,12 @@
 // A new role's first hour, on the social roads: a friend found by name and added, and the lists that have no one in
 // them yet. Each road is tapped as the player did and checked by what the screen shows.
 #include "engine/key_code.h"
+#include "engine/touch.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/dialogs/ui_instance_mgr.h"
 #include "game/society/society_data.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
 
@@ -20,6 +23,29 @@ class JourneySocial : public LoginRoadTest {
     Wait(0.5);
   }
   static size_t Friends() { return SocietyData::Instance().GetFriendList().size(); }
+  // 社交 → 添加好友, the text typed and Enter pressed, until the player found shows.
+  void SearchFromTheSocietyWindow(const std::string& text, const std::string& found) {
+    OpenFromMenu("Society", "Society");
+    if (HasFatalFailure()) return;
+    Tap("添加好友");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Society_SearchAdd").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("edit_search_name");
+    Type(text);
+    Key(KeyCode::Enter);
+    ASSERT_TRUE(RunUntil([&] { return Shows(found); }, 3)) << found;
+  }
+  // Two taps a quarter of a second apart, past the buttons' own guard against a bounce, on the middle of the target.
+  void TapTwice(const std::string& target) {
+    const NodePtr node = Find(target);
+    ASSERT_TRUE(node) << target;
+    const Vec2 at = node->getWorldBoundingBox().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+      Touch(TouchPhase::Began, at);
+      Touch(TouchPhase::Ended, at);
+      Wait(0.25);
+    }
+  }
 
   // A button of the HUD's right menu, which stays open once opened.
   void OpenFromMenu(const std::string& button, const std::string& view) {
@@ -81,18 +107,53 @@ TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   Shot("social_team_friend");
 }
 
+// A quick double tap on 添加 sends one friend request, though the first tap's "好友申请已发送" may come before the
+// second tap and the row stays until the list refreshes: the sandbox hears one request and the friend stands in the
+// list once.
+TEST_F(JourneySocial, ADoubleTapOnAddSendsOneFriendRequest) {
+  int heard = 0;
+  server().On<CSAddOrDelSomeOne>([&heard](sandbox::Role&, const CSAddOrDelSomeOne& request) {
+    if (request.opt_type == 0 && request.relate_column == 0) ++heard;
+  });
+  SearchFromTheSocietyWindow("紫烟", "s1.紫烟");
+  if (HasFatalFailure()) return;
+  TapTwice("ph_info_list/item_1/btn_add");
+  Wait(0.25);
+  EXPECT_EQ(heard, 1);
+  ASSERT_TRUE(RunUntil([] { return Friends() == 1; }, 5));
+  Wait(2.5);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Friends(), 1u);
+
+  // A new search finds her again, now a friend: 添加 asks again, and the server says that she is one.
+  Tap("edit_search_name");
+  Key(KeyCode::Enter);
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
+  Tap("ph_info_list/item_1/btn_add");
+  Wait(0.5);
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(Shows("对方已经是你的好友"));
+}
+
+// The role menu's 加为好友, tapped twice as quickly, closes the menu at the first tap and asks once.
+TEST_F(JourneySocial, ADoubleTapOnTheMenusAddFriendAsksOnce) {
+  int heard = 0;
+  server().On<CSAddOrDelSomeOne>([&heard](sandbox::Role&, const CSAddOrDelSomeOne&) { ++heard; });
+  const sandbox::Role* other = server().FindRole(std::string_view("s1.紫烟"));
+  ASSERT_TRUE(other);
+  UiInstanceMgr::Instance().OpenCustomMenu({MenuItem(MenuIndex::Browse), MenuItem(MenuIndex::AddFriend)},
+                                           {.name = other->name, .role_id = other->id});
+  ASSERT_TRUE(RunUntil([this] { return Shows("加为好友"); }, 2));
+  TapTwice("加为好友");
+  Wait(0.5);
+  EXPECT_EQ(heard, 1);
+}
+
 // The team window: the friend page offers 创建队伍 until there is a team, and says so once there is one; 邀请入队 on
 // the chosen friend says who was invited, and she stands in the team with the word that she joined.
 TEST_F(JourneySocial, TheTeamWindowSaysWhatCreatingAndInvitingDid) {
-  OpenFromMenu("Society", "Society");
+  SearchFromTheSocietyWindow("紫烟", "s1.紫烟");
   if (HasFatalFailure()) return;
-  Tap("添加好友");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Society_SearchAdd").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("edit_search_name");
-  Type("紫烟");
-  Key(KeyCode::Enter);
-  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
   Tap("ph_info_list/item_1/btn_add");
   ASSERT_TRUE(RunUntil([] { return Friends() == 1; }, 5));
 

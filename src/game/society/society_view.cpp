@@ -1,4 +1,6 @@
 // The society window, its relation page, and the search, request and trace views.
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_image.h"
@@ -153,8 +155,13 @@ class InfoListItemApply : public PlayerRowRender<FriendRequest> {
 class InfoListItem : public PlayerRowRender<SearchRecord> {
   void CreateChildCallBack() override {
     OnClick("btn_add", [this] {
-      if (GetData())
-        SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, FRIEND, GetData()->role_id, GetData()->name);
+      // The role left the results at the first tap; its row stays until the list refreshes, and asks no more.
+      const std::optional<SearchRecord>& r = GetData();
+      if (!r || !std::ranges::any_of(SocietyData::Instance().GetSearchResult(),
+                                     [&](const SearchRecord& found) { return found.role_id == r->role_id; })) {
+        return;
+      }
+      SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, FRIEND, r->role_id, r->name);
     });
     OnClick("lbl_name", [this] {
       const std::optional<SearchRecord>& r = GetData();
