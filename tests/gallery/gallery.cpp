@@ -510,6 +510,9 @@ bool Gallery::Show(const std::function<void()>& open) {
     ViewDef("SweepResult").Close();
     Frame();
   }
+  // The guide offers again, when the bag changes, a better piece that the bag holds, such as a star soul that the
+  // recycle left: a press on the offer would wear it, and every later page would show the role stronger.
+  DismissItemOffers();
   NoteOpenViews();
   return !NewLayers().empty();
 }
@@ -1398,6 +1401,17 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) {
     EXPECT_EQ(std::tuple(shown.vip, shown.noble), std::tuple(set_up.vip, set_up.noble)) << picture;
   }
+}
+
+// Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
+// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it.
+TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "RecycleSet"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 4u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
 }
 
 // A page on which the role gains nothing shows no gain's pop-up: the red diamonds of the common set-up, and those
