@@ -256,6 +256,8 @@ void InstallActWindowPages(GameServer& server) {
     if (request.gm_type == 2) return BuyGmGoods(server, role, request.gm_id);
     Log("[sandbox] no GM shop request of type {}", request.gm_type);
   });
+  // The limits are the day's: a new day sells every goods item again.
+  OnNewDay(server, [](Role& role) { role.State<WindowPages>().gm_bought.clear(); });
   OnCharged(server, [&server](Role& role) { PayRebate(server, role); });
   OnActivityRecord(server, kRebate, [](Role& role) {
     return Value::Object({{"charge_fanli", role.State<WindowPages>().rebate}});

@@ -239,7 +239,12 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 }  // namespace
 
 void Gallery::SetUp() {
-  ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) { DressTheRole(server(), role); }}));
+  // The red diamonds that the market and the trade are paid in are the role's from its login on: given later, their
+  // rise would stand as a gain over the pictures.
+  ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
+    DressTheRole(server(), role);
+    role.Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, 1000);
+  }}));
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
   Gm("@circle 2");
   Gm("@level 80");
@@ -250,8 +255,6 @@ void Gallery::SetUp() {
   Gm("@noble 2");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
-  // The red diamonds that the market and the trade are paid in.
-  Gm("@attr 94 1000");
   JoinTheGuild();
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
@@ -296,6 +299,7 @@ Gallery::RoleState Gallery::StateOfTheRole() {
           .noble = ZsVipData::GetZsVipLv(),
           .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
           .exp = role.GetExp(),
+          .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
           .money = [&role] {
             std::vector<int64_t> money;
             for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
@@ -312,6 +316,8 @@ Gallery::Purse Gallery::PurseOfTheRole() {
 
 void Gallery::GiveBack(const Purse& purse) {
   if (!HasRole()) return;
+  // What is given back is no gain: red diamonds that a press spent come back without their gain's pop-up.
+  const bool gain_shown = ViewDef("RedDrilleTip").IsOpen();
   bool changed = false;
   for (const auto& [kind, amount] : purse.held) {
     const bool wide = kind == OBJ_ATTR::ACTOR_EXP_L;
@@ -319,7 +325,12 @@ void Gallery::GiveBack(const Purse& purse) {
     wide ? role().SetWide(kind, amount) : role().Set(kind, amount);
     changed = true;
   }
-  if (changed) Frame();
+  if (!changed) return;
+  Frame();
+  if (!gain_shown && ViewDef("RedDrilleTip").IsOpen()) {
+    ViewDef("RedDrilleTip").Close();
+    Frame();
+  }
 }
 
 void Gallery::TearDown() {
@@ -499,6 +510,9 @@ bool Gallery::Show(const std::function<void()>& open) {
     ViewDef("SweepResult").Close();
     Frame();
   }
+  // The guide offers again, when the bag changes, a better piece that the bag holds, such as a star soul that the
+  // recycle left: a press on the offer would wear it, and every later page would show the role stronger.
+  DismissItemOffers();
   NoteOpenViews();
   return !NewLayers().empty();
 }
@@ -1387,6 +1401,29 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) {
     EXPECT_EQ(std::tuple(shown.vip, shown.noble), std::tuple(set_up.vip, set_up.noble)) << picture;
   }
+}
+
+// Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
+// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it.
+TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "RecycleSet"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 4u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
+}
+
+// A page on which the role gains nothing shows no gain's pop-up: the red diamonds of the common set-up, and those
+// that a walk gives back after the market's purchase, are no gain.
+TEST_F(SampledGallery, APageThatGainsNothingShowsNoGainOverIt) {
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS), 1000);
+  for (const char* link : {"ClientCmd", "Consign#JiShi#Buy", "BossTips", "Chat#Synthesize"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 4u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.gain, 0) << picture;
 }
 
 // The treasure pavilion's board and its exchange read the points of one record, though the board's walk throws for

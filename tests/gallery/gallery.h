@@ -60,6 +60,7 @@ class Gallery : public LoginTest {
     int64_t noble = 0;
     int64_t power = 0;
     int64_t exp = 0;
+    int64_t gain = 0;            // the red diamonds that the gain's pop-up shows, 0 when it is closed
     std::vector<int64_t> money;  // each currency, in the order of its number
     bool operator==(const RoleState&) const = default;
   };

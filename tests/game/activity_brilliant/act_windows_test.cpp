@@ -161,6 +161,14 @@ TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsOnEveryTab) {
   ViewDef("GmShopView").Open();
   Wait(1);
   EXPECT_EQ(shop.TabIndex(), 1);
+
+  // What may be bought is the day's: the next day sells every goods item again.
+  ViewDef("GmShopView").Close();
+  Gm("@passday 1");
+  ViewDef("GmShopView").Open();
+  Wait(1);
+  EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(1), 0);
+  EXPECT_THAT(Texts(), Has("今日还可购买5种商品"));
 }
 
 TEST_F(ActWindows, TheGmShopsLimitLineAndMostCountFollowTheTabsRowTodaysChargeAndTheBalance) {
