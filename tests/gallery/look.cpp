@@ -342,7 +342,8 @@ class Looker {
   }
 
   // A bar is its track, centred behind it, which holds the texts set on the bar wherever the fill ends; without a
-  // track, the part of its fill that the percent shows.
+  // track of its own (one drawn under it by its window), its whole box, which the fill runs along: a count laid over
+  // a bar is held by it wherever the fill ends, as it is by a track.
   void RecordBar(XLoadingBar& bar, const Drawn& as) {
     const Transform to_world = bar.getNodeToWorldTransform();
     const auto add = [&](const std::string& path, Rect area, Rect shows) {
@@ -357,10 +358,12 @@ class Looker {
     const size_t before = drawn_.size();
     add(bar.getBgTexturePath(), bar.getBgRect(), bar.getBgRect());
     if (drawn_.size() > before) return;
+    if (bar.getPercent() <= 0) return;
     Rect filled({0, 0}, bar.getContentSize());
     filled.width *= static_cast<float>(bar.getPercent() / 100);
     // A nine-slice fill is drawn whole at the shorter width; another shows the left part of itself.
-    add(bar.getTexturePath(), bar.getCapInsets() ? filled : Rect({0, 0}, bar.getContentSize()), filled);
+    add(bar.getTexturePath(), bar.getCapInsets() ? filled : Rect({0, 0}, bar.getContentSize()),
+        Rect({0, 0}, bar.getContentSize()));
   }
 
   void Add(LookKind kind, const Drawn& one, const std::string& other = {}, Rect other_box = {}) {

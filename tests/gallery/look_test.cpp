@@ -148,6 +148,10 @@ const std::vector<Screen>& Screens() {
          Label(root, "lbl_on_bar", "50/100", {300, 600});
          Label(root, "lbl_under", "剩余次数", {800, 300});
          Bar(root, "prog_over", {900, 300});
+         // A bar whose track its window draws under it: the fill's end runs through the count laid over the middle.
+         Picture(root, "track_of_its_window", "plate", {1000, 650}, Size{210, 22});
+         Bar(root, "prog_trackless", {1000, 650})->loadBgTexture("");
+         Label(root, "lbl_on_trackless", "1000/2000", {1000, 650});
        },
        {"clipped root/row/lbl_count root/row/prog_count", "under root/lbl_under root/prog_over"}},
       {"texts that wrap their last character onto a line of its own, and texts that do not",
