@@ -71,6 +71,29 @@ TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
   Shot("thirty_small_pill_refused");
 }
 
+// 参加活动 → 膜拜: the worship, open from level 30, pays in a level pill a role of its level can use, where it paid
+// in 初级等级丹, which a role past 29 is refused.
+TEST_F(JourneyThirty, TheWorshipPaysInAPillTheRoleCanUse) {
+  Gm("@level 31");
+  Gm("@time 15:00");
+  Wait(1);
+  Tap("btn_act");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3));
+  Tap("tab_Activity");
+  Wait(0.5);
+  Tap("btn_join");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("WangChengZhengBa#Worship").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_worship");
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 0);
+  ASSERT_GT(BagData::Instance().GetItemNumInBagById(kMiddlePill), 0) << "the pill of the band from 30 to 59";
+  ViewDef("WangChengZhengBa").Close();
+  Wait(0.5);
+  UseFromTheBag(kMiddlePill);
+  EXPECT_TRUE(RunUntil([this] { return Level() == 32; }, 3)) << "the pill lifts the role";
+}
+
 // 材料副本 → 经验副本 → 扫荡 → 领取: with the free entry used, the cost line names what a further sweep costs and
 // 扫 荡 stays for it, where the page read a bare "消耗：" over a button that led nowhere.
 TEST_F(JourneyThirty, TheMaterialExperienceDungeonNamesTheCostOfItsNextSweep) {
