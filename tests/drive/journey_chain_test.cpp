@@ -8,6 +8,7 @@
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/npc.h"
@@ -372,6 +373,27 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
 }
 
 // The run walks to 斥候 while the player has the guild window open, after a hunt for the spiders was cleared on its way
+// A role hunting for its level task in the valley, brought back by a restart, stands there with 挂机 on again and
+// fights on, where it stood idle until the player tapped the task once more.
+TEST_F(JourneyChain, ARestartInTheFieldOfALevelTaskHuntsOn) {
+  std::set<int> hurt;  // the monsters the role struck, on the sandbox
+  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+  });
+  Gm("@level 20");
+  Gm("@task 20");
+  ASSERT_TRUE(RunUntil([] { return Task() == "百炼成钢"; }, 5));
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return hurt.contains(6); }, 60)) << "the tap hunts 骷髅兵 in 落霞谷";
+
+  ASSERT_TRUE(Reopen());
+  hurt.clear();
+  ASSERT_EQ(DescribeRole()["scene"].AsInt(), 3);
+  EXPECT_TRUE(RunUntil([] { return GuajiCache.guaji_type == GuajiType::Auto; }, 5)) << "挂机 is on again";
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(6); }, 30)) << "and fights the skeletons without a tap";
+}
+
 // to them: the walk goes on behind the window, but 斥候's page does not come up over it; it comes once it closes.
 TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   Gm("@level 40");
