@@ -28,6 +28,14 @@ class JourneyChain : public LoginTest {
     ASSERT_TRUE(Play({.account = "chain", .name = "s1.行路", .auto_task = true}));
     DismissItemOffers();
   }
+  // From now on, every monster the role strikes, by its id, on the sandbox.
+  void WatchHurts() {
+    sandbox::World::Of(server()).OnHurt([this](sandbox::Entity& victim, sandbox::Entity* attacker) {
+      const SCVisibleObjEnter* creature = victim.AsCreature();
+      if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+    });
+  }
+  std::set<int> hurt;
   static std::string Task() {
     const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
     return task ? task->title : "";
@@ -256,11 +264,7 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
 // and a tap hunts there, the valley's swamp monsters come between, and each hand-in names what the level opened, until
 // 村长 sends the role to the cross-server bosses and the tracker offers the day's roads.
 TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) {
-  std::set<int> hurt;  // the monsters the role struck, on the sandbox
-  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
-  });
+  WatchHurts();
   // The hours of growth between the gates.
   const auto grow = [this](int level) {
     Gm("@level " + std::to_string(level));
@@ -376,11 +380,7 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
 // A role hunting for its level task in the valley, brought back by a restart, stands there with 挂机 on again and
 // fights on, where it stood idle until the player tapped the task once more.
 TEST_F(JourneyChain, ARestartInTheFieldOfALevelTaskHuntsOn) {
-  std::set<int> hurt;  // the monsters the role struck, on the sandbox
-  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
-  });
+  WatchHurts();
   Gm("@level 20");
   Gm("@task 20");
   ASSERT_TRUE(RunUntil([] { return Task() == "百炼成钢"; }, 5));
