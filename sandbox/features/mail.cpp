@@ -84,11 +84,10 @@ void PostWelcome(GameServer& server, Role& role) {
   Post(server, role,
        {.mail_type = 10, .title = "充值说明", .content_desc = "充值到账后，钻石会自动发放到背包，请注意查收。"});
   Post(server, role,
-       {.mail_type = 6,
-        .reward_type = static_cast<int>(MoneyType::Yuanbao),
-        .title = "寄售收益",
-        .reward_item = 200,
-        .content_desc = "你寄售的{color;00ff00;玉佩碎片(小)}已售出，收益请查收。"});
+       {.mail_type = 12,
+        .title = "开服福利",
+        .content_desc = "龙城开服，全服玩家同享开服福利，请查收附件。",
+        .mail_content_spare = "5,0,2000,1"});
   Post(server, role,
        {.mail_type = 11,
         .title = "新手礼包",

@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
+#include "protocolcommon/protocol/protocol_214_guide.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
@@ -296,6 +297,15 @@ class Tasks {
     }
   }
 
+  // A role that comes back in the field of a level it has yet to reach goes on hunting there: the run does not hunt
+  // for a level, and only a tap on the task would have set it fighting again.
+  void ResumeHunt(Role& role) {
+    const ChainTask* task = Current(role);
+    if (!task || task->kind != Kind::Level || IsDone(role, *task)) return;
+    const Place& place = World::PlaceOf(role);
+    if (place.map.fb_id == 0 && place.map.scene_id == task->scene_id) role.Send(SCOpenOnHookGuide{});
+  }
+
   void SendTianShu(Role& role) {
     const TianShu& counters = role.State<TianShu>();
     role.Send(SCGetHadCompeleteTime{.complete_time = counters.done, .buy_time = counters.bought});
@@ -442,6 +452,7 @@ void InstallTasks(GameServer& server) {
   server.OnRoleEntered([&tasks](Role& role) {
     tasks->SendList(role);
     tasks->SendTianShu(role);
+    tasks->ResumeHunt(role);
   });
   server.On<CSOprateTianShuTask>(
       [&tasks](Role& role, const CSOprateTianShuTask& request) { tasks->OperateTianShu(role, request); });

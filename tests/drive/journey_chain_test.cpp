@@ -8,6 +8,7 @@
 #include "game/common/auto_play.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guaji/guaji_data.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/scene/fall_item.h"
 #include "game/scene/npc.h"
@@ -27,6 +28,14 @@ class JourneyChain : public LoginTest {
     ASSERT_TRUE(Play({.account = "chain", .name = "s1.行路", .auto_task = true}));
     DismissItemOffers();
   }
+  // From now on, every monster the role strikes, by its id, on the sandbox.
+  void WatchHurts() {
+    sandbox::World::Of(server()).OnHurt([this](sandbox::Entity& victim, sandbox::Entity* attacker) {
+      const SCVisibleObjEnter* creature = victim.AsCreature();
+      if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
+    });
+  }
+  std::set<int> hurt;
   static std::string Task() {
     const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
     return task ? task->title : "";
@@ -255,11 +264,7 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
 // and a tap hunts there, the valley's swamp monsters come between, and each hand-in names what the level opened, until
 // 村长 sends the role to the cross-server bosses and the tracker offers the day's roads.
 TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) {
-  std::set<int> hurt;  // the monsters the role struck, on the sandbox
-  sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
-  });
+  WatchHurts();
   // The hours of growth between the gates.
   const auto grow = [this](int level) {
     Gm("@level " + std::to_string(level));
@@ -372,6 +377,23 @@ TEST_F(JourneyChain, AWindowThePlayerOpensHoldsTheChiefsPageUntilItCloses) {
 }
 
 // The run walks to 斥候 while the player has the guild window open, after a hunt for the spiders was cleared on its way
+// A role hunting for its level task in the valley, brought back by a restart, stands there with 挂机 on again and
+// fights on, where it stood idle until the player tapped the task once more.
+TEST_F(JourneyChain, ARestartInTheFieldOfALevelTaskHuntsOn) {
+  WatchHurts();
+  Gm("@level 20");
+  Gm("@task 20");
+  ASSERT_TRUE(RunUntil([] { return Task() == "百炼成钢"; }, 5));
+  Tap("ph_task_view/item_1");
+  ASSERT_TRUE(RunUntil([&] { return hurt.contains(6); }, 60)) << "the tap hunts 骷髅兵 in 落霞谷";
+
+  ASSERT_TRUE(Reopen());
+  hurt.clear();
+  ASSERT_EQ(DescribeRole()["scene"].AsInt(), 3);
+  EXPECT_TRUE(RunUntil([] { return GuajiCache.guaji_type == GuajiType::Auto; }, 5)) << "挂机 is on again";
+  EXPECT_TRUE(RunUntil([&] { return hurt.contains(6); }, 30)) << "and fights the skeletons without a tap";
+}
+
 // to them: the walk goes on behind the window, but 斥候's page does not come up over it; it comes once it closes.
 TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   Gm("@level 40");

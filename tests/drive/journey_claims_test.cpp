@@ -104,5 +104,13 @@ TEST_F(JourneyClaims, AMailsAttachmentsSayWhatTheyGave) {
   Shot("claims_mail");
 }
 
+// A new role's box holds only what a new role can have: no proceeds of a sale it never listed.
+TEST_F(JourneyClaims, ANewRolesMailHoldsNoSaleItNeverMade) {
+  ViewDef("Society#Mail").Open();
+  ASSERT_TRUE(RunUntil([this] { return Shows("新手礼包"); }, 3));
+  EXPECT_FALSE(Shows("寄售收益"));
+  EXPECT_FALSE(Shows("已售出"));
+}
+
 }  // namespace
 }  // namespace tavo

@@ -21,6 +21,15 @@ class JourneyThirty : public LoginTest {
     Tap("使用");
     Wait(1);
   }
+  // At level 31 in the afternoon, the HUD's 活动 button and the window's 活动 tab.
+  void OpenTheDailyActivitiesAtThirtyOne() {
+    Gm("@level 31");
+    Gm("@time 15:00");
+    Wait(1);
+    Tap("btn_act");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3));
+    Tap("tab_Activity");
+  }
   static constexpr int kSmallPill = 6210;   // 初级等级丹, levels 1 to 29
   static constexpr int kMiddlePill = 6211;  // 中级等级丹, levels 30 to 59
 };
@@ -28,12 +37,8 @@ class JourneyThirty : public LoginTest {
 // At level 31 the HUD's 活动 button opens 日常; its 活动 tab lists the worship that runs all day, with its hours and
 // rewards, and 参加活动 takes the role to it.
 TEST_F(JourneyThirty, TheDailyListAtLevelThirtyShowsTheWorshipAndJoinsIt) {
-  Gm("@level 31");
-  Gm("@time 15:00");
-  Wait(1);
-  Tap("btn_act");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Activity").IsOpen(); }, 3));
-  Tap("tab_Activity");
+  OpenTheDailyActivitiesAtThirtyOne();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(RunUntil([] { return ViewDef("Activity#Activity").IsOpen(); }, 2));
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("膜拜城主")) << "the day's activities";
@@ -69,6 +74,25 @@ TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
   EXPECT_EQ(Level(), 32);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 3);
   Shot("thirty_small_pill_refused");
+}
+
+// 参加活动 → 膜拜: the worship, open from level 30, pays in a level pill a role of its level can use, where it paid
+// in 初级等级丹, which a role past 29 is refused.
+TEST_F(JourneyThirty, TheWorshipPaysInAPillTheRoleCanUse) {
+  OpenTheDailyActivitiesAtThirtyOne();
+  if (HasFatalFailure()) return;
+  Wait(0.5);
+  Tap("btn_join");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("WangChengZhengBa#Worship").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_worship");
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallPill), 0);
+  ASSERT_GT(BagData::Instance().GetItemNumInBagById(kMiddlePill), 0) << "the pill of the band from 30 to 59";
+  ViewDef("WangChengZhengBa").Close();
+  Wait(0.5);
+  UseFromTheBag(kMiddlePill);
+  EXPECT_TRUE(RunUntil([this] { return Level() == 32; }, 3)) << "the pill lifts the role";
 }
 
 // 材料副本 → 经验副本 → 扫荡 → 领取: with the free entry used, the cost line names what a further sweep costs and
