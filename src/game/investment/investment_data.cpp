@@ -109,6 +109,14 @@ InvestmentData::InvestmentData() {
     GameCondMgr::Instance().CheckCondType(GameCondType::IsOwnGiftAllGet);
   });
   Bind(OtherEventType::TODAY_CONSUME_GOLD_CHANGE, [](int64_t) { RecountRemind(RemindName::Xiaofei); });
+  // A role that reaches the rebate's level may take the days it has paid for: their rows, red dot and HUD invitation
+  // are counted again from the last message, as the next login would count them.
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL), [this](const AttrChange& change) {
+    const auto table = FindConfig(EveryDayBackCfg);
+    if (!rebate_info_ || !table) return;
+    if ((change.old_value < table->needLevel) != (change.value < table->needLevel))
+      SetRebateEveryDayInfo(*rebate_info_);
+  });
   // The consumption rows count diamonds, so their dot and page follow the diamonds too.
   Bind(OtherEventType::TODAY_CONSUME_DIAMOND_CHANGE, [this](int64_t) {
     RecountRemind(RemindName::Xiaofei);
@@ -225,6 +233,7 @@ int InvestmentData::GetInvestmentRemind() const {
 // --- The daily rebate
 
 void InvestmentData::SetRebateEveryDayInfo(const SCRebateEveryDayInfo& message) {
+  rebate_info_ = message;
   rebate_every_day_is_open_ = false;
   const auto table = FindConfig(EveryDayBackCfg);
   if (!table) return;

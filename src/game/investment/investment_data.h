@@ -185,6 +185,8 @@ class InvestmentData : public BaseData, public Singleton<InvestmentData> {
 
   // --- The daily rebate and the luxury gifts
   std::map<int, RebateRow> rebate_rows_;
+  // The last message, read again when the role's level passes the rebate's own: below it every day waits.
+  std::optional<SCRebateEveryDayInfo> rebate_info_;
   bool rebate_every_day_is_open_ = false;
   int fanli_pay_day_ = 0;
   ClaimFlags luxury_gifts_sign_{64};
