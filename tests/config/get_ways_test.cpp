@@ -64,6 +64,23 @@ TEST(GetWays, EveryItemThatACostAsksForHasAWayToGetIt) {
   }
 }
 
+// The 等级 page's 使用等级丹 opens the 获取道具 window of its band's pill once none is left: every pill that a band
+// shows has a way to get it.
+TEST(GetWays, EveryLevelPillHasAWayToGetIt) {
+  const std::optional<Value> bands =
+      Value::ParseJson(ReadText(DataFolder() / "server" / "config" / "item" / "GradeDanTable.json"));
+  ASSERT_TRUE(bands);
+  int shown = 0;
+  for (const Value& band : bands->Items()) {
+    if (band["not_is_show"].AsInt() != 0) continue;
+    ++shown;
+    const int pill = band["item_id"].AsInt();
+    EXPECT_THAT(ParseWays(ItemGetWays()[std::to_string(pill)].AsString(), 1), testing::Not(testing::IsEmpty()))
+        << "the pill " << pill << " of levels " << band["minlevel"].AsInt() << " to " << band["maxlevel"].AsInt();
+  }
+  EXPECT_GT(shown, 1) << "the walk found the bands";
+}
+
 // A shop tab whose price the role cannot pay opens the ways to get its currency; diamonds ask for a recharge instead.
 TEST(GetWays, EveryCurrencyOfTheShopsTabsHasAWayToGetIt) {
   std::set<int> currencies;

@@ -1,6 +1,6 @@
 // What a role around level 30 meets when it plays on, tapped as a player does and checked by what the screen shows:
-// the daily activity list that opens at level 30, the level pills of two bands and the material experience dungeon
-// once its free entry is used.
+// the daily activity list that opens at level 30, the level pills of two bands and where to get them, and the material
+// experience dungeon once its free entry is used.
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/obj_attr.h"
@@ -93,6 +93,50 @@ TEST_F(JourneyThirty, TheWorshipPaysInAPillTheRoleCanUse) {
   Wait(0.5);
   UseFromTheBag(kMiddlePill);
   EXPECT_TRUE(RunUntil([this] { return Level() == 32; }, 3)) << "the pill lifts the role";
+}
+
+// 角色 → 等级 → 使用等级丹 with no 中级等级丹 left: 获取道具 lists the ways that pay in it, where its 获取途径 was an
+// empty box. 膜拜城主 opens the day's activities on their 活动 tab, and 护送镖车 asks, then flies the role to the
+// escort's NPC, where the escort's way flew it to the world boss.
+TEST_F(JourneyThirty, UsingALevelPillWithNoneLeftListsWhereItComesFrom) {
+  Gm("@level 41");
+  Wait(1);
+  const auto ways_of_the_pill = [this] {
+    Tap("Role");  // 角色, among the top icons
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Role").IsOpen(); }, 3));
+    Tap("tab_Level");  // 等级
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Role#Level").IsOpen(); }, 2));
+    Wait(0.5);
+    Tap("btn_1");  // 使用等级丹
+    ASSERT_TRUE(RunUntil([] { return ViewDef("BuyTip").IsOpen(); }, 2)) << "获取道具";
+    Wait(0.5);
+  };
+  ways_of_the_pill();
+  if (HasFatalFailure()) return;
+  EXPECT_THAT(Texts(), AllOf(Has("中级等级丹"), Has("获取途径"), Has("膜拜城主"), Has("活跃度奖励"), Has("护送镖车")));
+  Shot("thirty_pill_ways");
+  Tap("膜拜城主");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Activity#Activity").IsOpen(); }, 3)) << "the day's activities";
+  EXPECT_FALSE(ViewDef("Role").IsOpen());
+
+  ViewDef("Activity").Close();
+  Wait(0.5);
+  ways_of_the_pill();
+  if (HasFatalFailure()) return;
+  Tap("护送镖车");
+  ASSERT_TRUE(RunUntil([this] { return Shows("是否立即传送前往？"); }, 2));
+  Tap("确定");
+  ASSERT_TRUE(RunUntil([] { return DescribeRole()["scene"].AsInt() == 3; }, 10)) << "落霞谷";
+  Wait(0.5);
+  const Value role_at = DescribeRole();
+  bool near = false;
+  const Value objects = DescribeObjects();
+  for (const Value& object : objects.Items()) {
+    if (object["name"].AsString() != "镖局接头人") continue;
+    near = std::abs(object["x"].AsInt() - role_at["x"].AsInt()) <= 12 &&
+           std::abs(object["y"].AsInt() - role_at["y"].AsInt()) <= 12;
+  }
+  EXPECT_TRUE(near) << "beside 镖局接头人, at " << role_at["x"].AsInt() << "," << role_at["y"].AsInt();
 }
 
 // 材料副本 → 经验副本 → 扫荡 → 领取: with the free entry used, the cost line names what a further sweep costs and

@@ -70,7 +70,7 @@ GALLERY(NumKeypad) { Keep<NumKeypad>().OpenWith(250, 999); }
 GALLERY(QuickBuyOfAStone) { TipCtrl::OpenQuickBuyItem(6094); }
 GALLERY(QuickTipOfKeys) { TipCtrl::OpenQuickTipItem(false, 2353, MoneyType::Yuanbao, 10, 10); }
 GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
-GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;21;护送镖车}{color;edd9b2;精彩活动}"); }
+GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;10;护送镖车}{color;edd9b2;精彩活动}"); }
 // An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
 // are those that the enemy list offers for a member of a guild, his own as the server knows it.
 GALLERY(CustomMenuOfAnEnemy) {
