@@ -35,10 +35,11 @@ class JourneyReturn : public LoginTest {
     ASSERT_TRUE(RunUntil([&] { return ViewDef(link).IsOpen(); }, 3)) << icon << " opens " << link;
     Wait(0.5);
   }
-  // Leaves the HUD as a player finds it: no window, and the buttons slid into their places.
+  // Leaves the HUD as a player finds it: no window, the day's activities counted again for their invitations, as
+  // they are every five seconds, and the invitations slid in from the screen's edge to their places.
   void Settle() {
     ViewManager::Instance().CloseAllView();
-    Wait(3);
+    Wait(8);
   }
 };
 
@@ -47,6 +48,7 @@ class JourneyReturn : public LoginTest {
 // after the restart, and the HUD's buttons are the same: the calendar that invites to pay for a day not yet reached
 // was left standing until the restart took it away, and 每日返利 read 未达成 over a day that could be taken.
 TEST_F(JourneyReturn, TheHudKeepsItsButtonsThroughARestartAfterTheRebatesLevelIsReached) {
+  Gm("@time 15:00");  // in the worship's hours, well after they begin
   Gm("@level 20");
   Gm("@task 20");
   Wait(1);
@@ -65,6 +67,7 @@ TEST_F(JourneyReturn, TheHudKeepsItsButtonsThroughARestartAfterTheRebatesLevelIs
   const std::set<std::string> before = HudButtons();
   Shot("return_before");
   EXPECT_FALSE(before.contains("tip_43")) << "the day paid for waits on 每日返利 instead";
+  EXPECT_TRUE(before.contains("tip_22")) << "the worship, open from level 30, invites";
   const auto day_one_can_be_taken = [this](const char* when) {
     Tap("MainuiChildWelfare");  // 福利, and its 返利
     Wait(0.5);
