@@ -7,7 +7,6 @@
 #include "game/common/view_manager.h"
 #include "protocolcommon/obj_attr.h"
 #include "tests/support/playing_test.h"
-#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
