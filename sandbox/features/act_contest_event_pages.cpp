@@ -3,16 +3,19 @@
 // places it among the scripted players; the red packets (act 24), sent for red-packet points and robbed with a
 // cooldown between robs; and the notice record (act 120). GM lines set each counter:
 //
-//   @actgrowth ACT VALUE     the role's own value in a competition, for its place in the ranking
+//   @actgrowth ACT VALUE     the role's own value in a competition, for its place in the ranking; the level
+//                            competition ranks the role by its own circle and level
 //   @actredscore N           the role's red-packet points
 //   @actredcool SECONDS      the rob cooldown from now
 //   @actredrobs N            the robs left today
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "config/award.h"
+#include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
@@ -39,6 +42,11 @@ struct Scripted {
 };
 constexpr std::array kRivals{Scripted{"龙城霸主", 120}, Scripted{"<紫>夜雨", 90}, Scripted{"剑指苍穹", 60}};
 constexpr std::array kChargers{Scripted{"富甲一方", 42000}, Scripted{"龙城霸主", 21000}};
+
+// The level competition compares the circle first, then the level: one value of both.
+constexpr int kLevelCompetition = 8;
+constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 1000 + level; }
+constexpr std::array kLevelRivals{Scripted{"龙城霸主", LevelValue(3, 95)}, Scripted{"<紫>夜雨", LevelValue(2, 99)}};
 
 // role.State<ContestPages>()
 struct ContestPages {
@@ -93,6 +101,15 @@ std::string Joined(const std::vector<std::string>& records) {
   return text;
 }
 
+// The role's own value in a competition, 0 when it is not ranked: in the level competition its circle and level from
+// the entry condition, the first rank award's, on; in the others what the GM line set.
+int64_t OwnValue(GameServer& server, Role& role, int act) {
+  if (act != kLevelCompetition) return role.State<ContestPages>().value[act];
+  const Value entry = ActivityConfig(server, act)["config"]["rank_awards"][0];
+  const int64_t own = LevelValue(role.Get(OBJ_ATTR::ACTOR_CIRCLE), role.Get(OBJ_ATTR::CREATURE_LEVEL));
+  return own >= LevelValue(entry["value2"].AsInt64(), entry["value1"].AsInt64()) ? own : 0;
+}
+
 void InstallCompetitions(GameServer& server) {
   for (const int act : kCompetitions) {
     OnActivityRecord(server, act, [&server, act](Role& role) {
@@ -104,7 +121,8 @@ void InstallCompetitions(GameServer& server) {
         const auto found = claims.find(static_cast<int>(i));
         counts.Push(Value(found == claims.end() ? 0 : found->second));
       }
-      const auto [ranking, mine] = Standing(kRivals, role.name, pages.value[act]);
+      const auto rivals = act == kLevelCompetition ? std::span<const Scripted>(kLevelRivals) : kRivals;
+      const auto [ranking, mine] = Standing(rivals, role.name, OwnValue(server, role, act));
       return Value::Object(
           {{"sign", pages.taken[act]}, {"receive_count_list", counts}, {"rank_list", ranking}, {"mine_rank", mine}});
     });
@@ -128,6 +146,7 @@ void InstallCompetitions(GameServer& server) {
     if (std::ranges::find(kCompetitions, act) == kCompetitions.end()) {
       return Log("[sandbox] {} is no competition", args.Text(0));
     }
+    if (act == kLevelCompetition) return Log("[sandbox] the level competition ranks the role by its circle and level");
     role.State<ContestPages>().value[act] = args.Int(1);
     SendActivityRecord(server, role, act);
   });

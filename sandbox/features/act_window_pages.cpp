@@ -258,6 +258,17 @@ void InstallActWindowPages(GameServer& server) {
   });
   // The limits are the day's: a new day sells every goods item again.
   OnNewDay(server, [](Role& role) { role.State<WindowPages>().gm_bought.clear(); });
+  server.Gm("gmshopbought GOODS COUNT", [](Role& role, const GmArgs& args) {
+    std::map<int, int>& bought = role.State<WindowPages>().gm_bought;
+    const int goods = static_cast<int>(args.Int(0));
+    const int64_t count = std::clamp<int64_t>(args.Int(1), 0, 9999);
+    if (count == 0) {
+      bought.erase(goods);
+    } else {
+      bought[goods] = static_cast<int>(count);
+    }
+    role.Send(GmShopData(role));
+  });
   OnCharged(server, [&server](Role& role) { PayRebate(server, role); });
   OnActivityRecord(server, kRebate, [](Role& role) {
     return Value::Object({{"charge_fanli", role.State<WindowPages>().rebate}});

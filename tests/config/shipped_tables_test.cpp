@@ -192,8 +192,8 @@ TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
   EXPECT_GE(checked, 15);
 }
 
-// The floors of the gods' bosses, in the order that their page lists them, go to the scenes of their names, and
-// every line of a floor is a scene of that floor.
+// The floors of the gods' bosses, in the order that their page lists them, go to the scenes of their names, one floor
+// after another from the first, and every line of a floor is a scene of that floor.
 TEST_F(ShippedTables, TheGodsBossFloorsGoToTheirOwnScenes) {
   const auto& lines = tables.Keep(CLIENT_GAME_GLOBAL_CFG).boss_line_cfg;
   const std::vector<FieldBossConfig>* rows = FindIn(tables.Keep(ModBossConfig), 19);
@@ -204,7 +204,7 @@ TEST_F(ShippedTables, TheGodsBossFloorsGoToTheirOwnScenes) {
     const auto scene = tables.Get(kSceneTable, row.SceneId);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->name.starts_with(row.SceneName)) << scene->name;
-    EXPECT_GT(scene->Floor(), last_floor);
+    EXPECT_EQ(scene->Floor(), last_floor + 1);
     last_floor = scene->Floor();
     if (const std::vector<int>* floor_lines = FindIn(lines, row.SceneId)) {
       for (const int line : *floor_lines) EXPECT_EQ(tables.Get(kSceneTable, line)->Floor(), scene->Floor()) << line;

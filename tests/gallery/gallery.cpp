@@ -15,6 +15,7 @@
 #include <set>
 
 #include "base/text.h"
+#include "config/welfare_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
 #include "engine/widgets/x_rich_text.h"
@@ -49,12 +50,14 @@
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
+#include "game/welfare_turnbel/welfare_turnbel_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/game_server.h"
@@ -780,7 +783,7 @@ class SampledGallery : public Gallery {
   void ForgetTheChat();         // the lines of every tab of the chat, which the others then say again
   void HearOfTheGuildBoss();    // of the guild whose members have struck it
   void LeaveTheGuild();         // for the page of a role of no guild
-  void TurnTheWelfareWheel();   // twice: its own record
+  void TurnTheWelfareWheel();   // once, with the score of a task: its own record
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
@@ -882,7 +885,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      {std::regex("Investment#.*"), {"@turnbel score 100"}},
+      // The role has killed the bosses of the turntable's task, whose score it then claims and draws with.
+      {std::regex("Investment#.*"), {"@turnbel boss 5"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -996,8 +1000,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged what opens the mystical shop, whose offers it then shows.
-      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100"}, .settle_seconds = 3},
+      // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
+      // credited are spent again, so that the money bar shows the purse of every other page.
+      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100", "@addmoney 3 -100"}, .settle_seconds = 3},
       // The role carries unbound pieces of worth to the guild, which the storage page offers to deposit.
       {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
       // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
@@ -1078,7 +1083,9 @@ void SampledGallery::LeaveTheGuild() {
 }
 
 void SampledGallery::TurnTheWelfareWheel() {
-  WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
+  // The boss task's score, claimed as its row's button claims it, pays for the first draw.
+  WelfareTurnbelCtrl::SendWelfareTurnbelReq(2);
+  Wait(0.3);
   WelfareTurnbelCtrl::SendWelfareTurnbelReq(1);
 }
 
@@ -1141,6 +1148,9 @@ void SampledGallery::RiseOnTheKingRoad() {
   Wait(0.5);
   ZsVipCtrl::SendKingRoadReq(4, 1);
   ZsVipCtrl::SendKingRoadReq(6, 4);
+  // The first award's tickets are given back as every page's money is: the pages show the purse of the set-up.
+  Wait(0.5);
+  GiveBack(purse());
 }
 
 void SampledGallery::WearStarSouls() {
@@ -1447,6 +1457,28 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   open("ActCanbaogeDuiHuan");
   EXPECT_EQ(points(), on_the_board);
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
+}
+
+// The pages that a charge opens or an award fills show the money of the common set-up: the mystical shop after the
+// charge that opens it, the king road's shop after the tickets that its first level's award gave.
+TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
+  ASSERT_GE(pictured().size(), 2u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The turntable's score is what its tasks gave, less what its draws cost.
+TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) {
+  Prepare("Investment#WelfareRotary");
+  const WelfareTurnbelData& turntable = WelfareTurnbelData::Instance();
+  int64_t given = 0;
+  for (int task = 1; task <= 3; ++task) given += turntable.GetTaskData(task).score;
+  const std::vector<int64_t>& needs = Config(WelfareTable).points;
+  int64_t spent = 0;
+  for (size_t draw = 0; draw < needs.size() && draw < turntable.GetRecords().size(); ++draw) spent += needs[draw];
+  EXPECT_FALSE(turntable.GetRecords().empty()) << "the role's own draw is in the record";
+  EXPECT_EQ(turntable.GetScore(), given - spent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),

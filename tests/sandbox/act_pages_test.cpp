@@ -150,5 +150,20 @@ TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
   EXPECT_EQ(Operate(26, 2).result, 0);
 }
 
+// The level competition ranks the role by the circle and level that its gear rows compare, from its entry condition
+// (2转80级) on, among the scripted players of such levels.
+TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
+  Open(8);
+  const auto rank_of = [&](int circle, int level) {
+    Gm("@circle " + std::to_string(circle));
+    Gm("@level " + std::to_string(level));
+    return Record(8)["mine_rank"].AsInt();
+  };
+  EXPECT_EQ(rank_of(1, 80), 0) << "short of the entry condition";
+  EXPECT_EQ(rank_of(2, 80), 3) << "behind 3转95级 and 2转99级";
+  EXPECT_EQ(rank_of(4, 1), 1) << "the circle counts before the level";
+  EXPECT_EQ(Record(8)["rank_list"][1][1].AsString(), "龙城霸主");
+}
+
 }  // namespace
 }  // namespace tavo::sandbox

@@ -57,7 +57,7 @@ constexpr Suit kSuits[] = {
 };
 
 constexpr int kHandedDownSuit = 2;
-constexpr int kHandedDownSkill = 1;
+constexpr int kHandedDownSkill = 50;
 constexpr int kHandedDownSkillLevels = 5;
 
 Value SuitAttrs(int amount) {
@@ -82,7 +82,7 @@ Value Suits() {
                                  {"count", count},
                                  {"name", Format("%d阶%s", level, suit.name)},
                                  {"attrs", SuitAttrs(level * suit.weight)}});
-      // The handed-down weapon and dress share a skill, one level for every two suit levels.
+      // The handed-down weapon and dress share a skill of their own, one level for every two suit levels.
       if (suit.type == kHandedDownSuit) {
         row.Set("skillid", kHandedDownSkill);
         row.Set("skillLv", std::min((level + 1) / 2, kHandedDownSkillLevels));

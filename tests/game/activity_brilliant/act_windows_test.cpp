@@ -632,10 +632,35 @@ GALLERY(FirstChargeView) {
   ViewDef("FirstChargeView").Open();
 }
 
-GALLERY(GmShopView) {
+// The walk's 购买 buys, and gets the diamonds back before the next picture: the day's purchases go back with them, so
+// that every tab's line counts the purchases of the set-up, none.
+class GmShopGallery : public Gallery {
+ protected:
+  void GiveBackThePurchases() {
+    Keep<Handle>() =
+        ActivityBrilliantData::Instance().AddEventListener(ActivityBrilliantData::GM_SHOP_BUY_CHANGE, [this] {
+          for (const GmShopBought& bought : ActivityBrilliantData::GetGmShopBuyData()) {
+            if (bought.count > 0) server().RunGm(role(), "@gmshopbought " + std::to_string(bought.good_id) + " 0");
+          }
+        });
+  }
+};
+
+GALLERY_OF(GmShopView, GmShopGallery) {
   Gm("@actopen 37 3");
   Wait(1.5);
+  GiveBackThePurchases();
   ViewDef("GmShopView").Open();
+}
+
+TEST_F(GalleryGmShopView, APurchaseIsGivenBackWithItsDiamonds) {
+  Open();
+  Wait(1);
+  ASSERT_THAT(Texts(), Has("今日还可购买5种商品"));
+  Tap("btn_buy");
+  Wait(1);
+  EXPECT_EQ(ActShopQueries::GetIndexBuyNum(1), 0);
+  EXPECT_THAT(Texts(), Has("今日还可购买5种商品"));
 }
 
 GALLERY(CrossServerOperateAct) {

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "base/format.h"
 #include "config/diamond_back_cfg.h"
 #include "engine/widgets/x_button.h"
@@ -9,8 +13,10 @@
 #include "game/diamond_back/diamond_back_ctrl.h"
 #include "game/diamond_back/diamond_back_data.h"
 #include "game/diamond_back/diamond_back_views.h"
+#include "game/equip/equip_data.h"
 #include "game/time/time_ctrl.h"
 #include "sandbox/inventory.h"
+#include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -132,6 +138,28 @@ TEST_F(DiamondRecycling, ThePagesHandBackWhatTheBagHoldsAndKeepTheRecords) {
   EXPECT_TRUE(Shows("s1.云游"));
   const Date today = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
   EXPECT_TRUE(Shows(Format("%d-%d-%d", today.year, today.month, today.day))) << "a date without leading zeros";
+}
+
+// The gallery's role wears the dark-iron set and the first handed-down pieces: the one-equipment list names no piece
+// that it wears as got by nobody, on the open-server days that show every row.
+class DiamondRecyclingOfTheDressedRole : public Gallery {};
+
+TEST_F(DiamondRecyclingOfTheDressedRole, ListsNoPieceThatTheRoleWearsAsNotObtained) {
+  Gm("@openday 3");
+  ViewDef("Diamond#OneEquipLimit").Open();
+  Wait(1.5);
+  std::set<int> worn;
+  for (const auto& [slot, piece] : EquipData::Instance().GetEquipData()) {
+    if (piece) worn.insert(piece->item_id);
+  }
+  ASSERT_TRUE(worn.contains(7005)) << "the dark-iron armour";
+  const std::vector<OneEquipRow> rows = DiamondBackData::SetOneEquipList();
+  ASSERT_EQ(rows.size(), 4u);
+  for (const OneEquipRow& row : rows) {
+    if (worn.contains(row.cfg.ItemId)) {
+      EXPECT_THAT(row.name_list, testing::Contains("s1.云游")) << row.cfg.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1073,7 +1073,8 @@ TEST_F(HuntPlay, TheSwapPricesTheChosenPiecesAndTradesThemForPoints) {
 
 }  // namespace
 
-// A win of the luckiest kind.
+// The lucky win's show as the desktop developer tool's "open" command opens it, which alone opens it: its record is the
+// starting weapon at 999.
 GALLERY(ItemShow) { ExploreCtrl::OpenItemShow({.item_id = 1, .num = 999, .is_bind = 1}, 3, false); }
 
 // The swap as the player uses it: a piece of the bag chosen, what it gives and its price beside it.

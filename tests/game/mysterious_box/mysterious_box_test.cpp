@@ -226,13 +226,19 @@ TEST_F(MysteriousBox, DiscardingAsksFirstThenDeletesTheBoxAndCloses) {
 
 namespace tavo {
 
-// A box of the bag, opened from its tip as the player does, with a key for the next opening.
+// A box of the bag, opened from its tip as the player does. The role holds the keys of every other page, none: the
+// lucky boss's refresh and the bosses' halls that take a key read as many.
 GALLERY(MysteriousBox) {
-  if (!BagData::Instance().GetOneItem(kBox)) {
-    Give(kBox);
-    Give(kKey);
-  }
+  if (!BagData::Instance().GetOneItem(kBox)) Give(kBox);
   if (const ItemRef box = BagData::Instance().GetOneItem(kBox)) TipHub::OpenBox(*box, EquipTip::FROM_BAG);
+}
+
+TEST_F(GalleryMysteriousBox, OpensTheBoxWithTheKeysOfTheSetUp) {
+  const int64_t keys = BagData::GetConsumesCount(kKey);
+  Open();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("MysteriousBox").IsOpen());
+  EXPECT_EQ(BagData::GetConsumesCount(kKey), keys);
 }
 
 }  // namespace tavo

@@ -179,11 +179,11 @@ TEST_F(TemplePages, TheCountsOfBossesAliveFollowTheirComingBack) {
 
 // The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.
 TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
-  Visit(332);
+  Visit(331);
   TestNet net;
   Open("NewlyBossView#Drop#GodsBoss");
-  EXPECT_TRUE(BossData::GetOnlineCount(670).has_value()) << "the server counts the players of every line";
-  Push(SCBossOnlineCounts{.online_count_list = {{332, 9}, {669, 2}, {670, 0}}});
+  EXPECT_TRUE(BossData::GetOnlineCount(668).has_value()) << "the server counts the players of every line";
+  Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("1线(9人)"));
   EXPECT_TRUE(Shows("2线(2人)")) << "the first line with room is chosen";
@@ -192,24 +192,24 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
   Wait(0.5);
   Tap("ph_list/item_2/btn_1");
   const CSBossTeleportReq to_line = net.TakeOne<CSBossTeleportReq>();
-  EXPECT_EQ(to_line.scene_id, 669);
+  EXPECT_EQ(to_line.scene_id, 667);
   ASSERT_TRUE(RunUntil([] { return BagData::GetConsumesCount(kKey) == 0; }, 3)) << "the second line is paid for";
   Wait(0.5);
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
   Open("NewlyBossView#Drop#GodsBoss");
-  Push(SCBossOnlineCounts{.online_count_list = {{332, 1}, {669, 2}, {670, 0}}});
+  Push(SCBossOnlineCounts{.online_count_list = {{331, 1}, {667, 2}, {668, 0}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("（免费）")) << "the first line, where the free stay runs";
   Tap("ph_list/item_2/btn_1");
-  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 332) << "free, without a key";
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 332; }, 5));
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 331) << "free, without a key";
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 331; }, 5));
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
   Open("NewlyBossView#Drop#GodsBoss");
-  Push(SCBossOnlineCounts{.online_count_list = {{332, 9}, {669, 2}, {670, 0}}});
+  Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
   Tap("ph_list/item_2/btn_1");
   Wait(0.3);

@@ -1,11 +1,21 @@
 // Pictures of the task windows that open only on the server's word or with a record.
+#include <gmock/gmock.h>
+
+#include "base/lookup.h"
 #include "base/text.h"
+#include "config/task_cfg.h"
+#include "core/render_unit.h"
 #include "game/common/view_def.h"
 #include "game/map/map_data.h"
+#include "game/role/role_data.h"
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
+#include "game/zhanjiang/zhangchong_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "manager/config_manager.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -36,13 +46,40 @@ class TaskGallery : public Gallery {
 
 GALLERY_OF(NpcDialog, TaskGallery) { TalkTo(kMayor, {6, 2}); }
 GALLERY_OF(SpecialNpcDialog, TaskGallery) { TalkTo(kTrainer, {-2, 0}); }
-GALLERY_OF(TaskZhanChongEffect, TaskGallery) {
-  OpenWith("TaskZhanChongEffect", Value::Object({{"view_link1", "Skill"}}));
+// The guides of a role on its way up, which the grown role of the other pictures has left behind: a role at level 15
+// that hands in 历练成长, whose finish opens the guide of the function it opens, in no guild yet and with no war pet.
+class RisingRole : public TaskGallery {
+ protected:
+  static constexpr int kGrowingUp = 12;
+  void SetUp() override {
+    ASSERT_TRUE(Play());
+    Gm("@level 15");
+    Gm("@task " + std::to_string(kGrowingUp));
+    Gm("@teleport 2 93 99");
+    Wait(1);
+    DismissItemOffers();
+  }
+  static void OpenTheNewFunctionGuide() {
+    const TaskConfigRow* task = FindIn(Config(TaskConfig), kGrowingUp);
+    if (task && task->finish_open_view) OpenWith("TaskNewXiTongGuide", task->finish_open_view->record);
+  }
+  static void ActivateTheWarPet() { OpenWith("TaskZhanChongEffect", Value::Object({{"view_link1", "ZhanjiangView"}})); }
+};
+
+TEST_F(RisingRole, MeetsTheGuidesOfWhatItHasNotGot) {
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID), 0);
+  const ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC);
+  EXPECT_TRUE(!pet || pet->Getlevel().value_or(0) == 0) << "no war pet is raised";
+  OpenTheNewFunctionGuide();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("TaskNewXiTongGuide").IsOpen());
+  const std::vector<std::string> shown = ShownPictures(*HandleRenderUnit().GetUiNode());
+  EXPECT_THAT(shown, testing::Contains("text_img0")) << "the skill setting that the task's finish opens";
+  EXPECT_THAT(shown, testing::Not(testing::Contains("text_img2"))) << "not the guild";
 }
-GALLERY_OF(TaskNewXiTongGuide, TaskGallery) {
-  OpenWith("TaskNewXiTongGuide",
-           Value::Object({{"view_def", "Skill"}, {"view_node", "MainuiRoleBar"}, {"view_index", 2}}));
-}
+
+GALLERY_OF(TaskZhanChongEffect, RisingRole) { ActivateTheWarPet(); }
+GALLERY_OF(TaskNewXiTongGuide, RisingRole) { OpenTheNewFunctionGuide(); }
 
 }  // namespace
 }  // namespace tavo

@@ -111,7 +111,7 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   constexpr int kHandedDownSuit = 2, kHandedDownWeaponSlot = 10;
   TipCtrl::OpenTipSkill(kHandedDownSuit, kHandedDownWeaponSlot);
   Wait(0.5);
-  EXPECT_TRUE(Shows("剑术精通  Lv.0"));
+  EXPECT_TRUE(Shows("传世剑意  Lv.0"));
   EXPECT_TRUE(Shows("未激活"));
   EXPECT_TRUE(Shows("传世神装1阶(0/2)"));
   EXPECT_TRUE(Find("demo_role")->isShown());
@@ -128,8 +128,17 @@ TEST_F(SmallTips, TheSuitSkillTipShowsTheReachedSkillAndHowFarTheNextIs) {
   Wait(0.5);
   TipCtrl::OpenTipSkill(kHandedDownSuit, kHandedDownWeaponSlot);
   Wait(0.5);
-  EXPECT_TRUE(Shows("剑术精通  Lv.1"));
+  EXPECT_TRUE(Shows("传世剑意  Lv.1"));
+  EXPECT_TRUE(Shows("已激活"));
   EXPECT_TRUE(Shows("传世神装2阶(0/2)")) << "neither piece is of the second level";
+  ViewDef("SkillSpecialTip").Close();
+
+  // The suit's skill is its own, which no book teaches: the skill page, which lists the skills that books teach,
+  // does not show it unlearnt beside the tip that shows it active.
+  ViewDef("Skill#SkillShow").Open();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("剑术精通"));
+  EXPECT_FALSE(Shows("传世剑意"));
 }
 
 GALLERY(SkillSpecialTip) { TipCtrl::OpenTipSkill(2, 10); }
