@@ -16,6 +16,8 @@
 #include "protocolcommon/protocol/protocol_215_collections.h"
 #include "protocolcommon/protocol/protocol_215_guard_equip.h"
 #include "protocolcommon/protocol/protocol_216_mail.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
@@ -125,6 +127,12 @@ const std::vector<Guarded>& Table() {
       Entry<CSGetRedEnvlopeRewardReq>(),
       Entry<CSRobRedEnvelope>(),
       Entry<CSBagRecycleRewardReq>(),
+      // Answers to another player's request: a friend, a team or a guild takes the player in once.
+      Entry<CSIsAgreeAdd>(),
+      Entry<CSJoinTeamApplyReply>(),
+      Entry<CSJoinTeamInviteReply>(),
+      Entry<CSGuildAuditingResult>(),
+      Entry<CSGuildInviteAnswer>(),
   };
   return table;
 }
