@@ -81,6 +81,7 @@ const std::vector<Guarded>& Table() {
       Entry<CSRefreshQualityReq>(),
       Entry<CSWorshipRefreshRateReq>(),
       Entry<CSCrossTurnBrandReq>(),
+      Entry<CSDonateGuildBankroll>(),
       // Claims of awards.
       Entry<CSEveryDaySignReq>({139, 26}),
       Entry<CSGetAddDaysRewardsReq>({139, 26}),

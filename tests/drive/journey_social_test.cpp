@@ -8,6 +8,7 @@
 #include "game/guild/guild_data.h"
 #include "game/society/society_data.h"
 #include "game/team/team_data.h"
+#include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
@@ -166,7 +167,7 @@ TEST_F(JourneySocial, ADoubleTapOnTheMenusAddFriendAsksOnce) {
 }
 
 // An answer to another player's request, tapped twice while the server is slow, goes once: 同意 on a friend request,
-// 同意 on a team invitation and 同意 on an application to the guild.
+// 同意 on a team invitation and 同意 on an application to the guild; and so does a donation to the guild.
 TEST_F(JourneySocial, AnAnswerTappedTwiceWhileTheServerIsSlowGoesOnce) {
   TestNet net;
   Gm("@bot s1.青锋 befriend");
@@ -199,6 +200,18 @@ TEST_F(JourneySocial, AnAnswerTappedTwiceWhileTheServerIsSlowGoesOnce) {
   TapTwiceWhileTheServerIsSlow("ph_join_req_list/item_1/btn_add");
   EXPECT_EQ(net.Take<CSGuildAuditingResult>().size(), 1u);
   EXPECT_FALSE(Shows("该申请已失效")) << "the second answer found the application taken";
+
+  // The day's first donation of coins, from the guild's own page.
+  Gm("@addmoney 1 20000");
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  ViewDef("Guild#GuildView#GuildInfo").Open();
+  ASSERT_TRUE(RunUntil([this] { return Visible("btn_contribution"); }, 3));
+  Tap("btn_contribution");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_cont") != nullptr; }, 3));
+  Wait(0.5);
+  TapTwiceWhileTheServerIsSlow("btn_cont");
+  EXPECT_EQ(net.Take<CSDonateGuildBankroll>().size(), 1u);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - 10000) << "one unit given";
 }
 
 // The team window: the friend page offers 创建队伍 until there is a team, and says so once there is one; 邀请入队 on
