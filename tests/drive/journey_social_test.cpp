@@ -53,17 +53,6 @@ class JourneySocial : public LoginRoadTest {
     }
   }
 
-  // The same while the server reads nothing, then its answers.
-  void TapTwiceWhileTheServerIsSlow(const std::string& target) {
-    server().SetSilent(true);
-    Tap(target);
-    Wait(0.25);
-    Tap(target);
-    Wait(0.25);
-    server().SetSilent(false);
-    Wait(1);
-  }
-
   // A button of the HUD's right menu, which stays open once opened.
   void OpenFromMenu(const std::string& button, const std::string& view) {
     ViewManager::Instance().CloseAllView();
