@@ -128,12 +128,12 @@ const std::vector<Guarded>& Table() {
       Entry<CSGetRedEnvlopeRewardReq>(),
       Entry<CSRobRedEnvelope>(),
       Entry<CSBagRecycleRewardReq>(),
-      // Answers to another player's request: a friend, a team or a guild takes the player in once.
+      // Answers to another player's request on the rows and buttons of the social windows: a friend, a team or a
+      // guild takes the player in once. (The answer alerts of invitations close at the first tap.)
       Entry<CSIsAgreeAdd>(),
       Entry<CSJoinTeamApplyReply>(),
       Entry<CSJoinTeamInviteReply>(),
       Entry<CSGuildAuditingResult>(),
-      Entry<CSGuildInviteAnswer>(),
   };
   return table;
 }
