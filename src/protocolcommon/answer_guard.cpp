@@ -16,6 +16,8 @@
 #include "protocolcommon/protocol/protocol_215_collections.h"
 #include "protocolcommon/protocol/protocol_215_guard_equip.h"
 #include "protocolcommon/protocol/protocol_216_mail.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
@@ -79,6 +81,7 @@ const std::vector<Guarded>& Table() {
       Entry<CSRefreshQualityReq>(),
       Entry<CSWorshipRefreshRateReq>(),
       Entry<CSCrossTurnBrandReq>(),
+      Entry<CSDonateGuildBankroll>(),
       // Claims of awards.
       Entry<CSEveryDaySignReq>({139, 26}),
       Entry<CSGetAddDaysRewardsReq>({139, 26}),
@@ -125,6 +128,12 @@ const std::vector<Guarded>& Table() {
       Entry<CSGetRedEnvlopeRewardReq>(),
       Entry<CSRobRedEnvelope>(),
       Entry<CSBagRecycleRewardReq>(),
+      // Answers to another player's request on the rows and buttons of the social windows: a friend, a team or a
+      // guild takes the player in once. (The answer alerts of invitations close at the first tap.)
+      Entry<CSIsAgreeAdd>(),
+      Entry<CSJoinTeamApplyReply>(),
+      Entry<CSJoinTeamInviteReply>(),
+      Entry<CSGuildAuditingResult>(),
   };
   return table;
 }

@@ -1,7 +1,7 @@
-// The requests that spend money or claim an award go out once per answer: the same request again (the same bytes)
-// while the first one's answer is pending is not sent, so that a double tap on any buy or claim button buys or claims
-// once. A copy is held back until the answer comes, and for two seconds at most.
-// Every Send passes through it; the pool of handlers tells it what came.
+// The requests that spend money, claim an award or answer another player's request go out once per answer: the same
+// request again (the same bytes) while the first one's answer is pending is not sent, so that a double tap on any buy,
+// claim or accept button buys, claims or accepts once. A copy is held back until the answer comes, and for two seconds
+// at most. Every Send passes through it; the pool of handlers tells it what came.
 #pragma once
 
 #include <cstdint>

@@ -267,6 +267,27 @@ TEST_F(JourneyOrders, TheRunsHuntGoesOnBehindAnOpenWindow) {
   EXPECT_TRUE(ViewDef("Equipment#StrengthMain#Strength").IsOpen());
 }
 
+// 收集蝠翼 comes while the player reads a tip over the bag: the run starts no walk behind them, and takes the role to
+// the bats once both are closed. (A walk that began before a window opened goes on behind it.)
+TEST_F(JourneyOrders, TheRunStartsNoWalkWhileTheBagAndATipAreOpen) {
+  Gm("@level 50");
+  Wait(0.5);
+  StartTheRun();
+  ViewDef("MainBagView").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("ph_bag_list/item_1");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ItemTip").IsOpen(); }, 3));
+  Gm("@task 10");
+  for (int second = 0; second < 15; ++second) {
+    Wait(1);
+    ASSERT_EQ(AutoPlay::MovingTask(), 0) << "after " << second << " s";
+    ASSERT_EQ(Scene(), 2);
+  }
+  ViewManager::Instance().CloseAllView();
+  EXPECT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 10; }, 5)) << "the walk to the bats starts";
+}
+
 // 历练成长 (reach level 15, handed in to 老猎人) is the main task, not yet reached, and the run is on. The player
 // enters the tower, and the experience dungeon, by 挑战 and leaves again; once out, the level comes, and the run takes
 // the task to 老猎人 by itself, the button reading 停止任务 all along.

@@ -5,10 +5,16 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/guild/guild_data.h"
 #include "game/society/society_data.h"
+#include "game/team/team_data.h"
+#include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
+#include "protocolcommon/protocol/protocol_217_guild.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -147,6 +153,54 @@ TEST_F(JourneySocial, ADoubleTapOnTheMenusAddFriendAsksOnce) {
   TapTwice("加为好友");
   Wait(0.5);
   EXPECT_EQ(heard, 1);
+}
+
+// An answer to another player's request, tapped twice while the server is slow, goes once: 同意 on a friend request,
+// 同意 on a team invitation and 同意 on an application to the guild; and so does a donation to the guild.
+TEST_F(JourneySocial, AnAnswerTappedTwiceWhileTheServerIsSlowGoesOnce) {
+  TestNet net;
+  Gm("@bot s1.青锋 befriend");
+  ASSERT_TRUE(RunUntil([] { return SocietyData::Instance().GetApplyListData().size() == 1; }, 3));
+  ViewDef("Society_ApplyList").Open();
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.青锋"); }, 3));
+  TapTwiceWhileTheServerIsSlow("ph_info_list/item_1/btn_agree");
+  EXPECT_EQ(net.Take<CSIsAgreeAdd>().size(), 1u);
+  EXPECT_TRUE(SocietyData::IsFriend("s1.青锋"));
+
+  OpenFromMenu("Team", "Team#MyTeam");
+  if (HasFatalFailure()) return;
+  Gm("@bot s1.紫烟 invite");
+  Tap("tab_TeamApplyList");
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
+  TapTwiceWhileTheServerIsSlow("ph_apply_list/item_1/btn_agree");
+  EXPECT_EQ(net.Take<CSJoinTeamInviteReply>().size(), 1u);
+  EXPECT_EQ(TeamData::Instance().GetMemberCount(), 2);
+
+  // An officer of 青龙会, whom a player of no guild asks to take him in.
+  OpenFromMenu("Guild", "Guild#GuildJoinList");
+  if (HasFatalFailure()) return;
+  Tap("item_1/btn_join_req");
+  ASSERT_TRUE(RunUntil([] { return !GuildData::GetGuildName().empty(); }, 3));
+  Gm("@guildpost 5");
+  Gm("@bot s1.玄机 online");
+  Gm("@bot s1.玄机 guildapply");
+  ViewDef("Guild#GuildView#GuildJoinReqList").Open();
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.玄机"); }, 3));
+  TapTwiceWhileTheServerIsSlow("ph_join_req_list/item_1/btn_add");
+  EXPECT_EQ(net.Take<CSGuildAuditingResult>().size(), 1u);
+  EXPECT_FALSE(Shows("该申请已失效")) << "the second answer found the application taken";
+
+  // The day's first donation of coins, from the guild's own page.
+  Gm("@addmoney 1 20000");
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  ViewDef("Guild#GuildView#GuildInfo").Open();
+  ASSERT_TRUE(RunUntil([this] { return Visible("btn_contribution"); }, 3));
+  Tap("btn_contribution");
+  ASSERT_TRUE(RunUntil([this] { return Find("btn_cont") != nullptr; }, 3));
+  Wait(0.5);
+  TapTwiceWhileTheServerIsSlow("btn_cont");
+  EXPECT_EQ(net.Take<CSDonateGuildBankroll>().size(), 1u);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - 10000) << "one unit given";
 }
 
 // The team window: the friend page offers 创建队伍 until there is a team, and says so once there is one; 邀请入队 on

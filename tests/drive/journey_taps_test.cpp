@@ -22,16 +22,6 @@ class JourneyTaps : public LoginTest {
     DismissItemOffers();
     net_.emplace();
   }
-  // The two taps while the server reads nothing, then its answers.
-  void TapTwiceWhileTheServerIsSlow(const std::string& target) {
-    server().SetSilent(true);
-    Tap(target);
-    Wait(0.25);
-    Tap(target);
-    Wait(0.25);
-    server().SetSilent(false);
-    Wait(1);
-  }
   // The requests that spend or claim among those sent.
   size_t Spent() const {
     return static_cast<size_t>(std::ranges::count_if(net_->SentTypes(), [](MsgType type) {

@@ -136,6 +136,16 @@ void LoginTest::DoubleTap(const std::string& target) {
   Wait(0.5);
 }
 
+void LoginTest::TapTwiceWhileTheServerIsSlow(const std::string& target) {
+  server().SetSilent(true);
+  Tap(target);
+  Wait(0.25);
+  Tap(target);
+  Wait(0.25);
+  server().SetSilent(false);
+  Wait(1);
+}
+
 void LoginTest::TapInTheBag(int item_id) {
   const BagData& bag = BagData::Instance();
   ItemRef stack;

@@ -63,6 +63,8 @@ class LoginTest : public ClientTest {
 
   // Two taps on the target closer together than the driver's, then half a second.
   void DoubleTap(const std::string& target);
+  // Two taps on the target a quarter of a second apart while the sandbox reads nothing, then a second of its answers.
+  void TapTwiceWhileTheServerIsSlow(const std::string& target);
   // Opens the bag and taps the cell of the first stack of the item, which opens its tip; fails the test when the bag
   // holds none.
   void TapInTheBag(int item_id);

@@ -76,13 +76,7 @@ TEST_F(Escort, RefreshesAreFreeThreeTimesAndThenTakeATokenAndBadQualitiesShowThe
 TEST_F(Escort, ADoubleTapOnRefreshWhileTheServerIsSlowRefreshesOnce) {
   OpenWindow();
   TestNet net;
-  server().SetSilent(true);
-  Tap("btn_re");
-  Wait(0.25);
-  Tap("btn_re");
-  Wait(0.25);
-  server().SetSilent(false);
-  Wait(1);
+  TapTwiceWhileTheServerIsSlow("btn_re");
   EXPECT_EQ(net.Take<CSRefreshQualityReq>().size(), 1u);
   EXPECT_EQ(TextOf("lbl_free_times"), "2次");
   Tap("btn_re");
