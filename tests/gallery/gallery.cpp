@@ -938,18 +938,17 @@ const std::vector<Before>& WhatHappensBefore() {
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
       // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
-      // surplus.
+      // surplus, with the two that the bag holds. The decompose page's 一键分解 and the exchange page's are given back
+      // after their walks, so that the series picker opens over the page as a player who has surplus runes opens it,
+      // their row above the list.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@additem 2563", "@additem 2599", "@additem 2564", "@additem 2653 20"}},
-      // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
-      // picker opens over the page as a player who has surplus runes opens it, their row above the list.
-      {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
+       {"@additem 2564", "@additem 2653 20"}},
       // Cards, star souls and appearances to decompose.
       {std::regex("CardHandlebook#(CardView|Descompose).*"), {"@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
       // Spare star souls, and the material that turns the worn orange one red from the third day and the first
       // rebirth circle on.
       {std::regex("CardHandlebook#Horoscope.*"),
-       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
+       {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own.
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
