@@ -23,6 +23,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
@@ -128,11 +129,13 @@ bool BroadcastRolling() {
   });
 }
 
-// The sparkles that fly from a risen fight power, or a used item, to the HUD: pieces named "fly_eff_" and a number on
-// the UI layer, which wait at the start a moment before they fly.
-bool SparklesFlying() {
-  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(),
-                             [](const NodePtr& layer) { return layer->getName().starts_with("fly_eff_"); });
+// What flies over whatever is open to the HUD: the sparkles of a risen fight power, or of a used item, pieces named
+// "fly_eff_" and a number on the UI layer, which wait at the start a moment before they fly; and the icon of each
+// item gained, "fly_item", from the middle of the screen to the bag button, as the drops of a fight come in.
+bool FlyingToTheHud() {
+  return std::ranges::any_of(HandleRenderUnit().GetUiNode()->getChildren(), [](const NodePtr& layer) {
+    return layer->getName().starts_with("fly_eff_") || layer->getName() == "fly_item";
+  });
 }
 
 // An invitation icon of the HUD ("tip_" and its kind) that slides in from the screen's left edge to its slot over
@@ -190,6 +193,13 @@ class ListLock {
   int fd_;
 };
 
+// The count of each item in the bag, by its id.
+std::map<int, int64_t> ItemsInTheBag() {
+  std::map<int, int64_t> bag;
+  for (const auto& [series, item] : BagData::Instance().GetDataListSeries()) bag[item->item_id] += item->num;
+  return bag;
+}
+
 // The currencies of the money bars and of the pages' own lines of money.
 const std::vector<OBJ_ATTR>& Currencies() {
   static const std::vector<OBJ_ATTR> kinds = [] {
@@ -239,13 +249,34 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
   }
 }
 
+// What the role carries on every page, beside what its levels brought, so that every page that shows the bag, or
+// the part of it that the page takes, shows one bag: the steel pieces that it has outgrown, which the recycle takes,
+// and weapons of the first circles, which the god furnace is fed and two of which are of worth to the guild's
+// storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
+// souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
+// handed-down pieces; and, unbound as a trader's are, the goods that the trade and the market offer, among them the
+// rune fragments and essence of two rune exchanges.
+struct Carried {
+  int item_id;
+  int64_t count = 1;
+  bool bound = true;
+};
+const std::vector<Carried> kTheBag = {
+    {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
+    {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
+    {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
+    {7606, 3}, {3499, 6}, {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+
 }  // namespace
 
 void Gallery::SetUp() {
-  // The red diamonds that the market and the trade are paid in are the role's from its login on: given later, their
-  // rise would stand as a gain over the pictures.
+  // The red diamonds that the market and the trade are paid in, and what the bag holds, are the role's from its
+  // login on: given later, their rise would stand as a gain over the pictures and the pieces would fly into the bag.
   ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
     DressTheRole(server(), role);
+    for (const Carried& carried : kTheBag) {
+      sandbox::GiveItem(server(), role, carried.item_id, carried.count, carried.bound ? 1 : 0);
+    }
     role.Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, 1000);
   }}));
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
@@ -303,11 +334,13 @@ Gallery::RoleState Gallery::StateOfTheRole() {
           .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
           .exp = role.GetExp(),
           .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
-          .money = [&role] {
-            std::vector<int64_t> money;
-            for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
-            return money;
-          }()};
+          .money =
+              [&role] {
+                std::vector<int64_t> money;
+                for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
+                return money;
+              }(),
+          .bag = ItemsInTheBag()};
 }
 
 Gallery::Purse Gallery::PurseOfTheRole() {
@@ -492,8 +525,9 @@ bool Gallery::Show(const std::function<void()>& open) {
   // a few seconds before its sparkles fly to the head bar: neither is the screen's.
   RunUntil([this] { return !Find("capability_counter"); }, 10);
   RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
-  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either.
-  RunUntil([] { return !SparklesFlying(); }, 5);
+  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either, nor the
+  // icons of what a fight before brought, flying into the bag.
+  RunUntil([] { return !FlyingToTheHud(); }, 5);
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
@@ -603,7 +637,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       RunUntil([this] { return !Find("capability_counter"); }, 10);
       RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
-      RunUntil([] { return !SparklesFlying(); }, 5);
+      RunUntil([] { return !FlyingToTheHud(); }, 5);
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
       Picture(shown + "." + buttons[i]->getName(), kBesideTheHud.contains(name), picture);
     }
@@ -801,7 +835,12 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
 
-  void ComeBackToLife();  // after a fight that a press on a page before lost
+  void ComeBackToLife();     // after a fight that a press on a page before lost
+  void LeaveTheBossFight();  // the guild boss's scene that a challenge on an earlier page entered
+
+  // Puts back into the bag what a page's presses used, bought, sold or recycled from it, and takes out what they
+  // brought, so that the next page shows the bag that this one showed.
+  void GiveBackTheBag(const sandbox::Stacks& bag);
 
   // Walks a page of a feature as the gallery does, after what happens before it, on the role of `role`'s circle,
   // level and guild.
@@ -856,11 +895,6 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
-      // The role carries what its levels brought: the steel pieces it has outgrown, which the recycle takes, soul
-      // stones, battle runes and star souls, so that every tab of the bag has its rows.
-      {std::regex("MainBagView.*"),
-       {"@additem 3", "@additem 7003", "@additem 7012", "@additem 7022", "@additem 5001 3", "@additem 5016 2",
-        "@additem 2563", "@additem 2599", "@additem 6601", "@additem 6602"}},
       // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
       {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
       // Scripted players have drawn on the wheels that keep a record.
@@ -871,6 +905,12 @@ const std::vector<Before>& WhatHappensBefore() {
       // Scripted players have sent red packets to the whole server.
       {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // The damage ranking opens from the boss's page, in the town among the houses, and not in the boss's scene that
+      // the page's 挑战 took the role into, with the drops of the fight flying in and its experience on the bar.
+      {.links = std::regex("GuildRankInfo"),
+       .requests = &SampledGallery::LeaveTheBossFight,
+       .each_page = true,
+       .settle_seconds = 1},
       {.links = std::regex(std::string(kGuildlessPage)), .requests = &SampledGallery::LeaveTheGuild, .each_page = true},
       // The role is an officer whom a player of no guild has asked to join.
       {std::regex("Guild#GuildView#GuildJoinReqList"),
@@ -902,20 +942,17 @@ const std::vector<Before>& WhatHappensBefore() {
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
       // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
-      // surplus.
+      // surplus, with the two that the bag holds. The decompose page's 一键分解 and the exchange page's are given back
+      // after their walks, so that the series picker opens over the page as a player who has surplus runes opens it,
+      // their row above the list.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@additem 2563", "@additem 2599", "@additem 2564", "@additem 2653 20"}},
-      // The decompose page's 一键分解 took its runes and the exchange page's turned the fragments into one: the series
-      // picker opens over the page as a player who has surplus runes opens it, their row above the list.
-      {std::regex("DecomposeZhanwen"), {"@additem 2563", "@additem 2599"}},
+       {"@additem 2564", "@additem 2653 20"}},
       // Cards, star souls and appearances to decompose.
       {std::regex("CardHandlebook#(CardView|Descompose).*"), {"@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
       // Spare star souls, and the material that turns the worn orange one red from the third day and the first
       // rebirth circle on.
       {std::regex("CardHandlebook#Horoscope.*"),
-       {"@openday 3", "@additem 6601 2", "@additem 6602", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
-      {std::regex("EquipDecompose"), {"@additem 3468 2", "@additem 3470"}},
-      {std::regex("FuwenDecompose"), {"@additem 2840 2", "@additem 2841"}},
+       {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own.
       {std::regex("Fashion#.*"),
        {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
@@ -924,12 +961,11 @@ const std::vector<Before>& WhatHappensBefore() {
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
-        "@bot s1.紫烟 consign 7101 60", "@bot s1.小白 consign 5940 20", "@additem 3477 2"},
+        "@bot s1.紫烟 consign 7101 60", "@bot s1.小白 consign 5940 20"},
        &SampledGallery::ListOwnGoods},
-      // The steel grain and injected soul of the handed-down and warm-blood pieces raised some levels, and the
-      // stones of the next level in the bag.
+      // The steel grain and injected soul of the handed-down and warm-blood pieces raised some levels.
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
-       .gm_lines = {"@steelgrain all 3", "@steelgrain 13 9", "@steelgrain 3 9", "@additem 7605 3", "@additem 7606 3"},
+       .gm_lines = {kRaisedSteelGrain.begin(), kRaisedSteelGrain.end()},
        .settle_seconds = 3},
       // The stones of the rings' next level.
       {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
@@ -954,6 +990,11 @@ const std::vector<Before>& WhatHappensBefore() {
       // The pages of the luxury pieces worn, which cover the HUD, show them on the sixth circle that they want, for
       // their own walks: the role is on its second again after each, wearing none.
       kWithTheLuxuryPieces,
+      // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
+      // out of them again after its walk, as the bag gets them back.
+      {.links = std::regex("Equipment#StoneMain#Stone"),
+       .each_page = true,
+       .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
       // The first rank taken, and the war souls of the next in the bag.
       {.links = std::regex("DeifyMain.*"),
        .gm_lines = {"@additem 507 10"},
@@ -966,8 +1007,6 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
                     "@jianding 0 5 1 5 4", "@additem 6441 3"},
        .settle_seconds = 3},
-      // The trade lists the bag's unbound items: the role carries some, as a trader does.
-      {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
       // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
@@ -983,10 +1022,6 @@ const std::vector<Before>& WhatHappensBefore() {
       // first stage, where the walk of the upgrade page would otherwise press 激活 between the door it pictured and
       // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
       {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
-      // The god furnace's feed: weapons of the first three circles in the bag, below the worn one.
-      {.links = std::regex("GodFurnaceBackPackView"),
-       .gm_lines = {"@additem 900", "@additem 901", "@additem 902", "@additem 900"},
-       .settle_seconds = 3},
       // The trial's results show where a player meets them, back in the town among the houses, not in the mine
       // that the dig-ore page's walk left the role in.
       {.links = std::regex("Trial(Win|Lose)"),
@@ -1003,13 +1038,6 @@ const std::vector<Before>& WhatHappensBefore() {
       // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100", "@addmoney 3 -100"}, .settle_seconds = 3},
-      // The role carries unbound pieces of worth to the guild, which the storage page offers to deposit.
-      {std::regex("Guild#GuildStorageView"), {"@additem 900 1 0", "@additem 901 1 0"}},
-      // Soul stones of two kinds in the bag, three of the first level of one, which the one-press compose joins.
-      {std::regex("StoneBag"), {"@additem 5001 3", "@additem 5002", "@additem 5016 2", "@additem 5031"}},
-      // Rune fragments for two exchanges and some rune essence, which the rune exchange's rows and bottom counters
-      // show.
-      {std::regex("FuwenExchange"), {"@additem 2836 25", "@additem 3499 6"}},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -1166,6 +1194,15 @@ void SampledGallery::WearStarSouls() {
 void SampledGallery::LeaveTheDungeon() {
   const FubenData& fuben = FubenCtrl::Data();
   if (fuben.IsInFuben()) FubenCtrl::OutFubenReq(fuben.GetFubenId());
+}
+
+void SampledGallery::LeaveTheBossFight() {
+  LeaveTheDungeon();
+  Wait(2);
+  Gm("@teleport 2 93 99");
+  Wait(1);
+  // The experience that the fight brought is no part of the page.
+  GiveBack(purse());
 }
 
 void SampledGallery::ListOwnGoods() {
@@ -1341,6 +1378,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
   Prepare(link);
+  const sandbox::Stacks bag = sandbox::BagStacks(this->role());
   const RoleState shown = StateOfTheRole();
   const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
   EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0),
@@ -1368,6 +1406,27 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   within_link_.clear();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
+  GiveBackTheBag(bag);
+}
+
+void SampledGallery::GiveBackTheBag(const sandbox::Stacks& bag) {
+  if (!HasRole()) return;
+  const sandbox::Stacks now = sandbox::BagStacks(role());
+  if (now == bag) return;
+  for (const auto& [series, stack] : now) {
+    if (!bag.contains(series)) sandbox::TakeStack(role(), series);
+  }
+  for (const auto& [series, stack] : bag) {
+    const auto held = now.find(series);
+    if (held == now.end()) {
+      sandbox::PutStack(role(), stack);
+    } else if (held->second != stack) {
+      sandbox::ChangeStack(role(), stack);
+    }
+  }
+  Wait(0.5);
+  // What came back would offer itself, and be worn.
+  DismissItemOffers();
 }
 
 TEST_P(GalleryOfViews, Walk) {
@@ -1396,6 +1455,32 @@ TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
     EXPECT_EQ(shown.money, set_up.money) << picture;
     EXPECT_EQ(shown.exp, set_up.exp) << picture;
   }
+}
+
+// Every picture that shows the bag, or the part of it that its page takes, shows the bag of the common set-up: the
+// bag's own pages, whose recycle and shop take and buy between them, the market's goods to consign, the stones of the
+// steel grain's next level and the deposits of the guild's storage. The pictures of these walks are not saved.
+TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  for (const int item_id : {3477, 6096, 2836, 7605, 3, 5001, 900}) EXPECT_GT(set_up.bag.count(item_id), 0u) << item_id;
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
+                           "MainBagView#ComspoePanel", "Consign#JiShi#Sell", "RexueGodEquip#Chuanshi#SteelGrain",
+                           "Guild#GuildStorageView"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 8u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.bag, set_up.bag) << picture;
+}
+
+// The damage ranking of the guild boss shows the experience of the common set-up, though the boss's page before it
+// took the role into a fight.
+TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"Guild#InifView#GuildBoss", "GuildBossInfo", "GuildRankInfo"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 3u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.exp, set_up.exp) << picture;
 }
 
 // Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its

@@ -23,13 +23,16 @@
 // of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
 // level strip of a young one, is walked on a fixture of its own. The role's money and experience are those that the
 // set-up leaves, on every picture: each page starts from them, and what a walk's presses spend or claim is given back
-// before its next picture.
+// before its next picture. So is its bag: the set-up gives it what a player of its stage carries, and every page that
+// shows the bag, or the part of it that the page takes (the trade's unbound goods, the market's, the chat's items),
+// shows that one bag; what a page's presses take from it or bring into it is put back after the page.
 //
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
 // With TAVO_LOOK_UPDATE set, the test writes the lines that it found for its own pictures into the list instead.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <typeindex>
@@ -39,6 +42,11 @@
 namespace tavo {
 
 class Widget;
+
+// The steel grain and the injected soul of the handed-down and warm-blood pieces, raised some levels: the pages of
+// those pieces show them so, and the pop-ups over those pages too.
+inline constexpr std::array<const char*, 3> kRaisedSteelGrain = {"@steelgrain all 3", "@steelgrain 13 9",
+                                                                 "@steelgrain 3 9"};
 
 class Gallery : public LoginTest {
  protected:
@@ -62,6 +70,7 @@ class Gallery : public LoginTest {
     int64_t exp = 0;
     int64_t gain = 0;            // the red diamonds that the gain's pop-up shows, 0 when it is closed
     std::vector<int64_t> money;  // each currency, in the order of its number
+    std::map<int, int64_t> bag;  // the count of each item that the bag holds, by its id
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();

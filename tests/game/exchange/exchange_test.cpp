@@ -219,11 +219,8 @@ TEST_F(Trade, WhileTradeRequestsAreRefusedARequestIsAnsweredAtOnceAndNotKept) {
 }
 
 // The trade window as it opens on a partner's request that the role accepts: the partner line names whom it trades
-// with, the partner's offer is in, and the bag holds unbound items, as a trader's does.
+// with, the partner's offer is in, and the bag's half lists the unbound goods of the bag that every page shows.
 GALLERY(Exchange) {
-  Gm("@level 70");
-  for (const char* item : {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}) Gm(item);
-  Gm("@attr 94 1000");
   Gm("@bot s1.青锋 online");
   Gm("@bot s1.青锋 trade");
   RunUntil([] { return !ExchangeData::Instance().GetExchangeApplyList().empty(); }, 3);

@@ -238,21 +238,27 @@ TEST_F(GodEquipWindow, TheInjectSoulPageListsNothingWithoutAWarmBloodPiece) {
 }
 
 // The sums of the steel-grain tab, and the god quality of the god-casting page's chosen piece, from their pages.
-// The steel-grain tab over handed-down pieces whose steel grain has risen.
+// The steel-grain tab over the handed-down pieces that the role wears, whose steel grain has risen as the tab's own
+// page shows it.
 class SteelGrainTab : public Gallery {
  protected:
   void OpenTab() {
     if (!std::exchange(Keep<bool>(), true)) {
-      for (const int piece : {7651, 7652, 7653}) Gm("@wear " + std::to_string(piece));
-      Gm("@steelgrain all 3");
-      Gm("@steelgrain 13 9");
-      // Until the pieces have flown from the bag.
+      for (const char* line : kRaisedSteelGrain) Gm(line);
       Wait(3);
     }
     ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
     Wait(1);
   }
 };
+
+// The pop-ups stand over the tab as its own page's picture shows it: the stones of the next level are in the bag of
+// every page, and the grain has risen as far.
+TEST_F(SteelGrainTab, ThePopUpsStandOverTheTabAsItsPageShowsIt) {
+  OpenTab();
+  EXPECT_THAT(Texts(), Has("3/2"));
+  EXPECT_THAT(Texts(), Has("钢纹一重9"));
+}
 
 GALLERY_OF(RexueSteelGrainAttr, SteelGrainTab) {
   OpenTab();
