@@ -842,6 +842,8 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"EquipmentSuitAttr", "Equipment#StrengthMain#Strength"},
     // A VIP chapter's boss window opens from the chapter's card in the VIP window.
     {"VipBoss", "Vip"},
+    // The star souls' suit tip opens from the suit button of the star-soul page.
+    {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
 };
 
 // The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
@@ -916,6 +918,9 @@ struct Before {
   // A page that shows what the role cannot have, such as the luxury pieces that want the sixth circle, has it for
   // its own walk only: these lines take it away after the walk, before every page that matches.
   std::vector<std::string> undo_lines;
+  // What it gives, such as an appraisal that adds to the fight power, is the page's own: the role's record is put
+  // back after the walk, so that the pages after it show the role of the common set-up.
+  bool own_walk = false;
 };
 
 std::vector<std::string> BotDraws(int act_id) {
@@ -985,7 +990,7 @@ const std::vector<Before>& WhatHappensBefore() {
       // The handbook window's tabs show one role, whichever of them a walk starts on: its cards activated in every
       // series, two runes worn on the six floors of the tower that open them, and star souls worn, which all add to
       // its power. The souls put on play their effects for a while.
-      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen"),
+      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen|XingHUnSuitTip"),
        .gm_lines = {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1",
                     "@card 6 1 1", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"},
        .requests = &SampledGallery::WearStarSouls,
@@ -1050,11 +1055,13 @@ const std::vector<Before>& WhatHappensBefore() {
        .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
-      // The weapon's appraisal: lines that the finest re-roll raises, and its stones.
+      // The weapon's appraisal: lines that the finest re-roll raises, and its stones, for the page's own walk.
       {.links = std::regex("Refine"),
        .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
                     "@jianding 0 5 1 5 4", "@additem 6441 3"},
-       .settle_seconds = 3},
+       .each_page = true,
+       .settle_seconds = 3,
+       .own_walk = true},
       // The trade lists the bag's unbound items: the role carries some, as a trader does.
       {std::regex("Exchange"), {"@additem 3477 5 0", "@additem 6096 2 0", "@additem 2836 20 0"}},
       // The player has read the newest mail, which the page then shows with its attachments.
@@ -1423,6 +1430,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
+  const Record common = RecordOfTheRole();
   Prepare(link);
   const RoleState shown = StateOfTheRole();
   const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
@@ -1451,6 +1459,10 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   within_link_.clear();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
+  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+    return before.own_walk && std::regex_match(link, before.links);
+  });
+  if (own_walk && HasRole()) PutBackIfChanged(link, common);
 }
 
 TEST_P(GalleryOfViews, Walk) {
@@ -1497,14 +1509,21 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
 }
 
 // Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
-// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it.
+// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it; the bag's
+// pages wear what their presses offer; the appraisal that the weapon's refine page is given is its own.
 TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
-  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "RecycleSet"}) {
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
+                           "MainBagView#ComspoePanel", "RecycleSet", "StorageUnlock", "EquipDecompose",
+                           "WingXinfaReplace", "Refine", "PreViewTip"}) {
     WalkPage(link, set_up, false);
   }
-  ASSERT_GE(pictured().size(), 4u);
-  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
+  ASSERT_GE(pictured().size(), 11u);
+  for (const auto& [picture, shown] : pictured()) {
+    if (!picture.starts_with("Refine")) {
+      EXPECT_EQ(shown.power, set_up.power) << picture;
+    }
+  }
 }
 
 // Every picture of a window's walks shows the role that the window opened on, whatever their presses did between

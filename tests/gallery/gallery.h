@@ -99,6 +99,8 @@ class Gallery : public LoginTest {
   std::vector<std::string> ChangedSince(const Record& record);
   // False when the client does not come back into the game.
   bool PutBack(const Record& record);
+  // Puts the record back if the walk `name` changed it. False when the client does not come back into the game.
+  bool PutBackIfChanged(const std::string& name, const Record& noted);
 
   // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
   void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);
@@ -135,8 +137,6 @@ class Gallery : public LoginTest {
   void PressButton(Widget& button);
   // After a button that restarted the client or logged out.
   bool PlayAgain();
-  // Puts the record back if the walk changed it. False when the client does not come back into the game.
-  bool PutBackIfChanged(const std::string& name, const Record& noted);
   // Closes the window and opens it as it opened first, on the role of the record.
   bool OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted);
   void NoteOpenViews();
