@@ -8,6 +8,7 @@ namespace tavo::sandbox {
 
 struct Options {
   std::map<int, uint32_t> slots;
+  bool operator==(const Options&) const = default;
 };
 
 }  // namespace tavo::sandbox

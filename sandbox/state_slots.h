@@ -1,9 +1,12 @@
 // Lets every feature keep state on a role, a session or the server without touching their headers.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace tavo::sandbox {
 
@@ -12,9 +15,9 @@ class StateSlots {
   // The one T of this object, made with its defaults on first use: `role.State<Lantern>().level`.
   template <class T>
   T& State() {
-    std::shared_ptr<void>& slot = slots_[typeid(T)];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    Slot& slot = slots_[typeid(T)];
+    if (!slot.value) slot = {std::make_shared<T>(), &kKind<T>};
+    return *static_cast<T*>(slot.value.get());
   }
 
   // From now on this object's T is the one of `other`: a change through either is seen by both.
@@ -24,8 +27,92 @@ class StateSlots {
     slots_[typeid(T)] = other.slots_[typeid(T)];
   }
 
+  // A copy of each state of this object that can be copied, as it stands when noted.
+  class Record {
+   private:
+    friend class StateSlots;
+    std::map<std::type_index, std::shared_ptr<void>> copies_;
+  };
+  Record Note() const;
+  // The kinds of state that differ from the record, among those that can be compared; one made since the record
+  // differs when it is no longer as it was made.
+  std::vector<std::type_index> ChangedSince(const Record& record) const;
+  // Puts each state that can be copied back as the record holds it, and one made since back as it was made. A state
+  // shared with another object is put back for both.
+  void PutBack(const Record& record);
+
  private:
-  std::map<std::type_index, std::shared_ptr<void>> slots_;
+  struct Kind {
+    std::shared_ptr<void> (*copy)(const void*) = nullptr;  // null for a state that cannot be copied
+    void (*assign)(void*, const void*) = nullptr;
+    void (*reset)(void*) = nullptr;                     // back to its defaults
+    bool (*equal)(const void*, const void*) = nullptr;  // null for a state that cannot be compared
+    bool (*fresh)(const void*) = nullptr;               // whether it still has its defaults
+  };
+  template <class T>
+  static constexpr bool kCopied = std::copy_constructible<T>&& std::is_copy_assignable_v<T>;
+  template <class T>
+  static constexpr bool kCompared = kCopied<T>&& std::equality_comparable<T>;
+  template <class T>
+  static constexpr Kind kKind = {
+      .copy = kCopied<T> ? +[](const void* from) -> std::shared_ptr<void> {
+        if constexpr (kCopied<T>) return std::make_shared<T>(*static_cast<const T*>(from));
+        return nullptr;
+      }
+                         : nullptr,
+      .assign = [](void* to, const void* from) {
+        if constexpr (kCopied<T>) *static_cast<T*>(to) = *static_cast<const T*>(from);
+      },
+      .reset = [](void* to) {
+        if constexpr (kCopied<T>) *static_cast<T*>(to) = T();
+      },
+      .equal = kCompared<T> ? +[](const void* a, const void* b) {
+        if constexpr (kCompared<T>) return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        return true;
+      }
+                            : nullptr,
+      .fresh = [](const void* value) {
+        if constexpr (kCompared<T>) return *static_cast<const T*>(value) == T();
+        return true;
+      },
+  };
+  struct Slot {
+    std::shared_ptr<void> value;
+    const Kind* kind = nullptr;
+  };
+  std::map<std::type_index, Slot> slots_;
 };
+
+inline StateSlots::Record StateSlots::Note() const {
+  Record record;
+  for (const auto& [type, slot] : slots_) {
+    if (slot.kind->copy) record.copies_.emplace(type, slot.kind->copy(slot.value.get()));
+  }
+  return record;
+}
+
+inline std::vector<std::type_index> StateSlots::ChangedSince(const Record& record) const {
+  std::vector<std::type_index> changed;
+  for (const auto& [type, slot] : slots_) {
+    if (!slot.kind->equal) continue;
+    const auto noted = record.copies_.find(type);
+    const bool same = noted == record.copies_.end() ? slot.kind->fresh(slot.value.get())
+                                                    : slot.kind->equal(slot.value.get(), noted->second.get());
+    if (!same) changed.push_back(type);
+  }
+  return changed;
+}
+
+inline void StateSlots::PutBack(const Record& record) {
+  for (auto& [type, slot] : slots_) {
+    if (!slot.kind->copy) continue;
+    const auto noted = record.copies_.find(type);
+    if (noted == record.copies_.end()) {
+      slot.kind->reset(slot.value.get());
+    } else {
+      slot.kind->assign(slot.value.get(), noted->second.get());
+    }
+  }
+}
 
 }  // namespace tavo::sandbox

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lists the views in src/ that no walk of the gallery opened, and what the walks pressed that is worth a look:
-# the tabs made in code and the buttons that restarted the client. Run it after ./run gallery.
+# the tabs made in code, the buttons that restarted the client, and those whose change of the role was undone. Run it after ./run gallery.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reached=${1:-build/gallery/reached}
@@ -31,3 +31,5 @@ echo "tabs made in code that were pressed: $(cat "$reached"/*.txt | awk '$1 == "
 cat "$reached"/*.txt | awk '$1 == "tab" { print "  " $2 " " $3 }' | sort -u
 echo "buttons that restarted the client:"
 cat "$reached"/*.txt | awk '$1 == "restart" { print "  " $2 " " $3 }' | sort -u
+echo "buttons whose change of the role was undone, with what they changed:"
+cat "$reached"/*.txt | awk '$1 == "undone" { print "  " $2 " " $3 " " $4 }' | sort -u

@@ -26,6 +26,7 @@ constexpr uint64_t kVisitorSeriesGap = uint64_t{1} << 32;
 
 struct Bag {
   Stacks stacks;
+  bool operator==(const Bag&) const = default;
 };
 
 struct Items {

@@ -17,6 +17,7 @@ using Key = std::pair<int, int>;  // Series and slot.
 struct Cards {
   std::map<Key, int> levels;  // Only activated cards.
   int64_t essence = 0;        // What decomposing has credited.
+  bool operator==(const Cards&) const = default;
 };
 
 Cards& Of(Role& role) { return role.State<Cards>(); }

@@ -23,6 +23,7 @@ using Pieces = std::map<int, ItemDataWrapper>;
 struct Worn {
   Pieces equipment;
   Pieces shashen;
+  bool operator==(const Worn&) const = default;
 };
 
 std::optional<ItemDataWrapper> Remove(Pieces& pieces, int slot) {

@@ -34,6 +34,7 @@ struct Forging {
   std::map<int, int> shenge;       // the same slots
   std::map<int, int> steel_grain;  // by steel-grain slot 1..22
   std::map<int, int> master;       // by kill-array master slot 1..4
+  bool operator==(const Forging&) const = default;
 };
 
 Forging& Of(Role& role) { return role.State<Forging>(); }

@@ -25,10 +25,12 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/browse/browse_ctrl.h"
+#include "game/card_handlebook/card_handlebook_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
 #include "game/common/common_consts.h"
+#include "game/common/sys_settings.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_ctrl.h"
@@ -146,14 +148,15 @@ bool InvitationSliding(const Node& node) {
   return std::ranges::any_of(node.getChildren(), [](const NodePtr& child) { return InvitationSliding(*child); });
 }
 
-std::string TypeName(const View& view) {
+std::string Demangled(const char* mangled) {
   int status = 0;
-  const char* mangled = typeid(view).name();
   char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
   return name.starts_with("tavo::") ? name.substr(6) : name;
 }
+
+std::string TypeName(const View& view) { return Demangled(typeid(view).name()); }
 
 const char* PictureFolder() { return std::getenv("TAVO_GALLERY"); }
 
@@ -326,21 +329,29 @@ void Gallery::JoinTheGuild() {
 
 Gallery::RoleState Gallery::StateOfTheRole() {
   const RoleData& role = RoleData::Instance();
-  return {.circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
-          .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
-          .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
-          .vip = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE),
-          .noble = ZsVipData::GetZsVipLv(),
-          .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
-          .exp = role.GetExp(),
-          .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
-          .money =
-              [&role] {
-                std::vector<int64_t> money;
-                for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
-                return money;
-              }(),
-          .bag = ItemsInTheBag()};
+  return {
+      .circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
+      .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
+      .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
+      .vip = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE),
+      .noble = ZsVipData::GetZsVipLv(),
+      .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
+      .exp = role.GetExp(),
+      .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
+      .money =
+          [&role] {
+            std::vector<int64_t> money;
+            for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
+            return money;
+          }(),
+      .cards = CardHandlebookData::Instance().GetAllPowerNum(),
+      .bag = ItemsInTheBag(),
+      .recycling =
+          [] {
+            std::vector<bool> choices;
+            for (int row = 0; row < 32; ++row) choices.push_back(SysSettings::Recycles(row));
+            return choices;
+          }()};
 }
 
 Gallery::Purse Gallery::PurseOfTheRole() {
@@ -367,6 +378,44 @@ void Gallery::GiveBack(const Purse& purse) {
     ViewDef("RedDrilleTip").Close();
     Frame();
   }
+}
+
+Gallery::Record Gallery::RecordOfTheRole() {
+  return {.attr = role().attr, .states = role().Note(), .map = sandbox::World::PlaceOf(role()).map};
+}
+
+std::vector<std::string> Gallery::ChangedSince(const Record& record) {
+  std::vector<std::string> changed;
+  if (!HasRole() || sandbox::World::PlaceOf(role()).map != record.map) return changed;
+  // Besides the purse, which is given back, what the world keeps rather than the role's growth: where the role
+  // stands, its hit points in a fight, and its guild, whose members the server lists. A press that takes the role
+  // somewhere or into a fight is not undone: the pages that follow such a walk find the role where it went.
+  std::set<OBJ_ATTR> purse = {OBJ_ATTR::ACTOR_EXP_L,      OBJ_ATTR::ACTOR_EXP_H, OBJ_ATTR::ENTITY_X,
+                              OBJ_ATTR::ENTITY_Y,         OBJ_ATTR::ENTITY_DIR,  OBJ_ATTR::CREATURE_HP_L,
+                              OBJ_ATTR::CREATURE_HP_H,    OBJ_ATTR::CREATURE_MP, OBJ_ATTR::ACTOR_GUILD_ID,
+                              OBJ_ATTR::ACTOR_SOCIAL_MASK};
+  purse.insert(Currencies().begin(), Currencies().end());
+  std::map<OBJ_ATTR, std::pair<std::optional<double>, std::optional<double>>> attrs;
+  for (const AttrEntry& entry : record.attr) attrs[entry.index].first = entry.value;
+  for (const AttrEntry& entry : role().attr) attrs[entry.index].second = entry.value;
+  for (const auto& [index, values] : attrs) {
+    if (values.first != values.second && !purse.contains(index)) {
+      changed.push_back("attr " + std::to_string(static_cast<int>(index)));
+    }
+  }
+  for (const std::type_index& type : role().ChangedSince(record.states)) changed.push_back(Demangled(type.name()));
+  return changed;
+}
+
+bool Gallery::PutBack(const Record& record) {
+  role().attr = record.attr;
+  role().PutBack(record.states);
+  DropKept();
+  if (!Reopen()) return false;
+  Wait(1);
+  DismissItemOffers();
+  RememberPlainGame();
+  return HasRole();
 }
 
 void Gallery::TearDown() {
@@ -606,11 +655,23 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   Picture(shown, kBesideTheHud.contains(name), picture);
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
   const Purse opened = PurseOfTheRole();
+  Record noted = RecordOfTheRole();
 
+  // Whether a press since the window opened changed what its page shows and left it open, such as a choice ticked.
+  bool touched = false;
   const size_t count = NewButtons().size();
   for (size_t i = 0; i < count; ++i) {
-    const auto buttons = NewButtons();
+    auto buttons = NewButtons();
     if (i >= buttons.size()) break;
+    // A tab's picture shows its page as the window opens it on the role of its opening: not with what the presses
+    // before changed on the page it left, such as the choices ticked there, which the window saves when it closes,
+    // nor with a card that they raised. Between pictures, the presses go on from what the ones before did.
+    if (IsTabMadeInCode(*buttons[i]) && (touched || !ChangedSince(noted).empty())) {
+      touched = false;
+      if (!OpenAgain(name, open, noted)) return;
+      buttons = NewButtons();
+      if (i >= buttons.size()) break;
+    }
     const std::string kind = KindOf(*buttons[i]);
     SCOPED_TRACE("pressing " + kind);
     const WeakNode<> stage = HandleRenderUnit().GetUiNode();
@@ -629,6 +690,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       if (!PlayAgain()) return;
       Show(open);
       PressOnlyWithin();
+      noted = RecordOfTheRole();
       continue;
     }
     NoteOpenViews();
@@ -641,10 +703,14 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
       Picture(shown + "." + buttons[i]->getName(), kBesideTheHud.contains(name), picture);
     }
-    if (NewLayers().size() == layers && NewButtons() == buttons) continue;
+    if (NewLayers().size() == layers && NewButtons() == buttons) {
+      touched = touched || !is_tab;
+      continue;
+    }
     CloseEverything();
     Show(open);
     PressOnlyWithin();
+    touched = false;
   }
 
   const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
@@ -656,6 +722,23 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   Frame();
   EXPECT_TRUE(Show(open)) << "it does not open again after its release";
   CloseEverything();
+  // The pages after it start from the role of its opening too, with what the window saved as it closed undone.
+  PutBackIfChanged(name, noted);
+}
+
+bool Gallery::PutBackIfChanged(const std::string& name, const Record& noted) {
+  const std::vector<std::string> changed = ChangedSince(noted);
+  if (changed.empty()) return true;
+  reached_.insert("undone " + name + " " + Join(changed, ","));
+  return PutBack(noted);
+}
+
+bool Gallery::OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted) {
+  CloseEverything();
+  if (!PutBackIfChanged(name, noted)) return false;
+  Show(open);
+  PressOnlyWithin();
+  return true;
 }
 
 namespace {
@@ -786,6 +869,8 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"EquipmentSuitAttr", "Equipment#StrengthMain#Strength"},
     // A VIP chapter's boss window opens from the chapter's card in the VIP window.
     {"VipBoss", "Vip"},
+    // The star souls' suit tip opens from the suit button of the star-soul page.
+    {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
 };
 
 // The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
@@ -865,6 +950,9 @@ struct Before {
   // A page that shows what the role cannot have, such as the luxury pieces that want the sixth circle, has it for
   // its own walk only: these lines take it away after the walk, before every page that matches.
   std::vector<std::string> undo_lines;
+  // What it gives, such as an appraisal that adds to the fight power, is the page's own: the role's record is put
+  // back after the walk, so that the pages after it show the role of the common set-up.
+  bool own_walk = false;
 };
 
 std::vector<std::string> BotDraws(int act_id) {
@@ -936,7 +1024,7 @@ const std::vector<Before>& WhatHappensBefore() {
       // The handbook window's tabs show one role, whichever of them a walk starts on: its cards activated in every
       // series, two runes worn on the six floors of the tower that open them, and star souls worn, which all add to
       // its power. The souls put on play their effects for a while.
-      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen"),
+      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen|XingHUnSuitTip"),
        .gm_lines = {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1",
                     "@card 6 1 1", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"},
        .requests = &SampledGallery::WearStarSouls,
@@ -982,7 +1070,7 @@ const std::vector<Before>& WhatHappensBefore() {
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
       // The signet stones of the war pet's pieces are in the bag.
-      {.links = std::regex("ZhanjiangView#.*"), .gm_lines = {"@additem 7520 6"}, .settle_seconds = 3},
+      {.links = std::regex("ZhanjiangView#.*|ZhanjiangKy"), .gm_lines = {"@additem 7520 6"}, .settle_seconds = 3},
       // The luxury xinfa has risen some levels, and its material is in the bag.
       {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
        .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
@@ -1002,11 +1090,13 @@ const std::vector<Before>& WhatHappensBefore() {
        .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
-      // The weapon's appraisal: lines that the finest re-roll raises, and its stones.
+      // The weapon's appraisal: lines that the finest re-roll raises, and its stones, for the page's own walk.
       {.links = std::regex("Refine"),
        .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
                     "@jianding 0 5 1 5 4", "@additem 6441 3"},
-       .settle_seconds = 3},
+       .each_page = true,
+       .settle_seconds = 3,
+       .own_walk = true},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
       // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
@@ -1377,6 +1467,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
+  const Record common = RecordOfTheRole();
   Prepare(link);
   const sandbox::Stacks bag = sandbox::BagStacks(this->role());
   const RoleState shown = StateOfTheRole();
@@ -1407,6 +1498,10 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
   GiveBackTheBag(bag);
+  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+    return before.own_walk && std::regex_match(link, before.links);
+  });
+  if (own_walk && HasRole()) PutBackIfChanged(link, common);
 }
 
 void SampledGallery::GiveBackTheBag(const sandbox::Stacks& bag) {
@@ -1499,14 +1594,50 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
 }
 
 // Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
-// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it.
+// guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it; the bag's
+// pages wear what their presses offer; the appraisal that the weapon's refine page is given is its own.
 TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
-  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "RecycleSet"}) {
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
+                           "MainBagView#ComspoePanel", "RecycleSet", "StorageUnlock", "EquipDecompose",
+                           "WingXinfaReplace", "Refine", "PreViewTip"}) {
     WalkPage(link, set_up, false);
   }
-  ASSERT_GE(pictured().size(), 4u);
-  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
+  ASSERT_GE(pictured().size(), 11u);
+  for (const auto& [picture, shown] : pictured()) {
+    if (!picture.starts_with("Refine")) {
+      EXPECT_EQ(shown.power, set_up.power) << picture;
+    }
+  }
+}
+
+// Every picture of a window's walks shows the role that the window opened on, whatever their presses did between
+// them: the card pages' 升级 raises a card and spends the cards of the bag, the kill-array's 提升 raises the pendant
+// and spends its stones, the engraving pages' presses spend the essence and the signet stones, and the recycle
+// settings' ticks are toggled on its first tab before the next is pressed.
+TEST_F(SampledGallery, EveryPictureOfAWindowShowsTheRoleThatItOpenedOn) {
+  const std::vector<std::vector<std::string>> windows = {
+      {"CardHandlebook#CardView#DaibuCar", "CardHandlebook#CardView#PrivateCar", "CardHandlebook#CardView#LuxuryCar",
+       "CardHandlebook#CardView#AssembleCar"},
+      {"RexueGodEquip#ReXueFuzhuang#MasterWith", "RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade",
+       "RexueGodEquip#ReXueFuzhuang#MasterWith#Advanced"},
+      {"Wing#Keyin#GodEquip", "Wing#Keyin#ViceEquip"},
+      {"ZhanjiangView#keyin#God", "ZhanjiangView#keyin#Vic", "ZhanjiangKy"},
+      {"RecycleSet"},
+  };
+  const RoleState set_up = StateOfTheRole();
+  for (const std::vector<std::string>& pages : windows) {
+    const size_t first = pictured().size();
+    for (const std::string& link : pages) WalkPage(link, set_up, false);
+    ASSERT_GT(pictured().size(), first + 1) << pages.front();
+    const RoleState& opened = pictured()[first].second;
+    for (size_t i = first + 1; i < pictured().size(); ++i) {
+      const auto& [picture, shown] = pictured()[i];
+      EXPECT_EQ(std::tuple(shown.power, shown.cards, shown.bag, shown.recycling),
+                std::tuple(opened.power, opened.cards, opened.bag, opened.recycling))
+          << picture << " against " << pictured()[first].first;
+    }
+  }
 }
 
 // A page on which the role gains nothing shows no gain's pop-up: the red diamonds of the common set-up, and those

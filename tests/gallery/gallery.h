@@ -25,7 +25,10 @@
 // set-up leaves, on every picture: each page starts from them, and what a walk's presses spend or claim is given back
 // before its next picture. So is its bag: the set-up gives it what a player of its stage carries, and every page that
 // shows the bag, or the part of it that the page takes (the trade's unbound goods, the market's, the chat's items),
-// shows that one bag; what a page's presses take from it or bring into it is put back after the page.
+// shows that one bag; what a page's presses take from it or bring into it is put back after the page. So is anything
+// else that they change of the role, such as a card's level, the stones in the bag or a choice that the window
+// saves: the walk puts the role's record back on the sandbox before a tab's picture and after the walk, and logs in
+// again, so that each picture shows the role as the page opened on it.
 //
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
@@ -37,6 +40,7 @@
 #include <set>
 #include <typeindex>
 
+#include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -68,9 +72,11 @@ class Gallery : public LoginTest {
     int64_t noble = 0;
     int64_t power = 0;
     int64_t exp = 0;
-    int64_t gain = 0;            // the red diamonds that the gain's pop-up shows, 0 when it is closed
-    std::vector<int64_t> money;  // each currency, in the order of its number
-    std::map<int, int64_t> bag;  // the count of each item that the bag holds, by its id
+    int64_t gain = 0;             // the red diamonds that the gain's pop-up shows, 0 when it is closed
+    std::vector<int64_t> money;   // each currency, in the order of its number
+    int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
+    std::map<int, int64_t> bag;   // how many of each item the bag holds
+    std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();
@@ -86,6 +92,24 @@ class Gallery : public LoginTest {
   Purse PurseOfTheRole();
   void GiveBack(const Purse& purse);
   const Purse& purse() const { return purse_; }
+
+  // The whole record of the role on the server: its attributes and the state that each feature keeps on it, such as
+  // the bag, the pieces worn and their levels, the cards, the wing, the war pet and the saved choices. A press that
+  // changes more of it than the purse, such as a card's 升级, is undone before the walk's next picture: the record is
+  // put back and the client logs in again to learn it.
+  struct Record {
+    AttrSet attr;
+    sandbox::StateSlots::Record states;
+    sandbox::MapId map;
+  };
+  Record RecordOfTheRole();
+  // What differs from the record beyond the purse: an attribute's number, or the name of a kind of state. Nothing for
+  // a role that a press took into another map, such as out of a dungeon, whose walk goes on where the role went.
+  std::vector<std::string> ChangedSince(const Record& record);
+  // False when the client does not come back into the game.
+  bool PutBack(const Record& record);
+  // Puts the record back if the walk `name` changed it. False when the client does not come back into the game.
+  bool PutBackIfChanged(const std::string& name, const Record& noted);
 
   // Without a picture for a view that shows nothing until it has data: its opener with data takes the picture.
   void Walk(const std::string& name, const std::function<void()>& open, bool picture = true);
@@ -122,6 +146,8 @@ class Gallery : public LoginTest {
   void PressButton(Widget& button);
   // After a button that restarted the client or logged out.
   bool PlayAgain();
+  // Closes the window and opens it as it opened first, on the role of the record.
+  bool OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted);
   void NoteOpenViews();
   void CloseEverything();
   void RememberPlainGame();

@@ -121,5 +121,52 @@ TEST_F(GameServerTest, GmWords) {
   EXPECT_TRUE(client.closed);
 }
 
+// A role's record, noted and put back: the states that can be compared tell what changed, one made since the note
+// is back at its defaults, one shared with another role is put back for both, and one that cannot be copied stays.
+struct Levels {
+  std::map<int, int> by_slot;
+  bool operator==(const Levels&) const = default;
+};
+struct Choices {
+  std::vector<int> ticked;  // no comparison: put back, but not told apart
+};
+struct Made {
+  int count = 0;
+  bool operator==(const Made&) const = default;
+};
+
+TEST(StateSlotsTest, ARecordPutsBackWhatCanBeCopied) {
+  Role role(1, "a");
+  Role copy(1, "a");
+  role.State<Levels>().by_slot[1] = 2;
+  role.State<Choices>().ticked = {1};
+  copy.ShareState<Levels>(role);
+  role.State<std::unique_ptr<int>>() = std::make_unique<int>(7);
+  const StateSlots::Record noted = role.Note();
+  EXPECT_THAT(role.ChangedSince(noted), IsEmpty());
+
+  role.State<Levels>().by_slot[1] = 3;
+  role.State<Choices>().ticked = {1, 2};
+  role.State<Made>().count = 4;
+  *role.State<std::unique_ptr<int>>() = 8;
+  EXPECT_THAT(role.ChangedSince(noted),
+              testing::UnorderedElementsAre(std::type_index(typeid(Levels)), std::type_index(typeid(Made))));
+
+  role.PutBack(noted);
+  EXPECT_THAT(role.ChangedSince(noted), IsEmpty());
+  EXPECT_EQ(copy.State<Levels>().by_slot[1], 2);
+  EXPECT_THAT(role.State<Choices>().ticked, ElementsAre(1));
+  EXPECT_EQ(role.State<Made>().count, 0);
+  EXPECT_EQ(*role.State<std::unique_ptr<int>>(), 8);
+  // A state made since the note and untouched is no change.
+  role.State<Made>();
+  struct Fresh {
+    int value = 0;
+    bool operator==(const Fresh&) const = default;
+  };
+  role.State<Fresh>();
+  EXPECT_THAT(role.ChangedSince(noted), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavo::sandbox
