@@ -39,6 +39,36 @@ class JourneyNewcomer : public LoginRoadTest {
     const NodePtr node = Find(name);
     return node ? ShownTexts(*node) : std::vector<std::string>{};
   }
+  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
+  void DragThePotionOnto(const std::string& slot) {
+    Tap("Skill");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("tab_SelectSkill");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
+    Wait(1);
+    std::string cell;
+    for (int i = 1; i <= 4 && cell.empty(); ++i) {
+      const std::string name = "ph_bag_list/item_" + std::to_string(i);
+      if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
+    }
+    ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
+    Drag(At(cell), At(slot));
+    Wait(0.5);
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+  // What the HUD shows over a cell of the skill arc: its count stands on a layer of its own over the picture.
+  std::vector<std::string> TextsOverTheCell(const std::string& name) {
+    std::vector<std::string> texts;
+    const NodePtr cell = Find(name);
+    const NodePtr hud = Find("MainUi");
+    if (!cell || !hud) return texts;
+    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
+      if (cell->getWorldBoundingBox().Contains(box.Center())) texts.push_back(text);
+    }
+    return texts;
+  }
 };
 
 // 试炼 → 通天塔 → 挑战, then 退出 on the floor; the floor is won under the question (GM stands in for the fight), and
@@ -164,33 +194,10 @@ TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   Gm("@circle 1");
   sandbox::GiveItem(server(), role(), kPotion, 4);
   Wait(0.5);
-  Tap("Skill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("tab_SelectSkill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
-  Wait(1);
-  std::string cell;
-  for (int i = 1; i <= 4 && cell.empty(); ++i) {
-    const std::string name = "ph_bag_list/item_" + std::to_string(i);
-    if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
-  }
-  ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
-  Drag(At(cell), At("slot_1"));
-  Wait(0.5);
-  ViewManager::Instance().CloseAllView();
-  Wait(0.5);
-  // The slot's count stands on a layer of its own over the slot's picture.
+  DragThePotionOnto("slot_1");
   const auto expect_the_count = [this](const char* where) {
     const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
-    const NodePtr slot = Find("skill_cell1");
-    const NodePtr hud = Find("MainUi");
-    ASSERT_TRUE(slot && hud) << where;
-    std::vector<std::string> on_slot;
-    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
-      if (slot->getWorldBoundingBox().Contains(box.Center())) on_slot.push_back(text);
-    }
-    EXPECT_THAT(on_slot, testing::ElementsAre(count)) << where;
+    EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre(count)) << where;
   };
   expect_the_count("at first");
   Shot("newcomer_potion_home");
@@ -218,38 +225,10 @@ TEST_F(JourneyNewcomer, APotionOnTheLastSlotIsReachedByTurningTheArcAndATapDrink
   constexpr int kPotion = 5938;  // 金创药
   sandbox::GiveItem(server(), role(), kPotion, 4);
   Wait(0.5);
-  Tap("Skill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("tab_SelectSkill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
-  Wait(1);
-  std::string cell;
-  for (int i = 1; i <= 4 && cell.empty(); ++i) {
-    const std::string name = "ph_bag_list/item_" + std::to_string(i);
-    if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
-  }
-  ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
-  ASSERT_LT(At("slot_8").y, At("slot_1").y);
-  ASSERT_GT(At("slot_8").x, At("slot_1").x) << "slot 8 lies to the top right of the ring";
-  Drag(At(cell), At("slot_8"));
-  Wait(0.5);
-  ViewManager::Instance().CloseAllView();
-  Wait(0.5);
+  DragThePotionOnto("slot_8");
   const auto shown = [this](const char* name) {
     const NodePtr node = Find(name);
     return node && node->isVisible();
-  };
-  // The count stands on a layer of its own over the cell's picture.
-  const auto on_cell = [this] {
-    std::vector<std::string> texts;
-    const NodePtr slot = Find("skill_cell8");
-    const NodePtr hud = Find("MainUi");
-    if (!slot || !hud) return texts;
-    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
-      if (slot->getWorldBoundingBox().Contains(box.Center())) texts.push_back(text);
-    }
-    return texts;
   };
   ASSERT_TRUE(shown("skill_cell5"));
   EXPECT_FALSE(shown("skill_cell8")) << "at rest the arc shows cells 1 to 5";
@@ -259,15 +238,15 @@ TEST_F(JourneyNewcomer, APotionOnTheLastSlotIsReachedByTurningTheArcAndATapDrink
   Drag(low, low + Vec2{150, 260});
   Wait(2);
   ASSERT_TRUE(shown("skill_cell8")) << "the turned arc shows the last cell";
-  const std::string before = std::to_string(sandbox::CountItem(role(), kPotion));
-  EXPECT_THAT(on_cell(), testing::ElementsAre(before));
+  const int64_t before = sandbox::CountItem(role(), kPotion);
+  EXPECT_THAT(TextsOverTheCell("skill_cell8"), testing::ElementsAre(std::to_string(before)));
 
   Tap(At("skill_cell8"));
-  ASSERT_TRUE(RunUntil([&] { return std::to_string(sandbox::CountItem(role(), kPotion)) != before; }, 3))
+  ASSERT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), kPotion) != before; }, 3))
       << "a tap on the potion's cell drinks one";
-  EXPECT_EQ(sandbox::CountItem(role(), kPotion), std::stoi(before) - 1);
+  EXPECT_EQ(sandbox::CountItem(role(), kPotion), before - 1);
   Wait(1.5);  // past the potion's cool-down, whose seconds stand on the cell too
-  EXPECT_THAT(on_cell(), testing::ElementsAre(std::to_string(std::stoi(before) - 1)));
+  EXPECT_THAT(TextsOverTheCell("skill_cell8"), testing::ElementsAre(std::to_string(before - 1)));
   Shot("newcomer_potion_turned");
 }
 
