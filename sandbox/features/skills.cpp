@@ -118,6 +118,9 @@ void InstallSkills(GameServer& server) {
     LearnSkill(server, role, NOT_SETING_SKILL[ProfOf(role) - 1]);
     LearnSkill(server, role, kBornSpecialSkill);
   });
+  // A visitor to a cross server brings the skills it learned at home, so that none reaches its client there as
+  // newly learned and takes a free cell of the skill bar.
+  server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<Skills>(home); });
   server.On<CSSkillInfoReq>([&](Role& role, const CSSkillInfoReq&) {
     SendList(role);
     if (std::exchange(role.State<Skills>().first_taught, true)) return;

@@ -1,14 +1,17 @@
 // A new role's first hour, on the roads where the game took a choice out of the player's hands or hid what it held:
-// the tower's exit against its own countdown; the potion on the skill bar after the cross server and a restart; the
-// wing on the role; the 活动预告 notice over the world; the tap that closes the ☰ grid; a recharge that paid on one
-// tap; a soul stone that looked like a sword. Each road is tapped as the player did and checked by what the
-// screen shows and what the sandbox holds; GM lines stand in for the hours of play between.
+// the tower's exit against its own countdown; the potion on the skill bar after the cross server and a restart, and
+// on the arc's cells out of sight; the skills on the cross server's bar; the wing on the role; the 活动预告 notice
+// over the world; the tap that closes the ☰ grid; a recharge that paid on one tap; a soul stone that looked like a
+// sword. Each road is tapped as the player did and checked by what the screen shows and what the sandbox holds; GM
+// lines stand in for the hours of play between.
 #include "engine/animate_sprite.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
+#include "game/skill/skill_data.h"
 #include "host/files.h"
 #include "platform/global_config.h"
 #include "protocolcommon/obj_attr.h"
@@ -35,6 +38,36 @@ class JourneyNewcomer : public LoginRoadTest {
   std::vector<std::string> TextsOf(const std::string& name) {
     const NodePtr node = Find(name);
     return node ? ShownTexts(*node) : std::vector<std::string>{};
+  }
+  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
+  void DragThePotionOnto(const std::string& slot) {
+    Tap("Skill");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
+    Wait(0.5);
+    Tap("tab_SelectSkill");
+    ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
+    Wait(1);
+    std::string cell;
+    for (int i = 1; i <= 4 && cell.empty(); ++i) {
+      const std::string name = "ph_bag_list/item_" + std::to_string(i);
+      if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
+    }
+    ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
+    Drag(At(cell), At(slot));
+    Wait(0.5);
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+  }
+  // What the HUD shows over a cell of the skill arc: its count stands on a layer of its own over the picture.
+  std::vector<std::string> TextsOverTheCell(const std::string& name) {
+    std::vector<std::string> texts;
+    const NodePtr cell = Find(name);
+    const NodePtr hud = Find("MainUi");
+    if (!cell || !hud) return texts;
+    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
+      if (cell->getWorldBoundingBox().Contains(box.Center())) texts.push_back(text);
+    }
+    return texts;
   }
 };
 
@@ -161,33 +194,10 @@ TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   Gm("@circle 1");
   sandbox::GiveItem(server(), role(), kPotion, 4);
   Wait(0.5);
-  Tap("Skill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
-  Wait(0.5);
-  Tap("tab_SelectSkill");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
-  Wait(1);
-  std::string cell;
-  for (int i = 1; i <= 4 && cell.empty(); ++i) {
-    const std::string name = "ph_bag_list/item_" + std::to_string(i);
-    if (testing::Value(TextsOf(name), testing::Contains("金创药"))) cell = name;
-  }
-  ASSERT_FALSE(cell.empty()) << "金创药 among the potions";
-  Drag(At(cell), At("slot_1"));
-  Wait(0.5);
-  ViewManager::Instance().CloseAllView();
-  Wait(0.5);
-  // The slot's count stands on a layer of its own over the slot's picture.
+  DragThePotionOnto("slot_1");
   const auto expect_the_count = [this](const char* where) {
     const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
-    const NodePtr slot = Find("skill_cell1");
-    const NodePtr hud = Find("MainUi");
-    ASSERT_TRUE(slot && hud) << where;
-    std::vector<std::string> on_slot;
-    for (const auto& [text, box] : ShownTextBoxes(*hud)) {
-      if (slot->getWorldBoundingBox().Contains(box.Center())) on_slot.push_back(text);
-    }
-    EXPECT_THAT(on_slot, testing::ElementsAre(count)) << where;
+    EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre(count)) << where;
   };
   expect_the_count("at first");
   Shot("newcomer_potion_home");
@@ -206,6 +216,68 @@ TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   ASSERT_TRUE(Reopen());
   Wait(1);
   expect_the_count("after a restart");
+}
+
+// 金创药 dragged onto the ring's top-right slot, the last of the eight: the HUD's arc at rest shows its first five
+// cells, and the potion's cell comes into sight with its count when the player turns the arc by dragging its lowest
+// cell up towards the attack button; a tap there drinks one.
+TEST_F(JourneyNewcomer, APotionOnTheLastSlotIsReachedByTurningTheArcAndATapDrinksIt) {
+  constexpr int kPotion = 5938;  // 金创药
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(0.5);
+  DragThePotionOnto("slot_8");
+  const auto shown = [this](const char* name) {
+    const NodePtr node = Find(name);
+    return node && node->isVisible();
+  };
+  ASSERT_TRUE(shown("skill_cell5"));
+  EXPECT_FALSE(shown("skill_cell8")) << "at rest the arc shows cells 1 to 5";
+
+  // The lowest cell, dragged up along the arc, turns the wheel by the bearing it passes about the corner.
+  const Vec2 low = At("skill_cell5");
+  Drag(low, low + Vec2{150, 260});
+  Wait(2);
+  ASSERT_TRUE(shown("skill_cell8")) << "the turned arc shows the last cell";
+  const int64_t before = sandbox::CountItem(role(), kPotion);
+  EXPECT_THAT(TextsOverTheCell("skill_cell8"), testing::ElementsAre(std::to_string(before)));
+
+  Tap(At("skill_cell8"));
+  ASSERT_TRUE(RunUntil([&] { return sandbox::CountItem(role(), kPotion) != before; }, 3))
+      << "a tap on the potion's cell drinks one";
+  EXPECT_EQ(sandbox::CountItem(role(), kPotion), before - 1);
+  Wait(1.5);  // past the potion's cool-down, whose seconds stand on the cell too
+  EXPECT_THAT(TextsOverTheCell("skill_cell8"), testing::ElementsAre(std::to_string(before - 1)));
+  Shot("newcomer_potion_turned");
+}
+
+// 炎阳斩 and 旋风斩 stand on the HUD's arc where the role's level put them; on the cross server that 黄金圣地一层 leads
+// to, the role has the same skills and the arc holds them in the same cells, and so it does at home again.
+TEST_F(JourneyNewcomer, TheCrossServersArcHoldsTheSkillsWhereTheyStoodAtHome) {
+  Gm("@level 80");
+  Gm("@circle 1");
+  Wait(1);
+  const auto arc = [] {
+    std::vector<int> cells;
+    for (int i = 1; i <= 8; ++i) {
+      const auto entry = SettingData::GetOneShowSkill(HOT_KEY::SkillBar(i));
+      cells.push_back(entry ? entry->id : 0);
+    }
+    return cells;
+  };
+  const std::vector<int> home = arc();
+  ASSERT_GE(std::ranges::count_if(home, [](int id) { return id != 0; }), 2) << "the level put skills on the arc";
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(arc(), home) << "on the cross server";
+  for (const int id : home) {
+    if (id != 0) {
+      EXPECT_TRUE(SkillData::GetSkill(id)) << "the role knows skill " << id << " there";
+    }
+  }
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  EXPECT_EQ(arc(), home) << "at home again";
 }
 
 // 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world
