@@ -2,17 +2,20 @@
 // shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
 #include "base/format.h"
+#include "config/bag_config.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/explore/explore_data.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
 #include "gameui/board/name_board.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -236,6 +239,37 @@ TEST_F(JourneyReplayRun, TheHuntInTheValleyFindsEveryPath) {
     if (line.find("寻路失败") != std::string::npos) failed.push_back(line);
   }
   EXPECT_THAT(failed, testing::IsEmpty());
+}
+
+// A VIP grade adds bag cells: with the default cells filled and the grade's still free, 寻宝 → 仓库 → 全部取出 moves
+// the hunt's finds into them rather than answering that the bag is full.
+TEST_F(JourneyReplay, TakingAllOutOfTheHuntWarehouseFillsTheCellsThatTheVipGradeAdds) {
+  constexpr int kBronzeSword = 2;
+  Gm("@vip 11");
+  Gm("@noble 5");
+  Gm("@explore hunt 2");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  const int defaults = Config(BagConfig).default_grids;
+  ASSERT_GT(BagData::GetBagGridNum(), defaults + 10) << "the grade adds cells";
+  Gm(Format("@additem %d %d", kBronzeSword, defaults - bag.GetBagItemCount()));
+  Wait(1);
+  ASSERT_EQ(bag.GetBagItemCount(), defaults);
+  const size_t found = ExploreData::Instance().GetWearHouseAllData().size();
+  ASSERT_GE(found, 5u);
+  ASSERT_LE(found, static_cast<size_t>(BagData::GetBagGridNum() - defaults));
+
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  Tap("ph_list/item_3");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Explore#Storage").IsOpen());
+  Tap("全部取出");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("背包已满"));
+  Wait(0.7);
+  EXPECT_TRUE(ExploreData::Instance().GetWearHouseAllData().empty());
+  EXPECT_EQ(bag.GetBagItemCount(), defaults + static_cast<int>(found));
 }
 
 }  // namespace
