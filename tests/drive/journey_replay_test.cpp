@@ -272,5 +272,26 @@ TEST_F(JourneyReplay, TakingAllOutOfTheHuntWarehouseFillsTheCellsThatTheVipGrade
   EXPECT_EQ(bag.GetBagItemCount(), defaults + static_cast<int>(found));
 }
 
+// 角色 → 等级: 修炼场挂机经验 → 前往 takes the role to 材料副本使者 in 龙城, whose dungeons include the experience one.
+TEST_F(JourneyReplay, ThePracticeFieldsLinkOnTheLevelPageTakesTheRoleToTheDungeonEnvoy) {
+  Gm("@level 52");
+  Gm("@teleport 2 60 60");
+  Wait(1);
+  ViewDef("Role#Level").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#Level").IsOpen(); }, 3));
+  Wait(1);
+  Tap("link_xiulian");
+  const auto beside_envoy = [&] {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() != "材料副本使者") continue;
+      const Value at = DescribeRole();
+      const Tile tile = obj->GetLogicPos();
+      return std::abs(at["x"].AsInt() - tile.x) <= 3 && std::abs(at["y"].AsInt() - tile.y) <= 3;
+    }
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(beside_envoy, 5)) << DescribeRole().ToJson();
+}
+
 }  // namespace
 }  // namespace tavo
