@@ -293,5 +293,27 @@ TEST_F(JourneyReplay, ThePracticeFieldsLinkOnTheLevelPageTakesTheRoleToTheDungeo
   EXPECT_TRUE(RunUntil(beside_envoy, 5)) << DescribeRole().ToJson();
 }
 
+// Auto-battle picks up what falls beside the role while the bag has cells free: those that the VIP grade adds count,
+// as the bag page counts them, where the drops were left on the ground under the role's name.
+TEST_F(JourneyReplay, AutoBattlePicksUpADropIntoTheCellsThatTheVipGradeAdds) {
+  constexpr int kBronzeSword = 2;
+  constexpr int kPill = 5937;
+  Gm("@vip 11");
+  Gm("@teleport 1 52 30");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  const int defaults = Config(BagConfig).default_grids;
+  Gm(Format("@additem %d %d", kBronzeSword, defaults - bag.GetBagItemCount()));
+  Wait(1);
+  ASSERT_EQ(bag.GetBagItemCount(), defaults);
+  ASSERT_GT(bag.GetEmptyNum(), 0);
+  const sandbox::Place& here = sandbox::World::PlaceOf(role());
+  sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{1, 0}}, kPill, 1);
+  ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2)) << "the drop lies there";
+  Tap("btn_auto_fight");
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
+  EXPECT_EQ(bag.GetBagItemCount(), defaults + 1);
+}
+
 }  // namespace
 }  // namespace tavo
