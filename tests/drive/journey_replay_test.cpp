@@ -32,6 +32,15 @@ using testing::Not;
 class JourneyReplay : public LoginTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Play({.account = "replay", .name = "s1.凌云"})); }
+  // The bag filled with swords up to its default cells; those that the VIP grade adds stay free. The default count.
+  int FillTheDefaultCells() {
+    constexpr int kBronzeSword = 2;
+    const int defaults = Config(BagConfig).default_grids;
+    Gm(Format("@additem %d %d", kBronzeSword, defaults - BagData::Instance().GetBagItemCount()));
+    Wait(1);
+    EXPECT_EQ(BagData::Instance().GetBagItemCount(), defaults);
+    return defaults;
+  }
 };
 
 // 经验丹 → 快速使用 eats the stack one piece after another: the tip's cell counts down with the bag's, and the tip
@@ -244,17 +253,13 @@ TEST_F(JourneyReplayRun, TheHuntInTheValleyFindsEveryPath) {
 // A VIP grade adds bag cells: with the default cells filled and the grade's still free, 寻宝 → 仓库 → 全部取出 moves
 // the hunt's finds into them rather than answering that the bag is full.
 TEST_F(JourneyReplay, TakingAllOutOfTheHuntWarehouseFillsTheCellsThatTheVipGradeAdds) {
-  constexpr int kBronzeSword = 2;
   Gm("@vip 11");
   Gm("@noble 5");
   Gm("@explore hunt 2");
   Wait(1);
   const BagData& bag = BagData::Instance();
-  const int defaults = Config(BagConfig).default_grids;
+  const int defaults = FillTheDefaultCells();
   ASSERT_GT(BagData::GetBagGridNum(), defaults + 10) << "the grade adds cells";
-  Gm(Format("@additem %d %d", kBronzeSword, defaults - bag.GetBagItemCount()));
-  Wait(1);
-  ASSERT_EQ(bag.GetBagItemCount(), defaults);
   const size_t found = ExploreData::Instance().GetWearHouseAllData().size();
   ASSERT_GE(found, 5u);
   ASSERT_LE(found, static_cast<size_t>(BagData::GetBagGridNum() - defaults));
@@ -296,16 +301,12 @@ TEST_F(JourneyReplay, ThePracticeFieldsLinkOnTheLevelPageTakesTheRoleToTheDungeo
 // Auto-battle picks up what falls beside the role while the bag has cells free: those that the VIP grade adds count,
 // as the bag page counts them, where the drops were left on the ground under the role's name.
 TEST_F(JourneyReplay, AutoBattlePicksUpADropIntoTheCellsThatTheVipGradeAdds) {
-  constexpr int kBronzeSword = 2;
   constexpr int kPill = 5937;
   Gm("@vip 11");
   Gm("@teleport 1 52 30");
   Wait(1);
   const BagData& bag = BagData::Instance();
-  const int defaults = Config(BagConfig).default_grids;
-  Gm(Format("@additem %d %d", kBronzeSword, defaults - bag.GetBagItemCount()));
-  Wait(1);
-  ASSERT_EQ(bag.GetBagItemCount(), defaults);
+  const int defaults = FillTheDefaultCells();
   ASSERT_GT(bag.GetEmptyNum(), 0);
   const sandbox::Place& here = sandbox::World::PlaceOf(role());
   sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{1, 0}}, kPill, 1);
