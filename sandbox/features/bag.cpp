@@ -7,6 +7,7 @@
 #include "base/lookup.h"
 #include "base/table_reader.h"
 #include "config/bag_config.h"
+#include "config/vip_cfg.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/role_enums.h"
@@ -246,8 +247,14 @@ const Stacks& BagStacks(Role& role) { return StacksOf(role); }
 
 const ItemDataWrapper* FindStack(Role& role, ItemSeries series) { return FindIn(BagStacks(role), series); }
 
+// The cells that the bag page shows: the default ones, those of the VIP grade and those bought.
 int FreeCells(GameServer& server, Role& role) {
-  const int64_t cells = server.Tables().Keep(BagConfig).default_grids + role.Get(ACTOR_BAG_BUY_GRID_COUNT);
+  const auto& grades = server.Tables().Keep(VipConfig).VipGrade;
+  const int64_t grade = role.Get(ACTOR_VIP_GRADE);
+  const auto vip = std::ranges::find(grades, grade, &VipGradeRow::vip);
+  const int64_t given =
+      server.Tables().Keep(BagConfig).default_grids + (grade > 0 && vip != grades.end() ? vip->bagAddGrid : 0);
+  const int64_t cells = given + role.Get(ACTOR_BAG_BUY_GRID_COUNT);
   return static_cast<int>(cells - std::ssize(StacksOf(role)));
 }
 

@@ -2,17 +2,20 @@
 // shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
 #include "base/format.h"
+#include "config/bag_config.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/explore/explore_data.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_obj.h"
 #include "gameui/board/name_board.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/world.h"
@@ -29,6 +32,15 @@ using testing::Not;
 class JourneyReplay : public LoginTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Play({.account = "replay", .name = "s1.凌云"})); }
+  // The bag filled with swords up to its default cells; those that the VIP grade adds stay free. The default count.
+  int FillTheDefaultCells() {
+    constexpr int kBronzeSword = 2;
+    const int defaults = Config(BagConfig).default_grids;
+    Gm(Format("@additem %d %d", kBronzeSword, defaults - BagData::Instance().GetBagItemCount()));
+    Wait(1);
+    EXPECT_EQ(BagData::Instance().GetBagItemCount(), defaults);
+    return defaults;
+  }
 };
 
 // 经验丹 → 快速使用 eats the stack one piece after another: the tip's cell counts down with the bag's, and the tip
@@ -236,6 +248,72 @@ TEST_F(JourneyReplayRun, TheHuntInTheValleyFindsEveryPath) {
     if (line.find("寻路失败") != std::string::npos) failed.push_back(line);
   }
   EXPECT_THAT(failed, testing::IsEmpty());
+}
+
+// A VIP grade adds bag cells: with the default cells filled and the grade's still free, 寻宝 → 仓库 → 全部取出 moves
+// the hunt's finds into them rather than answering that the bag is full.
+TEST_F(JourneyReplay, TakingAllOutOfTheHuntWarehouseFillsTheCellsThatTheVipGradeAdds) {
+  Gm("@vip 11");
+  Gm("@noble 5");
+  Gm("@explore hunt 2");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  const int defaults = FillTheDefaultCells();
+  ASSERT_GT(BagData::GetBagGridNum(), defaults + 10) << "the grade adds cells";
+  const size_t found = ExploreData::Instance().GetWearHouseAllData().size();
+  ASSERT_GE(found, 5u);
+  ASSERT_LE(found, static_cast<size_t>(BagData::GetBagGridNum() - defaults));
+
+  ViewDef("Explore#Xunbao").Open();
+  Wait(1);
+  Tap("ph_list/item_3");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("Explore#Storage").IsOpen());
+  Tap("全部取出");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("背包已满"));
+  Wait(0.7);
+  EXPECT_TRUE(ExploreData::Instance().GetWearHouseAllData().empty());
+  EXPECT_EQ(bag.GetBagItemCount(), defaults + static_cast<int>(found));
+}
+
+// 角色 → 等级: 修炼场挂机经验 → 前往 takes the role to 材料副本使者 in 龙城, whose dungeons include the experience one.
+TEST_F(JourneyReplay, ThePracticeFieldsLinkOnTheLevelPageTakesTheRoleToTheDungeonEnvoy) {
+  Gm("@level 52");
+  Gm("@teleport 2 60 60");
+  Wait(1);
+  ViewDef("Role#Level").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Role#Level").IsOpen(); }, 3));
+  Wait(1);
+  Tap("link_xiulian");
+  const auto beside_envoy = [&] {
+    for (SceneObj* obj : Scene::Instance().GetObjListByType(SceneObjType::Npc)) {
+      if (obj->GetName() != "材料副本使者") continue;
+      const Value at = DescribeRole();
+      const Tile tile = obj->GetLogicPos();
+      return std::abs(at["x"].AsInt() - tile.x) <= 3 && std::abs(at["y"].AsInt() - tile.y) <= 3;
+    }
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(beside_envoy, 5)) << DescribeRole().ToJson();
+}
+
+// Auto-battle picks up what falls beside the role while the bag has cells free: those that the VIP grade adds count,
+// as the bag page counts them, where the drops were left on the ground under the role's name.
+TEST_F(JourneyReplay, AutoBattlePicksUpADropIntoTheCellsThatTheVipGradeAdds) {
+  constexpr int kPill = 5937;
+  Gm("@vip 11");
+  Gm("@teleport 1 52 30");
+  Wait(1);
+  const BagData& bag = BagData::Instance();
+  const int defaults = FillTheDefaultCells();
+  ASSERT_GT(bag.GetEmptyNum(), 0);
+  const sandbox::Place& here = sandbox::World::PlaceOf(role());
+  sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{1, 0}}, kPill, 1);
+  ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2)) << "the drop lies there";
+  Tap("btn_auto_fight");
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
+  EXPECT_EQ(bag.GetBagItemCount(), defaults + 1);
 }
 
 }  // namespace
