@@ -76,6 +76,27 @@ TEST_F(WildPages, NumeralsWriteTenAsThePrefixAndZero) {
   EXPECT_EQ(BossPage::CountText(9999), "9999");
 }
 
+// A layer's boss stands below its passed-or-not stamp and above its name, so that neither covers the figure.
+TEST_F(WildPages, TheExperienceBossLayersFigureStandsClearOfItsStampAndName) {
+  Gm("@circle 1");
+  ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));
+  Open("NewlyBossView#Wild#JinyanBoss");
+  for (int row = 1; row <= 4; ++row) {
+    Node& item = *Find(fmt::format("ph_list/item_{}", row));
+    Rect figure, stamp;
+    for (const auto& [name, box] : ShownPictureBoxes(item)) {
+      if (name.starts_with("jingyan_boss_")) figure = box;
+      if (name.starts_with("boss_28")) stamp = box;
+    }
+    ASSERT_FALSE(figure.IsEmpty()) << row;
+    ASSERT_FALSE(stamp.IsEmpty()) << row;
+    EXPECT_FALSE(figure.Intersects(stamp)) << "layer " << row;
+    const auto texts = ShownTextBoxes(item);
+    ASSERT_FALSE(texts.empty()) << row;
+    for (const auto& [text, box] : texts) EXPECT_FALSE(figure.Intersects(box)) << "layer " << row << ": " << text;
+  }
+}
+
 TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
   Gm("@circle 1");
   ASSERT_TRUE(RunUntil([] { return BossData::HasJinyanBossData(); }, 3));

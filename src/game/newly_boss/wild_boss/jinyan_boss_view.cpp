@@ -56,7 +56,7 @@ class ItemRender : public Render<JinyanBossView::Layer> {
       picture_ = layer.index;
       if (picture_node_) picture_node_->removeFromParent();
       picture_node_ = GetView()->addChild(
-          XUI::CreateImageView({90, 92}, ResPath::GetBossIcon("jingyan_boss_" + std::to_string(layer.index))), 3);
+          XUI::CreateImageView({95, 70}, ResPath::GetBossIcon("jingyan_boss_" + std::to_string(layer.index))), 3);
     }
   }
 
