@@ -2,6 +2,7 @@
 // beside the role), dressed in its eight slots, its slots engraved and its transforms raised by their tables. Its
 // level and transforms add to the role's attributes.
 #include <algorithm>
+#include <tuple>
 
 #include "base/direction.h"
 #include "base/log.h"
@@ -39,6 +40,11 @@ struct HeroState {
   std::vector<int> huanhua;  // by type from 1
   int huanhua_type = 0;
   ObjId entity = 0;
+  // The pet's growth, without the entity that stands for it in the world, which each entering makes anew.
+  bool operator==(const HeroState& other) const {
+    return std::tie(level, state, worn, signets, huanhua, huanhua_type) ==
+           std::tie(other.level, other.state, other.worn, other.signets, other.huanhua, other.huanhua_type);
+  }
 };
 
 int HeroId(const Role& role) { return static_cast<int>(1000 + role.id); }

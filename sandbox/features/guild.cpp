@@ -7,6 +7,7 @@
 //   @bot NAME guildapply | guildjoin | guildinvite | guildleague | guildsummon | guildenvelope | sayguild TEXT
 //   @guildwar GUILD SECONDS | @guildpost POST
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -647,6 +648,39 @@ class GuildRules {
 }  // namespace
 
 void SeatGuildMembers(GameServer& server) { GuildRules(server).All(); }
+
+std::function<void()> KeepGuildBoss(GameServer& server, Role& role) {
+  GuildRules rules(server);
+  Guild* guild = rules.Of(role);
+  if (!guild) return [] {};
+  rules.FollowWeek(*guild);
+  rules.Settle(*guild);
+  struct Kept {
+    int64_t week;
+    int stage;
+    std::map<int, int64_t> hp;
+    std::set<int> killed;
+    std::map<int, std::map<uint32_t, int64_t>> damage;
+    std::vector<GuildEventRecord> events;
+  };
+  const Kept kept = {guild->boss_week,   guild->boss_stage,  guild->boss_hp,
+                     guild->boss_killed, guild->boss_damage, guild->events};
+  return [&server, guild_id = guild->id, role_id = role.id, challenges = role.State<GuildDay>().boss_challenges, kept] {
+    GuildRules rules(server);
+    Guild* guild = rules.Find(guild_id);
+    if (!guild) return;
+    guild->boss_week = kept.week;
+    guild->boss_stage = kept.stage;
+    guild->boss_hp = kept.hp;
+    guild->boss_killed = kept.killed;
+    guild->boss_damage = kept.damage;
+    guild->events = kept.events;
+    // A boss still standing in its copy counts for nothing from now on.
+    guild->live_bosses.clear();
+    if (Role* role = server.FindRole(role_id)) role->State<GuildDay>().boss_challenges = challenges;
+    rules.TellBoss(*guild);
+  };
+}
 
 void InstallGuild(GameServer& server) {
   const auto rules = std::make_shared<GuildRules>(server);

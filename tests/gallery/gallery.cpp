@@ -55,6 +55,8 @@
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_data.h"
 #include "game/wing/wing_ctrl.h"
+#include "game/zhanjiang/zhangchong_data.h"
+#include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
@@ -64,6 +66,7 @@
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
@@ -227,9 +230,9 @@ void Gallery::SavePicture(const std::string& path) {
 namespace {
 
 // What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
-// and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, and three special
-// rings on each hand whose spirits it has raised. The luxury pieces want the sixth circle, which the role has not
-// reached.
+// and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, three special rings
+// on each hand whose spirits it has raised, an appraised weapon and two battle runes. The luxury pieces want the sixth
+// circle, which the role has not reached.
 void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
   const auto piece = [&](int item_id, int hand = 0) {
     ItemDataWrapper made = sandbox::NewItem(server, item_id, 1, 1);
@@ -248,6 +251,13 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
   }
   for (const char* line : {"@ring 7901", "@ring 7922", "@ring 7904", "@ring 7907", "@ring 7928", "@ring 7910",
                            "@ringspirit all 4", "@ringspirit 0 12", "@ringspirit 6 7"}) {
+    server.RunGm(role, line);
+  }
+  // The weapon has been appraised, with lines that the refine page's finest re-roll raises, and two battle runes are
+  // worn on the six floors of the tower that open their slots: both add to the fight power that every HUD shows, the
+  // refine page's and the rune windows' over it too.
+  for (const char* line : {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
+                           "@jianding 0 5 1 5 4", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"}) {
     server.RunGm(role, line);
   }
 }
@@ -329,29 +339,43 @@ void Gallery::JoinTheGuild() {
 
 Gallery::RoleState Gallery::StateOfTheRole() {
   const RoleData& role = RoleData::Instance();
-  return {
-      .circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
-      .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
-      .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
-      .vip = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE),
-      .noble = ZsVipData::GetZsVipLv(),
-      .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
-      .exp = role.GetExp(),
-      .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
-      .money =
-          [&role] {
-            std::vector<int64_t> money;
-            for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
-            return money;
-          }(),
-      .cards = CardHandlebookData::Instance().GetAllPowerNum(),
-      .bag = ItemsInTheBag(),
-      .recycling =
-          [] {
-            std::vector<bool> choices;
-            for (int row = 0; row < 32; ++row) choices.push_back(SysSettings::Recycles(row));
-            return choices;
-          }()};
+  const GuildData& guild = GuildData::Instance();
+  std::vector<std::pair<int64_t, int>> boss_stages;
+  std::map<int, std::vector<std::pair<std::string, int64_t>>> boss_ranks;
+  for (const GuildBossEntry& stage : guild.GetGuildBossInfo()) {
+    boss_stages.emplace_back(stage.boss_hp, stage.boss_survive);
+    for (const GuildBossRankEntry& rank : guild.GetGuildRankById(stage.boss_index)) {
+      boss_ranks[stage.boss_index].emplace_back(rank.user_name, rank.damage);
+    }
+  }
+  return {.circle = role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE),
+          .level = role.GetAttr(OBJ_ATTR::CREATURE_LEVEL),
+          .guild = role.GetAttr(OBJ_ATTR::ACTOR_GUILD_ID),
+          .vip = role.GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE),
+          .noble = ZsVipData::GetZsVipLv(),
+          .power = role.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER),
+          .exp = role.GetExp(),
+          .gain = ViewDef("RedDrilleTip").IsOpen() ? ConsignCtrl::Instance().GainShown() : 0,
+          .money =
+              [&role] {
+                std::vector<int64_t> money;
+                for (const OBJ_ATTR kind : Currencies()) money.push_back(role.GetAttr(kind));
+                return money;
+              }(),
+          .cards = CardHandlebookData::Instance().GetAllPowerNum(),
+          .bag = ItemsInTheBag(),
+          .recycling =
+              [] {
+                std::vector<bool> choices;
+                for (int row = 0; row < 32; ++row) choices.push_back(SysSettings::Recycles(row));
+                return choices;
+              }(),
+          .signets = ZhanjiangCtrl::GetData(HERO_TYPE::ZC) ? ZhanjiangCtrl::GetData(HERO_TYPE::ZC)->GetSignetData()
+                                                           : std::vector<int>{},
+          .boss_stages = std::move(boss_stages),
+          .boss_stage = guild.GetGuildBossIndex(),
+          .boss_ranks = std::move(boss_ranks),
+          .boss_challenges = guild.GetGuildBossChallNum().first};
 }
 
 Gallery::Purse Gallery::PurseOfTheRole() {
@@ -871,6 +895,8 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"VipBoss", "Vip"},
     // The star souls' suit tip opens from the suit button of the star-soul page.
     {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
+    // The tower's ranking opens from the tower page's link, which asked for the ranking as the page loaded.
+    {"BabelRankTable", "Experiment#Babel"},
 };
 
 // The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
@@ -920,8 +946,10 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
 
-  void ComeBackToLife();     // after a fight that a press on a page before lost
-  void LeaveTheBossFight();  // the guild boss's scene that a challenge on an earlier page entered
+  void ComeBackToLife();       // after a fight that a press on a page before lost
+  void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
+  void NoteTheGuildBoss();     // its stages, damage and the role's challenges, before a page whose 挑战 fights it
+  void PutBackTheGuildBoss();  // as noted, and the role back in the town: the fight was the page's own
 
   // Puts back into the bag what a page's presses used, bought, sold or recycled from it, and takes out what they
   // brought, so that the next page shows the bag that this one showed.
@@ -933,6 +961,7 @@ class SampledGallery : public Gallery {
 
  private:
   std::set<size_t> prepared_;
+  std::function<void()> guild_boss_back_;
 };
 
 // What happens in the world before the first page whose link matches, so that the picture shows the page working:
@@ -950,6 +979,8 @@ struct Before {
   // A page that shows what the role cannot have, such as the luxury pieces that want the sixth circle, has it for
   // its own walk only: these lines take it away after the walk, before every page that matches.
   std::vector<std::string> undo_lines;
+  // Or this request does, after the walk.
+  void (SampledGallery::*undo)() = nullptr;
   // What it gives, such as an appraisal that adds to the fight power, is the page's own: the role's record is put
   // back after the walk, so that the pages after it show the role of the common set-up.
   bool own_walk = false;
@@ -993,12 +1024,14 @@ const std::vector<Before>& WhatHappensBefore() {
       // Scripted players have sent red packets to the whole server.
       {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
-      // The damage ranking opens from the boss's page, in the town among the houses, and not in the boss's scene that
-      // the page's 挑战 took the role into, with the drops of the fight flying in and its experience on the bar.
-      {.links = std::regex("GuildRankInfo"),
-       .requests = &SampledGallery::LeaveTheBossFight,
+      // The boss's pages show one week of the guild boss, the ranking after them too: the fight that the info page's
+      // 挑战 starts, and the kill that the role's power makes of it, are that page's own, and undone after its walk.
+      // The damage ranking opens from the boss's page in the town among the houses, then, and not in the boss's scene,
+      // with the drops of the fight flying in and its experience on the bar.
+      {.links = std::regex("Guild#InifView#GuildBoss|GuildBossInfo"),
+       .requests = &SampledGallery::NoteTheGuildBoss,
        .each_page = true,
-       .settle_seconds = 1},
+       .undo = &SampledGallery::PutBackTheGuildBoss},
       {.links = std::regex(std::string(kGuildlessPage)), .requests = &SampledGallery::LeaveTheGuild, .each_page = true},
       // The role is an officer whom a player of no guild has asked to join.
       {std::regex("Guild#GuildView#GuildJoinReqList"),
@@ -1022,11 +1055,12 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("HhjdTeam.*"),
        {"@bots", "@bot s1.紫烟 fbcreate 4", "@bot s1.青锋 fbjoin 4 s1.紫烟", "@bot s1.小白 fbcreate 4"}},
       // The handbook window's tabs show one role, whichever of them a walk starts on: its cards activated in every
-      // series, two runes worn on the six floors of the tower that open them, and star souls worn, which all add to
-      // its power. The souls put on play their effects for a while.
-      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|ShowAllZhanwen|XingHUnSuitTip"),
+      // series and star souls worn, which add to its power, beside the two runes that every page's role wears. The
+      // souls put on play their effects for a while. The catalogue of all runes shows nothing of the role's: it is
+      // walked on the role of every page, before the pages of its feature that the handbook's set-up fills.
+      {.links = std::regex("CardHandlebook#.*|DecomposeZhanwen|ReplaceZhanwen|XingHUnSuitTip"),
        .gm_lines = {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1",
-                    "@card 6 1 1", "@babel 6", "@battlerune 1 2617 1", "@battlerune 2 2582 1"},
+                    "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
       // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
@@ -1035,8 +1069,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // their row above the list.
       {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
        {"@additem 2564", "@additem 2653 20"}},
-      // Cards, star souls and appearances to decompose.
-      {std::regex("CardHandlebook#(CardView|Descompose).*"), {"@additem 6705 3", "@additem 6712", "@additem 6721 2"}},
+      // Cards, star souls and appearances to decompose, among the cards the copy of 朱雀卡 that activates it, as the
+      // card's detail window shows it.
+      {std::regex("CardHandlebook#(CardView|Descompose).*"),
+       {"@additem 6705 3", "@additem 6712", "@additem 6713", "@additem 6721 2"}},
       // Spare star souls, and the material that turns the worn orange one red from the third day and the first
       // rebirth circle on.
       {std::regex("CardHandlebook#Horoscope.*"),
@@ -1090,10 +1126,9 @@ const std::vector<Before>& WhatHappensBefore() {
        .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
-      // The weapon's appraisal: lines that the finest re-roll raises, and its stones, for the page's own walk.
+      // The stones of the weapon's re-roll, for the page's own walk.
       {.links = std::regex("Refine"),
-       .gm_lines = {"@jianding 0 1 2 1 7", "@jianding 0 2 1 5 15", "@jianding 0 3 2 5 2", "@jianding 0 4 1 1 9",
-                    "@jianding 0 5 1 5 4", "@additem 6441 3"},
+       .gm_lines = {"@additem 6441 3"},
        .each_page = true,
        .settle_seconds = 3,
        .own_walk = true},
@@ -1162,7 +1197,8 @@ void SampledGallery::Prepare(const std::string& link) {
 
 void SampledGallery::Undo(const std::string& link) {
   for (const Before& before : WhatHappensBefore()) {
-    if (before.undo_lines.empty() || !std::regex_match(link, before.links)) continue;
+    if ((before.undo_lines.empty() && !before.undo) || !std::regex_match(link, before.links)) continue;
+    if (before.undo) (this->*before.undo)();
     for (const std::string& line : before.undo_lines) Gm(line);
     Wait(before.settle_seconds);
   }
@@ -1293,6 +1329,14 @@ void SampledGallery::LeaveTheBossFight() {
   Wait(1);
   // The experience that the fight brought is no part of the page.
   GiveBack(purse());
+}
+
+void SampledGallery::NoteTheGuildBoss() { guild_boss_back_ = sandbox::KeepGuildBoss(server(), role()); }
+
+void SampledGallery::PutBackTheGuildBoss() {
+  LeaveTheBossFight();
+  if (const auto back = std::exchange(guild_boss_back_, nullptr)) back();
+  Wait(0.5);
 }
 
 void SampledGallery::ListOwnGoods() {
@@ -1567,15 +1611,23 @@ TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.bag, set_up.bag) << picture;
 }
 
-// The damage ranking of the guild boss shows the experience of the common set-up, though the boss's page before it
-// took the role into a fight.
+// The damage ranking of the guild boss shows the experience of the common set-up, and the boss's pages and the
+// ranking show one week of the boss, its HP, its ranking and the role's challenges, though the info page's 挑战 took
+// the role into a fight that killed the boss.
 TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
   const RoleState set_up = StateOfTheRole();
   for (const char* link : {"Guild#InifView#GuildBoss", "GuildBossInfo", "GuildRankInfo"}) {
     WalkPage(link, set_up, false);
   }
   ASSERT_GE(pictured().size(), 3u);
-  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.exp, set_up.exp) << picture;
+  const RoleState& first = pictured().front().second;
+  EXPECT_FALSE(first.boss_ranks.empty()) << "the members have struck the boss";
+  for (const auto& [picture, shown] : pictured()) {
+    EXPECT_EQ(shown.exp, set_up.exp) << picture;
+    EXPECT_EQ(std::tuple(shown.boss_stages, shown.boss_stage, shown.boss_ranks, shown.boss_challenges),
+              std::tuple(first.boss_stages, first.boss_stage, first.boss_ranks, first.boss_challenges))
+        << picture;
+  }
 }
 
 // Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its
@@ -1595,7 +1647,7 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
 
 // Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
 // guide offers again when the recycle takes the pieces beside it, and a press on the offer would wear it; the bag's
-// pages wear what their presses offer; the appraisal that the weapon's refine page is given is its own.
+// pages wear what their presses offer; the weapon's refine page shows the appraisal that the role has on every page.
 TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
@@ -1604,17 +1656,30 @@ TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
     WalkPage(link, set_up, false);
   }
   ASSERT_GE(pictured().size(), 11u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
+}
+
+// The catalogue of all battle runes stands over the HUD, whose fight power is that of every page, though the walk of
+// its feature gives the handbook's pages cards and star souls that add to it.
+TEST_F(SampledGallery, TheRuneCatalogueShowsTheFightPowerOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  const auto file = Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/battle_fuwen.json").value_or(""));
+  ASSERT_TRUE(file);
+  for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, set_up, false);
+  int seen = 0;
   for (const auto& [picture, shown] : pictured()) {
-    if (!picture.starts_with("Refine")) {
-      EXPECT_EQ(shown.power, set_up.power) << picture;
-    }
+    if (!picture.starts_with("ShowAllZhanwen")) continue;
+    ++seen;
+    EXPECT_EQ(shown.power, set_up.power) << picture;
   }
+  EXPECT_GT(seen, 0);
 }
 
 // Every picture of a window's walks shows the role that the window opened on, whatever their presses did between
 // them: the card pages' 升级 raises a card and spends the cards of the bag, the kill-array's 提升 raises the pendant
 // and spends its stones, the engraving pages' presses spend the essence and the signet stones, and the recycle
-// settings' ticks are toggled on its first tab before the next is pressed.
+// settings' ticks are toggled on its first tab before the next is pressed; the war pet's signet tab engraves a slot for
+// free, whose level the signet window after it would show.
 TEST_F(SampledGallery, EveryPictureOfAWindowShowsTheRoleThatItOpenedOn) {
   const std::vector<std::vector<std::string>> windows = {
       {"CardHandlebook#CardView#DaibuCar", "CardHandlebook#CardView#PrivateCar", "CardHandlebook#CardView#LuxuryCar",
@@ -1633,8 +1698,8 @@ TEST_F(SampledGallery, EveryPictureOfAWindowShowsTheRoleThatItOpenedOn) {
     const RoleState& opened = pictured()[first].second;
     for (size_t i = first + 1; i < pictured().size(); ++i) {
       const auto& [picture, shown] = pictured()[i];
-      EXPECT_EQ(std::tuple(shown.power, shown.cards, shown.bag, shown.recycling),
-                std::tuple(opened.power, opened.cards, opened.bag, opened.recycling))
+      EXPECT_EQ(std::tuple(shown.power, shown.cards, shown.bag, shown.recycling, shown.signets),
+                std::tuple(opened.power, opened.cards, opened.bag, opened.recycling, opened.signets))
           << picture << " against " << pictured()[first].first;
     }
   }
@@ -1650,6 +1715,19 @@ TEST_F(SampledGallery, APageThatGainsNothingShowsNoGainOverIt) {
   }
   ASSERT_GE(pictured().size(), 4u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.gain, 0) << picture;
+}
+
+// The handbook's pages hold the copy of the card that its detail window offers to activate, the third of the first
+// series: the decompose page lists it, and the card page shows its red dot.
+TEST_F(SampledGallery, TheHandbookHoldsTheCardThatItsDetailWindowActivates) {
+  const int card = CardHandlebookData::Instance().GetOneCardShowData(1, 3)->item_id;
+  for (const char* link : {"CardHandlebook#CardView#DaibuCar", "CardHandlebook#Descompose"}) {
+    WalkPage(link, StateOfTheRole(), false);
+  }
+  ASSERT_FALSE(pictured().empty());
+  for (const auto& [picture, shown] : pictured()) {
+    EXPECT_EQ(shown.bag.contains(card) ? shown.bag.at(card) : 0, 1) << picture;
+  }
 }
 
 // The treasure pavilion's board and its exchange read the points of one record, though the board's walk throws for

@@ -16,10 +16,11 @@
 // the tabs it pressed and the buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 //
 // Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
-// handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand), with a wing of
-// the third stage and a war pet of the second, each wearing its pieces, which its rankings list. What a page's
-// set-up gives adds to what the role owns and leaves its circle, level and guild as they are; the walks of the
-// feature files check that before each page. A page that needs what the role cannot have, such as the luxury pieces
+// handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand, an appraised
+// weapon and two battle runes), with a wing of the third stage and a war pet of the second, each wearing its pieces,
+// which its rankings list. One fight power stands on every HUD. What a page's set-up gives adds to what the role
+// owns and leaves its circle, level and guild as they are; the walks of the feature files check that before each
+// page. A page that needs what the role cannot have, such as the luxury pieces
 // of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
 // level strip of a young one, is walked on a fixture of its own. The role's money and experience are those that the
 // set-up leaves, on every picture: each page starts from them, and what a walk's presses spend or claim is given back
@@ -28,7 +29,9 @@
 // shows that one bag; what a page's presses take from it or bring into it is put back after the page. So is anything
 // else that they change of the role, such as a card's level, the stones in the bag or a choice that the window
 // saves: the walk puts the role's record back on the sandbox before a tab's picture and after the walk, and logs in
-// again, so that each picture shows the role as the page opened on it.
+// again, so that each picture shows the role as the page opened on it. A fight that a page's press starts, such as
+// the guild boss's 挑战, is that page's own too: the boss's stages, damage and the role's challenges are put back
+// after it, so that the ranking after it shows the week of the boss that the page showed.
 //
 // Each picture, taken or not, is also looked at by the machine look (look.h), and the test fails on a flaw that
 // tools/look_exceptions.txt does not list, and on a line of the list for one of its pictures that it no longer finds.
@@ -77,6 +80,13 @@ class Gallery : public LoginTest {
     int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
     std::map<int, int64_t> bag;   // how many of each item the bag holds
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
+    std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
+    // The guild boss that its pages show: each stage's HP left and whether it fell, the current stage, the damage
+    // ranking of each stage by name, and the challenges used today.
+    std::vector<std::pair<int64_t, int>> boss_stages;
+    int boss_stage = 0;
+    std::map<int, std::vector<std::pair<std::string, int64_t>>> boss_ranks;
+    int boss_challenges = 0;
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();

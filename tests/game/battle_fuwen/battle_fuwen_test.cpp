@@ -353,21 +353,35 @@ TEST_F(BattleRunes, TheSlotPagesTurnByDragAndTheArrowsWaitForTheGridToRest) {
 
 namespace tavo {
 
-// The replace window on a worn slot, with bag runes of its type that may take its place.
-GALLERY(ReplaceZhanwen) {
-  if (!BattleFuwenData::GetWorn(1)) {
-    Gm("@babel 6");
-    Gm("@battlerune 1 " + std::to_string(Rune(1, 2)) + " 3");
-    // Until the rise of the fight power has played over the scene.
-    Wait(3);
+namespace {
+
+// The replace window on the attack rune that the role wears on every page, with bag runes of its type that may take
+// its place, a better one among them.
+class ReplaceZhanwenWindow : public Gallery {
+ protected:
+  void OpenTheWindow() {
+    for (const int id : {Rune(1, 5), Rune(1, 1)}) {
+      if (BagData::Instance().GetItemNumInBagById(id) == 0) Give(id);
+    }
+    DismissItemOffers();
+    Wait(0.3);
+    BattleFuwenData::Instance().SetSelectSlot(1);
+    ViewDef("ReplaceZhanwen").Open();
   }
-  for (const int id : {Rune(1, 4), Rune(1, 1)}) {
-    if (BagData::Instance().GetItemNumInBagById(id) == 0) Give(id);
-  }
-  DismissItemOffers();
-  Wait(0.3);
-  BattleFuwenData::Instance().SetSelectSlot(1);
-  ViewDef("ReplaceZhanwen").Open();
+};
+
+// The window stands over the HUD, whose fight power is that of every page: the rune of the slot is the one worn there.
+TEST_F(ReplaceZhanwenWindow, ShowsTheRuneAndTheFightPowerOfEveryPage) {
+  const int64_t power = StateOfTheRole().power;
+  ASSERT_TRUE(BattleFuwenData::GetWorn(1));
+  Walk(
+      "ReplaceZhanwen", [this] { OpenTheWindow(); }, false);
+  ASSERT_FALSE(pictured().empty());
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, power) << picture;
 }
+
+}  // namespace
+
+GALLERY_OF(ReplaceZhanwen, ReplaceZhanwenWindow) { OpenTheWindow(); }
 
 }  // namespace tavo
