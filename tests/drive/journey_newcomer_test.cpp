@@ -352,6 +352,31 @@ TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
   EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车 11:00-12:00"); }, 7)) << "back in 龙城";
 }
 
+// A new role's first half hour, with the game's own clock: at level 30 the 活动预告 tells of 闭关修炼 at 10:30, the
+// first range that a role of that level can join. 福利's panel, opened from the icon bar where the notice stands, lies
+// over it and its 签到 takes the tap; the notice is back when the panel goes, and then goes by itself.
+TEST_F(JourneyNewcomer, ANewRoleHearsOfItsFirstActivityAndTheWelfarePanelLiesOverTheNotice) {
+  ASSERT_TRUE(RunUntil([this] { return Shows("闭关修炼 10:30-11:00"); }, 7)) << "the notice of the first half hour";
+  EXPECT_TRUE(Shows("活动预告"));
+  Tap("MainuiChildWelfare");  // 福利
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainuiChildWelfare").IsOpen(); }, 2));
+  const NodePtr sign_in = Find("Welfare#DailyRignIn");
+  const NodePtr notice = Find("layout_act_open_remind");
+  ASSERT_TRUE(sign_in);
+  EXPECT_FALSE(notice) << "the panel lies over the notice";
+  EXPECT_FALSE(Shows("活动预告"));
+  Shot("newcomer_notice_welfare");
+  Tap(Vec2{1000, 200});  // beside the panel, which closes it
+  ASSERT_TRUE(RunUntil([] { return !ViewDef("MainuiChildWelfare").IsOpen(); }, 2));
+  EXPECT_TRUE(Shows("闭关修炼 10:30-11:00")) << "back when the panel goes";
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "and goes by itself";
+
+  Tap("MainuiChildWelfare");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainuiChildWelfare").IsOpen(); }, 2));
+  Tap("Welfare#DailyRignIn");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Welfare#DailyRignIn").IsOpen(); }, 3)) << "签到 opens";
+}
+
 // ☰ → 设置, and the window closed by its ×: the grid stays open over the skill ring, as the menu closes only by its
 // button or a double tap on the world. The double tap closes it, and its second tap is the grid's: the role steps
 // for the first tap alone. A tap on ☰ closes it too, and the role stays.

@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_strings.h"
 #include "game/common/color.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/view_manager.h"
 #include "gameui/widgets/list_view.h"
 #include "gameui/xui.h"
@@ -54,10 +55,17 @@ ActivityOpenRemindView::ActivityOpenRemindView() : BaseView(ViewDef("ActOpenRemi
   can_penetrate_ = true;
   not_action_ = true;
   // It stands beside the HUD, under the windows: a window that covers the game covers it too.
-  AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE, [this](bool covered) { FollowCover(covered); });
+  AddEvent(ViewManager::Instance(), ViewManager::BACK_RENDER_CHANGE, [this](bool) { FollowCover(); });
+  // The icon bar's panels (福利's 签到 and the rest) open in the middle of the screen, where it stands: the panel the
+  // player opened lies over it, not it over the panel.
+  Bind(MainUIEventType::CHILD_AREA_SHOWN, [this](bool shown) {
+    child_area_shown_ = shown;
+    FollowCover();
+  });
 }
 
-void ActivityOpenRemindView::FollowCover(bool covered) {
+void ActivityOpenRemindView::FollowCover() {
+  const bool covered = ViewManager::Instance().IsBackRenderHeld() || child_area_shown_;
   if (const auto root = GetRootNode()) root->setVisible(!covered);
 }
 
@@ -75,7 +83,7 @@ void ActivityOpenRemindView::LoadCallBack() {
 
 void ActivityOpenRemindView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  FollowCover(ViewManager::Instance().IsBackRenderHeld());
+  FollowCover();
 }
 
 void ActivityOpenRemindView::CloseCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

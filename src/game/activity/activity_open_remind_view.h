@@ -1,5 +1,5 @@
-// The open reminder: a small list at the top right of the activities that open soon, with their hours, over which
-// touches pass to the world. Tapping a row opens the daily activity window.
+// The open reminder: a small list beside the task tracker of the activities that open soon, with their hours, over
+// which touches pass to the world. Tapping a row opens the daily activity window.
 #pragma once
 
 #include <vector>
@@ -24,9 +24,10 @@ class ActivityOpenRemindView : public BaseView {
   void CloseCallBack() override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams&) override;
-  // Hidden while a window covers the game.
-  void FollowCover(bool covered);
+  // Hidden while a window covers the game or a panel of the icon bar is open over it.
+  void FollowCover();
 
+  bool child_area_shown_ = false;
   std::optional<std::vector<ScheduleEntry>> list_;
   Built<Ui> ui_{this};
 };

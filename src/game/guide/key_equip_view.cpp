@@ -178,9 +178,14 @@ void KeyEquipView::ShowIndexCallBack(int) {
   Flush();
 }
 
+// A window is a view above the HUD's layer: the HUD and what stands beside it under the windows (the activity notice,
+// the gather bar) leave the pop-up in sight.
 bool KeyEquipView::IsWindowOpen() {
   const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
-  return std::ranges::any_of(links, [](const std::string& link) { return link != "MainUi"; });
+  return std::ranges::any_of(links, [](const std::string& link) {
+    const BaseView* view = ViewDef(link).view_obj;
+    return view && view->GetLocalZOrder() >= 0;
+  });
 }
 
 // The whole seconds still to wait, rounded up: the text never reads 0, neither while the pop-up waits for its last

@@ -12,6 +12,7 @@
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/layer_event_type.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_chat.h"
@@ -135,7 +136,8 @@ MainUiIconbar::MainUiIconbar(MainuiView& view) : view_(view) {
   one_second_ = TimerQuest::Instance().AddRunQuest([this] { UpdateCaptions(); }, 1);
 }
 
-MainUiIconbar::~MainUiIconbar() = default;
+// A panel that goes with the HUD goes for those that gave way to it too.
+MainUiIconbar::~MainUiIconbar() { CloseChildView(); }
 
 MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, const MainuiIconRow& row,
                                              IconList& list) {
@@ -385,11 +387,17 @@ void MainUiIconbar::OnWorldTouch(const Touch& touch) {
 // --- Child areas
 
 void MainUiIconbar::OpenChildView(const std::string& area) {
+  const bool was_shown = mt_layout_child_.isVisible();
   mt_layout_child_.setVisible(true);
   for (auto& [key, panel] : mt_layout_child_t_) panel.setVisible(key == area);
+  if (!was_shown) Fire(MainUIEventType::CHILD_AREA_SHOWN, true);
 }
 
-void MainUiIconbar::CloseChildView() { mt_layout_child_.setVisible(false); }
+void MainUiIconbar::CloseChildView() {
+  if (!mt_layout_child_.isVisible()) return;
+  mt_layout_child_.setVisible(false);
+  Fire(MainUIEventType::CHILD_AREA_SHOWN, false);
+}
 
 void MainUiIconbar::CloseAllChildView() {
   for (const auto& [area, view] : child_views_) {

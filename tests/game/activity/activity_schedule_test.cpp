@@ -64,11 +64,12 @@ TEST_F(ActivitySchedule, ARangeFromMidnightOpensAfterItsFirstSecondsAndEndsAtIts
                {Tuesday(0, 59, 59), true, false}, {Tuesday(1, 0, 0), false, false},  {Tuesday(1, 0, 1), false, true}};
   for (const auto& c : cases) {
     const auto entries = EntriesOf(ActivityData::AllActivitiesOpenTimeCfg(80, c.now), BI_GUAN);
-    ASSERT_EQ(entries.size(), 2u) << "two daily ranges give two entries";
-    const auto& first = entries[0].time_str == "0:0-1:0" ? entries[0] : entries[1];
-    EXPECT_EQ(first.is_open, c.is_open) << FormatDate("%X", int64_t(c.now));
-    EXPECT_EQ(first.is_over, c.is_over) << FormatDate("%X", int64_t(c.now));
-    EXPECT_TRUE(first.is_open_today);
+    ASSERT_EQ(entries.size(), 3u) << "three daily ranges give three entries";
+    const auto first = std::ranges::find(entries, std::string("0:0-1:0"), &ScheduleEntry::time_str);
+    ASSERT_NE(first, entries.end());
+    EXPECT_EQ(first->is_open, c.is_open) << FormatDate("%X", int64_t(c.now));
+    EXPECT_EQ(first->is_over, c.is_over) << FormatDate("%X", int64_t(c.now));
+    EXPECT_TRUE(first->is_open_today);
   }
 }
 
@@ -235,6 +236,12 @@ TEST_F(ActivityReminders, TimesReadAsAClockAndEachRangesRowReadsItsOwn) {
   EXPECT_TRUE(Shows("10:00-22:00"));
   EXPECT_FALSE(Shows("10:0-22:0"));
   EXPECT_TRUE(Shows("11:00-12:00")) << "the escort's first range";
+  // Its second lies further down among the day's ended ranges, as the player sees by dragging the list up.
+  const NodePtr list = Find("ph_activity_type_list");
+  ASSERT_TRUE(list);
+  const Rect box = list->getWorldBoundingBox();
+  Drag(Vec2(box.Center().x, box.y + 20), Vec2(box.Center().x, box.y + box.height - 20));
+  Wait(0.5);
   EXPECT_TRUE(Shows("18:00-19:00")) << "and its second";
 }
 

@@ -40,6 +40,9 @@ inline constexpr Event<int> PLAYER_ORDERS_FIGHT{"player_orders_fight"};
 // The player sent the role somewhere (a daily activity's 前往): the automatic doing of tasks waits while the role goes
 // there and the player does what it went for, then goes on by itself.
 inline constexpr Event<> PLAYER_ORDERS_ERRAND{"player_orders_errand"};
+// A panel of the icon bar's further icons (such as 福利's) came up over the screen (true), or went (false): what stands
+// over the world beside the HUD gives way to it.
+inline constexpr Event<bool> CHILD_AREA_SHOWN{"child_area_shown"};
 // Whether the role's head, the map corner and the icon bar show: a scene may want the top of the screen clear.
 inline constexpr Event<bool> HEAD_AND_RIGHT_TOP_VIS{"head_and_right_top_vis"};
 // The task-finish picture of that number pops up.
