@@ -2,6 +2,7 @@
 // beside the role), dressed in its eight slots, its slots engraved and its transforms raised by their tables. Its
 // level and transforms add to the role's attributes.
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "base/direction.h"
@@ -29,6 +30,7 @@ constexpr int kRest = 1;
 constexpr int kSlots = 8;
 constexpr int kHeroModel = 205;
 constexpr double kFollowSeconds = 0.3;
+constexpr int kLeash = 2, kCatchUp = 5;  // steps
 // The skills by tier: the icon ids of the five skill slots.
 constexpr int kSkills[] = {117, 119, 118, 125, 126};
 
@@ -200,27 +202,51 @@ class Companions {
                              .owner_obj_id = owner->id};
     record.attr.SetWide(CREATURE_HP_L, 1000);
     record.attr.SetWide(CREATURE_MAX_HP_L, 1000);
-    hero.entity = world_.Spawn({owner->place.map, owner->place.tile + Tile{-1, 0}}, std::move(record)).id;
+    hero.entity = world_.Spawn(Beside(*owner), std::move(record)).id;
+  }
+
+  // Where a called pet comes out: at the role's left, or the first other side that no NPC holds.
+  Place Beside(const Entity& owner) {
+    for (const Tile side : {Tile{-1, 0}, Tile{1, 0}, Tile{-1, 1}, Tile{1, 1}, Tile{0, 1}, Tile{-1, -1}, Tile{1, -1}}) {
+      const Place place{owner.place.map, owner.place.tile + side};
+      if (!HoldsNpc(place)) return place;
+    }
+    return {owner.place.map, owner.place.tile + Tile{-1, 0}};
+  }
+
+  // A pet stands on no NPC, whose figure and name it would cover.
+  bool HoldsNpc(const Place& place) {
+    return std::ranges::any_of(world_.Near(place, 0), [](Entity* entity) { return entity->AsNpc() != nullptr; });
   }
 
   void Dismiss(HeroState& hero) {
     if (const ObjId entity = std::exchange(hero.entity, 0)) world_.Remove(entity);
   }
 
-  // A called pet keeps within two steps of its role, and follows it into another map.
+  // A called pet keeps within two steps of its role, stepping round the NPCs on its way. It comes along at once when
+  // the role goes into another map or far across this one, as by a teleport.
   void Follow(Role& role) {
     HeroState& hero = role.State<HeroState>();
     if (hero.entity == 0) return;
     Entity* owner = world_.Find(role);
     Entity* pet = world_.Find(hero.entity);
     if (!owner) return Dismiss(hero);
-    if (!pet || pet->place.map != owner->place.map) {
+    if (!pet || pet->place.map != owner->place.map ||
+        GameMath::GetStepDistance(pet->place.tile, owner->place.tile) > kCatchUp) {
       Dismiss(hero);
       return Summon(role);
     }
-    if (GameMath::GetStepDistance(pet->place.tile, owner->place.tile) <= 2) return;
+    if (GameMath::GetStepDistance(pet->place.tile, owner->place.tile) <= kLeash && !HoldsNpc(pet->place)) return;
     const Tile delta = owner->place.tile - pet->place.tile;
-    world_.Move(*pet, pet->place.tile + Tile{(delta.x > 0) - (delta.x < 0), (delta.y > 0) - (delta.y < 0)});
+    const Tile step{(delta.x > 0) - (delta.x < 0), (delta.y > 0) - (delta.y < 0)};
+    // Round an NPC in the way, by one of the two steps beside the straight one.
+    std::array<Tile, 3> steps{step, Tile{step.x, 0}, Tile{0, step.y}};
+    if (step.x == 0) steps = {step, Tile{1, step.y}, Tile{-1, step.y}};
+    if (step.y == 0) steps = {step, Tile{step.x, 1}, Tile{step.x, -1}};
+    const auto free = std::ranges::find_if(steps, [&](Tile side) {
+      return !HoldsNpc({pet->place.map, pet->place.tile + side}) && pet->place.tile + side != owner->place.tile;
+    });
+    if (free != steps.end()) world_.Move(*pet, pet->place.tile + *free);
   }
 
   void PutOn(Role& role, const CSHeroPutOnEquipReq& request) {

@@ -469,6 +469,8 @@ void Gallery::Look(const std::string& picture, bool whole_screen) {
 
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
+  // An icon on its way to the HUD is drawn over every window, the modal ones too.
+  EXPECT_FALSE(FlyingToTheHud()) << picture << " is taken while an icon flies to the HUD over it";
   if (!saved) return;
   if (const char* folder = PictureFolder()) SavePicture(std::string(folder) + "/" + picture + ".png");
   Look(picture, whole_screen);
@@ -594,13 +596,7 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
 bool Gallery::Show(const std::function<void()>& open) {
   open();
   Wait(kSettleSeconds);
-  // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
-  // a few seconds before its sparkles fly to the head bar: neither is the screen's.
-  RunUntil([this] { return !Find("capability_counter"); }, 10);
-  RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
-  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either, nor the
-  // icons of what a fight before brought, flying into the bag.
-  RunUntil([] { return !FlyingToTheHud(); }, 5);
+  WaitForTheFlights();
   // So does the refusal of a press on the screen before, such as "青云真气不足" beside the HUD's right column, which
   // the player who pressed reads where it was pressed: it is not the screen's that opens next.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
@@ -623,8 +619,20 @@ bool Gallery::Show(const std::function<void()>& open) {
   // The guide offers again, when the bag changes, a better piece that the bag holds, such as a star soul that the
   // recycle left: a press on the offer would wear it, and every later page would show the role stronger.
   DismissItemOffers();
+  // The drops that the role or its pet picked up while the waits above ran fly into the bag too, over what is open.
+  WaitForTheFlights();
   NoteOpenViews();
   return !NewLayers().empty();
+}
+
+void Gallery::WaitForTheFlights() {
+  // The count of a rise in the role's fight power, as the levels of the set-up bring, plays over whatever is open for
+  // a few seconds before its sparkles fly to the head bar: neither is the screen's.
+  RunUntil([this] { return !Find("capability_counter"); }, 10);
+  RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
+  // Then its sparkles fly from where it stood to the head bar, over what is open: not the screen's either, nor the
+  // icons of what a fight before brought, flying into the bag.
+  RunUntil([] { return !FlyingToTheHud(); }, 5);
 }
 
 void Gallery::PressButton(Widget& button) {
@@ -721,9 +729,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (is_tab) {
       reached_.insert("tab " + name + " " + kind);
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
-      RunUntil([this] { return !Find("capability_counter"); }, 10);
-      RunUntil([] { return !BagCtrl::Instance().IsFlyingEff(); }, 5);
-      RunUntil([] { return !FlyingToTheHud(); }, 5);
+      WaitForTheFlights();
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
       Picture(shown + "." + buttons[i]->getName(), kBesideTheHud.contains(name), picture);
     }

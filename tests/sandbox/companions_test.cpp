@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/direction.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
+#include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
@@ -62,6 +64,46 @@ TEST_F(CompanionsTest, RefusedRequestsChangeNothing) {
   const auto upgrade = Ask<SCUpgardeHeroPostback>(CSHeroUpgradeReq{.hero_id = hero});
   ASSERT_EQ(upgrade.size(), 1u);
   EXPECT_EQ(upgrade[0].is_succeed, 0) << "no coins";
+}
+
+// The town's storage keeper stands at (98, 94). A called pet comes out at the side of its role that no NPC holds, walks
+// round an NPC, and comes along when the role teleports across the map rather than walking over whatever lies between.
+TEST_F(CompanionsTest, ACalledPetStandsBesideItsRoleAndOnNoNpc) {
+  const auto activated = OfType<SCHeroAttrChange>(Gm("@herolevel 5"));
+  ASSERT_EQ(activated.size(), 1u);
+  World& world = World::Of(server);
+  const auto pet = [&]() -> Entity* {
+    for (Entity* entity : world.Near(World::PlaceOf(role), 40)) {
+      if (const SCVisibleObjEnter* creature = entity->AsCreature(); creature && creature->owner_obj_id == role.obj_id)
+        return entity;
+    }
+    return nullptr;
+  };
+  const auto npc_at = [&](Tile tile) {
+    return std::ranges::any_of(world.Near({World::PlaceOf(role).map, tile}, 0), [](Entity* e) { return e->AsNpc(); });
+  };
+
+  Gm("@teleport 2 99 94");
+  ASSERT_EQ(World::PlaceOf(role).tile, (Tile{99, 94}));
+  ASSERT_TRUE(npc_at({98, 94}));
+  client.Send(CSSetHeroStateReq{.hero_id = activated[0].hero_id, .hero_state = 2});
+  Step();
+  ASSERT_TRUE(pet());
+  EXPECT_FALSE(npc_at(pet()->place.tile)) << "came out at " << pet()->place.tile.x << "," << pet()->place.tile.y;
+  EXPECT_LE(GameMath::GetStepDistance(pet()->place.tile, World::PlaceOf(role).tile), 1);
+
+  // A few steps away, the pet walks after its role, round the keeper rather than over it.
+  Gm("@teleport 2 96 94");
+  for (int i = 0; i < 8; ++i) {
+    Step(0.4);
+    EXPECT_FALSE(npc_at(pet()->place.tile)) << "step " << i;
+  }
+  EXPECT_LE(GameMath::GetStepDistance(pet()->place.tile, World::PlaceOf(role).tile), 2);
+
+  Gm("@teleport 2 60 100");
+  Step(0.4);
+  ASSERT_TRUE(pet());
+  EXPECT_LE(GameMath::GetStepDistance(pet()->place.tile, World::PlaceOf(role).tile), 2) << "came along";
 }
 
 }  // namespace
