@@ -938,12 +938,18 @@ bool WalkedAsAPage(const std::string& link) {
 
 class SampledGallery : public Gallery {
  public:
-  // The page of the activity that a window of activities shows.
+  // The page of the activity that a window of activities shows: the page of the activity shown, or of the one that
+  // the walk opened, whose page shows it among others, as the growth competitions share one page.
   std::optional<std::string> PageShownWithin(const std::string& link) const override {
     const ViewNode* node = FindViewDef(link);
     const auto* window = node ? dynamic_cast<const ActivityBrilliantView*>(node->view_obj) : nullptr;
-    if (!window || !window->ShownAct()) return std::nullopt;
-    return link + "#Act" + std::to_string(*window->ShownAct());
+    if (!window) return std::nullopt;
+    for (const std::optional<std::string>& act :
+         {window->ShownAct() ? std::optional(std::to_string(*window->ShownAct())) : std::nullopt,
+          ActivityOfPage(link)}) {
+      if (act && FindViewDef(link + "#Act" + *act)) return link + "#Act" + *act;
+    }
+    return std::nullopt;
   }
   // Every page of the view tree that shows something without data of an opener.
   bool PicturedOnItsOwn(const std::string& link) const override {
