@@ -18,9 +18,11 @@
 #include "config/welfare_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
+#include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -467,8 +469,17 @@ void Gallery::Look(const std::string& picture, bool whole_screen) {
   }
 }
 
+std::string Gallery::PageShown() const {
+  std::string page = Join(ViewManager::Instance().GetOpenLinks(), ",");
+  for (const NodePtr& layer : NewLayers()) {
+    page += "|" + Join(ShownTexts(*layer), ",") + "|" + Join(ShownPictures(*layer), ",");
+  }
+  return page;
+}
+
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
+  pages_.emplace_back(picture, PageShown());
   // An icon on its way to the HUD is drawn over every window, the modal ones too.
   EXPECT_FALSE(FlyingToTheHud()) << picture << " is taken while an icon flies to the HUD over it";
   if (!saved) return;
@@ -684,7 +695,15 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   PressOnlyWithin();
   // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
   const std::string shown = stage_ ? std::string(kSheetFolder) + "/" + name : name;
-  Picture(shown, kBesideTheHud.contains(name), picture);
+  // A page that opens a page of its own below it on the view tree, as the kill-array opens its 升级, shows that page
+  // and its tabs, whose own walk takes their pictures: this walk presses them and takes none.
+  // So does a window of activities, which opens on the page of one of them.
+  const std::string link = ReplaceAll(name, ".", "#");
+  std::vector<std::string> shown_below = ViewManager::Instance().GetOpenLinks();
+  if (const std::optional<std::string> page = PageShownWithin(link)) shown_below.push_back(*page);
+  const bool pictured = std::ranges::none_of(
+      shown_below, [&](const std::string& open) { return open.starts_with(link + "#") && PicturedOnItsOwn(open); });
+  if (pictured) Picture(shown, kBesideTheHud.contains(name), picture);
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
   const Purse opened = PurseOfTheRole();
   Record noted = RecordOfTheRole();
@@ -709,6 +728,9 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     const WeakNode<> stage = HandleRenderUnit().GetUiNode();
     const size_t layers = NewLayers().size();
     const bool is_tab = IsTabMadeInCode(*buttons[i]);
+    const auto* toggle = dynamic_cast<const XButton*>(buttons[i].get());
+    const bool selected_already = is_tab && toggle && toggle->isTogglePressed();
+    const std::vector<std::string> links_before = ViewManager::Instance().GetOpenLinks();
     if (is_tab) ScrollIntoSight(*buttons[i]);
     PressButton(*buttons[i]);
     // What the opener keeps must not outlive the client, should the button restart it.
@@ -731,7 +753,9 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       WaitForTheFlights();
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
-      Picture(shown + "." + buttons[i]->getName(), kBesideTheHud.contains(name), picture);
+      const std::optional<std::string> tab_picture =
+          TabPicture(shown + "." + buttons[i]->getName(), selected_already, links_before);
+      if (pictured && tab_picture) Picture(*tab_picture, kBesideTheHud.contains(name), picture);
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) {
       touched = touched || !is_tab;
@@ -754,6 +778,21 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   CloseEverything();
   // The pages after it start from the role of its opening too, with what the window saved as it closed undone.
   PutBackIfChanged(name, noted);
+}
+
+std::optional<std::string> Gallery::TabPicture(const std::string& name, bool selected_already,
+                                               const std::vector<std::string>& links_before) const {
+  // A tab that opens another page of the view tree, as a sub-tab of the kill-array opens its 升级 or its 进阶, shows
+  // that page whichever page it was pressed on: the picture is named by that page, or left to the page's own walk.
+  std::optional<std::string> opened;
+  for (const std::string& link : ViewManager::Instance().GetOpenLinks()) {
+    if (std::ranges::count(links_before, link) > 0) continue;
+    if (!opened || std::ranges::count(link, '#') > std::ranges::count(*opened, '#')) opened = link;
+  }
+  if (opened) return PicturedOnItsOwn(*opened) ? std::nullopt : std::optional(ReplaceAll(*opened, "#", "."));
+  // One that was selected already shows the page as the window opened on it, which has its picture.
+  if (selected_already) return std::nullopt;
+  return name;
 }
 
 bool Gallery::PutBackIfChanged(const std::string& name, const Record& noted) {
@@ -922,8 +961,33 @@ std::optional<std::string> ActivityOfPage(const std::string& link) {
   return match[1].str();
 }
 
+// A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
+bool WalkedAsAPage(const std::string& link) {
+  const ViewNode& node = ViewDef(link);
+  return node.HasView() && node.default_child.empty() && !node.cannotbeclose && link != "Common" &&
+         !kOpenedByTheGame.contains(link);
+}
+
 class SampledGallery : public Gallery {
  public:
+  // The page of the activity that a window of activities shows: the page of the activity shown, or of the one that
+  // the walk opened, whose page shows it among others, as the growth competitions share one page.
+  std::optional<std::string> PageShownWithin(const std::string& link) const override {
+    const ViewNode* node = FindViewDef(link);
+    const auto* window = node ? dynamic_cast<const ActivityBrilliantView*>(node->view_obj) : nullptr;
+    if (!window) return std::nullopt;
+    for (const std::optional<std::string>& act :
+         {window->ShownAct() ? std::optional(std::to_string(*window->ShownAct())) : std::nullopt,
+          ActivityOfPage(link)}) {
+      if (act && FindViewDef(link + "#Act" + *act)) return link + "#Act" + *act;
+    }
+    return std::nullopt;
+  }
+  // Every page of the view tree that shows something without data of an opener.
+  bool PicturedOnItsOwn(const std::string& link) const override {
+    return FindViewDef(link) && WalkedAsAPage(link) && !kShownWithData.contains(link);
+  }
+
   // Gives what happens before each page once, before the first page that it fills.
   void Prepare(const std::string& link);
   // Takes away after a page what its preparation gave it for its walk only.
@@ -1508,12 +1572,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   if (!HasRole()) SetUp();
   const bool guildless = link == kGuildlessPage;
   if (!guildless) JoinTheGuild();
-  // A node with a default child looks like that child. The HUD and the frame are never closed or opened alone.
-  const ViewNode& node = ViewDef(link);
-  if (!node.HasView() || !node.default_child.empty() || node.cannotbeclose || link == "Common" ||
-      kOpenedByTheGame.contains(link)) {
-    return;
-  }
+  if (!WalkedAsAPage(link)) return;
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
@@ -1709,6 +1768,30 @@ TEST_F(SampledGallery, EveryPictureOfAWindowShowsTheRoleThatItOpenedOn) {
           << picture << " against " << pictured()[first].first;
     }
   }
+}
+
+// Each page of a window has one picture, named by the page that it shows: a sub-tab of the kill-array or of the wing
+// pieces shows the same 升级 or 进阶, 副装 or 神装 whichever page it was pressed on, and a window that opens the first
+// of its pages shows that page, which the page's own walk pictures.
+TEST_F(SampledGallery, TwoPicturesNeverShowOnePage) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link :
+       {"RexueGodEquip#ReXueFuzhuang#MasterWith", "RexueGodEquip#ReXueFuzhuang#MasterWith#Upgrade",
+        "RexueGodEquip#ReXueFuzhuang#MasterWith#Advanced", "RexueGodEquip#ReXueFuzhuang#WingEquip",
+        "RexueGodEquip#ReXueFuzhuang#WingEquip#ViceEquip", "RexueGodEquip#ReXueFuzhuang#WingEquip#GodEquip"}) {
+    WalkPage(link, set_up, false);
+  }
+  std::map<std::string, std::string> named;
+  for (const auto& [picture, page] : pages()) {
+    const auto [first, added] = named.emplace(page, picture);
+    EXPECT_TRUE(added) << picture << " shows the page of " << first->second;
+  }
+  std::vector<std::string> names;
+  for (const auto& [picture, page] : pages()) names.push_back(picture);
+  EXPECT_THAT(names, testing::IsSupersetOf({"RexueGodEquip.ReXueFuzhuang.MasterWith.Upgrade",
+                                            "RexueGodEquip.ReXueFuzhuang.MasterWith.Advanced",
+                                            "RexueGodEquip.ReXueFuzhuang.WingEquip.ViceEquip",
+                                            "RexueGodEquip.ReXueFuzhuang.WingEquip.GodEquip"}));
 }
 
 // A page on which the role gains nothing shows no gain's pop-up: the red diamonds of the common set-up, and those

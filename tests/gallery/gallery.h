@@ -11,9 +11,13 @@
 // go to the folder widgets/ beside the others, and are named so in the list of the look.
 //
 // A tab that a window makes at run time is scrolled into sight, as a player does, pressed like a button, and has a
-// picture of its own. A button that restarts the client, or logs out, is followed by a new login, and the walk goes
-// on with the next button. With TAVO_GALLERY set, each walk also lists in reached/ the kinds of views that were open,
-// the tabs it pressed and the buttons that restarted; tools/gallery_gaps.sh puts that beside the views in src/.
+// picture of its own, named by the page it shows: a tab that opens a page of the view tree is named by that page, and
+// has no picture where that page's own walk takes one, as the sub-tabs of a window show the same page whichever of
+// its pages they are pressed on; a tab selected already shows the page that the window opened on, and has none
+// either. Nor does a page that opens a page below it on the view tree, whose walk pictures it. A button that restarts
+// the client, or logs out, is followed by a new login, and the walk goes on with the next button. With TAVO_GALLERY
+// set, each walk also lists in reached/ the kinds of views that were open, the tabs it pressed and the buttons that
+// restarted; tools/gallery_gaps.sh puts that beside the views in src/.
 //
 // Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
 // handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand, an appraised
@@ -40,6 +44,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <typeindex>
 
@@ -92,6 +97,9 @@ class Gallery : public LoginTest {
   static RoleState StateOfTheRole();
   // The state of the role on each picture of the walks, in turn.
   const std::vector<std::pair<std::string, RoleState>>& pictured() const { return pictured_; }
+  // What each picture of the walks shows, in turn: the open links, and the texts and pictures of what is shown over
+  // the plain game, so that two pictures of one page read alike.
+  const std::vector<std::pair<std::string, std::string>>& pages() const { return pages_; }
 
   // The role's money and experience on the server. Those that the common set-up leaves are every page's: each page
   // starts from them, and a walk gives back what its presses spent or claimed before its next picture, so that a tab
@@ -145,6 +153,12 @@ class Gallery : public LoginTest {
   };
   const std::vector<Press>& presses() const { return presses_; }
 
+  // Whether a walk of its own takes the picture of the page of a link, so that another walk that comes to that page
+  // takes none.
+  virtual bool PicturedOnItsOwn(const std::string& /*link*/) const { return false; }
+  // The page below a link on the view tree that its view shows without opening that page's link, if one is.
+  virtual std::optional<std::string> PageShownWithin(const std::string& /*link*/) const { return std::nullopt; }
+
   // The pop-up being walked that takes every touch over the page it came from, if one is.
   std::string within_link_;
 
@@ -162,6 +176,9 @@ class Gallery : public LoginTest {
   // Closes the window and opens it as it opened first, on the role of the record.
   bool OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted);
   void NoteOpenViews();
+  // The name of the picture after a tab `name` was pressed: none when it shows a page that has a picture already.
+  std::optional<std::string> TabPicture(const std::string& name, bool selected_already,
+                                        const std::vector<std::string>& links_before) const;
   void CloseEverything();
   void RememberPlainGame();
   void DropKept();
@@ -183,6 +200,8 @@ class Gallery : public LoginTest {
   std::string walking_;
   Purse purse_;
   std::vector<std::pair<std::string, RoleState>> pictured_;
+  std::vector<std::pair<std::string, std::string>> pages_;
+  std::string PageShown() const;
   // Notes the state of the role where a picture is taken, and takes it and looks at it unless it is not `saved`.
   void Picture(const std::string& picture, bool whole_screen, bool saved);
 };

@@ -282,6 +282,26 @@ TEST(ShippedStandIns, TheTrialsCurrentFloorIsFramedAndItsCardShowsThrough) {
 // tier's showcase, the king road's level, the holy pattern's beast, the ring spirits. The effects that the tables give
 // for such a place, and those that the pages name for one, are drawn as a figure or a picture, never as the sparkle
 // that any other effect gets; two tables that gave one number two meanings would draw one of them wrong, and so fail.
+// The guard that stands on each guard page is a figure of its own: none is drawn as a role is, which would read as
+// the player's role on one page and not on the next.
+TEST(ShippedStandIns, NoGuardIsDrawnAsARole) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/item/GuardGodEquipConfig.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  std::set<int> looks;
+  for (const Value& effect : (*table)["effect_id"].Items()) {
+    const auto scope = book.Find("effect_ui_" + std::to_string(effect.AsInt()));
+    ASSERT_TRUE(scope) << effect.AsInt();
+    const int id = static_cast<int>(standin::Lookup(*scope, "id").Number());
+    // The roles of the three professions, of either sex, as the creation screen draws them.
+    for (const int role : {10, 11, 20, 21, 30, 31}) EXPECT_NE(id, role) << "effect " << effect.AsInt();
+    looks.insert(id);
+  }
+  EXPECT_EQ(looks.size(), (*table)["effect_id"].Items().size()) << "two guards look alike";
+}
+
 TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   const auto draws_a_thing = [&](int effect) {

@@ -1,4 +1,8 @@
 // Pictures of another player's window, which shows nothing until the server has described the player.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "base/text.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_views.h"
@@ -9,6 +13,8 @@ namespace tavo {
 namespace {
 
 constexpr char kOther[] = "s1.星河";
+constexpr std::array<std::string_view, 5> kPages = {"Browse#Role#Intro", "Browse#Role#Chuanshi",
+                                                    "Browse#Role#LuxuryEquip", "Browse#Role#Rexue", "Browse#XingHun"};
 
 class GalleryBrowse : public Gallery {
  protected:
@@ -18,16 +24,20 @@ class GalleryBrowse : public Gallery {
     Wait(0.2);
   }
 
+  // The window's tabs lead to pages that are walked on their own.
+  bool PicturedOnItsOwn(const std::string& link) const override {
+    return std::ranges::count(kPages, link) > 0 || link == "Browse#GuardEquip";
+  }
+
   void WalkPage(const std::string& page) {
     Walk(ReplaceAll(page, "#", "."), [page] { BrowseCtrl::BrowRoleInfo(kOther, 0, [page] { ViewDef(page).Open(); }); });
   }
 };
 
 TEST_F(GalleryBrowse, Walk) {
-  for (const char* page : {"Browse#Role#Intro", "Browse#Role#Chuanshi", "Browse#Role#LuxuryEquip", "Browse#Role#Rexue",
-                           "Browse#XingHun"}) {
+  for (const std::string_view page : kPages) {
     if (!HasRole()) SetUp();  // a button may have left the game
-    WalkPage(page);
+    WalkPage(std::string(page));
   }
 }
 
