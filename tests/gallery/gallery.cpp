@@ -381,7 +381,10 @@ void Gallery::GiveBack(const Purse& purse) {
 }
 
 Gallery::Record Gallery::RecordOfTheRole() {
-  return {.attr = role().attr, .states = role().Note(), .map = sandbox::World::PlaceOf(role()).map};
+  return {.attr = role().attr,
+          .states = role().Note(),
+          .logs = server().NoteLogs(),
+          .map = sandbox::World::PlaceOf(role()).map};
 }
 
 std::vector<std::string> Gallery::ChangedSince(const Record& record) {
@@ -404,12 +407,14 @@ std::vector<std::string> Gallery::ChangedSince(const Record& record) {
     }
   }
   for (const std::type_index& type : role().ChangedSince(record.states)) changed.push_back(Demangled(type.name()));
+  for (const std::type_index& type : server().ChangedSince(record.logs)) changed.push_back(Demangled(type.name()));
   return changed;
 }
 
 bool Gallery::PutBack(const Record& record) {
   role().attr = record.attr;
   role().PutBack(record.states);
+  server().PutBack(record.logs);
   DropKept();
   if (!Reopen()) return false;
   Wait(1);
@@ -1673,6 +1678,31 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   open("ActCanbaogeDuiHuan");
   EXPECT_EQ(points(), on_the_board);
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
+}
+
+// rows' counts and the points, though the walk's 兑换 exchanged between them. The others' exchanges stand in its log
+// before and after, and count in the rows of everyone.
+TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord) {
+  const auto open = [this] {
+    Gm("@actopen 4");
+    Wait(0.5);
+    for (ViewNode* above = &ViewDef("ActCanbaogeDuiHuan"); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef("ActCanbaogeDuiHuan").Open();
+    Wait(1);
+    const Value& record = ActShopQueries::GetCanbaogeData();
+    return std::tuple(record["duihuan_record"].AsString(), record["qz_sorce"].AsInt64(),
+                      record["qz_mine_lingqu_num_list"][0].AsInt(), record["qz_qf_lingqu_num_list"][1].AsInt());
+  };
+  Prepare("ActCanbaogeDuiHuan");
+  const auto opened = open();
+  EXPECT_EQ(std::get<0>(opened), "s1.青锋#352#1;s1.紫烟#338#2;");
+  EXPECT_EQ(std::get<1>(opened), 10) << "enough for the first row";
+  EXPECT_EQ(std::get<3>(opened), 1) << "the gold bag that s1.青锋 exchanged counts for everyone";
+  ViewManager::Instance().CloseAllView();
+  Gm("@actclose 4");
+  WalkPage("ActCanbaogeDuiHuan", StateOfTheRole(), false);
+  EXPECT_THAT(presses(), testing::Contains(testing::Field(&Press::kind, testing::HasSubstr("btn_item_duihuan"))));
+  EXPECT_EQ(open(), opened);
 }
 
 // The pages that a charge opens or an award fills show the money of the common set-up: the mystical shop after the
