@@ -52,6 +52,8 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
+#include "game/welfare/welfare_data.h"
+#include "game/welfare/welfare_strings.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_data.h"
 #include "game/wing/wing_ctrl.h"
@@ -293,6 +295,9 @@ void Gallery::SetUp() {
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
+  // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
+  // has fought nobody.
+  Gm("@heal");
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
@@ -924,6 +929,7 @@ class SampledGallery : public Gallery {
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
+  void ReadTheGameNotice();     // as the login road shows it at the first login of a run
 
   void ComeBackToLife();     // after a fight that a press on a page before lost
   void LeaveTheBossFight();  // the guild boss's scene that a challenge on an earlier page entered
@@ -1145,6 +1151,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
       // took the role in.
       {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},
+      // The role has read the game notice that the login road shows, whose text the update notice of the welfare
+      // window shows again.
+      {.links = std::regex("Welfare#UpdateAffiche"), .requests = &SampledGallery::ReadTheGameNotice},
   };
   return kBefore;
 }
@@ -1185,6 +1194,12 @@ void SampledGallery::ComeBackToLife() {
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Frame();
+}
+
+void SampledGallery::ReadTheGameNotice() {
+  ViewDef("Notice").Open();
+  RunUntil([] { return !WelfareData::Instance().AfficheContent.empty(); }, 3);
+  ViewDef("Notice").Close();
 }
 
 void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
@@ -1680,6 +1695,26 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
+// The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after
+// the level that filled it.
+TEST_F(SampledGallery, TheRoleOfTheSetUpIsAtFullLife) {
+  const RoleData& role = RoleData::Instance();
+  EXPECT_GT(role.GetMaxHp(), 0);
+  EXPECT_EQ(role.GetHp(), role.GetMaxHp());
+}
+
+// The update notice shows the notes of the game notice that the login road showed the player.
+TEST_F(SampledGallery, TheUpdateNoticeShowsTheNoticeOfTheLogin) {
+  Prepare("Welfare#UpdateAffiche");
+  ViewDef("Welfare#UpdateAffiche").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("Welfare#UpdateAffiche").IsOpen());
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Welfare::NoAffiche)));
+  EXPECT_THAT(Texts(), Has("版本更新公告"));
+  EXPECT_THAT(Texts(), Has("问题修复"));
+}
+
+// The pavilion's exchange shows, on each tab, the one record that it opened on: the log of the server's exchanges, the
 // rows' counts and the points, though the walk's 兑换 exchanged between them. The others' exchanges stand in its log
 // before and after, and count in the rows of everyone.
 TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord) {
