@@ -32,8 +32,12 @@ class StateSlots {
    private:
     friend class StateSlots;
     std::map<std::type_index, std::shared_ptr<void>> copies_;
+    bool logs_only_ = false;
   };
   Record Note() const;
+  // The same of the logs alone: the states that declare `static constexpr bool kLog = true`, such as a shop's list
+  // of who bought what, which every role's actions write into. Such a record compares and puts back only logs.
+  Record NoteLogs() const;
   // The kinds of state that differ from the record, among those that can be compared; one made since the record
   // differs when it is no longer as it was made.
   std::vector<std::type_index> ChangedSince(const Record& record) const;
@@ -48,6 +52,11 @@ class StateSlots {
     void (*reset)(void*) = nullptr;                     // back to its defaults
     bool (*equal)(const void*, const void*) = nullptr;  // null for a state that cannot be compared
     bool (*fresh)(const void*) = nullptr;               // whether it still has its defaults
+    bool log = false;
+  };
+  template <class T>
+  static constexpr bool kIsLog = requires {
+    requires T::kLog;
   };
   template <class T>
   static constexpr bool kCopied = std::copy_constructible<T>&& std::is_copy_assignable_v<T>;
@@ -75,6 +84,7 @@ class StateSlots {
         if constexpr (kCompared<T>) return *static_cast<const T*>(value) == T();
         return true;
       },
+      .log = kIsLog<T>,
   };
   struct Slot {
     std::shared_ptr<void> value;
@@ -91,10 +101,17 @@ inline StateSlots::Record StateSlots::Note() const {
   return record;
 }
 
+inline StateSlots::Record StateSlots::NoteLogs() const {
+  Record record = Note();
+  record.logs_only_ = true;
+  std::erase_if(record.copies_, [this](const auto& copy) { return !slots_.at(copy.first).kind->log; });
+  return record;
+}
+
 inline std::vector<std::type_index> StateSlots::ChangedSince(const Record& record) const {
   std::vector<std::type_index> changed;
   for (const auto& [type, slot] : slots_) {
-    if (!slot.kind->equal) continue;
+    if (!slot.kind->equal || (record.logs_only_ && !slot.kind->log)) continue;
     const auto noted = record.copies_.find(type);
     const bool same = noted == record.copies_.end() ? slot.kind->fresh(slot.value.get())
                                                     : slot.kind->equal(slot.value.get(), noted->second.get());
@@ -105,7 +122,7 @@ inline std::vector<std::type_index> StateSlots::ChangedSince(const Record& recor
 
 inline void StateSlots::PutBack(const Record& record) {
   for (auto& [type, slot] : slots_) {
-    if (!slot.kind->copy) continue;
+    if (!slot.kind->copy || (record.logs_only_ && !slot.kind->log)) continue;
     const auto noted = record.copies_.find(type);
     if (noted == record.copies_.end()) {
       slot.kind->reset(slot.value.get());

@@ -41,8 +41,17 @@ WebReply Page(std::string_view content) {
   return Success("data", Value::Array(std::vector{Value::Object({{"content", content}})}));
 }
 
+// The game notice: the notes of the latest update, in runs of coloured text, which the welfare window shows again.
 constexpr char kNotice[] =
-    R"(亲爱的玩家：\n欢迎来到龙城！新服“苍云古道”现已开启。\n\n这是一个本地测试服务器，任何账号都可以登录。服务器关闭后，角色数据不会保留。\n\n祝您游戏愉快！)";
+    "<font color='#ffd700' size='24'>版本更新公告</font>\\n"
+    "<font color='#ffffff' size='20'>亲爱的勇士：本服已于今日06:00完成版本更新，内容如下。</font>\\n"
+    "<font color='#ffff00' size='22'>新增内容</font>\\n"
+    "<font color='#ffffff' size='20'>1. 新增活动“藏宝阁”：掷骰前行，赢取积分兑换好礼。</font>\\n"
+    "<font color='#ffffff' size='20'>2. 新增“连续充值”活动，达标天数越多，奖励越丰厚。</font>\\n"
+    "<font color='#ffff00' size='22'>问题修复</font>\\n"
+    "<font color='#ffffff' size='20'>1. 修复了行会BOSS伤害排行偶尔不刷新的问题。</font>\\n"
+    "<font color='#ffffff' size='20'>2. 修复了断线重连后背包显示异常的问题。</font>\\n"
+    "<font color='#1eff00' size='20'>欢迎加入官方玩家交流群：685210347，与众多勇士一同畅聊。</font>";
 
 // By the query's type, from 1: the user agreement, the privacy policy and the age notice.
 constexpr const char* kTexts[] = {

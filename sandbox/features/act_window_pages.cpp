@@ -411,14 +411,19 @@ struct Pavilion {
   uint32_t step_claimed = 0;
   uint32_t floor_claimed = 0;
   std::map<int, int> exchanged[2];  // by row, for curiosity and secret points
+  bool operator==(const Pavilion&) const = default;
 };
 
-// server.State<PavilionRecords>()
+// server.State<PavilionRecords>(): what everyone has claimed and exchanged, which the role's own record counts in.
 struct PavilionRecords {
+  static constexpr bool kLog = true;
   // "name#index#kind;", oldest first; the server's players have claimed a reward of each kind before the role comes.
   std::string text = "s1.青锋#1#1;s1.紫烟#1#2;";
-  std::string exchanges;            // "name#item#count;"
-  std::map<int, int> exchanged[2];  // by every role
+  // "name#item#count;", oldest first; they have exchanged the gold bag of the curiosity points and the first row of
+  // the secret points, which the server's counts of those rows hold.
+  std::string exchanges = "s1.青锋#352#1;s1.紫烟#338#2;";
+  std::map<int, int> exchanged[2] = {{{2, 1}}, {{1, 1}}};  // by every role
+  bool operator==(const PavilionRecords&) const = default;
 };
 
 // An exchange of points for the item of a row: within the player's and the server's limits (0: none).

@@ -54,6 +54,8 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
+#include "game/welfare/welfare_data.h"
+#include "game/welfare/welfare_strings.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
 #include "game/welfare_turnbel/welfare_turnbel_data.h"
 #include "game/wing/wing_ctrl.h"
@@ -305,6 +307,9 @@ void Gallery::SetUp() {
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
+  // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
+  // has fought nobody.
+  Gm("@heal");
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
@@ -407,7 +412,10 @@ void Gallery::GiveBack(const Purse& purse) {
 }
 
 Gallery::Record Gallery::RecordOfTheRole() {
-  return {.attr = role().attr, .states = role().Note(), .map = sandbox::World::PlaceOf(role()).map};
+  return {.attr = role().attr,
+          .states = role().Note(),
+          .logs = server().NoteLogs(),
+          .map = sandbox::World::PlaceOf(role()).map};
 }
 
 std::vector<std::string> Gallery::ChangedSince(const Record& record) {
@@ -430,12 +438,14 @@ std::vector<std::string> Gallery::ChangedSince(const Record& record) {
     }
   }
   for (const std::type_index& type : role().ChangedSince(record.states)) changed.push_back(Demangled(type.name()));
+  for (const std::type_index& type : server().ChangedSince(record.logs)) changed.push_back(Demangled(type.name()));
   return changed;
 }
 
 bool Gallery::PutBack(const Record& record) {
   role().attr = record.attr;
   role().PutBack(record.states);
+  server().PutBack(record.logs);
   DropKept();
   if (!Reopen()) return false;
   Wait(1);
@@ -1015,6 +1025,7 @@ class SampledGallery : public Gallery {
   void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
+  void ReadTheGameNotice();     // as the login road shows it at the first login of a run
 
   void ComeBackToLife();       // after a fight that a press on a page before lost
   void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
@@ -1245,6 +1256,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
       // took the role in.
       {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},
+      // The role has read the game notice that the login road shows, whose text the update notice of the welfare
+      // window shows again.
+      {.links = std::regex("Welfare#UpdateAffiche"), .requests = &SampledGallery::ReadTheGameNotice},
   };
   return kBefore;
 }
@@ -1286,6 +1300,12 @@ void SampledGallery::ComeBackToLife() {
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Frame();
+}
+
+void SampledGallery::ReadTheGameNotice() {
+  ViewDef("Notice").Open();
+  RunUntil([] { return !WelfareData::Instance().AfficheContent.empty(); }, 3);
+  ViewDef("Notice").Close();
 }
 
 void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
@@ -1840,6 +1860,51 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   open("ActCanbaogeDuiHuan");
   EXPECT_EQ(points(), on_the_board);
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
+}
+
+// The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after
+// the level that filled it.
+TEST_F(SampledGallery, TheRoleOfTheSetUpIsAtFullLife) {
+  const RoleData& role = RoleData::Instance();
+  EXPECT_GT(role.GetMaxHp(), 0);
+  EXPECT_EQ(role.GetHp(), role.GetMaxHp());
+}
+
+// The update notice shows the notes of the game notice that the login road showed the player.
+TEST_F(SampledGallery, TheUpdateNoticeShowsTheNoticeOfTheLogin) {
+  Prepare("Welfare#UpdateAffiche");
+  ViewDef("Welfare#UpdateAffiche").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("Welfare#UpdateAffiche").IsOpen());
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Welfare::NoAffiche)));
+  EXPECT_THAT(Texts(), Has("版本更新公告"));
+  EXPECT_THAT(Texts(), Has("问题修复"));
+}
+
+// The pavilion's exchange shows, on each tab, the one record that it opened on: the log of the server's exchanges, the
+// rows' counts and the points, though the walk's 兑换 exchanged between them. The others' exchanges stand in its log
+// before and after, and count in the rows of everyone.
+TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord) {
+  const auto open = [this] {
+    Gm("@actopen 4");
+    Wait(0.5);
+    for (ViewNode* above = &ViewDef("ActCanbaogeDuiHuan"); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef("ActCanbaogeDuiHuan").Open();
+    Wait(1);
+    const Value& record = ActShopQueries::GetCanbaogeData();
+    return std::tuple(record["duihuan_record"].AsString(), record["qz_sorce"].AsInt64(),
+                      record["qz_mine_lingqu_num_list"][0].AsInt(), record["qz_qf_lingqu_num_list"][1].AsInt());
+  };
+  Prepare("ActCanbaogeDuiHuan");
+  const auto opened = open();
+  EXPECT_EQ(std::get<0>(opened), "s1.青锋#352#1;s1.紫烟#338#2;");
+  EXPECT_EQ(std::get<1>(opened), 10) << "enough for the first row";
+  EXPECT_EQ(std::get<3>(opened), 1) << "the gold bag that s1.青锋 exchanged counts for everyone";
+  ViewManager::Instance().CloseAllView();
+  Gm("@actclose 4");
+  WalkPage("ActCanbaogeDuiHuan", StateOfTheRole(), false);
+  EXPECT_THAT(presses(), testing::Contains(testing::Field(&Press::kind, testing::HasSubstr("btn_item_duihuan"))));
+  EXPECT_EQ(open(), opened);
 }
 
 // The pages that a charge opens or an award fills show the money of the common set-up: the mystical shop after the

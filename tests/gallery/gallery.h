@@ -114,10 +114,12 @@ class Gallery : public LoginTest {
   // The whole record of the role on the server: its attributes and the state that each feature keeps on it, such as
   // the bag, the pieces worn and their levels, the cards, the wing, the war pet and the saved choices. A press that
   // changes more of it than the purse, such as a card's 升级, is undone before the walk's next picture: the record is
-  // put back and the client logs in again to learn it.
+  // put back and the client logs in again to learn it. So are the server's logs that the press wrote the role into,
+  // such as the exchanges of a shop that everyone reads, which count beside the role's own record.
   struct Record {
     AttrSet attr;
     sandbox::StateSlots::Record states;
+    sandbox::StateSlots::Record logs;
     sandbox::MapId map;
   };
   Record RecordOfTheRole();

@@ -168,5 +168,25 @@ TEST(StateSlotsTest, ARecordPutsBackWhatCanBeCopied) {
   EXPECT_THAT(role.ChangedSince(noted), IsEmpty());
 }
 
+// A record of the logs alone tells and puts back the logs, and leaves every other state as it is.
+struct Log {
+  static constexpr bool kLog = true;
+  std::string text = "a;";
+  bool operator==(const Log&) const = default;
+};
+
+TEST(StateSlotsTest, ARecordOfTheLogsPutsBackOnlyTheLogs) {
+  StateSlots server;
+  server.State<Made>().count = 1;
+  const StateSlots::Record noted = server.NoteLogs();
+  server.State<Log>().text += "b;";
+  server.State<Made>().count = 2;
+  EXPECT_THAT(server.ChangedSince(noted), ElementsAre(std::type_index(typeid(Log))));
+  server.PutBack(noted);
+  EXPECT_EQ(server.State<Log>().text, "a;") << "made since the note: back as it was made";
+  EXPECT_EQ(server.State<Made>().count, 2);
+  EXPECT_THAT(server.ChangedSince(noted), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavo::sandbox

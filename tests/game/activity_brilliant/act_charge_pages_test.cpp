@@ -12,6 +12,7 @@
 #include "game/activity_brilliant/charge/single_charge_page.h"
 #include "game/activity_brilliant/charge/three_grade_charge_page.h"
 #include "game/common/view_def.h"
+#include "game/other/other_data.h"
 #include "tests/gallery/gallery.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/shown.h"
@@ -456,7 +457,7 @@ TEST_F(ChargePages, AChargeMadeBeforeTheConsecutiveChargeOpenedCountsItsDay) {
   OpenPage("ActivityBrilliant1#Act32");
   ASSERT_EQ(Window(1).ShownAct(), 32);
   EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u) << "the two lower tiers were reached today";
-  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u) << "the third, of 60元, was not";
+  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u) << "the third, of 30元, was not";
 }
 
 // The two multi-day charges are two activities with tabs and groups of their own, in the window of charges.
@@ -476,12 +477,15 @@ TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
 
 }  // namespace
 
-// The charge pages of window 1 and of window 2, with a charge and some consumption to show.
+// The charge pages of window 1 and of window 2, with today's charge of 3500 gold (17.5元) and some consumption to
+// show. The money bar shows the purse of the common set-up, as on every page: the gold that the charge bought and the
+// consumption spent is given back.
 GALLERY(ActChargePages1) {
   for (const char* act : {"28", "32", "42", "47", "52"}) Gm(std::string("@actopen ") + act + " 3");
   Gm("@charge 3500");
   Gm("@consume 2500");
   Wait(1.5);
+  GiveBack(purse());
   ViewDef("ActivityBrilliant1#Act32").Open();
 }
 
@@ -489,7 +493,29 @@ GALLERY(ActChargePages2) {
   for (const char* act : {"66", "69", "72", "73", "108", "109"}) Gm(std::string("@actopen ") + act + " 3");
   Gm("@charge 3500");
   Wait(1.5);
+  GiveBack(purse());
   ViewDef("ActivityBrilliant2#Act72").Open();
+}
+
+// The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 3500 gold reached, and none for the
+// one of 30元; the money bar shows the set-up's gold on both windows.
+TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3500);
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
+  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
+  EXPECT_EQ(StateOfTheRole().money, set_up.money);
+}
+
+TEST_F(GalleryActChargePages2, ShowsTheMoneyOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant2#Act72").IsOpen());
+  EXPECT_EQ(StateOfTheRole().money, set_up.money);
 }
 
 }  // namespace tavo

@@ -96,7 +96,7 @@ TEST_F(LoginScreensTest, ANewPlayerGoesFromTheNoticeToARole) {
   EXPECT_THAT(Texts(), Has("我们重视您的隐私"));
   Shot("login_privacy");
   Tap("btn_1");
-  EXPECT_THAT(Texts(), Has("欢迎来到龙城！新服“苍云古道”现已开启。\n"));
+  EXPECT_THAT(Texts(), Has("版本更新公告"));
   Tap("btn_close_notice");
   Shot("login_account");
   SignIn("newcomer");
