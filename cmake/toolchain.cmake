@@ -15,9 +15,10 @@ endif()
 
 if(TAVO_SANITIZE)
   # ASan catches a bad pointer when it is used. UBSan's own checks of every pointer would double the objects' size.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,null,alignment,pointer-overflow,nonnull-attribute
+  # A float cast to an integer it does not fit is undefined too, but outside UBSan's default set: it is named here.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,null,alignment,pointer-overflow,nonnull-attribute
                       -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # A test program is started once for each test. At a fixed address it has no million pointers for the loader to
   # relocate first, which saves a tenth of the start of a plain test and about 5 % of one that logs in.
   add_link_options(-no-pie)
