@@ -1,8 +1,10 @@
 // Pictures of the item tip windows that show nothing until they are given an item.
+#include "game/bag/bag_data.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/game_test.h"
 
 namespace tavo {
 namespace {
@@ -14,11 +16,6 @@ constexpr int kIronSword = 4;
 constexpr int kSmallExpBead = 6027;
 constexpr int kPerfectLifeRune = 2618;
 
-ItemDataWrapper Piece(int id) {
-  static uint64_t series = 19000;
-  return {.item_id = id, .num = 1, .type = ItemData::GetItemConfig(id).type, .series = ItemSeries{++series}};
-}
-
 // A sword, given the header that plays the effect of its special tip.
 int EffectSword(int id = kIronSword) {
   ItemConfig config = ItemData::GetItemConfig(id);
@@ -27,11 +24,21 @@ int EffectSword(int id = kIronSword) {
   return id;
 }
 
-// As the tip of a worn piece, which is compared with nothing.
+// As the tip of a worn piece, which is compared with nothing: the iron sword that the role wears on every page, with
+// the appraisal of the set-up. The walk's press of 卸下 puts it in the bag until the role is put back.
 GALLERY(EquipEffShowTip) {
-  const ItemDataWrapper sword = Piece(EffectSword());
-  EquipData::Instance().PutOnEquip(sword);
-  TipCtrl::OpenItem(sword, EquipTip::FROM_BAG_EQUIP);
+  EffectSword();
+  ItemRef sword = EquipData::Instance().GetEquipDataBySolt(EquipSlot::itWeaponPos);
+  if (!sword) sword = BagData::Instance().GetOneItem(kIronSword);
+  ASSERT_TRUE(sword) << "the role has no iron sword";
+  TipCtrl::OpenItem(*sword, EquipTip::FROM_BAG_EQUIP);
+}
+
+// One sword, one state: the worn sword's own tip shows the appraisal that its compare tip shows.
+TEST_F(GalleryEquipEffShowTip, ShowsTheSwordThatTheRoleWears) {
+  Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("鉴定属性"));
 }
 
 // The worn piece beside it takes the same kind of window, so it is given an effect too: the iron sword that the role
