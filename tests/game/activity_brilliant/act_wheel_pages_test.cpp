@@ -21,6 +21,7 @@
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 #include "tests/support/log_check.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -653,6 +654,18 @@ TEST_F(WheelPages, TheTaskScoreWheelCostsTheLowestPrizeNotWonAndGreysTheWonPrize
   EXPECT_EQ(page.FindNode<XText>("lbl_have_score")->getString(), "0");
   EXPECT_NEAR(std::fmod(page.Wheel().Rotation() + 360, 360),
               std::fmod(TurnbleGiftPageBase::SlotAngle(won, 8) + 360, 360), 0.01);
+}
+
+// The sample's tasks are the daily tasks 1, 2, 6, 7 and 11: each row bears the name of the task it counts, not of
+// its place in the list.
+TEST_F(WheelPages, TheTaskScoreWheelNamesEachRowByTheDailyTaskItCounts) {
+  auto& page = Show<TurnbleGiftPage>(102);
+  const std::vector<std::string> texts = ShownTexts(*page.GetView());
+  const auto shown = [&](std::string_view text) { return std::ranges::find(texts, text) != texts.end(); };
+  for (const char* name : {"每日签到", "羽毛副本", "每日充值", "参与任意活动", "护送镖车"}) {
+    EXPECT_TRUE(shown(name)) << name;
+  }
+  for (const char* name : {"魂珠副本", "护盾副本", "宝石副本"}) EXPECT_FALSE(shown(name)) << name;
 }
 
 TEST_F(WheelPages, TheExploreWheelWaitsForItsHuntsAndListsTheDrawsWithTheNameAsPlainText) {

@@ -237,7 +237,7 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   Stage(net, {{ActNum(ACT_ID::EGG), "{act_name = 'e', config = {egg_award = {{money = 100}, {money = 300}}}}"},
               {ActNum(ACT_ID::TSMB),
                "{act_name = 't', config = {award_pool = {{{cost_dmkj_tms = 4}, {cost_dmkj_tms = 9}}}}}"},
-              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {[0] = {task_id = 0, max_tms = 3,
+              {ActNum(ACT_ID::ZPHL), R"({act_name = 'z', config = {tasks = {[0] = {task_id = 5, max_tms = 3,
                   add_score = 5}, [1] = {task_id = 1, max_tms = 0, add_score = 7}},
                   award_pool = {{cost_score = 10}, {cost_score = 20}}}})"}});
   net.Deliver(Data(ActNum(ACT_ID::EGG), "{num_2_list = {{value = 3}}, num_list = {{value = 2, idx = 1}}, sign = 4}"));
@@ -256,10 +256,12 @@ TEST_F(Activities, EggsWheelsAndRecordsReadTheirData) {
   EXPECT_EQ(records[0].Field(0), "c") << "newest first";
   EXPECT_EQ(ActDrawQueries::GetNeedXunbaoTime(5, 0), 0) << "a cycle missing from the pool";
 
-  // Tasks keyed from 0: entry 0 is task 1, and the done ones go last.
+  // Tasks keyed from 0: entry 0 is row 1, counting daily task 6, and the done ones go last.
   const std::vector<WheelTaskRow> tasks = ActDrawQueries::GetZPHLList();
   ASSERT_EQ(tasks.size(), 2u);
   EXPECT_EQ(tasks[0].index, 1);
+  EXPECT_EQ(tasks[0].task, 6);
+  EXPECT_EQ(tasks[1].task, 2);
   EXPECT_EQ(tasks[0].score, 5);
   EXPECT_EQ(tasks[1].can_receive, 1);
 

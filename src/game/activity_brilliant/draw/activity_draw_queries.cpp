@@ -166,8 +166,10 @@ std::vector<WheelTaskRow> GetZPHLList() {
   int k = 0;
   for (const Value* task : EntriesOf(config["tasks"])) {
     const int most = (*task)["max_tms"].AsInt();
-    const int done = GetTaskTime((*task)["task_id"].AsInt() + 1);
+    const int daily = (*task)["task_id"].AsInt() + 1;
+    const int done = GetTaskTime(daily);
     rows.push_back({.index = ++k,
+                    .task = daily,
                     .time = std::min(done, most),
                     .max_tms = most,
                     .score = (*task)["add_score"].AsInt64(),

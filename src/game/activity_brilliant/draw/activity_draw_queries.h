@@ -42,7 +42,8 @@ struct ExploreWheel {
 
 // A task of the task wheel.
 struct WheelTaskRow {
-  int index = 0;
+  int index = 0;  // the entry's place in the task table, from 1: the order of the list
+  int task = 0;   // the daily task it counts, `task_id` + 1: its name and where it leads
   int time = 0;
   int max_tms = 0;
   int64_t score = 0;

@@ -57,7 +57,7 @@ class ActivityZPHLRender : public Render<WheelTaskRow> {
   void OnFlush(const WheelTaskRow& row) override {
     const size_t names = std::size(Words::ZPHLTaskNames);
     SetText("lbl_task_name",
-            row.index > 0 && static_cast<size_t>(row.index) < names ? Words::ZPHLTaskNames[row.index] : "");
+            row.task > 0 && static_cast<size_t>(row.task) < names ? Words::ZPHLTaskNames[row.task] : "");
     SetText("lbl_rew_num", std::to_string(row.score));
     const bool done = row.can_receive == 1;
     SetRichText("rich_task_time",
@@ -72,12 +72,12 @@ class ActivityZPHLRender : public Render<WheelTaskRow> {
   void OnGo() {
     const auto& row = GetData();
     if (!row) return;
-    const TurnbleGiftPage::TaskGo go = TurnbleGiftPage::TaskGoOf(row->index);
+    const TurnbleGiftPage::TaskGo go = TurnbleGiftPage::TaskGoOf(row->task);
     if (go.fly) {
       ViewManager::Instance().CloseAllView();
       return GuajiCtrl::FlyByIndex(*go.fly);
     }
-    if (go.view.empty()) return Log("[TurnbleGiftPage] task {} leads nowhere", row->index);
+    if (go.view.empty()) return Log("[TurnbleGiftPage] task {} leads nowhere", row->task);
     ViewDef(go.view).Open();
   }
 };
