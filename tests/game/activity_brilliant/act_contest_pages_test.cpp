@@ -23,6 +23,7 @@
 #include "game/common/color.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -211,7 +212,8 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
       {count = 1000}}, join_award = {count = 800, award = {{id = 5937, count = 1}}}})";
   Stage(net, {{87, "{act_name = 'x', pkg_type = 1, config = " + config + "}"},
               {17, "{act_name = 'c', pkg_type = 1, config = " + config + "}"}});
-  net.Deliver(Data(87, "{rank_list = {{1, 'Ann', 12000}, {2, 'Bob', 6000}}, mine_num = 800, mine_rank = 0}"));
+  // Ann and Bob share the first rank: both rows show its picture.
+  net.Deliver(Data(87, "{rank_list = {{1, 'Ann', 12000}, {1, 'Bob', 12000}}, mine_num = 800, mine_rank = 0}"));
   net.Deliver(Data(17, "{rank_list = {}, mine_num = 100, mine_rank = 0, is_lingqu = 0}"));
   OpenPage("ActivityBrilliant1#Act87");
   ASSERT_EQ(Window(1).ShownAct(), 87);
@@ -223,6 +225,10 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   EXPECT_EQ(rows[4].name, "虚位以待");
   EXPECT_EQ(ActRankItemRender::AmountText(rows[4]), "1000元宝上榜");
   EXPECT_EQ(ActRankItemRender::JoinState(rows[5]), ActRankItemRender::Join::Claimable) << "800 reaches 800";
+  const std::vector<std::string> pictures = ShownPictures(*Window(1).PageOf(87)->GetView());
+  EXPECT_EQ(CountOf(pictures, "act_17_ranking_1"), 2u);
+  EXPECT_EQ(CountOf(pictures, "act_17_ranking_2"), 0u);
+  EXPECT_EQ(CountOf(pictures, "act_17_ranking_3"), 1u) << "a vacant place is its own rank";
   Shot("act_87_consumption_ranking");
 
   OpenPage("ActivityBrilliant1#Act17");

@@ -121,9 +121,9 @@ void ActRankItemRender::OnFlush(const ActRankRow& row) {
     SetImage("img_charge_reward_state", ResPath::GetCommon(state == Join::Claimed ? "stamp_1" : "stamp_3"));
     return;
   }
-  // The place is the row's position: a holder's own number may differ from it.
+  // The picture is the rank that the server gives (two holders may share one); the awards are the row's place.
   const int place = GetIndex() + 1;
-  SetImage("img_ranking", ResPath::GetActivityBrilliant("act_17_ranking_" + std::to_string(place)));
+  SetImage("img_ranking", ResPath::GetActivityBrilliant("act_17_ranking_" + std::to_string(row.rank)));
   SetText("lbl_gift_rolename", row.name);
   SetText("lbl_act_count", AmountText(row));
   cells_.SetDataList(Items(ActAwards(ActQuery::At(config["rankings"], place)["award"])));

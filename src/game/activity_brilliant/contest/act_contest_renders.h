@@ -66,7 +66,6 @@ class ActRankItemRender : public Render<ActRankRow> {
  private:
   void CreateChildCallBack() override;
   void OnFlush(const ActRankRow& row) override;
-  NodePtr CreateSelectEffect() override { return nullptr; }
 
   AwardList cells_;
 };
