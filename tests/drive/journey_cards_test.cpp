@@ -1,6 +1,8 @@
 // A new role's first hour, on the thousand-card window under 在线: a card whose online time has come carries a red
 // dot, and 一键领取 takes it. Tapped as the player did and checked by what the screen shows and what the bag holds.
+#include "base/format.h"
 #include "game/bag/bag_data.h"
+#include "game/charge_reward/charge_reward_strings.h"
 #include "game/common/view_def.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -68,6 +70,26 @@ TEST_F(JourneyCards, TheTakeAllButtonTakesTheCardWhoseRedDotItShows) {
   Tap("btn_linqu");
   Wait(1);
   EXPECT_EQ(InBag(kTenYuanCard), cards + 1);
+}
+
+// The card that counts down and the window's label read one time, second after second.
+TEST_F(JourneyCards, TheNextCardAndTheWindowCountDownTogether) {
+  Gm("@online 100");
+  Wait(1);
+  Tap("btn_card");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ThousandCard").IsOpen(); }, 3));
+  // The online time restarts just before the window's next second, so that its step finds the time a second on.
+  Wait(0.9);
+  Gm("@online 100");
+  for (int step = 0; step < 8; ++step) {
+    Wait(0.25);
+    const NodePtr card = Find("ThousandCard/item_1/lbl_countdown");
+    ASSERT_TRUE(card);
+    const std::vector<std::string> time = ShownTexts(*card);
+    ASSERT_EQ(time.size(), 1u);
+    EXPECT_THAT(ShownTexts(*Find("ThousandCard/lbl_time")),
+                testing::ElementsAre(Format(Language::ChargeReward::OnlineToTake, time.front())));
+  }
 }
 
 }  // namespace

@@ -454,6 +454,8 @@ class ThousandCardItem : public Render<OnlineCard> {
 
 struct ThousandCardView::Ui {
   ListView<ThousandCardItem> cards;
+  // The last countdown step's: the cards show the time that the label shows.
+  OnlineCountdown countdown;
 };
 
 ThousandCardView::ThousandCardView() : BaseView(ViewDef("ThousandCard")) {
@@ -498,7 +500,7 @@ void ThousandCardView::OnFlush(const FlushParams&) {
   const auto rows = WelfareData::GetOnlineAwards();
   const auto online = WelfareData::GetOnlineOnlineTime();
   const int64_t total = WelfareData::GetOnlineRewardInfo();
-  const OnlineCountdown countdown = ThousandCardCountdown(online, total);
+  const OnlineCountdown& countdown = ui_->countdown;
   std::vector<OnlineCard> cards;
   bool any_untaken = false;
   bool any_ready = false;
@@ -527,8 +529,8 @@ void ThousandCardView::CountdownStep() {
     timer_ = {};
     return;
   }
-  const OnlineCountdown countdown =
-      ThousandCardCountdown(WelfareData::GetOnlineOnlineTime(), WelfareData::GetOnlineRewardInfo());
+  ui_->countdown = ThousandCardCountdown(WelfareData::GetOnlineOnlineTime(), WelfareData::GetOnlineRewardInfo());
+  const OnlineCountdown& countdown = ui_->countdown;
   WelfareData::FlushOnlineTime();
   const bool counting = countdown.next > 0;
   SetShown("lbl_time", counting);
