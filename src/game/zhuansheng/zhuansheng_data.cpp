@@ -64,6 +64,12 @@ const std::vector<Consume>* ZhuanshengData::GetConsumeCfg(std::optional<int> cir
   return row && row->opensvrday <= OpenDay() ? &row->consumes : nullptr;
 }
 
+std::optional<ZhuanshengData::Waiting> ZhuanshengData::NextCircleWaits(std::optional<int> circle) {
+  const CircleLevel* row = Row(circle.value_or(GetCircle()) + 1);
+  if (!row || row->opensvrday <= OpenDay()) return std::nullopt;
+  return Waiting{.opensvrday = row->opensvrday, .consumes = &row->consumes};
+}
+
 const std::vector<TypedAttr>* ZhuanshengData::GetAttrCfg(std::optional<int> circle) {
   const CircleLevel* row = Row(circle.value_or(GetCircle()));
   return row ? &row->attrs : nullptr;

@@ -32,6 +32,13 @@ class ZhuanshengData : public BaseData, public Singleton<ZhuanshengData> {
   static bool IsOpen();
   // Null for a circle beyond the table, or one that the server-open day has not reached.
   static const std::vector<Consume>* GetConsumeCfg(std::optional<int> circle = {});
+  // The server-open day that the circle after this one waits for, with what it will cost; none when that circle is
+  // open or there is none.
+  struct Waiting {
+    int opensvrday = 0;
+    const std::vector<Consume>* consumes = nullptr;
+  };
+  static std::optional<Waiting> NextCircleWaits(std::optional<int> circle = {});
   static const std::vector<TypedAttr>* GetAttrCfg(std::optional<int> circle = {});
   static const CircleExchange* GetExchangeCfg();
   // 1 to 10 within a group of ten circles; 0 at circle 0.

@@ -7,6 +7,9 @@ inline constexpr char Resource[] = "修为";
 inline constexpr char GetCultivation[] = "获取转生修为";
 inline constexpr char ZhuanShengMax[] = "已达最高转生";
 inline constexpr char ZhuanShengDesc[] = "%s转后等级上限提升至%s级";
+// The next circle is in the table but waits for a server-open day.
+inline constexpr char NextCircleOpens[] = "%s转将于开服第%s天开放";
+inline constexpr char OpensOnDay[] = "开服第%s天开放";
 inline constexpr char TipsDesc[] = "已达最高转生，无法继续转生";
 
 inline constexpr char ZhuanshengTitle[] = "转生说明";

@@ -10,6 +10,7 @@
 #include "game/bag/bag_consumes.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/res_path.h"
 #include "game/item/item_link.h"
 #include "game/role/role_data.h"
@@ -93,8 +94,7 @@ void ZhuanshengView::LoadCallBack() {
     });
   }
   OnClick("layout_tip", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::ZhuanSheng::ZhuanshengTitle,
-                                          Language::ZhuanSheng::ZhuanshengContent));
+    DescTip::Instance().SetContent(Language::ZhuanSheng::ZhuanshengContent, Language::ZhuanSheng::ZhuanshengTitle);
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_CIRCLE),
@@ -105,6 +105,8 @@ void ZhuanshengView::LoadCallBack() {
     ui_->quick_buy.SetLinkRedDot(ZhuanshengData::Instance().IsCanExchange());
   });
   AddEvent(ShopData::Instance(), ShopData::SHOP_LIMIT_CHANGE, [this] { FlushQuickBuy(); });
+  // The day that a waiting circle names may come while the page is open.
+  Bind(OtherEventType::OPEN_DAY_CHANGE);
 }
 
 void ZhuanshengView::ShowIndexCallBack(int) {
@@ -149,7 +151,9 @@ void ZhuanshengView::FlushMaxLevelShow() {
   const int next = circle + 1;
   const bool shows_caps = RoleData::Instance().GetLevel() >= kShowLevel;
   std::string header;
-  if (ZhuanshengData::IsMax(circle)) {
+  if (const auto waits = ZhuanshengData::NextCircleWaits(circle)) {
+    header = Format(Language::ZhuanSheng::NextCircleOpens, next, waits->opensvrday);
+  } else if (ZhuanshengData::IsMax(circle)) {
     header = Language::ZhuanSheng::ZhuanShengMax;
   } else if (shows_caps) {
     header = Format(Language::ZhuanSheng::ZhuanShengDesc, next, CapAt(next + 1));
@@ -176,7 +180,10 @@ void ZhuanshengView::FlushMaxLevelShow() {
 void ZhuanshengView::FlushExp() {
   const std::vector<Consume>* found = ZhuanshengData::GetConsumeCfg(ZhuanshengData::GetCircle() + 1);
   const std::vector<Consume> consumes = found ? *found : std::vector<Consume>{};
-  const int64_t need = consumes.empty() ? 0 : consumes.front().count.value_or(0);
+  // A circle that waits for its day shows what it will cost, and the day in place of the button.
+  const auto waits = ZhuanshengData::NextCircleWaits();
+  const std::vector<Consume>& shown = waits && waits->consumes ? *waits->consumes : consumes;
+  const int64_t need = shown.empty() ? 0 : shown.front().count.value_or(0);
   const int64_t have = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CIRCLE_SOUL);
   CommonDataManager::SetUiLabelAtlasImage(std::to_string(have) + "/" + std::to_string(need), *Get<XRichText>("rich_2"),
                                           {.prefix = "num_1_"});
@@ -185,6 +192,10 @@ void ZhuanshengView::FlushExp() {
 
   const bool top = consumes.empty();
   GrowthPanel::ShowTopNote(*this, ui_->top_note, top);
+  if (top) {
+    SetText("lbl_top_note", waits ? Format(Language::ZhuanSheng::OpensOnDay, waits->opensvrday)
+                                  : std::string(Language::Common::AlreadyTopLv));
+  }
 }
 
 void ZhuanshengView::FlushMarks() {

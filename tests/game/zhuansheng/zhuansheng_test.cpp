@@ -6,6 +6,7 @@
 #include "sandbox/role.h"
 #include "tests/game/widgets/growth_page.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -92,13 +93,32 @@ TEST_F(RebirthCircle, ThePageRaisesTheCircleWhenTheCultivationCoversIt) {
   Wait(3);
   EXPECT_EQ(LitMarks(), 1) << "the animation lights the first mark";
 
+  // Circle 3 waits for the thirtieth day: the page says so over what it will cost, and raises nothing.
   Gm("@circle 2");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("3转将于开服第30天开放"));
+  EXPECT_THAT(Texts(), Has("开服第30天开放"));
+  EXPECT_THAT(Texts(), Not(Has("已达最高转生")));
+  EXPECT_THAT(Texts(), Not(Has("已达最高等级")));
+  EXPECT_FALSE(Find("btn_1"));
+  std::string held_of_needed;  // the digit pictures "num_1_<digit>", with "num_1_10" between the two numbers
+  for (const std::string& picture : ShownPictures(*Find("rich_2"))) {
+    held_of_needed += picture == "num_1_10" ? "/" : picture.substr(picture.rfind('_') + 1);
+  }
+  EXPECT_EQ(held_of_needed, "5000/40000");
+  Shot("zhuansheng_waits_for_its_day");
+  Wait(3);
+  EXPECT_EQ(LitMarks(), 2);
+
+  Gm("@openday 30");
+  Wait(1);
+  EXPECT_TRUE(Find("btn_1")) << "the day has come";
+  EXPECT_THAT(Texts(), Not(Has("3转将于开服第30天开放")));
+  Gm("@circle 3");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("已达最高转生"));
   EXPECT_THAT(Texts(), Has("已达最高等级"));
   EXPECT_FALSE(Find("btn_1"));
-  Wait(3);
-  EXPECT_EQ(LitMarks(), 2);
 }
 
 TEST_F(RebirthCircle, SeveralCirclesAtOnceLightTheMarksOneAtATime) {
