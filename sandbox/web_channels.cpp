@@ -142,6 +142,11 @@ void InstallChannelRoutes(Sandbox& sandbox) {
     if (r.Param("sign") != Signed(r, {"spid", "time"}, keys->operator_sign)) return Refused("bad limit sign");
     return Accepted(Value::Object({{"open_day", 0}, {"level", 0}}));
   });
+  // The noble VIP is open on every server here.
+  web.Route("/api/vip_open.php", [keys](const WebRequest& r) -> WebReply {
+    if (r.Param("sign") != Signed(r, {"spid", "time"}, keys->operator_sign)) return Refused("bad vip sign");
+    return Accepted(Value::Object({{"open", 1}}));
+  });
   web.Route("/api/create_role_limit.php", [](const WebRequest&) { return Accepted(); });
   web.Route("/api/chat_report.php", ChatPush);
   web.Route("/api/gm_report.php",

@@ -14,6 +14,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/game_vo_manager.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "host/crypto.h"
 #include "host/http_client.h"
 #include "host/url.h"
@@ -142,6 +143,18 @@ void OperatorReports::InitLimitInfo() {
     UserVo& user = GameVoManager::Instance().GetUserVo();
     user.create_role_limit_day = number(data["open_day"]);
     user.create_role_limit_level = number(data["level"]);
+  });
+}
+
+void OperatorReports::SVIPInfoRequest() {
+  const std::string spid = Spid(), time = Now();
+  const std::string url =
+      WithQuery(Backend("/api/vip_open.php"),
+                {{"spid", spid}, {"time", time}, {"sign", Md5Hex(spid + time + SETTINGS.operator_sign_key)}});
+  svip_request_ = HttpClient::Instance().Request(url, [](const HttpResult& result) {
+    const Value reply = result.ok() ? Value::ParseJson(result.body).value_or(Value()) : Value();
+    if (reply["ret"].AsInt(-1) != 0 || !reply["data"].IsObject()) return Log("[AgentMs] vip_open.php: no data");
+    if (ZsVipData::Find()) ZsVipData::Instance().SetSVipInfo(reply["data"]);
   });
 }
 

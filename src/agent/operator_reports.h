@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/listener.h"
+#include "base/value.h"
 #include "platform/agent_ms.h"
 
 namespace tavo {
@@ -31,6 +32,11 @@ class OperatorReports : public AgentMs, public Listener {
                                     const std::string& receiver, int server_id, int chat_type, const std::string& body,
                                     const std::string& genre);
 
+  // Asks the backend for the noble VIP's opening information and hands a good answer to the noble VIP's model.
+  void SVIPInfoRequest();
+  // The backend takes no such report: kept for its callers, it sends nothing.
+  void SVIPRequest(const Value&, const Value&, const Value&, const Value&, const Value&, const Value&) {}
+
   static std::optional<std::string> GetTovanInfo(const std::string& spid);
   static std::optional<std::string> IsPelkanGame(const std::string& spid);
   static std::optional<std::string> IsPelkanKey(const std::string& spid);
@@ -49,7 +55,7 @@ class OperatorReports : public AgentMs, public Listener {
   void Send(const std::string& url);
 
   bool tovan_dropped_ = false;  // No service listens for this channel, so no line is sent in this run.
-  Handle limit_request_, gm_request_;
+  Handle limit_request_, gm_request_, svip_request_;
 };
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 #include "agent/operator_reports.h"
 #include "base/clock.h"
 #include "base/text.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "host/crypto.h"
 #include "host/device_bridge.h"
 #include "platform/agent_adapter.h"
@@ -119,6 +120,29 @@ TEST_F(OperatorReportsTest, TheRoleLimitsAreReadAsNumbersOrTextAndMissingIsZero)
     EXPECT_EQ(user().create_role_limit_day, day) << reply;
     EXPECT_EQ(user().create_role_limit_level, level) << reply;
   }
+}
+
+// The noble VIP's opening information: a signed question whose good answer the noble VIP's model keeps, and whose
+// refusals or pages that are not JSON leave it as it was.
+TEST_F(OperatorReportsTest, TheNobleVipsOpeningIsAskedSignedAndOnlyAGoodAnswerIsKept) {
+  SignInAndPlay("q12");
+  reports().SVIPInfoRequest();
+  Wait(0.3);
+  const auto asked = sandbox().web().Requests("/api/vip_open.php");
+  ASSERT_THAT(asked, SizeIs(1));
+  EXPECT_EQ(asked[0].Param("spid"), "q12");
+  EXPECT_EQ(asked[0].Param("sign"), Md5Hex("q12" + asked[0].Param("time") + SETTINGS.operator_sign_key));
+  EXPECT_EQ(ZsVipData::Instance().GetSVipInfo()["open"], Value(1));
+
+  for (const char* reply : {R"({"ret":1,"data":{"open":0}})", R"({"ret":0,"data":3})", "<html>"}) {
+    Answer("/api/vip_open.php", 200, reply);
+    reports().SVIPInfoRequest();
+    Wait(0.3);
+    EXPECT_EQ(ZsVipData::Instance().GetSVipInfo()["open"], Value(1)) << reply;
+  }
+  reports().SVIPRequest(Value(1), Value(2), Value(3), Value(4), Value(5), Value(6));
+  Wait(0.3);
+  EXPECT_THAT(sandbox().web().Requests("/api/vip_open.php"), SizeIs(4)) << "the report sends nothing";
 }
 
 TEST_F(OperatorReportsTest, AChatLineGoesOutWhole) {

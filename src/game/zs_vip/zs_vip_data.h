@@ -10,6 +10,7 @@
 
 #include "base/claim_flags.h"
 #include "base/singleton.h"
+#include "base/value.h"
 #include "config/vip_cfg.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
@@ -88,8 +89,12 @@ class ZsVipData : public BaseData, public Singleton<ZsVipData> {
   void SetFlag(const SCZsVipFlags& message);
   void SetInvestInfo(const SCNobleInvestInfo& message);
   void SetKingRoadData(const SCKingRoadData& message);
+  // The noble VIP's opening information that the operator's backend answers with; null until it has.
+  void SetSVipInfo(Value data) { svip_info_ = std::move(data); }
+  const Value& GetSVipInfo() const { return svip_info_; }
 
  private:
+  Value svip_info_;
   ClaimFlags free_flags_;
   ClaimFlags gift_flags_;
   std::map<int, NobleInvestEntry> invest_info_;
