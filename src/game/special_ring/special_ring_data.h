@@ -101,6 +101,9 @@ class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
   static int64_t GetSpecialRingPower(int item_id) { return GetSpecialRingPower(ItemDataWrapper{.item_id = item_id}); }
   // How many ring types of the hand the bag holds a better ring for.
   static int GetEquipBest(std::optional<int> hand = {});
+  // The ring that the ring picker's tip put in: the picker's choice, until another replaces it.
+  void SetInPutData(const ItemDataWrapper& item) { input_ring_ = item; }
+  const std::optional<ItemDataWrapper>& GetInPutData() const { return input_ring_; }
 
   // --- Suits
 
@@ -150,6 +153,8 @@ class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
   static bool IsOtherShown();
 
  private:
+  std::optional<ItemDataWrapper> input_ring_;
+
   void OnGameCondChange(const std::string& cond, bool value);
   void OnOpenDayChange();
   void OnBagItemChange(const BagNotice& notice);

@@ -70,6 +70,12 @@ bool RingPress(const TipPress& press) {
       ViewDef("RingEquip").Close();
       ViewDef("RexueGodEquip#SpecialRing#Advanced").Open();
       return true;
+    case HANDLE_INPUT:
+      // The ring picker's tip puts its ring in as the picker's choice.
+      if (press.from != EquipTip::FROM_SPECIAL_RING_BAG) return false;
+      SpecialRingData::Instance().SetInPutData(press.item);
+      ViewDef("SpecialRingBag").Close();
+      return true;
     default: return false;
   }
 }

@@ -186,9 +186,8 @@ List OfEquipTip(const ItemDataWrapper& item, EquipTip from, const TipParams& par
     case FROM_FULING_TO_MATE:
     case FROM_FULING_SHIFT_TO_MAIN:
     case FROM_FULING_SHIFT_TO_MATE:
+    case FROM_SPECIAL_RING_BAG:
     case FROM_WING_BAG: return {HANDLE_INPUT};
-    // No picker of special rings takes one in this game.
-    case FROM_SPECIAL_RING_BAG: return {};
     case FROM_CS_CONSUM:
     case FROM_CS_DECOMPOSE_VIEW:
     case FROM_FULING_TAKE_MAIN:

@@ -9,6 +9,7 @@
 #include "game/item/item_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/special_ring/special_ring_views.h"
+#include "game/tip/tip_ctrl.h"
 #include "protocolcommon/protocol/protocol_58_special_ring.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
@@ -223,6 +224,20 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
   Wait(1.5);
   EXPECT_FALSE(ViewDef("RingEquip").IsOpen());
   EXPECT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Advanced").IsOpen()) << "an empty slot without a bag ring";
+}
+
+// A ring's tip opened from the ring picker offers 放入 alone, which makes the ring the picker's choice and closes the tip.
+TEST_F(SpecialRings, TheRingPickersTipPutsItsRingIn) {
+  const ItemDataWrapper ring = Give(kParalysis2);
+  EXPECT_FALSE(data().GetInPutData());
+  TipCtrl::OpenItem(ring, EquipTip::FROM_SPECIAL_RING_BAG);
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Not(Has("装备")));
+  Tap("放入");
+  Wait(0.5);
+  ASSERT_TRUE(data().GetInPutData());
+  EXPECT_EQ(data().GetInPutData()->series, ring.series);
+  EXPECT_FALSE(ViewDef("EquipTip").IsOpen());
 }
 
 // Another player's hand: the rings and spirits that the server describes, not the role's own.

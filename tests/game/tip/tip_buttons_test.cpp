@@ -95,9 +95,9 @@ TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
       {itWeapon, 0, FROM_STORAGE_ON_BAG_STORAGE, {HANDLE_TAKEOUT}},
       {itWeapon, 0, FROM_BAG_ON_GUILD_STORAGE, {HANDLE_DISCARD, HANDLE_INPUT}},
       {itWeapon, 0, FROM_RECYCLE, {HANDLE_INPUT}},
-      // Neither the glove's amplify window nor a ring picker is in the game: no button leads to nothing.
+      // The glove's amplify window is not in the game: no button leads to nothing.
       {itWeapon, 0, FROM_ROLE_HAND, {HANDLE_TAKEOFF}},
-      {itSpecialRing, 0, FROM_SPECIAL_RING_BAG, {}},
+      {itSpecialRing, 0, FROM_SPECIAL_RING_BAG, {HANDLE_INPUT}},
       {itWeapon, 0, FROME_BROWSE_ROLE, {}},
       {itWeapon, 0, FROM_EQUIP_COMPARE, {}},
   };
