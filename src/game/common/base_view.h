@@ -42,6 +42,14 @@ class BaseView : public View {
   // A click on one of its tabs. An override may open the page, or decline to.
   virtual void TabbarSelectCallBack(ViewNode& page) { page.Open(); }
   std::shared_ptr<const PowerRequest> show_power;
+  // The look of the frame's tabs for a window that has tabs of its own: the picture that stands for its "_normal" and
+  // "_select" pictures, the caption's size and colour. The frame's own look when absent.
+  struct TabStyle {
+    std::string path;
+    int font_size = 25;
+    Color3B color;
+  };
+  std::optional<TabStyle> tab_style;
   // A page that shows the currencies itself, so that the frame hides its own strip while the page is up.
   bool shows_currencies = false;
 

@@ -34,6 +34,9 @@ constexpr Currency kCurrencies[] = {
      OBJ_ATTR::ACTOR_BIND_GOLD},
 };
 
+// The frame's own tabs down its right edge.
+const BaseView::TabStyle kTabLook{.path = ResPath::GetCommon("toggle_110"), .font_size = 25, .color = COLOR3B::OLIVE};
+
 }  // namespace
 
 struct CommonView::TabRow {
@@ -64,9 +67,9 @@ CommonView::CommonView(const CommonCtrl& ctrl) : BaseView(ViewDef("Common")), ct
 }
 
 void CommonView::LoadCallBack() {
-  ui_->pages.bar.CreateWithNameList(GetRootNode(), {1195, 628}, {},
-                                    [this](int position) { OnTabSelected(ui_->pages, position); },
-                                    {.is_vertical = true, .path = ResPath::GetCommon("toggle_110"), .font_size = 25});
+  ui_->pages.bar.CreateWithNameList(
+      GetRootNode(), {1195, 628}, {}, [this](int position) { OnTabSelected(ui_->pages, position); },
+      {.is_vertical = true, .path = kTabLook.path, .font_size = kTabLook.font_size, .font_color = kTabLook.color});
   ui_->sub_pages.bar.CreateWithNameList(GetView(0), {62, 614}, {},
                                         [this](int position) { OnTabSelected(ui_->sub_pages, position); },
                                         {.path = ResPath::GetCommon("toggle_124"), .space_interval = 5, .zorder = 0});
@@ -144,6 +147,10 @@ void CommonView::OnFlush(const FlushParams&) {
 
 // Answers the view of the selected tab, if any.
 BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
+  if (&row == &ui_->pages) {
+    const BaseView::TabStyle& look = owner && owner->tab_style ? *owner->tab_style : kTabLook;
+    row.bar.SetLook(look.path, look.font_size, look.color);
+  }
   row.owner = owner ? owner->GetViewDef() : nullptr;
   row.pages = owner ? owner->GetBtnInfo() : std::vector<ViewNode*>();
   std::vector<std::string> names;

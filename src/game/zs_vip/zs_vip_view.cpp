@@ -52,6 +52,7 @@ struct ZsVipView::Ui {};
 
 ZsVipView::ZsVipView() : BaseView(ViewDef("ZsVip")) {
   UseCommonFrame(ResPath::GetWord("word_zs_vip"), {"Vip", "VipChild", "Recharge", "Privilege", "Invest"});
+  tab_style = TabStyle{.path = ResPath::GetZsVip("zsvip_tab"), .font_size = 20, .color = Str2C3b("54261b")};
   SetModal(true);
   SetBackRenderTexture(true);
   texture_path_list_ = {ResPath::GetZsVip.Atlas()};

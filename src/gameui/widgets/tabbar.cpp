@@ -65,6 +65,14 @@ void Tabbar::AddTab(const std::string& path) {
   radio_button_.AddToggle(tab, !end_select_);
 }
 
+void Tabbar::SetLook(const std::string& path, int font_size, Color3B font_color) {
+  if (options_.path == path && options_.font_size == font_size && options_.font_color == font_color) return;
+  options_.path = path;
+  options_.font_size = font_size;
+  options_.font_color = font_color;
+  while (GetCount() > 0) radio_button_.DelLastToggle();
+}
+
 void Tabbar::SetNameList(const std::vector<std::string>& names) {
   while (GetCount() > std::ssize(names)) radio_button_.DelLastToggle();
   while (GetCount() < std::ssize(names)) AddTab(options_.path);

@@ -43,6 +43,8 @@ class Tabbar : public BaseRender {
                           SelectCallback on_select, TabbarOptions options = {});
 
   // Both select the first tab again, without a callback.
+  // Takes another look: the tabs are made anew in it by the next list of names.
+  void SetLook(const std::string& path, int font_size, Color3B font_color);
   void SetNameList(const std::vector<std::string>& names);
   void SetPathList(const std::vector<std::string>& paths);
   void SetNameByIndex(int position, const std::string& name, std::optional<Color3B> color = {});

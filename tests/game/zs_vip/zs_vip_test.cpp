@@ -1,6 +1,8 @@
 #include "config/vip_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
+#include "game/common/color.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
@@ -102,6 +104,36 @@ TEST_F(Noble, TheKingRoadRemindersAndConditionReadTheRecord) {
   EXPECT_EQ(ZsVipData::GetKingRoadRemind(), 1) << "the paid gift waits";
   EXPECT_TRUE(ZsVipData::CheckKingRoad(3));
   EXPECT_FALSE(ZsVipData::CheckKingRoad(5));
+}
+
+// The window's tabs are its own, with dark captions of 20 on pale gold; the next framed window has the frame's again.
+TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
+  struct Look {
+    std::string picture;
+    int size = 0;
+    Color3B color;
+  };
+  const auto first_tab = [this] {
+    const NodePtr bar = Find("tabbar");
+    const auto tab = bar && !bar->getChildren().empty()
+                         ? std::dynamic_pointer_cast<XButton>(bar->getChildren().front())
+                         : std::shared_ptr<XButton>();
+    EXPECT_TRUE(tab);
+    return tab ? Look{tab->getTexturePath(), tab->getTitleLabel()->getFontSize(), tab->getTitleLabel()->getColor()}
+               : Look{};
+  };
+  Open("ZsVip#Recharge");
+  const Look own = first_tab();
+  EXPECT_THAT(own.picture, testing::HasSubstr("zs_vip/zsvip_tab"));
+  EXPECT_EQ(own.size, 20);
+  EXPECT_EQ(own.color, Str2C3b("54261b"));
+  ViewDef("ZsVip").Close();
+  Wait(0.5);
+  Open("Role");
+  ASSERT_TRUE(ViewDef("Role").IsOpen());
+  const Look frames = first_tab();
+  EXPECT_THAT(frames.picture, testing::HasSubstr("common/toggle_110"));
+  EXPECT_EQ(frames.size, 25);
 }
 
 TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
