@@ -21,6 +21,7 @@ constexpr ItemType kCuttingSkill{1002};
 
 void TipSubText::CreateBox(float indent, float text_width, float line_space) {
   box_ = view_->addChild(XUI::CreateScrollView({}, {}), 2);
+  box_->setName("scroll_desc");
   box_->setAnchorPoint(XUI::LEFT_TOP);
   box_->setBounceEnabled(true);
   box_->setScrollBarEnabled(true);
@@ -99,7 +100,8 @@ void TipSubItemDesc::OnFlush() {
   const float box = std::clamp(TextHeight(), kLeastBox, kMostBox);
   FitBox(box + 16, box);
   const float title_y = kMargin + box + 34;
-  title_->setPosition({24, title_y});
+  // The heading hangs from its top: it stands on its line with its lower left corner there.
+  title_->setPosition({24, title_y + title_->getInnerContainerSize().height});
   separator_->setPositionY(title_y + kMargin);
   content_height_ = title_y + kMargin + 10;
 }

@@ -19,6 +19,7 @@
 #include "tests/support/known_tables.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_engine.h"
 
 namespace tavo {
@@ -156,6 +157,15 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
 
   Open({});
   EXPECT_FALSE(Find("layout_tip"));
+}
+
+// An item's description stands under its heading, which stands on its line 34 pixels and a margin above the box.
+TEST_F(ItemTipTest, TheDescriptionsHeadingStandsOnItsLineAboveTheBox) {
+  Open(Piece(FirstOfType(itMedicaments)));
+  const Rect heading = ShownTextBox(*Find("layout_tip"), "物品说明");
+  ASSERT_GT(heading.height, 0);
+  const Rect box = Find("scroll_desc")->getWorldBoundingBox();
+  EXPECT_NEAR(heading.y - (box.y + box.height), 34 + 25 - 16, 4) << "the heading's foot over the box's top";
 }
 
 TEST_F(ItemTipTest, ComparesWithThePieceThatWouldBeReplaced) {
