@@ -86,6 +86,7 @@ std::vector<double> Durations() {
 
 struct GiftTreasureView::Ui {
   std::vector<std::unique_ptr<ItemRender>> reel;
+  std::vector<float> ends;  // where each row's last move ends
   std::vector<const GiftTreasureEntry*> shown;  // the current set
   ListView<ItemRender> drawn;
   float height = 0;  // of the roll area
@@ -128,6 +129,7 @@ void GiftTreasureView::LoadCallBack() {
     clip->addChild(render->GetView());
     // Five slots from the top down, the sixth one slot below the area.
     render->SetPosition({0, ui_->height - ui_->row * static_cast<float>(k + 1)});
+    ui_->ends.push_back(render->GetView()->getPosition().y);
     ui_->reel.push_back(std::move(render));
   }
   ui_->drawn.Create(Ph("ph_drawn_list"), {.row = Ph("ph_roll_item").record, .interval = 3});
@@ -141,7 +143,7 @@ void GiftTreasureView::LoadCallBack() {
       OnClick(name, [this] { PressDraw(); });
     }
   }
-  OnClick("btn_tips", [] { DescTip::Instance().SetContent(GT::Rules); });
+  OnClick("btn_tips", [] { DescTip::Instance().SetContent(GT::Rules, GT::RulesTitle); });
   AddEvent(GiftTreasureData::Instance(), GiftTreasureData::DATA_CHANGE, [this] { OnDataChange(); });
 }
 
@@ -149,10 +151,9 @@ void GiftTreasureView::OpenCallBack() { PlayOpenClose(); }
 
 void GiftTreasureView::CloseCallBack() {
   PlayOpenClose();
-  for (auto& render : ui_->reel) {
-    render->GetView()->stopAllActions();
-    const auto position = render->GetView()->getPosition();
-    render->SetPosition({0, std::round(position.y / ui_->row) * ui_->row});
+  for (size_t k = 0; k < ui_->reel.size(); ++k) {
+    ui_->reel[k]->GetView()->stopAllActions();
+    ui_->reel[k]->SetPosition({0, ui_->ends[k]});
   }
   ResetRoll();
 }
@@ -226,8 +227,10 @@ void GiftTreasureView::Step() {
     render->SetData(next);
   }
   const Lifetime alive = GetLifetime();
-  for (auto& render : ui_->reel) {
+  for (size_t k = 0; k < ui_->reel.size(); ++k) {
+    ItemRender* render = ui_->reel[k].get();
     const Vec2 to = render->GetView()->getPosition() - Vec2{0, ui_->row};
+    ui_->ends[k] = to.y;
     render->GetView()->runAction(Sequence(MoveTo(seconds, to), Call([this, alive] {
                                             if (!alive.expired()) OnRowMoved();
                                           })));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/welfare_cfg.h"
 #include "engine/widgets/x_layout.h"
 #include "game/common/view_def.h"
@@ -66,6 +68,34 @@ TEST_F(GiftTreasure, ADrawRollsToItsEntryAndAnIdOutsideThePoolFreesTheButton) {
   server().SetSilent(false);
   Wait(0.5);
   EXPECT_TRUE(DrawTouchable()) << "no pool row has entry 99: the window refreshes at once";
+}
+
+// Closed early in a move, the reel's rows stand where that move ends: the row that came back on top has gone down into
+// the area, and none is left above it.
+TEST_F(GiftTreasure, AWindowClosedMidRollLeavesEachRowWhereItsMoveEnds) {
+  Gm("@charge 3000");
+  Wait(0.5);
+  ViewDef("GiftTreasure").Open();
+  Wait(1.5);
+  const NodePtr roll = Find("layout_roll");
+  ASSERT_TRUE(roll);
+  const float height = roll->getContentSize().height;
+  const float row = height / 5;
+  const auto highest = [&] {
+    float y = -row;
+    for (const NodePtr& child : roll->getChildren()) y = std::max(y, child->getPosition().y);
+    return y;
+  };
+  Tap("layout_btn_2");
+  // The first frames of a move: the row on top has gone less than half a row down from above the area.
+  ASSERT_TRUE(RunUntil([&] { return highest() > height - row * 0.4f; }, 3));
+  ViewDef("GiftTreasure").Close();
+  Wait(0.2);
+  EXPECT_NEAR(highest(), height - row, 0.5) << "the top slot, where the row coming down ends";
+  for (const NodePtr& child : roll->getChildren()) {
+    const float slots = child->getPosition().y / row;
+    EXPECT_NEAR(slots, std::round(slots), 0.01) << "on a slot";
+  }
 }
 
 }  // namespace
