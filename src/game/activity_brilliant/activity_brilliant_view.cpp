@@ -283,8 +283,7 @@ void ActivityBrilliantView::OnClickActTipHandler() {
   const ActivityBrilliantCfg* cfg =
       sub_view_act_id_ ? ActivityBrilliantData::GetActCfgByIndex(*sub_view_act_id_) : nullptr;
   if (!cfg) return;
-  DescTip::Instance().SetContent(
-      Format("{color;ffd060;%s}\n%s", Language::ActivityBrilliant::ActTip, cfg->Tip().value_or(cfg->Description())));
+  DescTip::Instance().SetContent(cfg->Tip().value_or(cfg->Description()), Language::ActivityBrilliant::ActTip);
 }
 
 void ActivityBrilliantView::UpdateSpareTime() {

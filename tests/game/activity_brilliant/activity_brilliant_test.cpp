@@ -1,10 +1,14 @@
+#include <functional>
+
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
 #include "config/client_global_cfg.h"
 #include "core/render_unit.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_base_view.h"
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_strings.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/charge/act_charge_tier_render.h"
@@ -183,6 +187,25 @@ TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItsel
   window.SelectActByActId(14);
   Wait(0.2);
   EXPECT_TRUE(top_tip());
+
+  // The tip opens on the act's own explanation under the tip's title.
+  Tap("btn_act_tip");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("DescTip").IsOpen());
+  const XRichText* text = nullptr;
+  const std::function<void(const Node&)> look = [&](const Node& node) {
+    if (const auto* rich = dynamic_cast<const XRichText*>(&node)) text = rich;
+    for (const NodePtr& child : node.getChildren()) look(*child);
+  };
+  const NodePtr tip = Find("layout_base_tip");
+  ASSERT_TRUE(tip);
+  look(*tip->getParent());
+  ASSERT_TRUE(text);
+  const XRichElementText* title = text->getTextElement(0);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text, Language::ActivityBrilliant::ActTip);
+  EXPECT_EQ(title->style.size, 26) << "the tip's title, larger than its lines";
+  EXPECT_THAT(text->getShownText(), testing::HasSubstr("重复充值的说明"));
 }
 
 TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {
