@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/common/color.h"
+
 namespace tavo::Language::BattleFuwen {
 
 // By a rune's stype.
@@ -21,15 +23,15 @@ inline constexpr char ItemTipDesc[] = "升级需要战纹精华：%d\n分解可�
 
 struct Series {
   const char* name;
-  const char* color;  // "rrggbb"
+  Color3B color;
 };
 // The decompose page's series, by quality from 1.
-inline constexpr std::array<Series, 6> SeriesNames{{{"优秀系列", "00ff00"},
-                                                    {"精致系列", "00c0ff"},
-                                                    {"卓越系列", "c000ff"},
-                                                    {"完美系列", "ff8a00"},
-                                                    {"传说系列", "ff0000"},
-                                                    {"鸿蒙系列", "ffd700"}}};
+inline constexpr std::array<Series, 6> SeriesNames{{{"优秀系列", COLOR3B::GREEN},
+                                                    {"精致系列", COLOR3B::BLUE},
+                                                    {"卓越系列", COLOR3B::PURPLE},
+                                                    {"完美系列", COLOR3B::ORANGE2},
+                                                    {"传说系列", COLOR3B::RED},
+                                                    {"鸿蒙系列", COLOR3B::GOLD}}};
 inline constexpr char Level[] = "%s LV.%d";
 inline constexpr char Jinghua[] = "战纹精华：{wordcolor;%s;%s}/%s";
 inline constexpr char TopLevel[] = "当前战纹已到达最高级";

@@ -365,7 +365,7 @@ void DecomposeZhanwenView::Redraw() {
   const std::optional<int> chosen = data.GetChosenQuality();
   const auto* series = chosen ? FindAt(Language::BattleFuwen::SeriesNames, *chosen - 1) : nullptr;
   SetText("ring_name", series ? series->name : Language::BattleFuwen::ChooseSeries,
-          series ? Str2C3b(series->color) : COLOR3B::WHITE);
+          series ? series->color : COLOR3B::WHITE);
 }
 
 void DecomposeZhanwenView::Decomse(int quality) {

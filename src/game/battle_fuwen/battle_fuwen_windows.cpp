@@ -22,7 +22,7 @@ namespace {
 class ZhanwenQualitySelectItemRender : public Render<int> {
   void OnFlush(const int& quality) override {
     const auto* series = FindAt(Language::BattleFuwen::SeriesNames, quality - 1);
-    if (series) SetText("lbl_title", series->name, Str2C3b(series->color));
+    if (series) SetText("lbl_title", series->name, series->color);
   }
   NodePtr CreateSelectEffect() override {
     const Size size = GetView()->getContentSize();

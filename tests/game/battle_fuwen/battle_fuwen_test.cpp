@@ -8,6 +8,7 @@
 #include "game/bag/bag_data.h"
 #include "game/battle_fuwen/battle_fuwen_ctrl.h"
 #include "game/battle_fuwen/battle_fuwen_views.h"
+#include "game/common/color.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tip_hub.h"
 #include "game/common/view_def.h"
@@ -168,6 +169,10 @@ TEST_F(BattleRunes, DecomposeMarksSurviveABagChangeAndDecomposingCreditsEssence)
   Wait(0.5);
   EXPECT_TRUE(ViewDef("DecomposeZhanwen").IsOpen());
   EXPECT_EQ(data.GetDecomposeList().size(), 2u);
+  const NodePtr series = Find("ring_name");
+  ASSERT_TRUE(series);
+  EXPECT_EQ(series->getShownText(), "优秀系列");
+  EXPECT_EQ(series->getColor(), COLOR3B::GREEN) << "the series in the shared colour of its quality";
   ViewDef("DecomposeZhanwen").Close();
   Give(Rune(1, 2));
   DismissItemOffers();
