@@ -1,5 +1,6 @@
 #include "preload/loader_view.h"
 
+#include "engine/action.h"
 #include "engine/animate_sprite.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
@@ -102,6 +103,11 @@ double LoaderView::GetProgressLeftW() const {
 }
 
 void LoaderView::SetNote(std::string text) { note_->setString(std::move(text)); }
+
+void LoaderView::ZoomScene(Node& node) {
+  node.stopAllActions();
+  node.runAction(ScaleTo(7, 1.1f));
+}
 
 std::shared_ptr<XText> LoaderView::CreateText(std::string text, Size box) {
   auto label = XText::create(std::move(text), 28, box, TextHAlignment::Center, TextVAlignment::Center);

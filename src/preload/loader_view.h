@@ -34,6 +34,8 @@ class LoaderView {
 
   void SetNote(std::string text);
   Node& root() { return *root_; }
+  // Stops what the node plays and draws it slowly nearer: to 1.1 times its size over 7 seconds.
+  static void ZoomScene(Node& node);
   // A label in this screen's style, centred in `box`.
   static std::shared_ptr<XText> CreateText(std::string text, Size box);
 

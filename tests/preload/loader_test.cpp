@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "base/clock.h"
 #include "base/event_system.h"
+#include "engine/action.h"
 #include "engine/widgets/x_loading_bar.h"
 #include "game/common/events/login_event_type.h"
 #include "host/device_bridge.h"
@@ -13,6 +14,7 @@
 #include "sandbox/sandbox.h"
 #include "tests/support/game_test.h"
 #include "tests/support/log_check.h"
+#include "tests/support/test_engine.h"
 
 namespace tavo {
 namespace {
@@ -57,6 +59,20 @@ class LoaderTest : public ClientTest {
 
   Handle clock_ = Clock::OverrideHighPrecision([] { return work_clock; });
 };
+
+// The zoom of the loading screen's picture replaces whatever the picture played, and ends at 1.1 after 7 seconds.
+TEST(LoaderZoom, TheSceneGrowsToATenthMoreOverSevenSecondsInPlaceOfWhatItPlayed) {
+  TestEngine engine;
+  const NodePtr picture = engine.Add(Node::create());
+  picture->runAction(RepeatForever(RotateBy(1, 90)));
+  LoaderView::ZoomScene(*picture);
+  engine.Wait(3.5);
+  EXPECT_NEAR(picture->getScale(), 1.05, 1e-3);
+  engine.Wait(3.5);
+  EXPECT_NEAR(picture->getScale(), 1.1, 1e-4);
+  EXPECT_EQ(picture->getRotation(), 0) << "the turn was stopped";
+  EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+}
 
 TEST_F(LoaderTest, StartUpStepsAreCutIntoSlices) {
   LoadScript::Steps steps(20, [] { work_clock += 0.001; });
