@@ -35,7 +35,11 @@ constexpr Currency kCurrencies[] = {
 };
 
 // The frame's own tabs down its right edge.
-const BaseView::TabStyle kTabLook{.path = ResPath::GetCommon("toggle_110"), .font_size = 25, .color = COLOR3B::OLIVE};
+const BaseView::TabStyle& FrameTabLook() {
+  static const BaseView::TabStyle look{
+      .path = ResPath::GetCommon("toggle_110"), .font_size = 25, .color = COLOR3B::OLIVE};
+  return look;
+}
 
 }  // namespace
 
@@ -67,9 +71,12 @@ CommonView::CommonView(const CommonCtrl& ctrl) : BaseView(ViewDef("Common")), ct
 }
 
 void CommonView::LoadCallBack() {
-  ui_->pages.bar.CreateWithNameList(
-      GetRootNode(), {1195, 628}, {}, [this](int position) { OnTabSelected(ui_->pages, position); },
-      {.is_vertical = true, .path = kTabLook.path, .font_size = kTabLook.font_size, .font_color = kTabLook.color});
+  ui_->pages.bar.CreateWithNameList(GetRootNode(), {1195, 628}, {},
+                                    [this](int position) { OnTabSelected(ui_->pages, position); },
+                                    {.is_vertical = true,
+                                     .path = FrameTabLook().path,
+                                     .font_size = FrameTabLook().font_size,
+                                     .font_color = FrameTabLook().color});
   ui_->sub_pages.bar.CreateWithNameList(GetView(0), {62, 614}, {},
                                         [this](int position) { OnTabSelected(ui_->sub_pages, position); },
                                         {.path = ResPath::GetCommon("toggle_124"), .space_interval = 5, .zorder = 0});
@@ -148,7 +155,7 @@ void CommonView::OnFlush(const FlushParams&) {
 // Answers the view of the selected tab, if any.
 BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
   if (&row == &ui_->pages) {
-    const BaseView::TabStyle& look = owner && owner->tab_style ? *owner->tab_style : kTabLook;
+    const BaseView::TabStyle& look = owner && owner->tab_style ? *owner->tab_style : FrameTabLook();
     row.bar.SetLook(look.path, look.font_size, look.color);
   }
   row.owner = owner ? owner->GetViewDef() : nullptr;

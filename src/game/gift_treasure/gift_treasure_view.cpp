@@ -86,7 +86,7 @@ std::vector<double> Durations() {
 
 struct GiftTreasureView::Ui {
   std::vector<std::unique_ptr<ItemRender>> reel;
-  std::vector<float> ends;  // where each row's last move ends
+  std::vector<float> ends;                      // where each row's last move ends
   std::vector<const GiftTreasureEntry*> shown;  // the current set
   ListView<ItemRender> drawn;
   float height = 0;  // of the roll area

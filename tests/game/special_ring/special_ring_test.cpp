@@ -226,7 +226,8 @@ TEST_F(SpecialRings, TheHandWindowShowsTheRingsAndTheirDots) {
   EXPECT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Advanced").IsOpen()) << "an empty slot without a bag ring";
 }
 
-// A ring's tip opened from the ring picker offers 放入 alone, which makes the ring the picker's choice and closes the tip.
+// A ring's tip opened from the ring picker offers 放入 alone, which makes the ring the picker's choice and closes the
+// tip.
 TEST_F(SpecialRings, TheRingPickersTipPutsItsRingIn) {
   const ItemDataWrapper ring = Give(kParalysis2);
   EXPECT_FALSE(data().GetInPutData());

@@ -115,9 +115,8 @@ TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
   };
   const auto first_tab = [this] {
     const NodePtr bar = Find("tabbar");
-    const auto tab = bar && !bar->getChildren().empty()
-                         ? std::dynamic_pointer_cast<XButton>(bar->getChildren().front())
-                         : std::shared_ptr<XButton>();
+    const auto tab = bar && !bar->getChildren().empty() ? std::dynamic_pointer_cast<XButton>(bar->getChildren().front())
+                                                        : std::shared_ptr<XButton>();
     EXPECT_TRUE(tab);
     return tab ? Look{tab->getTexturePath(), tab->getTitleLabel()->getFontSize(), tab->getTitleLabel()->getColor()}
                : Look{};
