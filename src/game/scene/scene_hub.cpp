@@ -85,6 +85,17 @@ int TitleEffect(int title_id, std::optional<uint32_t> role_id) {
   return TitleEffects().FirstAnswer(title_id, role_id).value_or(0);
 }
 
+HubList<int, bool(int)>& SpriteTitles() {
+  static HubList<int, bool(int)> list;
+  return list;
+}
+
+bool IsSpriteTitle(int title_id) {
+  bool sprite = false;
+  SpriteTitles().ForEach([&](int, const auto& of) { return sprite = of(title_id); });
+  return sprite;
+}
+
 HubList<int, MapLoader>& MapLoaders() {
   static HubList<int, MapLoader> list;
   return list;

@@ -52,6 +52,10 @@ bool IsGuildAlly(const std::string& guild_name);
 HubList<int, std::optional<int>(int title_id, std::optional<uint32_t> role_id)>& TitleEffects();
 int TitleEffect(int title_id, std::optional<uint32_t> role_id);
 
+// Whether a title is one that a sprite companion wears (the titles 0); any entry that says so wins.
+HubList<int, bool(int title_id)>& SpriteTitles();
+bool IsSpriteTitle(int title_id);
+
 // Waits for the pictures of a new map, and then calls `done` with its scene (the map's loading screen 0); the first
 // entry takes it. Without one the map is entered at once.
 using MapLoader = void(int scene_id, std::function<void(int scene_id)> done);

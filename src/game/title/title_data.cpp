@@ -49,6 +49,7 @@ TitleData::TitleData() {
   Own(SceneHub::TitleEffects().Add(0, [](int title_id, std::optional<uint32_t> role_id) {
     return std::optional(GetTitleEffId(title_id, role_id));
   }));
+  Own(SceneHub::SpriteTitles().Add(0, &IsJingLingTitle));
   Own(MadeUpBuffs::Showing().Add(10, [](int buff_id) -> std::optional<bool> {
     const std::optional<int> title = TitleOfBuff(buff_id);
     if (!title) return std::nullopt;
@@ -136,6 +137,8 @@ std::optional<std::string> TitleData::GetCond(int title_id) {
   const std::string* text = table ? FindIn(*table, title_id) : nullptr;
   return text ? std::optional(*text) : std::nullopt;
 }
+
+bool TitleData::IsJingLingTitle(int title_id) { return title_id > kFlagIds && title_id <= kSignBase; }
 
 AttrList TitleData::GetTitleAttrCfg(int title_id) {
   AttrList attrs;

@@ -60,6 +60,8 @@ class TitleData : public BaseData, public Singleton<TitleData> {
   // The effect of that role's customised title, else of the title's record; the main role by default.
   static int GetTitleEffId(int title_id, std::optional<uint32_t> role_id = {});
   static std::optional<std::string> GetCond(int title_id);
+  // Whether a sprite companion wears the title: the ids 65 to 96, which no source gives to a role.
+  static bool IsJingLingTitle(int title_id);
   // The title's attributes for the main role's profession, with those of its level.
   static AttrList GetTitleAttrCfg(int title_id);
 

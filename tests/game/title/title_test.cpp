@@ -9,6 +9,7 @@
 #include "game/fashion/fashion_strings.h"
 #include "game/fashion/fashion_views.h"
 #include "game/role/role_data.h"
+#include "game/scene/board/title_board.h"
 #include "game/title/title_ctrl.h"
 #include "game/title/title_data.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -55,6 +56,16 @@ TEST(TitleFlags, TwoAttributesGiveTheFirstSixtyFourIds) {
   EXPECT_EQ(flags[2], 1);
   EXPECT_EQ(flags[63], 1) << "bit 31 of the second is id 64";
   EXPECT_EQ(std::count(flags.begin(), flags.end(), 1), 3);
+}
+
+// The ids that no source gives to a role are those a sprite companion wears; its board keeps only them.
+TEST_F(Titles, ASpritesBoardKeepsTheTitlesThatNoRoleCanOwn) {
+  for (const auto& [title_id, sprite] :
+       {std::pair(0, false), {5, false}, {64, false}, {65, true}, {80, true}, {96, true}, {97, false}, {201, false}}) {
+    EXPECT_EQ(TitleData::IsJingLingTitle(title_id), sprite) << title_id;
+  }
+  EXPECT_THAT(SpriteTitleBoard::FilterTitle(std::vector{5, 96, 65, 97, 201, 80}), testing::ElementsAre(96, 65, 80));
+  EXPECT_THAT(SpriteTitleBoard::FilterTitle({}), testing::IsEmpty());
 }
 
 TEST_F(Titles, ANewTitleIsWornByItselfInTheFirstFreeSlotAndTheFullPairIsSentUnchanged) {

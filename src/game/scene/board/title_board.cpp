@@ -6,6 +6,7 @@
 #include "game/scene/board/title.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_hub.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/role_enums.h"
 
@@ -101,6 +102,12 @@ void RoleTitleBoard::EvilTitleFilter(std::vector<int>& title_ids, int evil_level
 
 void SpriteTitleBoard::CreateTitleEffect(std::optional<int> use_jingling_titleid) {
   Fill(kSpriteSlots, 1, std::array{use_jingling_titleid.value_or(0)}, std::nullopt);
+}
+
+std::vector<int> SpriteTitleBoard::FilterTitle(std::span<const int> title_ids) {
+  std::vector<int> ids;
+  std::ranges::copy_if(title_ids, std::back_inserter(ids), SceneHub::IsSpriteTitle);
+  return ids;
 }
 
 void SpriteTitleBoard::SetTitleListOffsetY(float base) { PlaceSlots(base + 30, 10, 60); }

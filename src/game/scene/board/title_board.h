@@ -66,6 +66,9 @@ class SpriteTitleBoard : public TitleBoard {
   void CreateTitleEffect(std::optional<int> use_jingling_titleid);
   void SetTitleListOffsetY(float base);
   void SetTitleVisible(bool visible);
+
+  // The ids that the title data names as a sprite companion's, in their order.
+  static std::vector<int> FilterTitle(std::span<const int> title_ids);
 };
 
 }  // namespace tavo
