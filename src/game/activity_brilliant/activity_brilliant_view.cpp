@@ -116,10 +116,9 @@ ActivityBrilliantView::~ActivityBrilliantView() = default;
 
 ActivityBrilliantView2::ActivityBrilliantView2(ViewNode& view_def)
     : ActivityBrilliantView(view_def, {.framed = false,
-                                       .tips_btn_p = {1045, 560},
+                                       .tips_btn_p = {1140, 571},
                                        .tab_selected = ResPath::GetActivityBrilliant2("toggle_1_select"),
-                                       // Inside the corner of its smaller tab, which the list would clip above.
-                                       .tab_dot = {200, 48},
+                                       .tab_dot = {220, 65},
                                        .reselect_shows_again = false,
                                        .no_page_log = "ActivityBrilliantView2 no sub_view_class !, act_id : %d"}) {}
 

@@ -351,17 +351,28 @@ TEST_F(Activities, ARobbedPacketOpensItsTipAndAHuntsPrizesFlyInTurn) {
   EXPECT_THAT(FindAll("act_fly_item"), IsEmpty()) << "only a hunt result flies";
 }
 
-// The red dot of a tab sits inside its background's corner, where the tab list does not cut it off.
+// The red dot of a tab sits at its window's place inside its background's corner, where the tab list does not cut it
+// off, and the tip button stands at its window's place on the top panel: both windows' roots are as large as the
+// screen.
 TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
   Gm("@charge 10000");
-  for (const int window : {1, 11}) {
+  for (const auto& [window, dot_at, tip_at] :
+       {std::tuple(1, Vec2{210, 50}, Vec2{1150, 574}), std::tuple(11, Vec2{220, 65}, Vec2{1140, 571})}) {
     ViewDef(Format("ActivityBrilliant%d", window)).Open();
     Wait(2);
+    const NodePtr tip = Window(window).FindNode("btn_act_tip");
+    ASSERT_TRUE(tip) << window;
+    EXPECT_EQ(tip->getPosition(), tip_at) << window;
+    const NodePtr panel = Window(window).FindNode("layout_common_right_panel");
+    ASSERT_TRUE(panel);
+    const Vec2 tip_in_panel = panel->convertToNodeSpace(tip->getParent()->convertToWorldSpace(tip_at));
+    EXPECT_TRUE(Rect(Vec2{}, panel->getContentSize()).Contains(tip_in_panel)) << window;
     int dots = 0;
     for (const NodePtr& dot : FindAll("remind_img")) {
       Node* background = dot->getParent();
       if (!background || background->getName() != "img_bg") continue;
       ++dots;
+      EXPECT_EQ(dot->getPosition(), dot_at) << window;
       const Vec2 at = background->convertToWorldSpace(dot->getPosition());
       const Vec2 low = background->convertToWorldSpace({0, 0});
       const Size size = background->getContentSize();
