@@ -717,8 +717,10 @@ void InstallGuild(GameServer& server) {
     const auto found = std::ranges::find(guild->storage, request.item_guid, &ItemDataWrapper::series);
     if (found == guild->storage.end()) return role.Hint("该物品已不在行会仓库中");
     if (FreeCells(server, role) <= 0) return role.Hint("背包已满");
-    if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server, found->item_id).contri)) {
-      return role.Hint("行会贡献不足");
+    const int cost = GetItemConfig(server, found->item_id).contri;
+    if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, cost)) {
+      return role.Hint("行会贡献不足，兑换需要" + std::to_string(cost) + "点，你有" +
+                       std::to_string(static_cast<int64_t>(role.Get(OBJ_ATTR::ACTOR_GUILD_CON))) + "点");
     }
     PutStack(role, *found);
     guild->storage.erase(found);

@@ -35,5 +35,26 @@ TEST_F(JourneyHints, ATooLongGuildNameSaysHowLongANameMayBe) {
   EXPECT_TRUE(RunUntil([this] { return role().Get(OBJ_ATTR::ACTOR_GUILD_ID) != 0; }, 3)) << "seven fit";
 }
 
+// 行会 → 仓库 → a piece of the depot: its tip says what 兑换 costs against what the role holds, and a refusal for too
+// little contribution says both again.
+TEST_F(JourneyHints, TheStoragesExchangeShowsItsCostBeforeAndAfter) {
+  Gm("@level 50");
+  Wait(0.5);
+  OpenAndWait("Guild");
+  ASSERT_TRUE(RunUntil([this] { return Find("ph_join_list/item_1/btn_join_req") != nullptr; }, 10));
+  Tap("ph_join_list/item_1/btn_join_req");
+  ASSERT_TRUE(RunUntil([this] { return role().Get(OBJ_ATTR::ACTOR_GUILD_ID) != 0; }, 5)) << "in a guild";
+  Wait(1);
+  OpenAndWait("Guild#GuildStorageView");
+  Wait(1);
+  Tap("ph_guild_grid/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Find("layout_tip") != nullptr; }, 2)) << "the piece's tip";
+  EXPECT_TRUE(Shows("兑换消耗"));
+  EXPECT_TRUE(Shows("（拥有0）")) << "the contribution that the role holds";
+  Shot("hints_storage_tip");
+  Tap("兑换");
+  EXPECT_TRUE(RunUntil([this] { return Shows("你有0点"); }, 2)) << "the refusal names both";
+}
+
 }  // namespace
 }  // namespace tavo
