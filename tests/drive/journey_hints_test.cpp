@@ -1,6 +1,8 @@
 // A new role's replay in a real window, to level 66 and again at level 80, on the roads where the screen said too
 // little: each one taps as the player did and checks that the screen now says what is true.
 #include "game/common/view_def.h"
+#include "protocolcommon/scene_enums.h"
+#include "game/scene/scene.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -54,6 +56,24 @@ TEST_F(JourneyHints, TheStoragesExchangeShowsItsCostBeforeAndAfter) {
   Shot("hints_storage_tip");
   Tap("兑换");
   EXPECT_TRUE(RunUntil([this] { return Shows("你有0点"); }, 2)) << "the refusal names both";
+}
+
+// 挖矿 → 开始挖矿 → a scripted miner's 抢夺: the window lists the owner's whole award and says that a robbery wins a
+// share of it; the result then shows the share.
+TEST_F(JourneyHints, TheRobberyWindowSaysThatARobberyWinsAShare) {
+  Gm("@level 66");
+  Gm("@bots");
+  Gm("@digday");
+  OpenAndWait("Experiment#DigOre");
+  Tap("btn_dig");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen() && Scene::Instance().GetSceneId() == DigOreSceneId; }, 5));
+  Gm("@bot s1.小白 dig 3");
+  ASSERT_TRUE(RunUntil([this] { return Visible("btn_get"); }, 5)) << "the miner's rob button";
+  Tap("btn_get");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("DigOreRob").IsOpen(); }, 3));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("矿主的奖励（抢夺成功可分得一部分）：")) << "what the list is";
+  Shot("hints_rob");
 }
 
 }  // namespace
