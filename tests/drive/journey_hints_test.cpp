@@ -1,6 +1,12 @@
 // A new role's replay in a real window, to level 66 and again at level 80, on the roads where the screen said too
 // little: each one taps as the player did and checks that the screen now says what is true.
+#include <algorithm>
+
 #include "game/common/view_def.h"
+#include "config/client_global_cfg.h"
+#include "manager/config_manager.h"
+#include "game/shop/shop_views.h"
+#include "sandbox/inventory.h"
 #include "protocolcommon/scene_enums.h"
 #include "game/scene/scene.h"
 #include "tests/support/playing_test.h"
@@ -74,6 +80,24 @@ TEST_F(JourneyHints, TheRobberyWindowSaysThatARobberyWinsAShare) {
   Wait(0.5);
   EXPECT_TRUE(Shows("矿主的奖励（抢夺成功可分得一部分）：")) << "what the list is";
   Shot("hints_rob");
+}
+
+// The hiring window's 矿工令, which raises a miner's grade, is sold in the shop's 道具 tab, and its tip's way leads there.
+TEST_F(JourneyHints, TheMinersTokenIsSoldInTheShop) {
+  constexpr int kMinersToken = 6683;  // 矿工令
+  Gm("@addmoney 3 100");
+  OpenAndWait("Shop#Prop");
+  const std::vector<StoreRow> rows = ShopNormalView::RowsOf(ViewDef("Shop#Prop"));
+  const auto row = std::ranges::find(rows, kMinersToken, &StoreRow::item);
+  ASSERT_NE(row, rows.end()) << "the shop sells it";
+  const std::string cell = "ph_items_list/item_" + std::to_string(row - rows.begin() + 1);
+  for (int drag = 0; drag < 6 && !Visible(cell); ++drag) Drag(Vec2(480, 150), Vec2(480, 600));
+  Wait(1);
+  Tap(cell);
+  Wait(0.3);
+  Tap("btn_buy");
+  EXPECT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kMinersToken) == 1; }, 2)) << "bought";
+  EXPECT_THAT(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.at(kMinersToken), testing::HasSubstr("Shop#Prop"));
 }
 
 }  // namespace
