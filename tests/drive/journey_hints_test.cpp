@@ -2,6 +2,8 @@
 // little: each one taps as the player did and checks that the screen now says what is true.
 #include <algorithm>
 
+#include "base/random.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
 #include "config/client_global_cfg.h"
 #include "manager/config_manager.h"
@@ -10,6 +12,7 @@
 #include "protocolcommon/scene_enums.h"
 #include "game/scene/scene.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -98,6 +101,35 @@ TEST_F(JourneyHints, TheMinersTokenIsSoldInTheShop) {
   Tap("btn_buy");
   EXPECT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kMinersToken) == 1; }, 2)) << "bought";
   EXPECT_THAT(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.at(kMinersToken), testing::HasSubstr("Shop#Prop"));
+}
+
+// 精彩活动 → 特惠礼包 with no charge points: the offer that costs them says so, and one bought is stamped 已购买.
+TEST_F(JourneyHints, TheSpecialOffersSayWhatIsShortAndMarkWhatIsBought) {
+  Random::Seed(2);  // a shelf that holds the offer priced in charge points
+  Gm("@actopen 44 3");
+  Gm("@addmoney 3 1000");
+  Wait(1.5);
+  OpenAndWait("ActivityBrilliant1#Act44");
+  Wait(1);
+  const auto shelf = ActShopQueries::GetTHlibaoItemList();
+  ASSERT_TRUE(shelf);
+  const auto for_points = std::ranges::find(shelf->rows, 0, &ShelfRow::money);
+  const auto for_money = std::ranges::find_if(shelf->rows, [](const ShelfRow& row) { return row.money > 0; });
+  ASSERT_NE(for_points, shelf->rows.end()) << "the seed's shelf has an offer for charge points";
+  ASSERT_NE(for_money, shelf->rows.end());
+  const auto button = [&](auto row) {
+    return "ph_tehui_list/item_" + std::to_string(row - shelf->rows.begin() + 1) + "/btn_libao_buy";
+  };
+  Tap(button(for_points));
+  EXPECT_TRUE(RunUntil([this] { return Shows("充值点数不足"); }, 2)) << "the refusal says why";
+  const std::string bought = button(for_money);
+  Tap(bought);
+  ASSERT_TRUE(RunUntil([&] { return !Visible(bought); }, 3)) << "bought";
+  const NodePtr row = Find(bought.substr(0, bought.rfind('/')));
+  ASSERT_TRUE(row);
+  // The stamp of a purchase, 已购买, in place of that of a claim.
+  EXPECT_THAT(ShownPictures(*row), testing::Contains(testing::StrEq("stamp_5")));
+  Shot("hints_special_offers");
 }
 
 }  // namespace
