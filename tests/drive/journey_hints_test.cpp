@@ -1,6 +1,7 @@
 // A new role's replay in a real window, to level 66 and again at level 80, on the roads where the screen said too
 // little: each one taps as the player did and checks that the screen now says what is true.
 #include <algorithm>
+#include <ranges>
 
 #include "base/random.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
@@ -130,6 +131,16 @@ TEST_F(JourneyHints, TheSpecialOffersSayWhatIsShortAndMarkWhatIsBought) {
   // The stamp of a purchase, 已购买, in place of that of a claim.
   EXPECT_THAT(ShownPictures(*row), testing::Contains(testing::StrEq("stamp_5")));
   Shot("hints_special_offers");
+}
+
+// 女娲石 from the activities' awards, 5, 4 and 2 at a time, lies in the bag as one stack of 11.
+TEST_F(JourneyHints, NuwaStonesStackInTheBag) {
+  constexpr int kNuwaStone = 10004;  // 女娲石
+  for (const int count : {5, 4, 2}) Gm("@additem " + std::to_string(kNuwaStone) + " " + std::to_string(count) + " 1");
+  Wait(0.5);
+  EXPECT_EQ(std::ranges::count(sandbox::BagStacks(role()) | std::views::values, kNuwaStone, &ItemDataWrapper::item_id),
+            1);
+  EXPECT_EQ(sandbox::CountItem(role(), kNuwaStone), 11);
 }
 
 }  // namespace
