@@ -143,5 +143,22 @@ TEST_F(JourneyHints, NuwaStonesStackInTheBag) {
   EXPECT_EQ(sandbox::CountItem(role(), kNuwaStone), 11);
 }
 
+// 特戒 → 进阶 without 特戒碎片: the window of ways to get them lists the shop, which sells them.
+TEST_F(JourneyHints, TheSpecialRingsFragmentsHaveAWayToGetThem) {
+  Gm("@level 80");
+  Wait(0.5);
+  OpenAndWait("RexueGodEquip#SpecialRing#Advanced");
+  Tap("进 阶");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BuyTip").IsOpen(); }, 2)) << "the ways to get the fragments";
+  Wait(0.5);
+  Shot("hints_ring_ways");
+  ASSERT_TRUE(Shows("商城购买"));
+  Tap("商城购买");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("Shop#Prop").IsOpen(); }, 3));
+  Wait(1);
+  const std::vector<StoreRow> rows = ShopNormalView::RowsOf(ViewDef("Shop#Prop"));
+  EXPECT_NE(std::ranges::find(rows, 7891, &StoreRow::item), rows.end()) << "特戒碎片 on sale";
+}
+
 }  // namespace
 }  // namespace tavo
