@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "config/client_global_cfg.h"
 #include "manager/config_manager.h"
 #include "game/shop/shop_views.h"
@@ -158,6 +159,15 @@ TEST_F(JourneyHints, TheSpecialRingsFragmentsHaveAWayToGetThem) {
   Wait(1);
   const std::vector<StoreRow> rows = ShopNormalView::RowsOf(ViewDef("Shop#Prop"));
   EXPECT_NE(std::ranges::find(rows, 7891, &StoreRow::item), rows.end()) << "特戒碎片 on sale";
+}
+
+// docs/sandbox.md's `@addmoney 10 N` adds red diamonds, which the market's page shows; a type that no attribute holds
+// is refused with a line that lists the types.
+TEST_F(JourneyHints, AddMoneyAddsRedDiamondsAndRefusesAnUnknownType) {
+  Gm("@addmoney 10 88");
+  EXPECT_TRUE(RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS) == 88; }, 2));
+  Gm("@addmoney 7 5");
+  EXPECT_TRUE(RunUntil([this] { return Shows("没有这种货币"); }, 2)) << "the line says why nothing came";
 }
 
 }  // namespace
