@@ -4,17 +4,17 @@
 #include <ranges>
 
 #include "base/random.h"
-#include "game/activity_brilliant/shop/activity_shop_queries.h"
-#include "game/common/view_def.h"
+#include "config/client_global_cfg.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "game/activity_brilliant/shop/activity_shop_queries.h"
+#include "game/common/view_def.h"
 #include "game/role/role_data.h"
-#include "config/client_global_cfg.h"
-#include "manager/config_manager.h"
-#include "game/shop/shop_views.h"
-#include "sandbox/inventory.h"
-#include "protocolcommon/scene_enums.h"
 #include "game/scene/scene.h"
+#include "game/shop/shop_views.h"
+#include "manager/config_manager.h"
+#include "protocolcommon/scene_enums.h"
+#include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -79,7 +79,8 @@ TEST_F(JourneyHints, TheRobberyWindowSaysThatARobberyWinsAShare) {
   Gm("@digday");
   OpenAndWait("Experiment#DigOre");
   Tap("btn_dig");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("MainUi").IsOpen() && Scene::Instance().GetSceneId() == DigOreSceneId; }, 5));
+  ASSERT_TRUE(
+      RunUntil([] { return ViewDef("MainUi").IsOpen() && Scene::Instance().GetSceneId() == DigOreSceneId; }, 5));
   Gm("@bot s1.小白 dig 3");
   ASSERT_TRUE(RunUntil([this] { return Visible("btn_get"); }, 5)) << "the miner's rob button";
   Tap("btn_get");
@@ -89,7 +90,8 @@ TEST_F(JourneyHints, TheRobberyWindowSaysThatARobberyWinsAShare) {
   Shot("hints_rob");
 }
 
-// The hiring window's 矿工令, which raises a miner's grade, is sold in the shop's 道具 tab, and its tip's way leads there.
+// The hiring window's 矿工令, which raises a miner's grade, is sold in the shop's 道具 tab, and its tip's way leads
+// there.
 TEST_F(JourneyHints, TheMinersTokenIsSoldInTheShop) {
   constexpr int kMinersToken = 6683;  // 矿工令
   Gm("@addmoney 3 100");
@@ -187,6 +189,26 @@ TEST_F(JourneyHints, TheOrderOfAWornPieceStandsClearOfItsCellsEdge) {
   ASSERT_TRUE(badge->second.Contains(number.Center())) << "the number on its badge";
   EXPECT_GT(number.Center().y, badge->second.Center().y) << "above the cell's top edge, on which the badge is centred";
   Shot("hints_order_badge");
+}
+
+// 通天塔 → 挑战, a win, and on to the next floor: the doors of the floor's entry cover the floor panel with the rest of
+// the screen until they open, and the panel comes out from behind them.
+TEST_F(JourneyHints, TheDoorsOfTheNextFloorCoverTheFloorPanel) {
+  Gm("@level 66");
+  Wait(0.5);
+  OpenAndWait("Experiment#Babel");
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5));
+  Wait(4);
+  ASSERT_TRUE(CanTap(*Find("text_level"))) << "the first floor's doors have opened";
+  Gm("@babel win");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelSuccess").IsOpen(); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return Shows("通天塔 第1重天 第2层"); }, 6)) << "on to the next floor";
+  ASSERT_TRUE(Visible("door_left_img3")) << "its doors are shut";
+  Shot("hints_tower_doors");
+  EXPECT_FALSE(CanTap(*Find("text_level"))) << "the doors lie over the floor panel";
+  Wait(3.5);
+  EXPECT_TRUE(CanTap(*Find("text_level"))) << "and it comes out once they open";
 }
 
 }  // namespace
