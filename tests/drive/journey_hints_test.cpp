@@ -7,6 +7,7 @@
 #include "config/client_global_cfg.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
@@ -209,6 +210,19 @@ TEST_F(JourneyHints, TheDoorsOfTheNextFloorCoverTheFloorPanel) {
   EXPECT_FALSE(CanTap(*Find("text_level"))) << "the doors lie over the floor panel";
   Wait(3.5);
   EXPECT_TRUE(CanTap(*Find("text_level"))) << "and it comes out once they open";
+}
+
+// docs/sandbox.md's `@boardreset` with the ticket wheel open after a draw: the page hears the wheel anew, and its count
+// of draws is back at none.
+TEST_F(JourneyHints, BoardResetSendsTheWheelsAnew) {
+  for (const char* line : {"@actopen 101 3", "@charge 600", "@zpconsume 300"}) Gm(line);
+  Wait(1);
+  OpenAndWait("ActivityBrilliant3#Act101");
+  Tap("btn_truntable");
+  ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActData(101)["use_num"].AsInt() == 1; }, 8)) << "a draw";
+  Wait(8);
+  Gm("@boardreset");
+  EXPECT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActData(101)["use_num"].AsInt() == 0; }, 2));
 }
 
 }  // namespace
