@@ -225,5 +225,18 @@ TEST_F(JourneyHints, BoardResetSendsTheWheelsAnew) {
   EXPECT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActData(101)["use_num"].AsInt() == 0; }, 2));
 }
 
+// The developer console's keys send lines of a full game server: the sandbox answers each of them.
+TEST_F(JourneyHints, TheConsolesLinesAreAnsweredByTheSandbox) {
+  Gm("@rsf");  // F5
+  EXPECT_TRUE(RunUntil([this] { return Shows("沙盒没有可以重读的脚本"); }, 2));
+  Gm("@intpro 16 2140000000");  // gjl
+  EXPECT_EQ(role().Get(static_cast<OBJ_ATTR>(16)), 2140000000);
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  Gm("@paymoney 300");  // zb
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold + 300);
+  Gm("@func gm_updateSvr");  // update
+  EXPECT_TRUE(RunUntil([this] { return Shows("沙盒没有可以更新的服务端"); }, 2));
+}
+
 }  // namespace
 }  // namespace tavo
