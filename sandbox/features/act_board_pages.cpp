@@ -561,7 +561,8 @@ void InstallActBoardPages(GameServer& server) {
   });
   server.Gm("boardreset", [&server](Role& role, const GmArgs&) {
     role.State<BoardPages>() = BoardPages{};
-    for (const int act_id : {kEggs, kFirecrackers, kLuckyBags, kHunt, kAppraisal}) {
+    for (const int act_id :
+         {kEggs, kFirecrackers, kLuckyBags, kHunt, kAppraisal, kTicketWheel, kRebateWheel, kGoldTable}) {
       if (ActivityOpen(server, act_id)) SendActivityRecord(server, role, act_id);
     }
   });

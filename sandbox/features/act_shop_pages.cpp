@@ -112,10 +112,18 @@ void BuyOffer(GameServer& server, Role& role, int n) {
   const int64_t money = item["money"].AsInt64();
   if (money > 0) {
     const Consume price = ActivityPrice(item["money_type"].AsInt(), money);
-    if (!TakeConsumes(role, std::span(&price, 1))) return RefuseActivity(role, kOffers, n, "not enough money");
+    if (!TakeConsumes(role, std::span(&price, 1))) {
+      static constexpr const char* kMoneyNames[] = {"绑定金币", "金币", "绑定钻石", "钻石"};
+      const int type = item["money_type"].AsInt();
+      role.Hint(std::string(type >= 0 && type <= 3 ? kMoneyNames[type] : "钻石") + "不足，无法购买");
+      return RefuseActivity(role, kOffers, n, "not enough money");
+    }
   } else {
     const int64_t points = item["paypoint"].AsInt64();
-    if (PointsOf(role) < points) return RefuseActivity(role, kOffers, n, "not enough charge points");
+    if (PointsOf(role) < points) {
+      role.Hint("充值点数不足，需要" + std::to_string(points) + "点，你有" + std::to_string(PointsOf(role)) + "点");
+      return RefuseActivity(role, kOffers, n, "not enough charge points");
+    }
     pages.points_spent += points;
   }
   pages.offers_bought |= 1u << (n - 1);

@@ -717,8 +717,10 @@ void InstallGuild(GameServer& server) {
     const auto found = std::ranges::find(guild->storage, request.item_guid, &ItemDataWrapper::series);
     if (found == guild->storage.end()) return role.Hint("该物品已不在行会仓库中");
     if (FreeCells(server, role) <= 0) return role.Hint("背包已满");
-    if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server, found->item_id).contri)) {
-      return role.Hint("行会贡献不足");
+    const int cost = GetItemConfig(server, found->item_id).contri;
+    if (!role.Spend(OBJ_ATTR::ACTOR_GUILD_CON, cost)) {
+      return role.Hint("行会贡献不足，兑换需要" + std::to_string(cost) + "点，你有" +
+                       std::to_string(static_cast<int64_t>(role.Get(OBJ_ATTR::ACTOR_GUILD_CON))) + "点");
     }
     PutStack(role, *found);
     guild->storage.erase(found);
@@ -739,7 +741,9 @@ void InstallGuild(GameServer& server) {
   server.On<CSCreateGuildReq>([rules, &server](Role& role, const CSCreateGuildReq& request) {
     const GuildGlobalCfg& global = rules->Cfg().global;
     if (rules->Of(role)) return role.Hint("你已经有行会了");
-    if (request.guild_name.empty() || request.guild_name.size() > 21) return role.Hint("行会名字不合法");
+    if (request.guild_name.empty()) return role.Hint("行会名字不能为空");
+    // 21 bytes: seven Chinese characters, or 21 letters and digits.
+    if (request.guild_name.size() > 21) return role.Hint("行会名字太长，最多7个汉字或21个字母");
     if (rules->FindByName(request.guild_name)) return role.Hint("该行会名字已被使用");
     if (role.Get(OBJ_ATTR::CREATURE_LEVEL) < global.levelLimit) return role.Hint("等级不足，无法创建行会");
     if (role.State<SCChargeInfoData>().charge_gold_sum < global.create_need_charge) {

@@ -123,11 +123,13 @@ void InstallRoleLevel(GameServer& server) {
     role.Set(ACTOR_CIRCLE, std::clamp<int64_t>(args.Int(0), 0, kMaxCircle));
     ApplyBaseAttrs(server, role);
   });
-  // The type is a MoneyType, and the amount may be negative.
+  // The type is a MoneyType that an attribute holds, and the amount may be negative.
   server.Gm("addmoney TYPE N", [](Role& role, const GmArgs& args) {
-    const auto money = MoneyType2AttrName(static_cast<MoneyType>(args.Int(0, -1)));
+    const auto type = static_cast<MoneyType>(args.Int(0, -1));
+    const auto money = type == MoneyType::RedDiamond ? std::optional(ACTOR_RED_DIAMONDS) : MoneyType2AttrName(type);
+    if (!money) return role.Hint("没有这种货币：0 绑定金币，1 金币，2 绑定钻石，3 钻石，5 荣誉，10 红钻");
     const int64_t amount = std::clamp(args.Int(1), -kMaxMoney, kMaxMoney);
-    if (money) role.Set(*money, std::clamp<int64_t>(role.Get(*money) + amount, 0, kMaxMoney));
+    role.Set(*money, std::clamp<int64_t>(role.Get(*money) + amount, 0, kMaxMoney));
   });
 }
 

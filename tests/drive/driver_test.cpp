@@ -108,5 +108,17 @@ TEST_F(DriverTest, RestartsTheProgramOnTheSameFolder) {
   EXPECT_EQ(UtilEx::readText(file), "kept");
 }
 
+// `login` on a channel whose login screen has no account box but asks for the agreement box to be ticked before its
+// login button takes a tap, as docs/driver.md's examples run it with --channel.
+class DriverLogin : public ClientTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DriverLogin, TicksTheAgreementOnTheChannelsLoginScreen) {
+  ASSERT_TRUE(Boot({.channel = GetParam()}));
+  EXPECT_TRUE(Login("tom"));
+  EXPECT_TRUE(HasRole());
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, DriverLogin, testing::Values("q06", "q15"));
+
 }  // namespace
 }  // namespace tavo

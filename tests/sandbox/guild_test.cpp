@@ -160,7 +160,8 @@ TEST_F(GuildRulesTest, StorageTakesUnboundItemsForContributionAndGivesThemBackFo
   const auto storage = OfType<SCGuildStorageItem>(Ask(CSGetGuildStorageList{}));
   ASSERT_EQ(storage[0].item_list.size(), 1u);
   role.Set(OBJ_ATTR::ACTOR_GUILD_CON, 0);
-  EXPECT_THAT(Tips(Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series})), ElementsAre("行会贡献不足"));
+  EXPECT_THAT(Tips(Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series})),
+              ElementsAre("行会贡献不足，兑换需要" + std::to_string(worth) + "点，你有0点"));
   role.Set(OBJ_ATTR::ACTOR_GUILD_CON, worth);
   Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series});
   EXPECT_THAT(Tips(Ask(CSMoveToBagFromGuildStorage{.item_guid = loose.series})), ElementsAre("该物品已不在行会仓库中"));

@@ -35,13 +35,17 @@ bool Driver::Login(const std::string& name) {
   if (ViewDef("PrivacyPolicy").IsOpen()) Tap("PrivacyPolicy/btn_1");
   if (ViewDef("Notice").IsOpen()) Tap("Notice/btn_close_notice");
 
-  // The development channel asks for an account; any other has logged one in by itself.
-  if (RunUntil([this] { return Find("edit_idinput_1") || Find("layout_enter_game"); }, 5) && Find("edit_idinput_1")) {
-    // The agreement first: Enter, which ends the typing, then logs in as the button does.
-    if (!Find("hook")) Tap("img_agreement_box");
+  // The development channel asks for an account; another has logged one in by itself, or asks for a tap on its login
+  // button. The agreement comes first wherever the screen shows its box.
+  RunUntil([this] { return Find("edit_idinput_1") || Find("layout_enter_game") || Find("layout_btn_login"); }, 5);
+  if (!Find("layout_enter_game") && Find("img_agreement_box") && !Find("hook")) Tap("img_agreement_box");
+  if (Find("edit_idinput_1")) {
+    // Enter, which ends the typing, logs in as the button does.
     Retype("edit_idinput_1", name);
     if (!RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 1) && Find("layout_btn_login"))
       Tap("layout_btn_login");
+  } else if (!Find("layout_enter_game") && Find("layout_btn_login")) {
+    Tap("layout_btn_login");
   }
   RunUntil([this] { return Find("layout_enter_game") != nullptr; }, 5);
   Tap("layout_enter_game");

@@ -9,6 +9,7 @@
 #include "game/babel/babel_views.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
+#include "game/common/common_consts.h"
 #include "game/common/dungeon_bar.h"
 #include "game/common/res_path.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -46,6 +47,8 @@ struct BabelFubenInfoView::Ui {
 };
 
 BabelFubenInfoView::BabelFubenInfoView() : BaseView(ViewDef("BabelFubenInfo")) {
+  // With the dungeon's countdown, under the doors of each floor's entry.
+  zorder_ = COMMON_CONSTS::ZORDER_FB_PANEL;
   texture_path_list_ = {ResPath::GetBabelPath.Atlas()};
   config_tab_ = {{"babel_ui_cfg", 2}};
 }

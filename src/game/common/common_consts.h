@@ -38,8 +38,10 @@ inline constexpr int VIRTUAL_ITEM_XIANHUN = 10005;
 inline constexpr int VIRTUAL_ITEM_YUANLI = 10006;
 
 // Z-orders on the UI root, lowest first. Ordinary windows are at 10.
-inline constexpr int ZORDER_ONFUBEN = 1;
-inline constexpr int ZORDER_FB_PANEL = 5;
+inline constexpr int ZORDER_FB_PANEL = 5;  // a dungeon's countdowns and the panel of the floor fought
+// The doors of a dungeon's entry cover the scene, the HUD and the dungeon's panels until they open; a window that
+// opens meanwhile stands over them.
+inline constexpr int ZORDER_ONFUBEN = 8;
 inline constexpr int ZORDER_BETTER_EQUIP = 20;
 inline constexpr int SELECT_ITEM_TIPS = 40;
 inline constexpr int ZORDER_ITEM_TIPS = 50;

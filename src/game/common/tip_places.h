@@ -22,6 +22,7 @@ inline constexpr int Enchantment = 130;
 inline constexpr int RingSpirit = 140;
 inline constexpr int Suit = 150;  // the tip's own
 inline constexpr int WingMentalMethod = 160;
+inline constexpr int GuildExchange = 165;
 inline constexpr int WaysToGet = 170;  // the tip's own
 }  // namespace Section
 

@@ -17,6 +17,7 @@
 #include "game/common/hud_tracker.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tip_hub.h"
+#include "game/common/tip_lines.h"
 #include "game/common/tip_places.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -202,6 +203,15 @@ GuildCtrl::GuildCtrl()
     }
     MoveToBagFromGuildStorage(press.item.series);
     return true;
+  }));
+  // What taking a piece out costs, so that 兑换 is not pressed blind.
+  Own(TipHub::Sections().Add(TipPlace::Section::GuildExchange, [](TipLines& lines, const TipItem& item) -> AttrList {
+    if (item.from != EquipTip::FROM_STORAGE_ON_GUILD_STORAGE) return {};
+    const auto held = static_cast<int64_t>(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_CON));
+    const int cost = item.config.contri;
+    lines.Section(Language::Guild::ExchangeCost);
+    lines.Markup(Format(Language::Guild::ExchangeCostLine, held >= cost ? COLORSTR::GREEN : COLORSTR::RED, cost, held));
+    return {};
   }));
   Own(TipHub::Destroyers().Add(EquipTip::FROM_STORAGE_ON_GUILD_STORAGE, [this](const ItemDataWrapper& item) {
     if (!data_.FindStorageItem(item.series)) return SysMsgCtrl::FloatingTopRightText(Language::Guild::StorageItemGone);

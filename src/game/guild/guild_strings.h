@@ -79,6 +79,9 @@ inline constexpr char Text_1[] = "累计充值不足，无法创建行会";
 
 // The storage.
 inline constexpr char StorageItemGone[] = "该物品已不在行会仓库中";
+// The price of taking a piece out of the storage, in its tip: the heading, and the contribution needed and held.
+inline constexpr char ExchangeCost[] = "兑换消耗";
+inline constexpr char ExchangeCostLine[] = "行会贡献：{color;%s;%s}（拥有%s）";
 
 // Building and donation: the tabs, the benefits' two lines (before and after the figure), the own figures.
 inline constexpr std::array DonateTabGroup{"金币捐献", "钻石捐献"};
