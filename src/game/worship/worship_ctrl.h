@@ -25,8 +25,9 @@ class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
   static void WorshipChatelainReq();
   // Asks the lord and the shares.
   void WorshipDataReq();
-  // Raises the multiple to the top at once, for ingots, once the player agrees.
+  // Raises the multiple to the top at once, for the ingots that it names, once the player agrees.
   Alert& OneKeyDialog() { return *onekey_dlg_; }
+  void OpenOneKeyDialog();
 
  private:
   void OnWorshipOrDespisePost(const SCWorshipOrDespisePost& message);
