@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "base/log.h"
+#include "config/award.h"
 #include "config/cross_server_cfg.h"
 #include "config/level_cfg.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
@@ -59,6 +61,11 @@ struct FlopRecords {
 // The scene that a role's last join asked for, on its home server: 0 for none.
 struct CrossDestination {
   int scene_id = 0;
+};
+
+// role.State<Purse>() of a visitor on a cross server: its money there is the money that it takes home.
+struct Purse {
+  bool due_home = false;
 };
 
 // A boss of the cross copies, by its scene and id.
@@ -138,14 +145,33 @@ std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq
   return UnmetLevelOrCircle(role, *entrance);
 }
 
+// What a visitor paid and gained on the cross server is what it holds at home: every currency as the cross server
+// left it, once for each visit.
+void SettlePurse(Role& visitor, Role& home) {
+  if (!std::exchange(visitor.State<Purse>().due_home, false)) return;
+  for (int type = static_cast<int>(MoneyType::BindCoin); type <= static_cast<int>(MoneyType::RedDiamond); ++type) {
+    if (const auto money = MoneyType2AttrName(static_cast<MoneyType>(type))) home.Set(*money, visitor.Get(*money));
+  }
+}
+
+// When the role logs in at home again.
+void BringPursesHome(GameServer& home, GameServer& cross, const std::string& account_name) {
+  for (Role* role : GetAccount(home, account_name).roles) {
+    if (Role* visitor = cross.FindRole(role->id)) SettlePurse(*visitor, *role);
+  }
+}
+
 // Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
 void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& account_name) {
   Account& account = GetAccount(cross, account_name);
   for (Role* visitor : GetAccount(home, account_name).roles) {
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
+    // A login again on the cross server, without going home between, keeps what the role holds there.
+    SettlePurse(*role, *visitor);
     cross.TakeInVisitor(*role, *visitor);
     MirrorAttrs(cross, *role, *visitor);
+    role->State<Purse>().due_home = true;
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};
@@ -307,6 +333,9 @@ void InstallCrossServer(GameServer& server) {
   server.On<CSLoginReq>([&server](Session&, const CSLoginReq& request) {
     if (GameServer* home = HomeServerOf(server); home && !request.account.empty()) {
       TakeInVisitors(server, *home, request.account);
+    }
+    if (GameServer* cross = CrossServerOf(server); cross && !request.account.empty()) {
+      BringPursesHome(server, *cross, request.account);
     }
   });
   server.On<CSJoinCrossServerReq>([&server](Role& role, const CSJoinCrossServerReq& request) {

@@ -5,10 +5,12 @@
 // sword. Each road is tapped as the player did and checked by what the screen shows and what the sandbox holds; GM
 // lines stand in for the hours of play between.
 #include "engine/animate_sprite.h"
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
@@ -16,6 +18,8 @@
 #include "platform/global_config.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
+#include "sandbox/options.h"
+#include "sandbox/sandbox.h"
 #include "standin/rule_book.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
@@ -278,6 +282,49 @@ TEST_F(JourneyNewcomer, TheCrossServersArcHoldsTheSkillsWhereTheyStoodAtHome) {
   ASSERT_TRUE(GoHomeFromTheCrossServer());
   Wait(1);
   EXPECT_EQ(arc(), home) << "at home again";
+}
+
+// The role runs out of 金创药 on the cross server, whose auto-buy brings ten, and drinks one from the bar: at home the
+// bar and the bag read the nine, no auto-buy runs, and so it is after a restart.
+TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
+  constexpr int kPotion = 5938;  // 金创药
+  Gm("@level 80");
+  Gm("@circle 1");
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(0.5);
+  DragThePotionOnto("slot_1");
+  // 自动购买所选药品, as a new role has it.
+  role().State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] |=
+      FlagBit(GUAJI_SETTING_TYPE::SPECIFIC_DRUG_AUTO_BUY);
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  Gm("@delitem " + std::to_string(kPotion) + " " + std::to_string(sandbox::CountItem(role(), kPotion)));
+  ASSERT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kPotion) == 10; }, 8))
+      << "the auto-buy there";
+  const sandbox::Role* visitor = sandbox().cross().FindRole(role().id);
+  ASSERT_TRUE(visitor);
+  const int64_t paid = coins - visitor->Get(OBJ_ATTR::ACTOR_COIN);
+  EXPECT_GT(paid, 0) << "the ten were paid for there";
+  Tap(At("skill_cell1"));
+  ASSERT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kPotion) == 9; }, 3)) << "one drunk";
+  Wait(1.5);
+  EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "on leaving";
+
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(4);  // past the auto-buy's check
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(sandbox::CountItem(role(), kPotion), 9) << "the sandbox's bag at home";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "the client's bag at home";
+  EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "the bar at home";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - paid) << "what they cost there, and no auto-buy at home";
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN), coins - paid) << "as the client hears it";
+
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "after a restart";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - paid);
 }
 
 // 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world
