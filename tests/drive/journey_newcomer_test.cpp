@@ -62,6 +62,14 @@ class JourneyNewcomer : public LoginRoadTest {
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
   }
+  // Level 80 and a rebirth, which the cross server asks, with four 金创药 dragged onto the ring's first slot.
+  void PotionsOnTheFirstSlotAtEighty() {
+    Gm("@level 80");
+    Gm("@circle 1");
+    sandbox::GiveItem(server(), role(), 5938, 4);
+    Wait(0.5);
+    DragThePotionOnto("slot_1");
+  }
   // What the HUD shows over a cell of the skill arc: its count stands on a layer of its own over the picture.
   std::vector<std::string> TextsOverTheCell(const std::string& name) {
     std::vector<std::string> texts;
@@ -194,11 +202,7 @@ TEST_F(JourneyNewcomer, TheTowersFloorWonIsPaidOnceWhicheverWayThePlayerLeaves) 
 // server that 黄金圣地一层 leads to, at home again, and after the program is closed and opened again.
 TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   constexpr int kPotion = 5938;  // 金创药
-  Gm("@level 80");
-  Gm("@circle 1");
-  sandbox::GiveItem(server(), role(), kPotion, 4);
-  Wait(0.5);
-  DragThePotionOnto("slot_1");
+  PotionsOnTheFirstSlotAtEighty();
   const auto expect_the_count = [this](const char* where) {
     const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
     EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre(count)) << where;
@@ -288,11 +292,7 @@ TEST_F(JourneyNewcomer, TheCrossServersArcHoldsTheSkillsWhereTheyStoodAtHome) {
 // bar and the bag read the nine, no auto-buy runs, and so it is after a restart.
 TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   constexpr int kPotion = 5938;  // 金创药
-  Gm("@level 80");
-  Gm("@circle 1");
-  sandbox::GiveItem(server(), role(), kPotion, 4);
-  Wait(0.5);
-  DragThePotionOnto("slot_1");
+  PotionsOnTheFirstSlotAtEighty();
   // 自动购买所选药品, as a new role has it.
   role().State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] |=
       FlagBit(GUAJI_SETTING_TYPE::SPECIFIC_DRUG_AUTO_BUY);
