@@ -9,6 +9,7 @@
 // comes down in the scene of the copy that its join named, as `@crossserver` does in the first scene of the first
 // copy; a join that names none, such as the six-world battle's, in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
@@ -63,10 +64,17 @@ struct CrossDestination {
   int scene_id = 0;
 };
 
-// role.State<Purse>() of a visitor on a cross server: its money there is the money that it takes home.
+// role.State<Purse>() of a visitor on a cross server: what it held of each currency as it came, so that what it paid
+// and gained there is taken home.
 struct Purse {
   bool due_home = false;
+  std::map<OBJ_ATTR, int64_t> brought;
 };
+
+constexpr MoneyType kMoneyTypes[] = {MoneyType::BindCoin, MoneyType::Coin,       MoneyType::BindYuanbao,
+                                     MoneyType::Yuanbao,  MoneyType::StorePoint, MoneyType::Honour,
+                                     MoneyType::ZhanXun,  MoneyType::Energy,     MoneyType::Ticket,
+                                     MoneyType::Yongzhe,  MoneyType::RedDiamond};
 
 // A boss of the cross copies, by its scene and id.
 using CrossBossKey = std::pair<int, int>;
@@ -145,12 +153,24 @@ std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq
   return UnmetLevelOrCircle(role, *entrance);
 }
 
-// What a visitor paid and gained on the cross server is what it holds at home: every currency as the cross server
-// left it, once for each visit.
+// What a visitor paid and gained on the cross server it has paid and gained at home, once for each visit; what came to
+// the home role meanwhile, such as a payment, stays.
 void SettlePurse(Role& visitor, Role& home) {
-  if (!std::exchange(visitor.State<Purse>().due_home, false)) return;
-  for (int type = static_cast<int>(MoneyType::BindCoin); type <= static_cast<int>(MoneyType::RedDiamond); ++type) {
-    if (const auto money = MoneyType2AttrName(static_cast<MoneyType>(type))) home.Set(*money, visitor.Get(*money));
+  Purse& purse = visitor.State<Purse>();
+  if (!std::exchange(purse.due_home, false)) return;
+  for (const auto& [money, brought] : purse.brought) {
+    if (const int64_t change = visitor.Get(money) - brought)
+      home.Set(money, std::max<int64_t>(home.Get(money) + change, 0));
+  }
+}
+
+// Notes what the visitor holds as it comes.
+void OpenPurse(Role& visitor) {
+  Purse& purse = visitor.State<Purse>();
+  purse.due_home = true;
+  purse.brought.clear();
+  for (const MoneyType type : kMoneyTypes) {
+    if (const auto money = MoneyType2AttrName(type)) purse.brought[*money] = visitor.Get(*money);
   }
 }
 
@@ -171,7 +191,7 @@ void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& acco
     SettlePurse(*role, *visitor);
     cross.TakeInVisitor(*role, *visitor);
     MirrorAttrs(cross, *role, *visitor);
-    role->State<Purse>().due_home = true;
+    OpenPurse(*role);
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};

@@ -220,10 +220,9 @@ void InstallSiege(GameServer& server) {
     const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kWorshipActivity);
     if (multiple >= top || !row || (request.money_type != 1 && request.money_type != 2)) return;
     const bool ingots = request.money_type == 2;
-    const Consume price = ingots ? Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = row->onekeyConsume}
-                                 : Consume{.type = tagAwardType::qatBindMoney,
-                                           .id = 0,
-                                           .count = row->bindcoinRefresh.AsInt64()};
+    const Consume price =
+        ingots ? Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = row->onekeyConsume}
+               : Consume{.type = tagAwardType::qatBindMoney, .id = 0, .count = row->bindcoinRefresh.AsInt64()};
     if (!TakeConsumes(role, std::span(&price, 1))) return role.Hint(ingots ? "钻石不足" : "绑定金币不足");
     multiple = ingots ? top : multiple + 1;
     role.Send(SCWorshipRefreAward{.award_index = kMultiples[multiple]});

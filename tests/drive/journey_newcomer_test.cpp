@@ -8,9 +8,9 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
-#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
@@ -294,8 +294,7 @@ TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   constexpr int kPotion = 5938;  // 金创药
   PotionsOnTheFirstSlotAtEighty();
   // 自动购买所选药品, as a new role has it.
-  role().State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] |=
-      FlagBit(GUAJI_SETTING_TYPE::SPECIFIC_DRUG_AUTO_BUY);
+  role().State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] |= FlagBit(GUAJI_SETTING_TYPE::SPECIFIC_DRUG_AUTO_BUY);
   const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
   ASSERT_TRUE(GoToTheCrossServer());
   Wait(1);
@@ -311,6 +310,8 @@ TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   ASSERT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kPotion) == 9; }, 3)) << "one drunk";
   Wait(1.5);
   EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "on leaving";
+  // Meanwhile the home server credits the role, as a payment does; that stays too.
+  role().Set(OBJ_ATTR::ACTOR_COIN, role().Get(OBJ_ATTR::ACTOR_COIN) + 1000);
 
   ASSERT_TRUE(GoHomeFromTheCrossServer());
   Wait(4);  // past the auto-buy's check
@@ -318,13 +319,13 @@ TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   EXPECT_EQ(sandbox::CountItem(role(), kPotion), 9) << "the sandbox's bag at home";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "the client's bag at home";
   EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "the bar at home";
-  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - paid) << "what they cost there, and no auto-buy at home";
-  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN), coins - paid) << "as the client hears it";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid) << "what they cost there, and no auto-buy at home";
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid) << "as the client hears it";
 
   ASSERT_TRUE(Reopen());
   Wait(1);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "after a restart";
-  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins - paid);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid);
 }
 
 // 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world

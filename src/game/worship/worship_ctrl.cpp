@@ -10,8 +10,9 @@ namespace tavo {
 
 WorshipCtrl::WorshipCtrl()
     : view_(std::make_unique<WorshipView>()),
-      onekey_dlg_(std::make_unique<Alert>(std::string{}, [] { WorshipRefreRateReq(WORSHIP_MONEY_TYPE::INGOT); },
-                                          DialogAction{}, std::function<void()>{}, true)) {
+      onekey_dlg_(std::make_unique<Alert>(
+          std::string{}, [] { WorshipRefreRateReq(WORSHIP_MONEY_TYPE::INGOT); }, DialogAction{},
+          std::function<void()>{}, true)) {
   RegisterProtocol(*this, &WorshipCtrl::OnWorshipOrDespisePost);
   RegisterProtocol<SCWorshipRefreAward>([this](const SCWorshipRefreAward& message) {
     Value values = Value::Object();
