@@ -342,6 +342,8 @@ ConsignShelvesTips::~ConsignShelvesTips() = default;
 
 void ConsignShelvesTips::SetItem(const ItemDataWrapper& item) {
   consign_cell_data_ = item;
+  // A cut that the player left with the last item holds nothing back for this one.
+  if (IsLoaded()) ui_->price.TakeUnseenCut();
   Flush();
 }
 
