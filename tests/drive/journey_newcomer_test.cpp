@@ -8,6 +8,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
@@ -43,14 +44,22 @@ class JourneyNewcomer : public LoginRoadTest {
     const NodePtr node = Find(name);
     return node ? ShownTexts(*node) : std::vector<std::string>{};
   }
-  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
-  void DragThePotionOnto(const std::string& slot) {
+  std::vector<std::string> PicturesOf(const std::string& name) {
+    const NodePtr node = Find(name);
+    return node ? ShownPictures(*node) : std::vector<std::string>{};
+  }
+  // 技能 → 配置.
+  void OpenTheRing() {
     Tap("Skill");
     ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
     Wait(0.5);
     Tap("tab_SelectSkill");
     ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
     Wait(1);
+  }
+  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
+  void DragThePotionOnto(const std::string& slot) {
+    OpenTheRing();
     std::string cell;
     for (int i = 1; i <= 4 && cell.empty(); ++i) {
       const std::string name = "ph_bag_list/item_" + std::to_string(i);
@@ -326,6 +335,59 @@ TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   Wait(1);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "after a restart";
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid);
+}
+
+// A new role's first skills, 旋风斩 and 炎阳斩, stand on the 配置 ring where they stand on the HUD's arc, and 金创药
+// dragged onto the ring's empty third slot joins them on both without moving them.
+TEST_F(JourneyNewcomer, TheArcHoldsWhatTheRingHoldsSlotForSlot) {
+  constexpr int kPotion = 5938;  // 金创药
+  Gm("@level 66");
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(1);
+  const auto stem = [](std::string path) {
+    path = path.substr(path.find_last_of('/') + 1);
+    return path.substr(0, path.find('.'));
+  };
+  const auto icon = [&](const SkillBarEntry& entry) {
+    return stem(entry.IsItem() ? ItemData::GetItemIconPath(entry.id) : SkillData::GetSkillIconPath(entry.id));
+  };
+  // The pictures of the ring's slots 1 to 5, which the arc at rest shows, as 技能 → 配置 shows them.
+  const auto ring = [this] {
+    std::vector<std::vector<std::string>> slots;
+    OpenTheRing();
+    for (int slot = 1; slot <= 5; ++slot) slots.push_back(PicturesOf("slot_" + std::to_string(slot)));
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+    return slots;
+  };
+  const auto expect_alike = [&](const std::vector<int>& held) {
+    const auto on_ring = ring();
+    const NodePtr hud = Find("MainUi");
+    ASSERT_TRUE(hud);
+    for (int slot = 1; slot <= 5; ++slot) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot);
+      const auto entry = SettingData::GetOneShowSkill(HOT_KEY::SkillBar(slot));
+      EXPECT_EQ(entry ? entry->id : 0, held[slot - 1]);
+      std::vector<std::string> on_arc;
+      const Rect cell = Find("skill_cell" + std::to_string(slot))->getWorldBoundingBox();
+      for (const auto& [picture, box] : ShownPictureBoxes(*hud)) {
+        if (cell.Contains(box.Center())) on_arc.push_back(picture);
+      }
+      if (entry) {
+        EXPECT_THAT(on_ring[slot - 1], testing::Contains(icon(*entry))) << "on the ring";
+        EXPECT_THAT(on_arc, testing::Contains(icon(*entry))) << "on the arc";
+      } else {
+        EXPECT_THAT(on_arc, testing::Contains("double_setting")) << "the arc's empty cell";
+      }
+    }
+  };
+  expect_alike({4, 6, 0, 0, 0});
+  Shot("newcomer_ring_first_skills");
+  DragThePotionOnto("slot_3");
+  expect_alike({4, 6, kPotion, 0, 0});
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  expect_alike({4, 6, kPotion, 0, 0});
 }
 
 // 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world
