@@ -69,6 +69,8 @@ struct CrossDestination {
 struct Purse {
   bool due_home = false;
   std::map<OBJ_ATTR, int64_t> brought;
+  int64_t level = 0;
+  int64_t exp = 0;
 };
 
 constexpr MoneyType kMoneyTypes[] = {MoneyType::BindCoin, MoneyType::Coin,       MoneyType::BindYuanbao,
@@ -153,15 +155,25 @@ std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq
   return UnmetLevelOrCircle(role, *entrance);
 }
 
-// What a visitor paid and gained on the cross server it has paid and gained at home, once for each visit; what came to
-// the home role meanwhile, such as a payment, stays.
-void SettlePurse(Role& visitor, Role& home) {
+// The experience that took the visitor from where it came, level and experience, to where it stands now.
+int64_t GainedExp(GameServer& server, const Purse& purse, const Role& visitor) {
+  int64_t gained = visitor.attr.GetWide(OBJ_ATTR::ACTOR_EXP_L) - purse.exp;
+  for (int64_t level = purse.level; level < visitor.Get(OBJ_ATTR::CREATURE_LEVEL); ++level)
+    gained += LevelExp(server, level);
+  return gained;
+}
+
+// What a visitor paid and gained on the cross server it has paid and gained at home, once for each visit: its money,
+// and the experience that it gained there with the levels that this brings; what came to the home role meanwhile, such
+// as a payment, stays.
+void SettlePurse(GameServer& home_server, Role& visitor, Role& home) {
   Purse& purse = visitor.State<Purse>();
   if (!std::exchange(purse.due_home, false)) return;
   for (const auto& [money, brought] : purse.brought) {
     if (const int64_t change = visitor.Get(money) - brought)
       home.Set(money, std::max<int64_t>(home.Get(money) + change, 0));
   }
+  if (const int64_t gained = GainedExp(home_server, purse, visitor); gained > 0) AddExp(home_server, home, gained);
 }
 
 // Notes what the visitor holds as it comes.
@@ -172,12 +184,14 @@ void OpenPurse(Role& visitor) {
   for (const MoneyType type : kMoneyTypes) {
     if (const auto money = MoneyType2AttrName(type)) purse.brought[*money] = visitor.Get(*money);
   }
+  purse.level = visitor.Get(OBJ_ATTR::CREATURE_LEVEL);
+  purse.exp = visitor.attr.GetWide(OBJ_ATTR::ACTOR_EXP_L);
 }
 
 // When the role logs in at home again.
 void BringPursesHome(GameServer& home, GameServer& cross, const std::string& account_name) {
   for (Role* role : GetAccount(home, account_name).roles) {
-    if (Role* visitor = cross.FindRole(role->id)) SettlePurse(*visitor, *role);
+    if (Role* visitor = cross.FindRole(role->id)) SettlePurse(home, *visitor, *role);
   }
 }
 
@@ -188,7 +202,7 @@ void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& acco
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
     // A login again on the cross server, without going home between, keeps what the role holds there.
-    SettlePurse(*role, *visitor);
+    SettlePurse(home, *role, *visitor);
     cross.TakeInVisitor(*role, *visitor);
     MirrorAttrs(cross, *role, *visitor);
     OpenPurse(*role);

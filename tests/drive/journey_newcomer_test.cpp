@@ -20,6 +20,7 @@
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
 #include "sandbox/options.h"
+#include "sandbox/role_level.h"
 #include "sandbox/sandbox.h"
 #include "standin/rule_book.h"
 #include "tests/game/login/login_test.h"
@@ -335,6 +336,40 @@ TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
   Wait(1);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "after a restart";
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid);
+}
+
+// The role fights on the cross server and gains a level and some experience there: at home it holds them, in the
+// sandbox and as the client hears it, and again after a restart; a second trip brings home only what it gains then.
+TEST_F(JourneyNewcomer, TheExperienceGainedOnTheCrossServerComesHome) {
+  Gm("@level 72");
+  Gm("@circle 1");
+  Wait(1);
+  const int64_t to_next = sandbox::LevelExp(server(), 72);
+  ASSERT_GT(to_next, 0);
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  Gm("@addexp " + std::to_string(to_next + 100));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 73; }, 3))
+      << "the level gained there";
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(role().Get(OBJ_ATTR::CREATURE_LEVEL), 73) << "the sandbox's role at home";
+  EXPECT_EQ(role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L), 100);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), 73) << "as the client hears it";
+
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  Gm("@addexp 50");
+  Wait(0.5);
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  EXPECT_EQ(role().Get(OBJ_ATTR::CREATURE_LEVEL), 73) << "after a second trip and a restart";
+  EXPECT_EQ(role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L), 150);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), 73);
 }
 
 // A new role's first skills, 旋风斩 and 炎阳斩, stand on the 配置 ring where they stand on the HUD's arc, and 金创药
