@@ -9,10 +9,13 @@
 // comes down in the scene of the copy that its join named, as `@crossserver` does in the first scene of the first
 // copy; a join that names none, such as the six-world battle's, in the first floor of the cross server's 魔域BOSS.
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "base/log.h"
+#include "config/award.h"
 #include "config/cross_server_cfg.h"
 #include "config/level_cfg.h"
 #include "protocolcommon/protocol/protocol_225_cross_server.h"
@@ -60,6 +63,20 @@ struct FlopRecords {
 struct CrossDestination {
   int scene_id = 0;
 };
+
+// role.State<Purse>() of a visitor on a cross server: what it held of each currency as it came, so that what it paid
+// and gained there is taken home.
+struct Purse {
+  bool due_home = false;
+  std::map<OBJ_ATTR, int64_t> brought;
+  int64_t level = 0;
+  int64_t exp = 0;
+};
+
+constexpr MoneyType kMoneyTypes[] = {MoneyType::BindCoin, MoneyType::Coin,       MoneyType::BindYuanbao,
+                                     MoneyType::Yuanbao,  MoneyType::StorePoint, MoneyType::Honour,
+                                     MoneyType::ZhanXun,  MoneyType::Energy,     MoneyType::Ticket,
+                                     MoneyType::Yongzhe,  MoneyType::RedDiamond};
 
 // A boss of the cross copies, by its scene and id.
 using CrossBossKey = std::pair<int, int>;
@@ -138,14 +155,57 @@ std::string RefusedJoin(GameServer& home, Role& role, const CSJoinCrossServerReq
   return UnmetLevelOrCircle(role, *entrance);
 }
 
+// The experience that took the visitor from where it came, level and experience, to where it stands now.
+int64_t GainedExp(GameServer& server, const Purse& purse, const Role& visitor) {
+  int64_t gained = visitor.attr.GetWide(OBJ_ATTR::ACTOR_EXP_L) - purse.exp;
+  for (int64_t level = purse.level; level < visitor.Get(OBJ_ATTR::CREATURE_LEVEL); ++level)
+    gained += LevelExp(server, level);
+  return gained;
+}
+
+// What a visitor paid and gained on the cross server it has paid and gained at home, once for each visit: its money,
+// and the experience that it gained there with the levels that this brings; what came to the home role meanwhile, such
+// as a payment, stays.
+void SettlePurse(GameServer& home_server, Role& visitor, Role& home) {
+  Purse& purse = visitor.State<Purse>();
+  if (!std::exchange(purse.due_home, false)) return;
+  for (const auto& [money, brought] : purse.brought) {
+    if (const int64_t change = visitor.Get(money) - brought)
+      home.Set(money, std::max<int64_t>(home.Get(money) + change, 0));
+  }
+  if (const int64_t gained = GainedExp(home_server, purse, visitor); gained > 0) AddExp(home_server, home, gained);
+}
+
+// Notes what the visitor holds as it comes.
+void OpenPurse(Role& visitor) {
+  Purse& purse = visitor.State<Purse>();
+  purse.due_home = true;
+  purse.brought.clear();
+  for (const MoneyType type : kMoneyTypes) {
+    if (const auto money = MoneyType2AttrName(type)) purse.brought[*money] = visitor.Get(*money);
+  }
+  purse.level = visitor.Get(OBJ_ATTR::CREATURE_LEVEL);
+  purse.exp = visitor.attr.GetWide(OBJ_ATTR::ACTOR_EXP_L);
+}
+
+// When the role logs in at home again.
+void BringPursesHome(GameServer& home, GameServer& cross, const std::string& account_name) {
+  for (Role* role : GetAccount(home, account_name).roles) {
+    if (Role* visitor = cross.FindRole(role->id)) SettlePurse(home, *visitor, *role);
+  }
+}
+
 // Before the login's own handler, which then lists them. Each visitor comes down where its join asked.
 void TakeInVisitors(GameServer& cross, GameServer& home, const std::string& account_name) {
   Account& account = GetAccount(cross, account_name);
   for (Role* visitor : GetAccount(home, account_name).roles) {
     Role* role = cross.FindRole(visitor->id);
     if (!role) account.roles.push_back(role = &cross.AdoptRole(*visitor));
+    // A login again on the cross server, without going home between, keeps what the role holds there.
+    SettlePurse(home, *role, *visitor);
     cross.TakeInVisitor(*role, *visitor);
     MirrorAttrs(cross, *role, *visitor);
+    OpenPurse(*role);
     int scene = std::exchange(visitor->State<CrossDestination>().scene_id, 0);
     if (!World::Of(cross).HasMap(scene)) scene = kLandingScene;
     role->State<Place>() = {.map = {.scene_id = scene}};
@@ -307,6 +367,9 @@ void InstallCrossServer(GameServer& server) {
   server.On<CSLoginReq>([&server](Session&, const CSLoginReq& request) {
     if (GameServer* home = HomeServerOf(server); home && !request.account.empty()) {
       TakeInVisitors(server, *home, request.account);
+    }
+    if (GameServer* cross = CrossServerOf(server); cross && !request.account.empty()) {
+      BringPursesHome(server, *cross, request.account);
     }
   });
   server.On<CSJoinCrossServerReq>([&server](Role& role, const CSJoinCrossServerReq& request) {

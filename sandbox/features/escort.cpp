@@ -86,6 +86,7 @@ void Refresh(GameServer& server, Role& role, const CSRefreshQualityReq& request)
   if (request.is_onekey_to_top) {
     const Consume price{.type = tagAwardType::qatYuanbao, .id = 0, .count = row.onekeyConsume};
     if (!TakeConsumes(role, std::span(&price, 1))) return;
+    // Paid for in diamonds, it leaves the day's free refreshes as they were.
     cart.quality = kTopQuality;
   } else {
     if (cart.refreshes >= row.maxRefresh) {
@@ -94,8 +95,8 @@ void Refresh(GameServer& server, Role& role, const CSRefreshQualityReq& request)
       if (!row.tYBL || !TakeConsumes(role, std::span(&token, 1))) return;
     }
     cart.quality = std::uniform_int_distribution(1, kTopQuality)(random);
+    cart.refreshes += 1;
   }
-  cart.refreshes += 1;
   role.Send(SCRefreshQualityResultPost{.quality = cart.quality, .refr_time = cart.refreshes});
 }
 

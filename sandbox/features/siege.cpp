@@ -212,11 +212,19 @@ void InstallSiege(GameServer& server) {
   });
   server.On<CSWorshipOrDespiseReq>(
       [&](Role& role, const CSWorshipOrDespiseReq& request) { Worship(server, role, request.type); });
-  // Bound gold climbs one multiple; ingots go to the top at once.
-  server.On<CSWorshipRefreshRateReq>([](Role& role, const CSWorshipRefreshRateReq& request) {
+  // The row's bound coins climb one multiple; its ingots go to the top at once. A refresh is paid for before it
+  // raises anything, and there is nothing to pay for at the top.
+  server.On<CSWorshipRefreshRateReq>([&](Role& role, const CSWorshipRefreshRateReq& request) {
     int& multiple = role.State<Worshipper>().multiple;
     const int top = static_cast<int>(std::ssize(kMultiples)) - 1;
-    multiple = request.money_type == 2 ? top : std::min(multiple + 1, top);
+    const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kWorshipActivity);
+    if (multiple >= top || !row || (request.money_type != 1 && request.money_type != 2)) return;
+    const bool ingots = request.money_type == 2;
+    const Consume price =
+        ingots ? Consume{.type = tagAwardType::qatYuanbao, .id = 0, .count = row->onekeyConsume}
+               : Consume{.type = tagAwardType::qatBindMoney, .id = 0, .count = row->bindcoinRefresh.AsInt64()};
+    if (!TakeConsumes(role, std::span(&price, 1))) return role.Hint(ingots ? "钻石不足" : "绑定金币不足");
+    multiple = ingots ? top : multiple + 1;
     role.Send(SCWorshipRefreAward{.award_index = kMultiples[multiple]});
   });
   // The day's gold gain so far, into the bag.

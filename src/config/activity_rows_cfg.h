@@ -46,14 +46,15 @@ struct ActivityRowCfg {
   };
 
   std::optional<OpenTime> tOpenTime;
-  // The escort: the carts by quality, the scenes it runs through, the free refreshes of a day, the token item, the
-  // price of the top quality.
+  // The escort: the carts by quality, the scenes it runs through, the free refreshes of a day, the token item. The
+  // price in yuanbao of the one key to the top: the escort's top quality, the worship's top multiple.
   std::vector<Cart> tBiaoche;
   std::vector<int> DartsSceneId;
   int maxRefresh = 0;
   std::optional<ItemId> tYBL;
   int onekeyConsume = 0;
-  // The worship: the rewards by multiple, the extra rewards beside them by row, and two rules of the server's.
+  // The worship: the rewards by multiple, the extra rewards beside them by row, the bound coins of a refresh by one
+  // multiple and a rule of the server's.
   std::vector<WorshipAward> psmbAward;
   std::vector<WorshipAward> extraAward;
   Value bindcoinRefresh;

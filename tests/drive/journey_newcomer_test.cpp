@@ -5,8 +5,11 @@
 // sword. Each road is tapped as the player did and checked by what the screen shows and what the sandbox holds; GM
 // lines stand in for the hours of play between.
 #include "engine/animate_sprite.h"
+#include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -16,6 +19,9 @@
 #include "platform/global_config.h"
 #include "protocolcommon/obj_attr.h"
 #include "sandbox/inventory.h"
+#include "sandbox/options.h"
+#include "sandbox/role_level.h"
+#include "sandbox/sandbox.h"
 #include "standin/rule_book.h"
 #include "tests/game/login/login_test.h"
 #include "tests/support/shown.h"
@@ -39,14 +45,22 @@ class JourneyNewcomer : public LoginRoadTest {
     const NodePtr node = Find(name);
     return node ? ShownTexts(*node) : std::vector<std::string>{};
   }
-  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
-  void DragThePotionOnto(const std::string& slot) {
+  std::vector<std::string> PicturesOf(const std::string& name) {
+    const NodePtr node = Find(name);
+    return node ? ShownPictures(*node) : std::vector<std::string>{};
+  }
+  // 技能 → 配置.
+  void OpenTheRing() {
     Tap("Skill");
     ASSERT_TRUE(RunUntil([] { return ViewDef("Skill").IsOpen(); }, 3));
     Wait(0.5);
     Tap("tab_SelectSkill");
     ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 3));
     Wait(1);
+  }
+  // 技能 → 配置, and 金创药 dragged from the potion strip onto a slot of the ring.
+  void DragThePotionOnto(const std::string& slot) {
+    OpenTheRing();
     std::string cell;
     for (int i = 1; i <= 4 && cell.empty(); ++i) {
       const std::string name = "ph_bag_list/item_" + std::to_string(i);
@@ -57,6 +71,14 @@ class JourneyNewcomer : public LoginRoadTest {
     Wait(0.5);
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
+  }
+  // Level 80 and a rebirth, which the cross server asks, with four 金创药 dragged onto the ring's first slot.
+  void PotionsOnTheFirstSlotAtEighty() {
+    Gm("@level 80");
+    Gm("@circle 1");
+    sandbox::GiveItem(server(), role(), 5938, 4);
+    Wait(0.5);
+    DragThePotionOnto("slot_1");
   }
   // What the HUD shows over a cell of the skill arc: its count stands on a layer of its own over the picture.
   std::vector<std::string> TextsOverTheCell(const std::string& name) {
@@ -190,11 +212,7 @@ TEST_F(JourneyNewcomer, TheTowersFloorWonIsPaidOnceWhicheverWayThePlayerLeaves) 
 // server that 黄金圣地一层 leads to, at home again, and after the program is closed and opened again.
 TEST_F(JourneyNewcomer, ThePotionOnTheSkillBarCountsTheBagEverywhere) {
   constexpr int kPotion = 5938;  // 金创药
-  Gm("@level 80");
-  Gm("@circle 1");
-  sandbox::GiveItem(server(), role(), kPotion, 4);
-  Wait(0.5);
-  DragThePotionOnto("slot_1");
+  PotionsOnTheFirstSlotAtEighty();
   const auto expect_the_count = [this](const char* where) {
     const std::string count = std::to_string(sandbox::CountItem(role(), kPotion));
     EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre(count)) << where;
@@ -278,6 +296,133 @@ TEST_F(JourneyNewcomer, TheCrossServersArcHoldsTheSkillsWhereTheyStoodAtHome) {
   ASSERT_TRUE(GoHomeFromTheCrossServer());
   Wait(1);
   EXPECT_EQ(arc(), home) << "at home again";
+}
+
+// The role runs out of 金创药 on the cross server, whose auto-buy brings ten, and drinks one from the bar: at home the
+// bar and the bag read the nine, no auto-buy runs, and so it is after a restart.
+TEST_F(JourneyNewcomer, ThePotionsBoughtOnTheCrossServerComeHome) {
+  constexpr int kPotion = 5938;  // 金创药
+  PotionsOnTheFirstSlotAtEighty();
+  // 自动购买所选药品, as a new role has it.
+  role().State<sandbox::Options>().slots[HOT_KEY::GUAJI_SETTING] |= FlagBit(GUAJI_SETTING_TYPE::SPECIFIC_DRUG_AUTO_BUY);
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_COIN);
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  Gm("@delitem " + std::to_string(kPotion) + " " + std::to_string(sandbox::CountItem(role(), kPotion)));
+  ASSERT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kPotion) == 10; }, 8))
+      << "the auto-buy there";
+  const sandbox::Role* visitor = sandbox().cross().FindRole(role().id);
+  ASSERT_TRUE(visitor);
+  const int64_t paid = coins - visitor->Get(OBJ_ATTR::ACTOR_COIN);
+  EXPECT_GT(paid, 0) << "the ten were paid for there";
+  Tap(At("skill_cell1"));
+  ASSERT_TRUE(RunUntil([] { return BagData::Instance().GetItemNumInBagById(kPotion) == 9; }, 3)) << "one drunk";
+  Wait(1.5);
+  EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "on leaving";
+  // Meanwhile the home server credits the role, as a payment does; that stays too.
+  role().Set(OBJ_ATTR::ACTOR_COIN, role().Get(OBJ_ATTR::ACTOR_COIN) + 1000);
+
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(4);  // past the auto-buy's check
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(sandbox::CountItem(role(), kPotion), 9) << "the sandbox's bag at home";
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "the client's bag at home";
+  EXPECT_THAT(TextsOverTheCell("skill_cell1"), testing::ElementsAre("9")) << "the bar at home";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid) << "what they cost there, and no auto-buy at home";
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid) << "as the client hears it";
+
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kPotion), 9) << "after a restart";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 1000 - paid);
+}
+
+// The role fights on the cross server and gains a level and some experience there: at home it holds them, in the
+// sandbox and as the client hears it, and again after a restart; a second trip brings home only what it gains then.
+TEST_F(JourneyNewcomer, TheExperienceGainedOnTheCrossServerComesHome) {
+  Gm("@level 72");
+  Gm("@circle 1");
+  Wait(1);
+  const int64_t to_next = sandbox::LevelExp(server(), 72);
+  ASSERT_GT(to_next, 0);
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(IS_ON_CROSSSERVER);
+  Gm("@addexp " + std::to_string(to_next + 100));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 73; }, 3))
+      << "the level gained there";
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_EQ(role().Get(OBJ_ATTR::CREATURE_LEVEL), 73) << "the sandbox's role at home";
+  EXPECT_EQ(role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L), 100);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), 73) << "as the client hears it";
+
+  ASSERT_TRUE(GoToTheCrossServer());
+  Wait(1);
+  Gm("@addexp 50");
+  Wait(0.5);
+  ASSERT_TRUE(GoHomeFromTheCrossServer());
+  Wait(1);
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  EXPECT_EQ(role().Get(OBJ_ATTR::CREATURE_LEVEL), 73) << "after a second trip and a restart";
+  EXPECT_EQ(role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L), 150);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::CREATURE_LEVEL), 73);
+}
+
+// A new role's first skills, 旋风斩 and 炎阳斩, stand on the 配置 ring where they stand on the HUD's arc, and 金创药
+// dragged onto the ring's empty third slot joins them on both without moving them.
+TEST_F(JourneyNewcomer, TheArcHoldsWhatTheRingHoldsSlotForSlot) {
+  constexpr int kPotion = 5938;  // 金创药
+  Gm("@level 66");
+  sandbox::GiveItem(server(), role(), kPotion, 4);
+  Wait(1);
+  const auto stem = [](std::string path) {
+    path = path.substr(path.find_last_of('/') + 1);
+    return path.substr(0, path.find('.'));
+  };
+  const auto icon = [&](const SkillBarEntry& entry) {
+    return stem(entry.IsItem() ? ItemData::GetItemIconPath(entry.id) : SkillData::GetSkillIconPath(entry.id));
+  };
+  // The pictures of the ring's slots 1 to 5, which the arc at rest shows, as 技能 → 配置 shows them.
+  const auto ring = [this] {
+    std::vector<std::vector<std::string>> slots;
+    OpenTheRing();
+    for (int slot = 1; slot <= 5; ++slot) slots.push_back(PicturesOf("slot_" + std::to_string(slot)));
+    ViewManager::Instance().CloseAllView();
+    Wait(0.5);
+    return slots;
+  };
+  const auto expect_alike = [&](const std::vector<int>& held) {
+    const auto on_ring = ring();
+    const NodePtr hud = Find("MainUi");
+    ASSERT_TRUE(hud);
+    for (int slot = 1; slot <= 5; ++slot) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot);
+      const auto entry = SettingData::GetOneShowSkill(HOT_KEY::SkillBar(slot));
+      EXPECT_EQ(entry ? entry->id : 0, held[slot - 1]);
+      std::vector<std::string> on_arc;
+      const Rect cell = Find("skill_cell" + std::to_string(slot))->getWorldBoundingBox();
+      for (const auto& [picture, box] : ShownPictureBoxes(*hud)) {
+        if (cell.Contains(box.Center())) on_arc.push_back(picture);
+      }
+      if (entry) {
+        EXPECT_THAT(on_ring[slot - 1], testing::Contains(icon(*entry))) << "on the ring";
+        EXPECT_THAT(on_arc, testing::Contains(icon(*entry))) << "on the arc";
+      } else {
+        EXPECT_THAT(on_arc, testing::Contains("double_setting")) << "the arc's empty cell";
+      }
+    }
+  };
+  expect_alike({4, 6, 0, 0, 0});
+  Shot("newcomer_ring_first_skills");
+  DragThePotionOnto("slot_3");
+  expect_alike({4, 6, kPotion, 0, 0});
+  ASSERT_TRUE(Reopen());
+  Wait(1);
+  expect_alike({4, 6, kPotion, 0, 0});
 }
 
 // 翅膀 → 激活, then 升级 with the feathers of the hunts (GM stands in for them): the role wears its wing in the world

@@ -342,6 +342,8 @@ ConsignShelvesTips::~ConsignShelvesTips() = default;
 
 void ConsignShelvesTips::SetItem(const ItemDataWrapper& item) {
   consign_cell_data_ = item;
+  // A cut that the player left with the last item holds nothing back for this one.
+  if (IsLoaded()) ui_->price.TakeUnseenCut();
   Flush();
 }
 
@@ -349,8 +351,10 @@ void ConsignShelvesTips::LoadCallBack() {
   ui_->cell.PlaceAt(Ph("ph_item_path"), 103);
   const Placeholder* box = FindPh("ph_edit_yuanbao");
   Placeholder spot = box ? *box : Placeholder{.x = 0, .y = 0, .w = 10, .h = 10, .parent = GetRootNode()};
+  // What the sale brings follows the price as it is typed.
   ui_->price.Create(
-      spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits);
+      spot, ResPath::GetConsign("img9_edix_bg"), [this](int64_t) { Flush(); }, ConsignData::kPriceDigits,
+      [this](int64_t price) { SetText("txt_sale_price", std::to_string(price)); });
   ui_->price.Box()->setPlaceHolder(Text::PriceInput);
   ui_->price.Box()->setFontSize(CHAT_FONT_SIZE);
   ui_->price.Box()->setFontColor(COLOR3B::G_W);
@@ -385,6 +389,8 @@ void ConsignShelvesTips::OnClickOK() {
   if (!consign_cell_data_) return SysMsgCtrl::ErrorRemind(Text::ConsignDataNil);
   const int listed = ConsignData::Instance().GetMyConsignItemsData().item_num;
   if (listed >= ConsignData::MaxConsignNum) return SysMsgCtrl::ErrorRemind(Format(Text::ConsignMax, listed));
+  // A price that the tap itself cut is shown before anything is listed at it; the next tap lists it.
+  if (ui_->price.TakeUnseenCut()) return Flush();
   const int64_t price = CleanDigits(PriceText(), ConsignData::kPriceDigits).Value();
   if (price <= 0) {
     SysMsgCtrl::ErrorRemind(Text::PriceIsZero);

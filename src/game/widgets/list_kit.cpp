@@ -91,14 +91,17 @@ DigitBox::~DigitBox() {
 }
 
 void DigitBox::Create(const Placeholder& spot, const std::string& background, std::function<void(int64_t)> on_change,
-                      int max_digits) {
+                      int max_digits, std::function<void(int64_t)> on_typed) {
   on_change_ = std::move(on_change);
+  on_typed_ = std::move(on_typed);
   max_digits_ = std::clamp(max_digits, 1, 18);  // what an int64 holds
   box_ = spot.Add(XUI::CreateEditBox({}, spot.Extent(), background, {}, EditBoxInputFlag::InitialCapsAllCharacters));
   box_->setText("0");
   box_->addEditEventListener([this](XEditBox&, EditBoxEvent event) {
     if (event == EditBoxEvent::Began && box_->getText() == "0") box_->setText("");  // typing replaces the 0
+    if (event == EditBoxEvent::Changed && on_typed_) on_typed_(Value());
     if (event == EditBoxEvent::Ended) Clean();
+    if (event == EditBoxEvent::Return) unseen_cut_ = false;
   });
 }
 
@@ -111,6 +114,7 @@ int64_t DigitBox::Value() const { return box_ ? CleanDigits(box_->getText(), max
 void DigitBox::Clean() {
   const DigitText kept = CleanDigits(box_->getText(), max_digits_);
   box_->setText(kept.text);
+  unseen_cut_ = kept.cut;
   if (kept.cut) SysMsgCtrl::FloatingTopRightText(Format(Language::Widgets::DigitsTooLong, max_digits_));
   if (on_change_) on_change_(kept.Value());
 }

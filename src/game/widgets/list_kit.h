@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -92,24 +93,30 @@ struct DigitText {
 DigitText CleanDigits(std::string_view typed, int max_digits = 9);
 
 // A one-line box for an amount: whatever was typed is cleaned when editing ends, a cut says so, and `on_change` hears
-// the amount.
+// the amount; `on_typed` hears, as each key is typed, the amount that the cleaning would leave.
 class DigitBox {
  public:
   DigitBox();
   ~DigitBox();
 
   void Create(const Placeholder& spot, const std::string& background, std::function<void(int64_t value)> on_change,
-              int max_digits = 9);
+              int max_digits = 9, std::function<void(int64_t value)> on_typed = {});
   void SetValue(int64_t value);
   int64_t Value() const;
   const std::shared_ptr<XEditBox>& Box() const { return box_; }
+  // Whether the box was cut when editing last ended by a touch elsewhere, such as the tap on the button that would
+  // take the amount, so that the player has not yet seen what it holds now; asking forgets it. Enter shows the cut
+  // box at once and leaves nothing to ask.
+  bool TakeUnseenCut() { return std::exchange(unseen_cut_, false); }
 
  private:
   void Clean();
 
   std::shared_ptr<XEditBox> box_;
   std::function<void(int64_t)> on_change_;
+  std::function<void(int64_t)> on_typed_;
   int max_digits_ = 9;
+  bool unseen_cut_ = false;
 };
 
 }  // namespace tavo

@@ -1,5 +1,6 @@
 #include "game/worship/worship_ctrl.h"
 
+#include "base/format.h"
 #include "game/common/view_def.h"
 #include "game/worship/worship_strings.h"
 #include "game/worship/worship_view.h"
@@ -10,8 +11,8 @@ namespace tavo {
 WorshipCtrl::WorshipCtrl()
     : view_(std::make_unique<WorshipView>()),
       onekey_dlg_(std::make_unique<Alert>(
-          Language::Worship::ConfirmOneTimeUp2Ten, [] { WorshipRefreRateReq(WORSHIP_MONEY_TYPE::INGOT); },
-          DialogAction{}, std::function<void()>{}, true)) {
+          std::string{}, [] { WorshipRefreRateReq(WORSHIP_MONEY_TYPE::INGOT); }, DialogAction{},
+          std::function<void()>{}, true)) {
   RegisterProtocol(*this, &WorshipCtrl::OnWorshipOrDespisePost);
   RegisterProtocol<SCWorshipRefreAward>([this](const SCWorshipRefreAward& message) {
     Value values = Value::Object();
@@ -32,6 +33,11 @@ WorshipCtrl::WorshipCtrl()
 }
 
 WorshipCtrl::~WorshipCtrl() = default;
+
+void WorshipCtrl::OpenOneKeyDialog() {
+  onekey_dlg_->SetLableString(Format(Language::Worship::ConfirmOneTimeUp2Ten, WorshipData::GetOneKeyConsumeCfg()));
+  onekey_dlg_->Open();
+}
 
 void WorshipCtrl::WorshipOrDespiseReq(int type) { Send(CSWorshipOrDespiseReq{.type = type}); }
 

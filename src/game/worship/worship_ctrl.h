@@ -25,8 +25,8 @@ class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
   static void WorshipChatelainReq();
   // Asks the lord and the shares.
   void WorshipDataReq();
-  // Raises the multiple to the top at once, for ingots, once the player agrees.
-  Alert& OneKeyDialog() { return *onekey_dlg_; }
+  // Asks whether to raise the multiple to the top at once for the ingots that it names, and does once the player agrees.
+  void OpenOneKeyDialog();
 
  private:
   void OnWorshipOrDespisePost(const SCWorshipOrDespisePost& message);

@@ -48,6 +48,8 @@ std::vector<ActivityRowCfg::WorshipAward> WorshipData::GetWorshipExtraAwardCfg()
 
 Value WorshipData::GetConsumeCfg() { return WorshipRow()->bindcoinRefresh; }
 
+int WorshipData::GetOneKeyConsumeCfg() { return WorshipRow()->onekeyConsume; }
+
 Value WorshipData::GetWorshipMasterYbTimesCfg() { return WorshipRow()->getMasterYbTimes; }
 
 }  // namespace tavo

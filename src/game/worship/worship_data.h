@@ -92,7 +92,10 @@ class WorshipData : public BaseData, public Singleton<WorshipData> {
 
   static std::vector<ActivityRowCfg::WorshipAward> GetWorshipDespiseAwardCfg();
   static std::vector<ActivityRowCfg::WorshipAward> GetWorshipExtraAwardCfg();
+  // The bound coins of a refresh of the multiple by one step.
   static Value GetConsumeCfg();
+  // The ingots of the one key to the top multiple.
+  static int GetOneKeyConsumeCfg();
   static Value GetWorshipMasterYbTimesCfg();
 
  private:

@@ -16,7 +16,8 @@ inline constexpr char LeftTimes[] = "%d/%d";
 inline constexpr char Multiple[] = "%d倍";
 inline constexpr char DayGold[] = "%d钻石";
 inline constexpr char RefreshCost[] = "刷新消耗：%d绑定金币";
-inline constexpr char ConfirmOneTimeUp2Ten[] = "是否花费钻石将奖励倍数直接提升至10倍？";
+// The price in diamonds.
+inline constexpr char ConfirmOneTimeUp2Ten[] = "是否花费%d钻石将奖励倍数直接提升至10倍？";
 inline constexpr char Despise[] = "鄙视";
 
 }  // namespace tavo::Language::Worship

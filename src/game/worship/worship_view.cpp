@@ -97,7 +97,7 @@ void WorshipView::LoadCallBack() {
   });
   OnClick("btn_refresh", [] { WorshipCtrl::WorshipRefreRateReq(WORSHIP_MONEY_TYPE::BIND_GOLD); });
   OnClick("btn_onekey", [] {
-    if (WorshipCtrl* ctrl = WorshipCtrl::Find()) ctrl->OneKeyDialog().Open();
+    if (WorshipCtrl* ctrl = WorshipCtrl::Find()) ctrl->OpenOneKeyDialog();
   });
   OnClick("btn_receive", [] { WorshipCtrl::WorshipReceiveRewardsReq(); });
   OnClick("btn_tips",

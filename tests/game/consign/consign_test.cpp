@@ -1,3 +1,5 @@
+#include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/consign/consign_ctrl.h"
@@ -253,6 +255,54 @@ TEST_F(Market, ListingTakesTheItemAndWithdrawingReturnsIt) {
   EXPECT_EQ(net.Take<CSCancelConsignItemReq>().at(0).operation, 0);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kShard), 3);
   EXPECT_TRUE(data().GetMyConsignItemsData().item_list.empty());
+}
+
+// The player types a price and taps 上架, with no Enter between: 售出可得 reads the typed price as it is typed, the
+// listing goes out at it, and a price that the tap cut to nine digits is shown, with its notice, before the next tap
+// lists it.
+TEST_F(Market, TheProceedsFollowTheTypedPriceAndACutPriceIsShownBeforeItIsListed) {
+  const auto sale = [this] {
+    const auto text = std::dynamic_pointer_cast<XText>(Find("txt_sale_price"));
+    return text ? text->getString() : "";
+  };
+  const auto type_the_price = [this](const char* typed) {
+    Tap("edit_price");
+    std::dynamic_pointer_cast<XEditBox>(Find("edit_price"))->setText("");
+    Type(typed);
+    Wait(0.3);
+  };
+  OpenPage("Consign#JiShi#Sell");
+  TestNet net;
+  ConsignCtrl::InputSellItem(Give(kShard, 1));
+  Wait(1);
+  EXPECT_EQ(sale(), "100") << "the recommended price at first";
+  type_the_price("50");
+  EXPECT_EQ(sale(), "50");
+  Tap("btn_OK");
+  Wait(1);
+  auto sent = net.Take<CSConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_price, 50);
+  EXPECT_FALSE(ConsignShelvesTips::Instance().IsOpen());
+
+  ConsignCtrl::InputSellItem(Give(kFeather, 1));
+  Wait(1);
+  type_the_price("99999999999");
+  EXPECT_EQ(sale(), "999999999") << "what the nine digits bring";
+  Tap("btn_OK");
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSConsignItemReq>().empty()) << "nothing listed at a price the player has not seen";
+  EXPECT_TRUE(ConsignShelvesTips::Instance().IsOpen());
+  EXPECT_TRUE(Shows("最多输入9位数字"));
+  EXPECT_EQ(ConsignShelvesTips::Instance().PriceText(), "999999999");
+  EXPECT_EQ(sale(), "999999999");
+  Shot("consign_shelves_cut");
+  Tap("btn_OK");
+  Wait(1);
+  sent = net.Take<CSConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_price, 999'999'999);
+  EXPECT_FALSE(ConsignShelvesTips::Instance().IsOpen());
 }
 
 TEST_F(Market, TheServerRefusesAPriceOutOfRangeABoundItemAndAnEleventhListing) {

@@ -6,6 +6,7 @@
 #include "game/escort/escort_data.h"
 #include "game/escort/escort_view.h"
 #include "gameui/view/alert.h"
+#include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_248_escort.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
@@ -157,11 +158,15 @@ TEST_F(Escort, AnInsuredStartInItsTimeAsksOnlyForTheInsurance) {
   EXPECT_EQ(sent[0].is_buy_insure, 1);
 }
 
-// The one key to the top quality asks first, with the escort row's price; the token is bought through the quick
-// purchase.
+// The one key to the top quality asks first, with the escort row's price, takes that price and leaves the free
+// refreshes as they were; the token is bought through the quick purchase.
 TEST_F(Escort, OneKeyRaisesTheCartToTheTopAfterItsQuestionAndTokensAreSold) {
   Gm("@addmoney 3 1000");
   OpenWindow();
+  Tap("btn_re");
+  Wait(0.5);
+  ASSERT_EQ(TextOf("lbl_free_times"), "2次");
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
   EXPECT_FALSE(Visible("btn_up")) << "only the tick box chooses insurance";
   EXPECT_TRUE(Visible("btn_select"));
   TestNet net;
@@ -176,7 +181,9 @@ TEST_F(Escort, OneKeyRaisesTheCartToTheTopAfterItsQuestionAndTokensAreSold) {
   EXPECT_EQ(sent[0].is_onekey_to_top, 1);
   EXPECT_EQ(sent[0].is_buy_token, 0);
   EXPECT_FALSE(Grey("img_car_4", *this)) << "the top quality is lit";
-  EXPECT_TRUE(Grey("img_car_1", *this));
+  for (int quality = 1; quality <= 3; ++quality) EXPECT_TRUE(Grey("img_car_" + std::to_string(quality), *this));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold - 200) << "the price it named";
+  EXPECT_EQ(TextOf("lbl_free_times"), "2次") << "the diamonds paid for it, not a free refresh";
 
   Tap("btn_buy");
   Wait(0.5);

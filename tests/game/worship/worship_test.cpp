@@ -103,10 +103,15 @@ TEST_F(Worship, TheLiftedWeaponStaysWithTheSiegeWindow) {
   EXPECT_FALSE(Visible("siege_weapon"));
 }
 
-// The role's own side: the times left of the day's ten, the multiple that bound gold raises a step and ingots to the
-// top after the one-key question, the day's gold gain and its receipt, and the rules.
+// The role's own side: the times left of the day's ten, the multiple that bound coins raise a step and ingots to the
+// top after the one-key question, each for the price that the page names, the day's gold gain and its receipt, and
+// the rules.
 TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
+  // Bound coins for one step and no more.
+  Gm("@addmoney 0 " + std::to_string(20000 - role().Get(OBJ_ATTR::ACTOR_BIND_COIN)));
+  Gm("@addmoney 3 100");
   OpenPage();
+  const int64_t coins = role().Get(OBJ_ATTR::ACTOR_BIND_COIN), gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
   EXPECT_EQ(TextOf("lbl_left_times"), "10/10");
   EXPECT_EQ(TextOf("lbl_multiple"), "1倍");
   EXPECT_EQ(TextOf("lbl_refresh_cost"), "刷新消耗：20000绑定金币");
@@ -118,9 +123,16 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   ASSERT_EQ(bound.size(), 1u);
   EXPECT_EQ(bound[0].money_type, WORSHIP_MONEY_TYPE::BIND_GOLD);
   EXPECT_EQ(TextOf("lbl_multiple"), "3倍");
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_COIN), coins - 20000) << "the refresh's 20000绑定金币";
+  Tap("btn_refresh");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_multiple"), "3倍") << "no coins left for another step";
+  EXPECT_TRUE(Shows("绑定金币不足"));
+  EXPECT_TRUE(Enabled("btn_refresh")) << "a refusal leaves the page working";
+  net.Take<CSWorshipRefreshRateReq>();
   Tap("btn_onekey");
   Wait(0.5);
-  EXPECT_TRUE(Shows("是否花费钻石将奖励倍数直接提升至10倍？"));
+  EXPECT_TRUE(Shows("是否花费100钻石将奖励倍数直接提升至10倍？"));
   EXPECT_TRUE(Visible("btn_nohint_checkbox")) << "the one-key question has its box";
   EXPECT_TRUE(net.Take<CSWorshipRefreshRateReq>().empty());
   Tap("btn_OK");
@@ -129,6 +141,7 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   ASSERT_EQ(ingots.size(), 1u);
   EXPECT_EQ(ingots[0].money_type, WORSHIP_MONEY_TYPE::INGOT);
   EXPECT_EQ(TextOf("lbl_multiple"), "10倍");
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold - 100) << "the 100钻石 that the question named";
   EXPECT_FALSE(Enabled("btn_refresh")) << "the top multiple";
   EXPECT_FALSE(Enabled("btn_onekey"));
 
@@ -137,11 +150,11 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
   EXPECT_EQ(TextOf("lbl_left_times"), "9/10");
   EXPECT_EQ(TextOf("lbl_day_gold"), "1000钻石");
   Shot("worship_own");
-  const int64_t gold = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  const int64_t held = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD);
   Tap("btn_receive");
   Wait(0.5);
   EXPECT_EQ(net.Take<CSWorshipReceiveRewardsReq>().size(), 1u);
-  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), gold + 1000);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), held + 1000);
   EXPECT_EQ(TextOf("lbl_day_gold"), "0钻石");
   EXPECT_FALSE(Enabled("btn_receive"));
 
