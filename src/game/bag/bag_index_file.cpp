@@ -107,6 +107,8 @@ void BagData::ReadBagIndexList() {
   }
   if (const std::optional<std::string> text = UtilEx::readText(path)) {
     bag_index_list_ = ReadBagIndexText(*text);
+  } else if (std::filesystem::exists(path, error)) {
+    Log("[BagData] the grid order file {} cannot be read; the bag takes its cells in order", path);
   }
 }
 
