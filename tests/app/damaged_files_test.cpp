@@ -7,6 +7,7 @@
 #include "host/host_adapter.h"
 #include "host/temp_dir.h"
 #include "host/user_default.h"
+#include "platform/platform.h"
 #include "platform/platform_adapter.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
@@ -43,6 +44,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kFiles = {
      {R"({"kept":"yes","MAINUI_SCALE_VAL":"0.8"})",
       R"({"kept":"yes","MAINUI_SCALE_VAL":"-3","device_id":")" + std::string(5000, 'd') + R"("})"}},
     {"sharedata.txt", {R"({"kept":"yes"})", R"({"kept":"yes","testerlast_login_server":"99999999999999999999"})"}},
+    // Read on phones only.
+    {"config.txt", {R"({"config_url":"http://127.0.0.1:9/config","report_url":"http://127.0.0.1:9/report"})", ""}},
     {kBagFile, {"0000000000000001;1;0;3;0;", "0000000000000001;1;99999999;3;-4;"}},
 };
 
@@ -86,12 +89,14 @@ TEST_P(DamagedFiles, TheGameComesToTheWorldAndKeepsTheRest) {
   }
   if (!bag) Damage(dir_.path() + c.file);
   const LogCapture log;
-  Launch({.data_dir = dir_.path()});
+  const LaunchOptions launch = {
+      .data_dir = dir_.path(), .platform = c.file == "config.txt" ? Platform::Android : Platform::Windows};
+  Launch(launch);
   if (bag) {
     // The file is named by the role, which a first login makes.
     ASSERT_TRUE(Login("tester"));
     Damage(BagData::GetBagIndexFilePath());
-    Launch({.data_dir = dir_.path()});
+    Launch(launch);
   }
   ASSERT_TRUE(Login("tester"));
   Wait(1);
@@ -117,7 +122,7 @@ TEST_P(DamagedFiles, TheGameComesToTheWorldAndKeepsTheRest) {
 std::vector<Case> Cases() {
   const std::string aside = "is unreadable and was set aside as";
   std::vector<Case> cases;
-  for (const char* file : {"data_cache.json", "user_default.json", "sharedata.txt"}) {
+  for (const char* file : {"data_cache.json", "user_default.json", "sharedata.txt", "config.txt"}) {
     for (const Damage damage : {Damage::Empty, Damage::Cut, Damage::RandomBytes, Damage::Folder}) {
       cases.push_back({file, damage, aside});
     }
