@@ -60,6 +60,7 @@ struct Host::Members {
   }
 
   FileUtils files;
+  // Before the stores read their files: the start says first whether anything can be kept.
   bool writable = CheckDataFolder(files.getDataPath());
   UserDefault user_default{files.getDataPath() + "user_default.json"};
   DeviceBridge bridge;
