@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <unordered_map>
 
 #include "base/value.h"
 
@@ -370,9 +371,25 @@ nlohmann::ordered_json ToDocument(const Value& value) {
     }
     case Value::Type::Object: break;
   }
+  // The document's own lookup by key is a linear search, which a store of many keys cannot afford: the members go
+  // in through an index of their own. A key met again keeps its first place and takes the later value, as the
+  // lookup of a Value gives it.
   auto object = nlohmann::ordered_json::object();
-  for (size_t i = 0; i < value.Items().size(); ++i) object[std::to_string(i + 1)] = ToDocument(value[i]);
-  for (const auto& [key, member] : value.Members()) object[key] = ToDocument(member);
+  auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
+      object.get_ref<nlohmann::ordered_json::object_t&>());
+  std::unordered_map<std::string_view, size_t> places;
+  const auto put = [&](std::string_view key, nlohmann::ordered_json document) {
+    const auto [place, added] = places.try_emplace(key, members.size());
+    if (added) {
+      members.emplace_back(std::string(key), std::move(document));
+    } else {
+      members[place->second].second = std::move(document);
+    }
+  };
+  const std::vector<Value>& items = value.Items();
+  std::vector<std::string> numbers(items.size());
+  for (size_t i = 0; i < items.size(); ++i) put(numbers[i] = std::to_string(i + 1), ToDocument(items[i]));
+  for (const auto& [key, member] : value.Members()) put(key, ToDocument(member));
   return object;
 }
 

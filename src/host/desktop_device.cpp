@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <random>
@@ -34,10 +36,17 @@ std::string MemStatus() {
       .ToJson();
 }
 
-// Made up on first use, so that it tells nothing about the machine.
+// What a device id may be: 8 to 64 letters, digits, "-" and "_". Ours are 32 hexadecimal digits.
+bool IsDeviceId(std::string_view id) {
+  return id.size() >= 8 && id.size() <= 64 &&
+         std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
+// Made up on first use, so that it tells nothing about the machine. A kept one that is not an id is made anew.
 std::string DeviceId(UserDefault& user_default) {
   constexpr std::string_view kKey = "device_id";
-  if (user_default.getStringForKey(kKey).empty()) {
+  if (const std::string kept = user_default.getStringForKey(kKey); !IsDeviceId(kept)) {
+    if (!kept.empty()) Log("the kept device id is not one ({} bytes); a new one is made", kept.size());
     std::random_device random;
     user_default.setStringForKey(kKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -60,9 +61,39 @@ std::optional<std::string> ReadZippedFile(const std::string& path) {
   return content;
 }
 
-bool WriteFile(const std::string& path, std::string_view content) {
+bool WriteFile(const std::string& path, std::string_view content, std::string* why) {
   StagedFile file(path);
-  return file.append(content) && file.commit();
+  const bool written = file.append(content) && file.commit();
+  if (!written && why) *why = file.failure();
+  return written;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
+  constexpr std::string_view kMark = ".tmp-";  // and the six characters of mkostemp
+  std::vector<std::string> removed;
+  std::error_code error;
+  const auto limit = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const size_t mark = name.rfind(kMark);
+    if (mark == name.npos || mark == 0 || name.size() != mark + kMark.size() + 6) continue;
+    std::error_code ignored;
+    if (!entry->is_regular_file(ignored) || entry->last_write_time(ignored) > limit || ignored) continue;
+    if (fs::remove(entry->path(), ignored)) removed.push_back(entry->path().string());
+  }
+  return removed;
+}
+
+std::string FolderUnwritable(const std::string& folder) {
+  fs::path path(folder);
+  if (!path.has_filename()) path = path.parent_path();
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_directory(path, error)) return std::generic_category().message(ENOTDIR);
+  fs::create_directories(path, error);
+  if (error) return error.message();
+  StagedFile probe((path / "write-test").string());
+  return probe.isOpen() ? "" : probe.failure();
 }
 
 bool IsContainedPath(std::string_view name) {
@@ -84,7 +115,17 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target)) {
   fs::create_directories(fs::path(target_).parent_path(), error);
   std::string name = target_ + ".tmp-XXXXXX";
   descriptor_ = mkostemp(name.data(), O_CLOEXEC);
-  if (isOpen()) temporary_ = std::move(name);
+  if (isOpen()) {
+    temporary_ = std::move(name);
+  } else {
+    // A folder that could not be made says more than the file that then could not be opened in it.
+    failure_ = error ? error.message() : std::generic_category().message(errno);
+  }
+}
+
+void StagedFile::fail(int error) {
+  if (failure_.empty()) failure_ = std::generic_category().message(error);
+  if (isOpen()) close(std::exchange(descriptor_, -1));
 }
 
 StagedFile::~StagedFile() {
@@ -98,15 +139,22 @@ bool StagedFile::append(std::string_view bytes) {
     if (count >= 0) {
       bytes.remove_prefix(count);
     } else if (errno != EINTR) {
-      close(std::exchange(descriptor_, -1));
+      fail(errno);
     }
   }
   return isOpen();
 }
 
 bool StagedFile::commit() {
-  if (!isOpen() || close(std::exchange(descriptor_, -1)) != 0) return false;
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  if (!isOpen()) return false;
+  if (fsync(descriptor_) != 0) {
+    fail(errno);
+    return false;
+  }
+  if (close(std::exchange(descriptor_, -1)) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    fail(errno);
+    return false;
+  }
   temporary_.clear();
   return true;
 }

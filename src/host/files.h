@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavo {
 
@@ -14,7 +15,13 @@ bool IsFile(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
 // The content of the first file in a zip archive; nothing when the archive is damaged.
 std::optional<std::string> ReadZippedFile(const std::string& path);
-bool WriteFile(const std::string& path, std::string_view content);
+// `why`, when given, gets the system's reason for a failure.
+bool WriteFile(const std::string& path, std::string_view content, std::string* why = nullptr);
+// Removes what a killed write left under a temporary name in the folder and below it, when it is older than a minute
+// (younger ones may belong to another copy of the program that is writing now); gives the paths removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
+// The system's reason why nothing can be written in the folder, which it makes when missing; empty when it can.
+std::string FolderUnwritable(const std::string& folder);
 
 // Whether a name that came from outside stays below the folder it is appended to: it is not absolute and has
 // no drive prefix and no ".." segment, with either separator.
@@ -31,11 +38,17 @@ class StagedFile {
 
   bool isOpen() const { return descriptor_ >= 0; }
   bool append(std::string_view bytes);
+  // The content reaches the disk before it takes the real name, so that a power cut leaves the old file or the new.
   bool commit();
+  // The system's reason for the first failure, such as "Permission denied"; empty while there is none.
+  const std::string& failure() const { return failure_; }
 
  private:
+  void fail(int error);
+
   std::string target_;
   std::string temporary_;
+  std::string failure_;
   int descriptor_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "base/log.h"
 #include "host/desktop_device.h"
 #include "host/device_bridge.h"
 #include "host/file_utils.h"
@@ -22,10 +23,29 @@ namespace {
 Host* instance = nullptr;
 
 std::string DataDir(const HostOptions& options) {
-  if (!options.data_dir.empty()) return options.data_dir;
+  return options.data_dir.empty() ? Host::DefaultDataDir() : options.data_dir;
+}
+
+}  // namespace
+
+std::string Host::DefaultDataDir() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/tavo";
+  // An empty HOME is as good as none: it would put the folder at the root of the file system.
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/.local/share/tavo";
+  return std::string(home && *home ? home : ".") + "/.local/share/tavo";
+}
+
+namespace {
+
+// Said once at the start, so that a player whose progress is not kept knows why; a save still tries, and says why
+// it failed.
+bool CheckDataFolder(const std::string& folder) {
+  if (const std::string why = FolderUnwritable(folder); !why.empty()) {
+    Log("the data folder {} cannot be written ({}): nothing is saved in this run", folder, why);
+    return false;
+  }
+  for (const std::string& path : RemoveStaleTemporaries(folder)) Log("removed {}, left half-written by a save", path);
+  return true;
 }
 
 std::string PackageDir(const HostOptions& options) {
@@ -40,6 +60,8 @@ struct Host::Members {
   }
 
   FileUtils files;
+  // Before the stores read their files: the start says first whether anything can be kept.
+  bool writable = CheckDataFolder(files.getDataPath());
   UserDefault user_default{files.getDataPath() + "user_default.json"};
   DeviceBridge bridge;
   HostAdapter adapter{files.getDataPath() + "data_cache.json", bridge};
@@ -70,10 +92,15 @@ void Host::frame(double dt) {
   members_->resources.poll();
   members_->adapter.deliverAnswers();
   members_->adapter.update(dt);
+  // Once a frame, however many keys changed in it.
+  members_->adapter.flush();
+  members_->user_default.flush();
 }
 
 void Host::stop() {
   members_->adapter.stop();
+  members_->adapter.flush();
+  members_->user_default.flush();
   members_->net.reset();
   members_->resources.reset();
   members_->http_client.Stop();

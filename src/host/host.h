@@ -30,6 +30,8 @@ struct HostOptions {
 class Host {
  public:
   static Host& Instance();
+  // "tavo" in $XDG_DATA_HOME, else in ~/.local/share; an empty variable counts as none.
+  static std::string DefaultDataDir();
 
   explicit Host(const HostOptions& options);
   ~Host();

@@ -53,6 +53,7 @@ class HostAdapter {
   void deliverAnswers();
   void update(double dt);
   void stop();
+  void flush() { data_cache_.flush(); }
 
   DeviceBridge& bridge_;
   KeyValueStore data_cache_;

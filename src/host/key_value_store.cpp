@@ -23,6 +23,8 @@ std::string Unpack(const Value& stored) {
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { load(); }
 
+KeyValueStore::~KeyValueStore() { flush(); }
+
 std::string KeyValueStore::get(std::string_view key) const {
   const auto found = values_.find(key);
   return found == values_.end() ? "" : found->second;
@@ -31,7 +33,7 @@ std::string KeyValueStore::get(std::string_view key) const {
 void KeyValueStore::set(std::string_view key, std::string_view value) {
   if (get(key) == value) return;
   values_[std::string(key)] = value;
-  if (!path_.empty()) save();
+  changed_ = !path_.empty();
 }
 
 void KeyValueStore::load() {
@@ -39,12 +41,15 @@ void KeyValueStore::load() {
   for (const auto& [key, value] : stored.Members()) values_[key] = Unpack(value);
 }
 
-void KeyValueStore::save() const {
+void KeyValueStore::flush() {
+  if (!std::exchange(changed_, false)) return;
   std::vector<Value::Member> members;
   for (const auto& [key, text] : values_) {
     if (!text.empty()) members.push_back({key, Pack(text)});
   }
-  if (!WriteFile(path_, Value::Object(std::move(members)).ToJson())) ErrorLog("cannot write {}", path_);
+  if (std::string why; !WriteFile(path_, Value::Object(std::move(members)).ToJson(), &why)) {
+    ErrorLog("cannot write {}: {}", path_, why);
+  }
 }
 
 }  // namespace tavo

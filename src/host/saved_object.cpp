@@ -16,7 +16,12 @@ Value ReadSavedObject(const std::string& path) {
   std::string aside = path + ".bad";
   for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", path, n);
   std::filesystem::rename(path, aside, error);
-  Log("{} is unreadable and was set aside as {}", path, aside);
+  if (error) {
+    Log("{} is unreadable and cannot be set aside as {} ({}); it is left as it is and not read", path, aside,
+        error.message());
+  } else {
+    Log("{} is unreadable and was set aside as {}", path, aside);
+  }
   return Value::Object();
 }
 

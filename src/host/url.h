@@ -15,4 +15,8 @@ std::string WithQuery(std::string address, const std::vector<std::pair<std::stri
 // that could be read in two ways.
 std::string WebHostOf(std::string_view url);
 
+// Why the address cannot be asked over the web (another scheme or none, no host, a blank or control character);
+// empty when it can.
+std::string WebAddressFault(std::string_view url);
+
 }  // namespace tavo

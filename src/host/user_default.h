@@ -19,6 +19,8 @@ class UserDefault {
   int getIntegerForKey(std::string_view key) const;
   void setStringForKey(std::string_view key, std::string_view value) { store_.set(key, value); }
   void setIntegerForKey(std::string_view key, int value) { store_.set(key, std::to_string(value)); }
+  // What was set since the last flush goes to the file; the host calls it at the end of every frame.
+  void flush() { store_.flush(); }
 
  private:
   KeyValueStore store_;

@@ -31,8 +31,9 @@ std::optional<std::string> readZipText(std::string_view path) {
 }
 
 bool writeText(const std::string& path, std::string_view text) {
-  const bool written = WriteFile(path, text);
-  if (!written) ErrorLog("cannot write {}", path);
+  std::string why;
+  const bool written = WriteFile(path, text, &why);
+  if (!written) ErrorLog("cannot write {}: {}", path, why);
   return written;
 }
 

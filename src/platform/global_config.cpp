@@ -1,5 +1,7 @@
 #include "platform/global_config.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "base/clock.h"
@@ -79,6 +81,13 @@ std::vector<std::string> ParamList::Addresses() const {
   return {init_url,        config_url,    report_url,      report_url2,      update_url,
           update_url2,     upload_url,    verify_url,      verify_url2,      event_url,
           create_role_url, gm_report_url, chat_report_url, notice_query_url, gift_fetch_url};
+}
+
+std::string ServerRecord::AddressFault(std::string_view ip, int64_t port) {
+  if (ip.empty()) return "it has no address";
+  if (ip.find_first_of(" \t\r\n") != ip.npos) return fmt::format("its address \"{}\" holds a blank", ip);
+  if (port < 1 || port > 65535) return fmt::format("its port {} is not 1 to 65535", port);
+  return "";
 }
 
 ServerRecord ServerRecord::From(const Value& json) {

@@ -104,6 +104,8 @@ struct ServerRecord {
   std::string role_name;
 
   static ServerRecord From(const Value& json);
+  // Why no connection can be made to `ip` and `port` (no address, a port outside 1 to 65535); empty when one can.
+  static std::string AddressFault(std::string_view ip, int64_t port);
 };
 
 struct ServerInfo {

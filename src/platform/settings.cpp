@@ -4,11 +4,13 @@
 #include "base/table_reader.h"
 #include "base/text.h"
 #include "host/file_utils.h"
+#include "host/url.h"
 #include "host/util_ex.h"
 
 namespace tavo {
 namespace {
 
+// The packaged defaults are ours, so a fault in them is the program's.
 void Overlay(Value& settings, const std::string& path) {
   const auto text = UtilEx::readText(path);
   if (!text) return;
@@ -21,6 +23,49 @@ void Overlay(Value& settings, const std::string& path) {
 std::string HostOf(std::string_view url) {
   if (const size_t scheme = url.find("://"); scheme != url.npos) url.remove_prefix(scheme + 3);
   return std::string(url.substr(0, url.find_first_of("/?")));
+}
+
+// What is wrong with the merged settings, with the key that holds it; empty when they can be read.
+std::string Read(const Value& merged, Settings& settings) {
+  const std::string host = HostOf(merged["init_url"].AsString());
+  Value expanded = Value::Object();
+  for (const auto& [key, value] : merged.Members()) {
+    expanded.Set(key, value.IsString() ? ReplaceAll(value.AsString(), "{host}", host) : value);
+  }
+  settings = Settings();
+  std::string error;
+  TableReader(expanded, error).Read(settings);
+  if (error.empty()) {
+    if (const std::string fault = WebAddressFault(settings.init_url); !fault.empty()) error = "init_url: " + fault;
+  }
+  return error;
+}
+
+// The player's own file: a value that does not fit is logged by its key and its default stays, and the rest holds.
+void OverlayPlayers(Value& merged, const std::string& path) {
+  const auto text = UtilEx::readText(path);
+  if (!text) return;
+  std::string error;
+  const auto json = Value::ParseJson(*text, &error);
+  if (!json || !json->IsObject()) {
+    return Log("{} is not a JSON object ({}); the packaged settings hold", path, json ? "another value" : error);
+  }
+  Value all = merged;
+  for (const auto& [key, value] : json->Members()) all.Set(key, value);
+  Settings ignored;
+  if (Read(all, ignored).empty()) {
+    merged = std::move(all);
+    return;
+  }
+  for (const auto& [key, value] : json->Members()) {
+    Value tried = merged;
+    tried.Set(key, value);
+    if (const std::string fault = Read(tried, ignored); !fault.empty()) {
+      Log("{}: {} ({}) is not valid, so its default holds: {}", path, key, value.ToJson(), fault);
+    } else {
+      merged = std::move(tried);
+    }
+  }
 }
 
 }  // namespace
@@ -44,16 +89,15 @@ Settings LoadSettings(const std::string& init_url, const std::string& channel) {
   // Not through the search paths: an update must not be able to replace the key that vouches for updates.
   Value merged = Value::Object();
   for (const auto& folder : FileUtils::getInstance().GetInnerPathList()) Overlay(merged, folder + "settings.json");
-  Overlay(merged, UtilEx::getDataPath() + "settings.json");
+  OverlayPlayers(merged, UtilEx::getDataPath() + "settings.json");
   if (!init_url.empty()) merged.Set("init_url", init_url);
   if (!channel.empty()) merged.Set("channel", channel);
 
-  const std::string host = HostOf(merged["init_url"].AsString());
-  Value expanded = Value::Object();
-  for (const auto& [key, value] : merged.Members()) {
-    expanded.Set(key, value.IsString() ? ReplaceAll(value.AsString(), "{host}", host) : value);
+  Settings settings;
+  if (const std::string error = Read(merged, settings); !error.empty()) {
+    ReportBadTable("settings.json", error);
+    settings = Settings();
   }
-  Settings settings = ReadTable<Settings>(expanded, "settings.json").value_or(Settings());
   settings.init_url_forced = !init_url.empty();
   return settings;
 }

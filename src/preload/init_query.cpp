@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "host/crypto.h"
 #include "host/resource_mgr.h"
+#include "host/url.h"
 #include "platform/local_server_list.h"
 #include "platform/main_loader.h"
 #include "platform/main_prober.h"
@@ -24,9 +25,11 @@ constexpr double kGiveUpSeconds = 1200;
 std::string QueryUrl(int retry_count) {
   const LocalConfig& local = GLOBAL_CONFIG.local_config;
   const bool use_config_url = retry_count % 2 == 1 && !local.config_url.empty() && !SETTINGS.init_url_forced;
-  return fmt::format("{}?plat={}&pkg={}&asset={}&device={}", use_config_url ? local.config_url : local.init_url,
-                     GLOBAL_CONFIG.package_info.config.agent_id, GLOBAL_CONFIG.package_info.version,
-                     GLOBAL_CONFIG.assets_info.version, PlatformAdapter::GetPhoneUniqueId());
+  return WithQuery(use_config_url ? local.config_url : local.init_url,
+                   {{"plat", GLOBAL_CONFIG.package_info.config.agent_id},
+                    {"pkg", std::to_string(GLOBAL_CONFIG.package_info.version)},
+                    {"asset", std::to_string(GLOBAL_CONFIG.assets_info.version)},
+                    {"device", PlatformAdapter::GetPhoneUniqueId()}});
 }
 
 // An update descriptor is {"task": name}. It can only choose among the tasks that may follow this one.

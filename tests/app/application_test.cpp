@@ -10,7 +10,9 @@
 #include "game/common/game_vo_manager.h"
 #include "host/device_bridge.h"
 #include "host/host_adapter.h"
+#include "host/url.h"
 #include "host/util_ex.h"
+#include "app/launch_options.h"
 #include "platform/agent_adapter.h"
 #include "platform/global_config.h"
 #include "platform/main_loader.h"
@@ -212,6 +214,64 @@ TEST_F(AppTest, SettingsComeFromTheDataFolderAndNeverFromAnUpdate) {
   EXPECT_EQ(own.update_public_key, "");
   EXPECT_EQ(own.error_report_url, "http://a:1/api/error_report");
   EXPECT_EQ(LoadSettings("https://b/init?x", "").domain_name, "b");
+}
+
+// A player's file with one value that does not fit loses only that value, and the game starts on the rest.
+TEST_F(AppTest, ABadValueInTheSettingsFileTakesItsDefaultAndTheRestHolds) {
+  Launch();
+  const std::string path = UtilEx::getDataPath() + "settings.json";
+  const Settings packaged = LoadSettings("", "");
+  struct Case {
+    std::string file;
+    std::string logged;  // empty: nothing is wrong
+    std::string report_salt;
+  };
+  const Case cases[] = {
+      {R"({"frame_stats": "yes", "report_salt": "mine"})", R"(frame_stats ("yes") is not valid)", "mine"},
+      {R"({"report_salt": "mine", "fetch_hosts": 7, "channel": ["dev"]})", "fetch_hosts (7)", "mine"},
+      {R"({"init_url": "ftp://a/i", "report_salt": "mine"})", "does not begin with http://", "mine"},
+      {R"({"init_url": "http://a b/i"})", "blank", packaged.report_salt},
+      {R"({"frame_stats": tru)", "is not a JSON object", packaged.report_salt},
+      {R"([1, 2])", "is not a JSON object", packaged.report_salt},
+      {"", "is not a JSON object", packaged.report_salt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    UtilEx::writeText(path, c.file);
+    const LogCapture log;
+    const Settings settings = LoadSettings("", "");
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_EQ(settings.report_salt, c.report_salt);
+    EXPECT_EQ(settings.init_url, packaged.init_url);
+    EXPECT_EQ(settings.channel, packaged.channel);
+    EXPECT_EQ(settings.fetch_hosts, packaged.fetch_hosts);
+    EXPECT_FALSE(settings.frame_stats);
+    EXPECT_EQ(settings.login_password, packaged.login_password) << "the packaged defaults stand";
+  }
+
+  UtilEx::writeText(path, R"({"frame_stats": "yes"})");
+  Launch();
+  ASSERT_TRUE(RunUntilStarted()) << "the login screen comes";
+}
+
+TEST(InitUrl, OnlyAWebAddressIsTakenForTheInitQuery) {
+  for (const char* url : {"http://127.0.0.1:8380/init-query.php", "https://a.example/i?x=1", "HTTP://A/"}) {
+    EXPECT_EQ(WebAddressFault(url), "") << url;
+  }
+  for (const char* url : {"127.0.0.1:8380/init-query.php", "file:///etc/passwd", "ftp://a/i", "", " ", "http://",
+                          "http://a b/", "https://a/\n", "http//a/", "javascript:alert(1)"}) {
+    EXPECT_NE(WebAddressFault(url), "") << url;
+  }
+  const auto start = [](const char* url) {
+    std::vector<std::string> words = {"tavo", "--init-url", url};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "tavo");
+    std::exit(0);
+  };
+  EXPECT_EXIT(start("file:///tmp/x"), testing::ExitedWithCode(105), "cannot be the init query's address");
+  EXPECT_EXIT(start("127.0.0.1:8380/i"), testing::ExitedWithCode(105), "does not begin with http:// or https://");
+  EXPECT_EXIT(start("http://127.0.0.1:8380/i"), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -16,6 +16,20 @@ TEST(ValueTest, JsonKeepsOrderAnd64BitNumbers) {
   EXPECT_EQ(value.ToJson(), text);
 }
 
+// A key met twice keeps its first place and takes the later value, as a lookup gives it; the items come first under
+// their numbers, and a member of the same number takes its place.
+TEST(ValueTest, JsonWritesEachKeyOnceInItsFirstPlace) {
+  Value value = Value::Array({"a", "b"});
+  value.Set("z", 1);
+  const Value parsed = Value::ParseJson(R"({"b":1,"a":2,"b":3})").value();
+  EXPECT_EQ(parsed.ToJson(), R"({"b":3,"a":2})");
+  std::vector<Value::Member> members = {{"2", "c"}, {"x", 1}, {"x", 2}, {"1", "d"}};
+  Value mixed = Value::Object(std::move(members));
+  mixed.Push("first");
+  EXPECT_EQ(mixed.ToJson(), R"({"1":"d","2":"c","x":2})");
+  EXPECT_EQ(value.ToJson(), R"({"1":"a","2":"b","z":1})");
+}
+
 // Tables are read by a quick reader that hands anything unusual to the general parser: both must give one result.
 TEST(ValueTest, JsonNumbersTextsAndCommentsAreReadOneWay) {
   const std::pair<std::string, Value> read[] = {

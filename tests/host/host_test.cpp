@@ -1,10 +1,18 @@
 #include "host/host.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "base/text.h"
 #include "base/value.h"
 #include "host/device_bridge.h"
 #include "host/host_adapter.h"
+#include "host/saved_object.h"
 #include "host/user_default.h"
 #include "tests/support/log_check.h"
 #include "tests/support/test_host.h"
@@ -48,6 +56,127 @@ TEST(Host, UnreadableCacheIsSetAside) {
   }
   EXPECT_EQ(dir.Read("data_cache.json.bad"), "{\"first\":");
   EXPECT_EQ(dir.Read("data_cache.json.bad2"), "[2]");
+}
+
+// However many keys change in a frame, each store is written once at its end, and what the last frame changed is
+// written when the host ends.
+TEST(Host, StoresAreWrittenOnceAFrameAndAtTheEnd) {
+  const TempDir dir;
+  const auto identity = [&](const char* name) {
+    struct stat file {};
+    return stat((dir.path() + name).c_str(), &file) == 0 ? file.st_ino : 0;
+  };
+  {
+    Host host({.data_dir = dir.path()});
+    for (const int volume : {10, 20, 30, 40}) host.userDefault().setIntegerForKey("volume", volume);
+    EXPECT_FALSE(dir.Read("user_default.json")) << "not before the frame ends";
+    host.frame(0);
+    EXPECT_EQ(Value::ParseJson(dir.Read("user_default.json").value_or("")).value_or(Value())["volume"], "40");
+    const auto written = identity("user_default.json");
+    host.userDefault().setIntegerForKey("volume", 40);
+    host.frame(0);
+    EXPECT_EQ(identity("user_default.json"), written) << "an unchanged store is not written again";
+
+    host.adapter().setDataCache("last", "kept");
+    host.userDefault().setIntegerForKey("volume", 50);
+  }
+  EXPECT_EQ(Value::ParseJson(dir.Read("data_cache.json").value_or("")).value_or(Value())["last"], "kept");
+  EXPECT_EQ(Host({.data_dir = dir.path()}).userDefault().getIntegerForKey("volume"), 50);
+}
+
+// A folder that cannot take a file is said once at the start, with the system's reason, and every save that then
+// fails says why; the game goes on.
+TEST(Host, ADataFolderThatCannotBeWrittenIsNamedAtTheStart) {
+  const TempDir dir;
+  const std::string file = dir.Write("a_file", "x");
+  for (const auto& [folder, why] : std::vector<std::pair<std::string, std::string>>{
+           {file, "Not a directory"},
+           {file + "/below", "Not a directory"},
+           {dir.path() + std::string(300, 'n'), "File name too long"}}) {
+    SCOPED_TRACE(folder);
+    const LogCapture log;
+    const ExpectedError failed_save("cannot write");
+    {
+      Host host({.data_dir = folder});
+      EXPECT_EQ(std::ranges::count_if(log.lines(), [](auto& line) { return Contains(line, "cannot be written"); }), 1);
+      EXPECT_TRUE(log.Contains(fmt::format("cannot be written ({})", why)));
+      host.adapter().setDataCache("key", "value");
+      host.frame(0);
+      EXPECT_EQ(host.adapter().getDataCache("key"), "value");
+    }
+    EXPECT_TRUE(log.Contains(fmt::format("data_cache.json: {}", why)));
+    EXPECT_EQ(dir.Read("a_file"), "x");
+  }
+
+  const LogCapture log;
+  Host host({.data_dir = dir.path()});
+  EXPECT_FALSE(log.Contains("cannot be written"));
+}
+
+TEST(Host, AnEmptyHomeCountsAsNone) {
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "", 1);
+  EXPECT_EQ(Host::DefaultDataDir(), "./.local/share/tavo");
+  unsetenv("HOME");
+  EXPECT_EQ(Host::DefaultDataDir(), "./.local/share/tavo");
+  setenv("HOME", "/home/a", 1);
+  EXPECT_EQ(Host::DefaultDataDir(), "/home/a/.local/share/tavo");
+  setenv("XDG_DATA_HOME", "", 1);
+  EXPECT_EQ(Host::DefaultDataDir(), "/home/a/.local/share/tavo");
+}
+
+// What a killed save left under a temporary name goes at the next start; what may be another copy's save in
+// progress, and the files of the game, stay.
+TEST(Host, HalfWrittenFilesOfAKilledSaveAreRemovedAtTheStart) {
+  const TempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* name : {"data_cache.json.tmp-a1B2c3", "main/res/a.png.tmp-xxxxxx", "ff.tmp.tmp-Qw3rTy"}) {
+    std::filesystem::last_write_time(dir.Write(name, "{\"half"), old);
+  }
+  for (const char* name : {"ff.tmp", "young.json.tmp-zzzzzz", "notes.tmp-1", "main/res/b.png"}) {
+    std::filesystem::last_write_time(dir.Write(name, "kept"), old);
+  }
+  std::filesystem::last_write_time(dir.path() + "young.json.tmp-zzzzzz", std::filesystem::file_time_type::clock::now());
+  const LogCapture log;
+  Host host({.data_dir = dir.path()});
+  for (const char* name : {"data_cache.json.tmp-a1B2c3", "main/res/a.png.tmp-xxxxxx", "ff.tmp.tmp-Qw3rTy"}) {
+    EXPECT_FALSE(dir.Read(name)) << name;
+    EXPECT_TRUE(log.Contains(fmt::format("removed {}{}, left half-written", dir.path(), name)));
+  }
+  for (const char* name : {"ff.tmp", "young.json.tmp-zzzzzz", "notes.tmp-1", "main/res/b.png"}) {
+    EXPECT_EQ(dir.Read(name), "kept") << name;
+  }
+}
+
+TEST(Host, AFileThatCannotBeSetAsideSaysSo) {
+  const TempDir dir;
+  // Its name with ".bad" is longer than a name can be.
+  const std::string path = dir.path() + std::string(252, 'd');
+  std::ofstream(path) << "{\"cut";
+  const LogCapture log;
+  EXPECT_EQ(ReadSavedObject(path), Value::Object());
+  EXPECT_TRUE(log.Contains("cannot be set aside"));
+  EXPECT_TRUE(log.Contains("File name too long"));
+  EXPECT_FALSE(log.Contains("was set aside"));
+  EXPECT_EQ(dir.Read(std::string(252, 'd')), "{\"cut");
+}
+
+// A kept device id goes into the init query's address, so what is not an id is made anew.
+TEST(Host, AKeptDeviceIdThatIsNoIdIsMadeAnew) {
+  for (const std::string& kept : {std::string(5000, 'a'), std::string("a&b=c d/../"), std::string("short")}) {
+    SCOPED_TRACE(kept.substr(0, 20));
+    const TempDir dir;
+    dir.Write("user_default.json", Value::Object({{"device_id", kept}}).ToJson());
+    const LogCapture log;
+    Host host({.data_dir = dir.path()});
+    const std::string id = host.adapter().jsonCall("call_get_phone_unique_id");
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_TRUE(log.Contains("the kept device id is not one"));
+    EXPECT_EQ(host.adapter().jsonCall("call_get_phone_unique_id"), id);
+  }
+  const TempDir dir;
+  dir.Write("user_default.json", R"({"device_id": "Phone-ID_0123456789"})");
+  EXPECT_EQ(Host({.data_dir = dir.path()}).adapter().jsonCall("call_get_phone_unique_id"), "Phone-ID_0123456789");
 }
 
 TEST(Host, RestartWaitsForTheEndOfTheFrameAndForgetsTheHandlers) {

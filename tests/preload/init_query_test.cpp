@@ -61,12 +61,13 @@ TEST_F(InitQueryTest, AsksWithThePackagesFactsAndStoresTheReply) {
     "server_info": {"server_time": 5000, "server_list": [{"id": "7", "port": "9000"}, {"id": 8, "merge_id": 7}]},
     "version_info": {"package_info": {"version": 3}, "assets_info": {}, "update_data": ""}})"));
   Launch();
-  device().setAnswer("call_get_phone_unique_id", "device-1");
+  // What a device calls itself goes into the address escaped.
+  device().setAnswer("call_get_phone_unique_id", "device 1&asset=9");
   EXPECT_TRUE(RunUntilStarted());
 
   using Query = std::map<std::string, std::string>;
   EXPECT_EQ(sandbox().web().Requests(kInitPath).at(0).query,
-            (Query{{"plat", "dev"}, {"pkg", "1"}, {"asset", "58"}, {"device", "device-1"}}));
+            (Query{{"plat", "dev"}, {"pkg", "1"}, {"asset", "58"}, {"device", "device 1&asset=9"}}));
   EXPECT_EQ(GLOBAL_CONFIG.param_list.is_enforce_cfg, 2);
   EXPECT_FALSE(GLOBAL_CONFIG.param_list.switch_list.open_CharacterCreation);
   EXPECT_FALSE(GLOBAL_CONFIG.param_list.switch_list.open_chongzhi);

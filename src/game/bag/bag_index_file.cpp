@@ -5,6 +5,8 @@
 // field closed by ";", as in "00000000000000a5;1;0;3;5;".
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -66,6 +68,11 @@ BagData::BagIndexList BagData::ReadBagIndexText(std::string_view text) {
   const int cell_limit = GetBagCellCount();
   size_t at = 0;
   while (at < fields.size() && fields[at].size() == kSeriesLength) {
+    // One record a stack: more than the bag can hold is not a file that the bag wrote.
+    if (std::cmp_greater_equal(list.size(), cell_limit)) {
+      Log("[BagData] the grid order file has more records than the bag's {} cells; it is not read", cell_limit);
+      return {};
+    }
     auto& cells = list[ItemSeries::FromString(fields[at])];
     for (int pair = 0; pair < kPairsInRecord && at + 2 < fields.size(); ++pair) {
       if (fields[at + 1].size() == kSeriesLength) break;
@@ -89,8 +96,19 @@ BagData::BagIndexList BagData::ReadBagIndexText(std::string_view text) {
 
 void BagData::ReadBagIndexList() {
   if (!bag_index_list_.empty()) return;
-  if (const std::optional<std::string> text = UtilEx::readText(GetBagIndexFilePath())) {
+  const std::string path = GetBagIndexFilePath();
+  // A record is a series and two pairs of a tab and a cell, which the reader takes at most this long.
+  constexpr int64_t kLongestRecord = kSeriesLength + 1 + kPairsInRecord * (8 + 1 + 10 + 1);
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(path, error);
+      !error && std::cmp_greater(size, kLongestRecord * GetBagCellCount())) {
+    return Log("[BagData] the grid order file {} is {} bytes, longer than the bag's cells can need; it is not read",
+               path, size);
+  }
+  if (const std::optional<std::string> text = UtilEx::readText(path)) {
     bag_index_list_ = ReadBagIndexText(*text);
+  } else if (std::filesystem::exists(path, error)) {
+    Log("[BagData] the grid order file {} cannot be read; the bag takes its cells in order", path);
   }
 }
 

@@ -48,7 +48,7 @@ TrailerView::~TrailerView() = default;
 
 std::optional<double> TrailerView::SecondsToOpen() {
   const int open_day = static_cast<int>(GameCondMgr::Instance().GetRecord("CondId75")["OpenServerDay"].AsInt());
-  const int days = open_day - OtherData::GetOpenServerDays();
+  const int64_t days = int64_t{open_day} - OtherData::GetOpenServerDays();
   if (days <= 0) return std::nullopt;
   const int64_t now = Clock::Wall();
   return static_cast<double>(TimeUtil::NowDayTimeEnd(now) - now + 86400LL * (days - 1));

@@ -1,4 +1,5 @@
 #include "game/cross_server/cross_server_ctrl.h"
+#include "platform/global_config.h"
 
 #include "base/format.h"
 #include "base/log.h"
@@ -129,9 +130,8 @@ void CrossServerCtrl::OnCrossServerAddress(const SCCrossServerAddress& message) 
         message.server_id);
     return OnReturnOriginalServer();
   }
-  if (message.server_ip.empty() || message.server_port <= 0) {
-    Log("[CrossServerCtrl] a cross server's address without ip or port ({}:{}); the role stays", message.server_ip,
-        message.server_port);
+  if (const std::string fault = ServerRecord::AddressFault(message.server_ip, message.server_port); !fault.empty()) {
+    Log("[CrossServerCtrl] the cross server {} cannot be reached: {}; the role stays", message.server_id, fault);
     return;
   }
   const std::string info =

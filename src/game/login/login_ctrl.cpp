@@ -268,7 +268,10 @@ void LoginCtrl::ConnectServer(const ServerRecord& server) {
   user.open_time = user.plat_account_type == PLAT_ACCOUNT_TYPE_TEST ? 0 : server.open_time;
 
   GameNet& net = GameNet::Instance();
-  if (server.ip.empty() || server.port == 0 || net.IsGameServerConnected() || net.IsGameServerInAsyncConnect()) return;
+  if (net.IsGameServerConnected() || net.IsGameServerInAsyncConnect()) return;
+  if (const std::string fault = ServerRecord::AddressFault(server.ip, server.port); !fault.empty()) {
+    return CannotConnect(server, fault);
+  }
   MainProber& prober = MainProber::Instance();
   prober.Step(MainProber::STEP_SERVER_LOGIN_BEG, user.plat_name, user.plat_server_id, server.ip, server.port);
   prober.server_id = user.plat_server_id;
@@ -277,7 +280,20 @@ void LoginCtrl::ConnectServer(const ServerRecord& server) {
   ShowWaitingEffect();
   game_server_connect_times_ = 0;
   net.SetGameServerInfo(server.ip, server.port);
-  net.AsyncConnectGameServer(kConnectTimeout);
+  if (!net.AsyncConnectGameServer(kConnectTimeout)) CannotConnect(server, "the connection cannot be started");
+}
+
+// A server that no attempt can reach: a reconnect ends and leaves the login screen, a choice is refused.
+void LoginCtrl::CannotConnect(const ServerRecord& server, std::string_view why) {
+  Log("cannot connect to server {} ({}:{}): {}", server.id, server.ip, server.port, why);
+  RemoveWaitingEffect();
+  if (GetIsReConnectIng() || IS_ON_CROSSSERVER) {
+    IS_ON_CROSSSERVER = false;
+    ReconnectFail();
+    EndReconnect();
+  } else {
+    OpenFailAlert(Language::Login::ConnectGameServerFailTip);
+  }
 }
 
 void LoginCtrl::OnConnectGameServer(bool connected) {

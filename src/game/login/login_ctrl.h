@@ -106,6 +106,7 @@ class LoginCtrl : public BaseController, public Singleton<LoginCtrl> {
   void OpenAgreementAlert();
   void OnVerifyReply(const std::string& plat_name, const std::string& body, const VerifyCallback& callback);
   void ConnectServer(const ServerRecord& server);
+  void CannotConnect(const ServerRecord& server, std::string_view why);
   void OnConnectGameServer(bool connected);
   void OnConnectFailed();
   void SendLoginReq();

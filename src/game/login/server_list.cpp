@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "game/login/login_strings.h"
 
@@ -31,8 +32,12 @@ AccountServers::AccountServers(const ServerInfo& info, bool is_test_account, con
     if (is_test_account || (server.flag != kHiddenFlag && server.id > offset_)) server_list_[server.id] = server;
   }
   recommend_server_ = Recommend(info.last_server > 0 ? info.last_server : 1);
-  last_server_ = ToInt(last_login).value_or(1);
+  const std::optional<int> kept = ToInt(last_login);
+  last_server_ = kept.value_or(1);
   if (last_login.empty() || !Find(last_server_)) last_server_ = recommend_server_;
+  if (!last_login.empty() && (!kept || !Find(*kept))) {
+    Log("the last server kept, {}, is not in the list; {} is offered", last_login, last_server_);
+  }
 }
 
 const ServerRecord* AccountServers::Find(int id) const {

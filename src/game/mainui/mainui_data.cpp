@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/event_system.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "config/mainui_cfg.h"
 #include "engine/director.h"
@@ -40,7 +41,13 @@ double NarrowScreenScale() {
 MainuiData::MainuiData() { UpdateMainuiScale(); }
 
 void MainuiData::UpdateMainuiScale() {
-  ui_scale_ = ToNumber(UserDefault::getInstance().getStringForKey(kScaleKey)).value_or(UI_NORAML_SCALE);
+  // The setter's range holds for what was kept as well: a scale of 0 would hide the HUD and the setting that mends it.
+  const std::string kept = UserDefault::getInstance().getStringForKey(kScaleKey);
+  ui_scale_ = ToNumber(kept).value_or(UI_NORAML_SCALE);
+  if (!(ui_scale_ >= UI_MIN_SCALE && ui_scale_ <= UI_MAX_SCALE)) {
+    Log("the kept HUD scale {} is not {} to {}; {} is used", kept, UI_MIN_SCALE, UI_MAX_SCALE, UI_NORAML_SCALE);
+    ui_scale_ = UI_NORAML_SCALE;
+  }
   if (ui_scale_ > kTabletScale && IsTabletShaped()) {
     ui_scale_ = kTabletScale;
     SaveMainuiScale();

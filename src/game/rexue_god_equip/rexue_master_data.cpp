@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
@@ -111,7 +112,7 @@ std::optional<MasterAttrs> ReXueGodEquipData::GetMasterAttr(int slot, int level)
 std::optional<int> ReXueGodEquipData::GetMasterOpenDay(int slot, int level) {
   const std::optional<DominateLevel> row = GetMasterLevelData(slot, level);
   if (!row) return std::nullopt;
-  return row->orderType ? *row->orderType : ComposeRole::Current().open_days + 1;
+  return row->orderType ? *row->orderType : SatCast<int>(int64_t{ComposeRole::Current().open_days} + 1);
 }
 
 std::optional<std::string> ReXueGodEquipData::GetMasterRichText(int slot, int level) {

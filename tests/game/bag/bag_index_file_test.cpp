@@ -26,6 +26,7 @@ struct BagOrder : testing::Test, BagModel {
   }
   void WriteFile(std::string_view text) { ASSERT_TRUE(UtilEx::writeText(BagData::GetBagIndexFilePath(), text)); }
   static std::string Series(uint64_t series) { return ItemSeries{series}.ToString(); }
+  const std::string one_record_ = Series(1) + ";1;5;";
 };
 
 TEST_F(BagOrder, ALayoutSurvivesTheNextLogin) {
@@ -101,6 +102,27 @@ TEST_F(BagOrder, ADamagedFileCostsAtMostTheOrder) {
   EXPECT_THAT(Cells(all), ElementsAre(1, 0, 0, 0, 0, 0, 0, 3, 2, 4));
   bag.ResetBagItemIndex();
   EXPECT_THAT(Cells(all), ElementsAre(1, 4, 0, 0, 0, 0, 0, 3, 2));
+}
+
+// A file can only be as long as the bag is wide: a longer one is not the bag's and is not read, nor held in memory.
+TEST_F(BagOrder, AFileOfMoreRecordsThanTheBagHasCellsIsRefused) {
+  const int cells = BagData::GetBagCellCount();
+  std::string records;
+  for (int series = 1; series <= cells + 1; ++series) records += Series(series) + ";1;0;";
+  {
+    const LogCapture logs;
+    EXPECT_THAT(BagData::ReadBagIndexText(records), IsEmpty());
+    EXPECT_TRUE(logs.Contains("more records than the bag's"));
+  }
+  const std::string full = records.substr(0, records.size() - Series(1).size() - 5);
+  EXPECT_EQ(BagData::ReadBagIndexText(full).size(), static_cast<size_t>(cells));
+
+  // A file far longer than any record list is not even read.
+  WriteFile(one_record_ + std::string(static_cast<size_t>(cells) * 100, ';'));
+  const LogCapture logs;
+  Fill({Stack(1, kPotion), Stack(2, kPotion)});
+  EXPECT_TRUE(logs.Contains("longer than the bag's cells can need"));
+  EXPECT_THAT(Cells(all), ElementsAre(1, 2));
 }
 
 }  // namespace

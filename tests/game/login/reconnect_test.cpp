@@ -168,6 +168,27 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
   EXPECT_TRUE(login().AgentLoginViewIsOpen());
 }
 
+// A kept cross-server record that no connection can be made to: the start says why and the login screen follows.
+TEST_F(ReconnectTest, ACachedServerThatCannotBeReachedEndsTheReconnectAtTheLoginScreen) {
+  for (const auto& [record, why] : std::vector<std::pair<std::string, std::string>>{
+           {"900##cross_server##127.0.0.1##99999", "port 99999"},
+           {"900##cross_server####8000", "no address"},
+           {"900##cross_server##127.0.0.1##-5", "port -5"},
+           {"900##cross_server##127.0.0.1##99999999999", "port 0"},
+           {"900##cross_server##127.0.0.1", "port 0"}}) {
+    SCOPED_TRACE(record);
+    LogCapture log;
+    LaunchIntoReconnect();
+    SessionKey::CROSS_SERVER_INFO.Set(record);
+    ASSERT_TRUE(RunUntilStarted());
+    ASSERT_TRUE(RunUntil([&] { return login().AgentLoginViewIsOpen(); }, 2));
+    EXPECT_TRUE(log.Contains("cannot connect to server 900")) << why;
+    EXPECT_TRUE(log.Contains(why));
+    EXPECT_FALSE(IS_ON_CROSSSERVER || LoginCtrl::GetIsReConnectIng());
+    EXPECT_EQ(SessionKey::CROSS_SERVER_INFO.Get(), "");
+  }
+}
+
 TEST_F(ReconnectTest, ARoleThatIsGoneDoesNotTakeThePlaceOfANewOne) {
   LaunchIntoReconnect({.account = "tom"});
   sandbox::GetAccount(server(), "tom").roles.clear();

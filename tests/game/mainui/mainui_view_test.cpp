@@ -27,6 +27,7 @@
 #include "platform/platform.h"
 #include "protocolcommon/scene_enums.h"
 #include "sandbox/inventory.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 
@@ -40,6 +41,7 @@ class Hud : public PlayingTest {
 
 // Each corner group keeps to its corner, whatever the window's shape.
 class HudWindow : public LoginTest, public testing::WithParamInterface<Size> {};
+using HudScale = LoginTest;
 
 TEST_P(HudWindow, LaysOutOverTheWorld) {
   const Size frame = GetParam();
@@ -167,6 +169,23 @@ TEST_F(Hud, AScaleForThisRunIsKeptWhenTheSettingWindowCloses) {
   Wait(1.5);
   Tap("btn_close_window");
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("MAINUI_SCALE_VAL"), "0.8");
+}
+
+// The setter's range holds for the kept scale too: one of 0 or below had hidden the HUD and the setting behind it.
+TEST_F(HudScale, AKeptScaleOutsideTheSettersRangeIsNotUsed) {
+  ASSERT_TRUE(Play());
+  for (const char* kept : {"0", "-2", "7", "0.69"}) {
+    SCOPED_TRACE(kept);
+    UserDefault::getInstance().setStringForKey("MAINUI_SCALE_VAL", kept);
+    const LogCapture log;
+    ASSERT_TRUE(Reopen());
+    EXPECT_TRUE(log.Contains(fmt::format("the kept HUD scale {} is not", kept)));
+    EXPECT_EQ(MainuiData::GetMainuiScale(), 1);
+    EXPECT_FLOAT_EQ(MainuiCtrl::GetView().GetPartLayout(LAYOUT_PART::LEFT_TOP).getScale(), 1);
+  }
+  UserDefault::getInstance().setStringForKey("MAINUI_SCALE_VAL", "0.8");
+  ASSERT_TRUE(Reopen());
+  EXPECT_EQ(MainuiData::GetMainuiScale(), 0.8);
 }
 
 TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {

@@ -98,7 +98,7 @@ std::vector<JinyanBossView::Layer> JinyanBossView::LayerWindow(int old_layer, in
   std::vector<Layer> taken;
   for (int number = 1; number <= count && static_cast<int>(taken.size()) < kWindow; ++number) {
     const auto& cfg = layers[number - 1];
-    if (number >= start || std::abs(cfg.circle - role_circle) <= 2) taken.push_back({&cfg, number});
+    if (number >= start || std::abs(int64_t{cfg.circle} - role_circle) <= 2) taken.push_back({&cfg, number});
   }
   // Layers near the role's circle may fill the window before the next one: it stays, in place of the first.
   const int next = old_layer + 1;
