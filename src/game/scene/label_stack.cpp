@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -319,19 +320,19 @@ void LabelStack::Measure(Entry& entry) {
 }
 
 void LabelStack::Restack() {
-  std::erase_if(order_, [&](int slot) { return !entries_[slot].model; });
-  // From one frame to the next a few figures step past one another: the order of the last stacking is nearly right.
+  // Only the labels that moved, changed or came have a new place in the order, and they are few: the others keep
+  // theirs, and those are sorted among themselves and merged in.
   const auto nearer = [&](int a, int b) { return entries_[a].key < entries_[b].key; };
-  for (size_t i = 1; i < order_.size(); ++i) {
-    const int slot = order_[i];
-    size_t at = i;
-    for (; at > 0 && nearer(slot, order_[at - 1]); --at) order_[at] = order_[at - 1];
-    order_[at] = slot;
-    if (i - at > 64) {
-      std::ranges::sort(order_, nearer);
-      break;
-    }
-  }
+  reordered_.clear();
+  std::erase_if(order_, [&](int slot) {
+    const Entry& entry = entries_[slot];
+    if (entry.model && entry.dirty) reordered_.push_back(slot);
+    return !entry.model || entry.dirty;
+  });
+  std::ranges::sort(reordered_, nearer);
+  merged_.clear();
+  std::ranges::merge(order_, reordered_, std::back_inserter(merged_), nearer);
+  std::swap(order_, merged_);
   figures_.Clear();
   drops_.Clear();
   hidden_.clear();

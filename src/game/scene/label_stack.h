@@ -141,6 +141,7 @@ class LabelStack {
   std::vector<Entry> entries_;
   std::vector<int> free_;
   std::vector<int> order_;  // The live slots, in the order of placing as of the last stacking.
+  std::vector<int> reordered_, merged_;  // Put in order again, and the new order, while stacking.
   Grid figures_, drops_;
   Changes changes_;
   std::vector<Rect> gone_;  // Where the labels that moved, changed or went were stacked on.
