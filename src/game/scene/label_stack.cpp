@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -23,8 +24,10 @@ constexpr int kMostLifts = 6;
 // The side of the cells of the screen by which the HUD's controls are looked up.
 constexpr float kHudCell = 64;
 
+bool IsFinite(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 bool IsFinite(const Rect& box) {
-  return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height);
+  return IsFinite(box.Origin()) && std::isfinite(box.width) && std::isfinite(box.height);
 }
 
 // A line that an icon of the HUD carries below or beside itself, such as a count under its caption, reads as part of
@@ -235,6 +238,7 @@ void LabelStack::Update(const std::vector<SceneObj*>& objs) {
 
   bool moved = rescaled;
   const size_t known = order_.size();
+  walking_.clear();
   for (SceneObj* obj : objs) {
     if (obj->IsRemoved()) continue;
     const int slot = EntryOf(*obj);
@@ -243,15 +247,22 @@ void LabelStack::Update(const std::vector<SceneObj*>& objs) {
     DrawObj& model = *entry.model;
     const bool changed = model.HaveLabelsChanged() || rescaled;
     if (changed) Measure(entry);
-    if (changed || model.GetPos() != entry.pos) {
+    // A figure that moved since the last frame is on its way, and its labels are stacked where it will stand when
+    // its step ends, in the middle of the tile it is in; one at rest (or just come), where it stands.
+    const Vec2 pos = model.GetPos();
+    const Vec2 was = std::exchange(entry.pos, pos);
+    const bool on_its_way = IsFinite(was) && IsFinite(pos) && was != pos;
+    const Vec2 anchor = on_its_way ? RenderUnit::LogicToWorld(obj->GetLogicPos()) : pos;
+    if (changed || anchor != entry.anchor) {
       if (std::exchange(entry.stacked, false)) gone_.push_back(entry.placed);
       entry.dirty = true;
-      entry.pos = model.GetPos();
+      entry.anchor = anchor;
       // A position from a damaged message may be no number at all; its labels are not placed (see Place).
-      entry.key.y = std::isfinite(entry.pos.y) ? entry.pos.y : 0;
-      entry.key.x = std::isfinite(entry.pos.x) ? entry.pos.x : 0;
+      entry.key.y = std::isfinite(anchor.y) ? anchor.y : 0;
+      entry.key.x = std::isfinite(anchor.x) ? anchor.x : 0;
       moved = true;
     }
+    if (was != pos) walking_.push_back(slot);
   }
   moved = moved || order_.size() != known;
   for (int slot = 0; slot < std::ssize(entries_); ++slot) {
@@ -269,6 +280,9 @@ void LabelStack::Update(const std::vector<SceneObj*>& objs) {
   if (hud_changed || resized) hud_cells_.Fill(hud_, screen);
   if (moved) Restack();
   if (hud_moved_) CheckHudAll();
+  // The labels of a figure on its way are drawn off where they were stacked, and may run under a control there or
+  // come out from under one.
+  for (const int slot : walking_) CheckHud(slot);
 }
 
 int LabelStack::EntryOf(SceneObj& obj) {
@@ -288,7 +302,7 @@ int LabelStack::EntryOf(SceneObj& obj) {
   entry.model = &model;
   entry.key.drop = obj.GetType() == SceneObjType::FallItem;
   entry.key.slot = slot;
-  entry.pos = {NAN, NAN};  // Measured at once.
+  entry.pos = entry.anchor = {NAN, NAN};  // Measured and placed at once.
   model.SetLabelEntry(slot);
   model.SetLabelsChanged();
   order_.push_back(slot);
@@ -306,19 +320,19 @@ void LabelStack::Measure(Entry& entry) {
 }
 
 void LabelStack::Restack() {
-  std::erase_if(order_, [&](int slot) { return !entries_[slot].model; });
-  // From one frame to the next a few figures step past one another: the order of the last stacking is nearly right.
+  // Only the labels that moved, changed or came have a new place in the order, and they are few: the others keep
+  // theirs, and those are sorted among themselves and merged in.
   const auto nearer = [&](int a, int b) { return entries_[a].key < entries_[b].key; };
-  for (size_t i = 1; i < order_.size(); ++i) {
-    const int slot = order_[i];
-    size_t at = i;
-    for (; at > 0 && nearer(slot, order_[at - 1]); --at) order_[at] = order_[at - 1];
-    order_[at] = slot;
-    if (i - at > 64) {
-      std::ranges::sort(order_, nearer);
-      break;
-    }
-  }
+  reordered_.clear();
+  std::erase_if(order_, [&](int slot) {
+    const Entry& entry = entries_[slot];
+    if (entry.model && entry.dirty) reordered_.push_back(slot);
+    return !entry.model || entry.dirty;
+  });
+  std::ranges::sort(reordered_, nearer);
+  merged_.clear();
+  std::ranges::merge(order_, reordered_, std::back_inserter(merged_), nearer);
+  std::swap(order_, merged_);
   figures_.Clear();
   drops_.Clear();
   hidden_.clear();
@@ -355,7 +369,7 @@ void LabelStack::Skip(int slot) {
 void LabelStack::Place(int slot) {
   Entry& entry = entries_[slot];
   Grid& grid = entry.key.drop ? drops_ : figures_;
-  const Rect box{entry.pos.x + entry.local.x, entry.pos.y + entry.local.y, entry.local.width, entry.local.height};
+  const Rect box{entry.anchor.x + entry.local.x, entry.anchor.y + entry.local.y, entry.local.width, entry.local.height};
   const Rect was = std::exchange(entry.placed, {});
   const bool was_stacked = std::exchange(entry.stacked, false);
   entry.reach = {};
@@ -446,8 +460,10 @@ void LabelStack::CheckHud(int slot) {
   Entry& entry = entries_[slot];
   bool shown = true;
   if (!entry.placed.IsEmpty()) {
-    const Rect box = OnScreen(entry.placed);
-    shown = !hud_cells_.Cuts(box);
+    // Where they are drawn: a figure on its way has carried its labels off their anchor.
+    const Vec2 off = entry.pos - entry.anchor;
+    const Rect& placed = entry.placed;
+    shown = !hud_cells_.Cuts(OnScreen({placed.x + off.x, placed.y + off.y, placed.width, placed.height}));
   }
   entry.model->SetLabelsShown(shown);
   if (!shown && !entry.hidden) hidden_.push_back(slot);

@@ -6,8 +6,11 @@
 // hidden while it does, so that no piece of a name shows beside a button or the map corner's frame.
 //
 // Each label's box is measured again only when its labels change, and the labels are stacked again only in a frame
-// in which a figure moved, a label changed, or one came or went: a crowd that stands costs a look at each figure.
-// Even then only the labels that moved or changed are placed again, and those whose way up meets one that did.
+// in which a figure entered a new tile, a label changed, or one came or went: a crowd that stands costs a look at each
+// figure. A figure on its way is stacked where it will stand on the tile it has entered, and between tiles its labels
+// go with it at the lift found there; so a step costs a stacking when it enters the next tile, not in every frame,
+// and when it ends the labels lie where they were stacked. Even then only the labels that moved or changed are placed
+// again, and those whose way up meets one that did.
 // Each label meets only its neighbours: the labels placed so far stand in columns of the map about a label wide,
 // sorted by height, and a label rises by walking its columns upward once, past the labels at the heights it passes.
 #pragma once
@@ -51,10 +54,11 @@ class LabelStack {
   struct Entry {
     DrawObj* model = nullptr;  // Null while the slot is free.
     uint32_t seen = 0;
-    Vec2 pos;
-    Rect local;  // The labels' box around the model's position, in map pixels; empty without labels.
+    Vec2 pos;     // The model's position in the last frame.
+    Vec2 anchor;  // Where the labels were stacked: where the figure stands, or will stand at the end of its step.
+    Rect local;   // The labels' box around the model's position, in map pixels; empty without labels.
     Key key;
-    Rect placed;  // Where the labels were put, in map pixels; empty while they are not.
+    Rect placed;  // Where the labels were put, around the anchor, in map pixels; empty while they are not.
     // What the placing looked at: the labels in front that lie there decide where these labels go.
     Rect reach;
     bool hidden = false;
@@ -137,11 +141,13 @@ class LabelStack {
   std::vector<Entry> entries_;
   std::vector<int> free_;
   std::vector<int> order_;  // The live slots, in the order of placing as of the last stacking.
+  std::vector<int> reordered_, merged_;  // Put in order again, and the new order, while stacking.
   Grid figures_, drops_;
   Changes changes_;
   std::vector<Rect> gone_;  // Where the labels that moved, changed or went were stacked on.
   std::vector<int> hidden_;
   std::vector<int> throng_;  // The labels that gave up rising in a throng, and are in no column.
+  std::vector<int> walking_;  // The labels whose figure moved in this frame.
   std::vector<Rect> hud_;
   HudCells hud_cells_;
   uint32_t frame_ = 0;

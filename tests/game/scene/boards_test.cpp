@@ -288,6 +288,47 @@ TEST_F(BoardsTest, TwoFiguresOnOneTileShowBothNamesOneOverTheOther) {
   }
 }
 
+// A figure on its way keeps the lift of its labels until it enters the next tile, where they are stacked again for
+// where it will stand; so a step restacks once, not in every frame, and when it ends the names lie apart.
+TEST_F(BoardsTest, AFigureOnItsWayKeepsItsLiftUntilItEntersTheNextTile) {
+  Wait(0.5);
+  Role& front = AddRoleNearMe({3, -2});
+  Role& walker = AddRoleNearMe({3, -2});
+  Wait(0.1);
+  const LabelStack& labels = Scene::Instance().Labels();
+  const float lift = walker.GetModel().GetLabelLift();
+  ASSERT_GT(lift, 0) << "the second on a tile stands over the first";
+  ASSERT_EQ(front.GetModel().GetLabelLift(), 0);
+
+  // A step towards the viewer, in front of the other.
+  const Tile from = walker.GetLogicPos();
+  const Vec2 start = walker.GetModel().GetPos();
+  walker.DoMove(from + Tile{0, -1});
+  int on_its_way = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Wait(1.0 / 60);  // One frame.
+    if (walker.GetLogicPos() != from) break;
+    if (walker.GetModel().GetPos() == start) continue;
+    ++on_its_way;
+    EXPECT_EQ(labels.GetRestacked(), 0) << "within its tile, frame " << frame;
+    EXPECT_EQ(walker.GetModel().GetLabelLift(), lift) << frame;
+  }
+  ASSERT_GT(on_its_way, 2);
+  ASSERT_EQ(walker.GetLogicPos(), (from + Tile{0, -1}));
+  EXPECT_GE(labels.GetRestacked(), 2) << "its own labels and those it now stands in front of";
+  EXPECT_EQ(walker.GetModel().GetLabelLift(), 0) << "in front, it keeps its place";
+  EXPECT_GT(front.GetModel().GetLabelLift(), 0);
+
+  Wait(0.5);  // The step ends.
+  ASSERT_EQ(walker.GetModel().GetPos(), RenderUnit::LogicToWorld(walker.GetLogicPos()));
+  EXPECT_EQ(walker.GetModel().GetLabelLift(), 0);
+  EXPECT_FALSE(ShownLabels(walker).empty());
+  EXPECT_FALSE(ShownLabels(front).empty());
+  EXPECT_FALSE(LieOnEachOther(front, walker));
+  Wait(1.0 / 60);  // One frame.
+  EXPECT_EQ(labels.GetRestacked(), 0) << "at rest where it was stacked";
+}
+
 // A common monster is named only once it is tapped, long after its body's animation set its height: its name stands
 // over its HP bar all the same, not on it.
 TEST_F(BoardsTest, AMonsterNamedWhenTappedShowsItsNameAboveItsBar) {
@@ -375,6 +416,34 @@ TEST_F(BoardsTest, ANameThatTheMapCornerWouldCutIsHiddenWholeUntilItStandsClear)
   BringLabelsTo(*this, passer, Me().GetModel().GetLabelBox().Center() + Vec2(0, 60));
   EXPECT_TRUE(passer.GetModel().AreLabelsShown());
   EXPECT_FALSE(ShownLabels(passer).empty());
+}
+
+// A name is hidden or shown where it is drawn, in every frame of a step, though its lift waits for the next tile: a
+// figure walking out from under the tracker and back shows its name from the frame it stands clear of the tracker's
+// edge, and hides it from the frame the tracker would cut it again.
+TEST_F(BoardsTest, ANameOnItsWayIsHiddenWholeInEachFrameThatTheTrackerWouldCutIt) {
+  Wait(0.5);
+  Role& passer = AddRoleNearMe({3, 3});
+  Wait(0.1);
+  const Rect tracker = Find("ph_task_view")->getWorldBoundingBox();
+  BringLabelsTo(*this, passer, {tracker.Right(), tracker.Top() - 60});
+  ASSERT_FALSE(passer.GetModel().AreLabelsShown()) << "half under the tracker";
+  std::map<bool, int> frames;  // By whether the tracker cuts the name.
+  for (const int way : {1, 1, 1, -1, -1, -1}) {
+    const Tile to = passer.GetLogicPos() + Tile{way, 0};
+    passer.DoMove(to);
+    for (int frame = 0; frame < 60 && passer.GetModel().GetPos() != RenderUnit::LogicToWorld(to); ++frame) {
+      Wait(1.0 / 60);  // One frame.
+      ASSERT_EQ(passer.GetModel().GetLabelShift(), Vec2()) << "alone, it is not lifted";
+      const Rect common = tracker.Intersection(passer.GetModel().GetLabelBox());
+      const bool cut = common.width > kLabelSlack && common.height > kLabelSlack;
+      ++frames[cut];
+      EXPECT_EQ(passer.GetModel().AreLabelsShown(), !cut) << "x " << passer.GetModel().GetPos().x;
+      EXPECT_EQ(ShownLabels(passer).empty(), cut);
+    }
+  }
+  EXPECT_GT(frames[true], 0);
+  EXPECT_GT(frames[false], 0);
 }
 
 }  // namespace
