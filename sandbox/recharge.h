@@ -41,7 +41,8 @@ void OnRecharge(GameServer& server, OfferHook give);
 // Hears every charge, paid or by a GM line, after the charge sums went out.
 void OnCharged(GameServer& server, std::function<void(Role&)> tell);
 
-// Hears gold consumed by the GM line, after the day's sums went out; with the gold spent.
+// Hears gold consumed, by any feature that spends it or by the GM line, after the day's sums went out; with the gold
+// spent.
 void OnConsumed(GameServer& server, std::function<void(Role&, int64_t gold)> tell);
 
 // Gold for one money unit, by the packaged price list.

@@ -29,6 +29,7 @@ void Role::SetWide(OBJ_ATTR low, int64_t value) {
 bool Role::Spend(OBJ_ATTR index, int64_t amount) {
   if (amount < 0 || Get(index) < amount) return false;
   Add(index, -amount);
+  if (spent) spent(index, amount);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // A role on the sandbox. It lives as long as the server, whether or not a client is playing it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "protocolcommon/attr_set.h"
@@ -38,8 +39,10 @@ class Role : public StateSlots {
   void Set(OBJ_ATTR index, int64_t value);
   void SetWide(OBJ_ATTR low, int64_t value);
   void Add(OBJ_ATTR index, int64_t amount) { Set(index, Get(index) + amount); }
-  // Takes the amount if the role has that much.
+  // Takes the amount if the role has that much, and then tells `spent`.
   bool Spend(OBJ_ATTR index, int64_t amount);
+  // Hears every amount that Spend takes, whichever feature spends it: the day's consumption counts the gold.
+  std::function<void(OBJ_ATTR index, int64_t amount)> spent;
 
   const uint32_t id;
   const ObjId obj_id;

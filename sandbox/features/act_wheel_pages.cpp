@@ -23,6 +23,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 #include "sandbox/role.h"
 #include "sandbox/scripted.h"
 
@@ -116,7 +117,7 @@ struct WheelPages {
   uint32_t score_won = 0;
   int64_t score_spent = 0;
   int64_t score_extra = 0;  // score given by GM lines
-  int64_t spent_today = 0;  // what the consumption wheel counts, set by a GM line
+  int64_t spent_today = 0;  // the gold that the consumption wheel and the lucky draw count, raised by a GM line too
   int spend_draws = 0;
   int lucky_draws = 0;
   int64_t points = 0;      // the super-value wheel's, given by GM lines
@@ -416,6 +417,11 @@ void DrawScoreWheel(GameServer& server, Role& role) {
 }  // namespace
 
 void InstallActWheelPages(GameServer& server) {
+  OnConsumed(server, [&server](Role& role, int64_t gold) {
+    role.State<WheelPages>().spent_today += gold;
+    SendActivityRecord(server, role, kSpendWheel);
+    SendActivityRecord(server, role, kLuckyDraw);
+  });
   OnActivityRecord(server, kSpendWheel, [&server](Role& role) {
     const SpendTurns turns = SpendTurnsOf(server, role);
     return Value::Object(

@@ -86,8 +86,7 @@ void RaiseElement(GameServer& server, Role& role, const CSElementUpgrade& reques
   int& level = role.State<Elements>().levels[{request.series, request.elem_index}];
   const auto* gold = FindIn(blesses.uplevelconsume, 0);
   const int64_t* price = gold ? FindAt(*gold, level) : nullptr;
-  if (!price || role.Get(OBJ_ATTR::ACTOR_GOLD) < *price) return;
-  role.Add(OBJ_ATTR::ACTOR_GOLD, -*price);
+  if (!price || !role.Spend(OBJ_ATTR::ACTOR_GOLD, *price)) return;
   ++level;
   role.Send(SCGodSaveResult{.level = level});
 }

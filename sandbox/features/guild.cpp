@@ -866,7 +866,7 @@ void InstallGuild(GameServer& server) {
     rules->TellMembers(guild);
   });
   // Coins within the day's count of units, or gold without a count; each unit brings the guild its funds and
-  // experience and the donor its contribution.
+  // experience and the donor its contribution, for the storage and for the crests.
   server.On<CSDonateGuildBankroll>([rules](Role& role, const CSDonateGuildBankroll& request) {
     Guild* guild = rules->Of(role);
     if (!guild) return role.Hint("你还没有行会");
@@ -887,7 +887,9 @@ void InstallGuild(GameServer& server) {
     (coins ? day.coins : day.gold) += amount;
     guild->funds += cfg.GXAward.guildCion * request.donate_num;
     rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
+    // The contribution earned is both the storage's currency and the crests': each spends its own.
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
+    role.Add(OBJ_ATTR::ACTOR_GUILD_GONXIAN, cfg.GXAward.gx * request.donate_num);
     rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "钻石"));
     rules->CountOffer(role, kDonateTask, request.donate_num);
     role.Send(SCGuildDonateVal{.donate_val = day.coins});

@@ -205,6 +205,16 @@ void CreditPayment(GameServer& server, Role& role, double amount, const Recharge
 }
 
 void InstallRecharge(GameServer& server) {
+  // Gold that any feature takes, a purchase or a fee, counts for the day's consumption and the pages that follow it.
+  server.OnRoleCreated([&server](Role& role) {
+    role.spent = [&server, &role](OBJ_ATTR index, int64_t gold) {
+      if (index != ACTOR_GOLD || gold <= 0) return;
+      auto& sums = role.State<SCChargeInfoData>();
+      sums.day_consume_gold_num += gold;
+      role.Send(sums);
+      for (const auto& tell : server.State<Offers>().consumed) tell(role, gold);
+    };
+  });
   server.OnRoleEntered([&server](Role& role) {
     role.Send(SCDoubleRebageMsg{.is_open_double = server.State<DoubleRebate>().on ? 1 : 0});
     SendFreeRound(server, role);
@@ -241,13 +251,9 @@ void InstallRecharge(GameServer& server) {
     SendFreeRound(server, role);
   });
   server.Gm("charge GOLD", [&server](Role& role, const GmArgs& args) { Charge(server, role, args.Int(0)); });
-  server.Gm("consume GOLD", [&server](Role& role, const GmArgs& args) {
+  server.Gm("consume GOLD", [](Role& role, const GmArgs& args) {
     const int64_t gold = args.Int(0);
     if (gold <= 0 || !role.Spend(ACTOR_GOLD, gold)) return Log("[sandbox] {} cannot spend {} gold", role.name, gold);
-    auto& sums = role.State<SCChargeInfoData>();
-    sums.day_consume_gold_num += gold;
-    role.Send(sums);
-    for (const auto& tell : server.State<Offers>().consumed) tell(role, gold);
   });
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/clock.h"
 #include "engine/director.h"
+#include "engine/game_scene.h"
 #include "engine/node.h"
 
 namespace tavo {
@@ -46,9 +48,35 @@ std::vector<NodePtr> Input::getTouchableNodesAt(Vec2 point) const {
 void Input::touchBegan(int id, Vec2 point) {
   const NodeKeeper keeper;
   touchCanceled(id);
+  if (guarded(point)) return;
   if (const NodePtr typing = text_node_.lock(); typing && !typing->hitTest(point)) endTextInput();
   const auto touch = touches_[id] = std::make_shared<Touch>(id, point);
   offer(*touch);
+}
+
+void Input::guardClick(const Node& widget, Vec2 point, std::function<bool()> changed) {
+  const std::vector<NodePtr> nodes = getTouchableNodesAt(point);
+  click_guard_ = ClickGuard{.until = Director::getInstance().getScene().getClock() + kDoubleTapSeconds,
+                            .box = widget.getWorldBoundingBox(),
+                            .front = nodes.empty() ? std::weak_ptr<Node>() : nodes.front(),
+                            .changed = std::move(changed)};
+}
+
+bool Input::guarded(Vec2 point) {
+  if (!click_guard_) return false;
+  if (Director::getInstance().getScene().getClock() + kTimeEpsilon >= click_guard_->until) {
+    click_guard_.reset();
+    return false;
+  }
+  // A finger that lands twice lands a few pixels apart.
+  constexpr float kSlack = 16;
+  const Rect& box = click_guard_->box;
+  const Rect near(box.x - kSlack, box.y - kSlack, box.width + 2 * kSlack, box.height + 2 * kSlack);
+  if (!near.Contains(point)) return false;
+  const std::vector<NodePtr> nodes = getTouchableNodesAt(point);
+  const NodePtr front = click_guard_->front.lock();
+  const bool moved = !front || nodes.empty() || nodes.front() != front;
+  return moved || (click_guard_->changed && click_guard_->changed());
 }
 
 void Input::offer(Touch& touch) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +40,9 @@ class Input {
   using TouchListener = std::function<void(TouchPhase, const Touch&)>;
   using KeyListener = std::function<void(KeyCode, KeyPhase)>;
 
+  // Two taps closer together than this are a double tap.
+  static constexpr double kDoubleTapSeconds = 0.24;
+
   // The director's input.
   static Input& getInstance();
   explicit Input(Node& root) : root_(root) {}
@@ -72,6 +76,12 @@ class Input {
   // The nodes that a touch at `point` would be offered to, front first.
   std::vector<std::shared_ptr<Node>> getTouchableNodesAt(Vec2 point) const;
 
+  // A widget took a tap at `point` as a click and is about to answer it. For a double tap's time after, a touch that
+  // lands on the widget's box reaches nothing if what the finger met there went away or changed: the click closed
+  // its dialog, opened one over it, or turned the widget into another (`changed` answers that), so the second tap of
+  // a double tap meant for the widget would reach what lies behind it or what it became.
+  void guardClick(const Node& widget, Vec2 point, std::function<bool()> changed);
+
   // Takes touches and the keyboard from nodes that have been hidden or removed. Runs every frame.
   void dropLostTargets();
 
@@ -82,6 +92,7 @@ class Input {
   void offer(Touch& touch);
   void deliver(Touch& touch, TouchPhase phase);
   void finish(int id, TouchPhase phase);
+  bool guarded(Vec2 point);
 
   Node& root_;
   std::map<int, std::shared_ptr<Touch>> touches_;
@@ -91,6 +102,13 @@ class Input {
   std::weak_ptr<Node> text_node_;
   TextInputTarget* text_target_ = nullptr;
   std::string clipboard_;  // Stands in for the system's when there is no window.
+  struct ClickGuard {
+    double until = 0;
+    Rect box;
+    std::weak_ptr<Node> front;  // what the click's touch met first
+    std::function<bool()> changed;
+  };
+  std::optional<ClickGuard> click_guard_;
 };
 
 }  // namespace tavo

@@ -2,9 +2,14 @@
 // mail, and the way home; the HUD's openers of the treasure hunt and the consignment market; and the item pop-up that
 // waits for the windows to close. Each road is tapped as the player did and checked by what the screen shows; GM lines
 // stand in for the hours of play between.
+#include <optional>
+
 #include "base/clock.h"
 #include "base/direction.h"
 #include "base/format.h"
+#include "engine/director.h"
+#include "engine/game_scene.h"
+#include "engine/input.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
@@ -445,13 +450,18 @@ TEST_F(JourneyHour, TwoPaymentsWithinASecondAreBothCredited) {
   const int64_t before = Clock::Wall();
   ASSERT_TRUE(RunUntil([&] { return Clock::Wall() != before; }, 2)) << "at the start of a second";
   const int64_t second = Clock::Wall();
-  // Each payment asks on its page; the taps come without the usual pause, so that both are paid within the second.
-  const auto quick_tap = [this](const std::string& target) {
+  // Each payment asks on its page; the taps come without the usual pause, so that both are paid within the second, but
+  // each a double tap's time after the one before, which would otherwise be taken for its second tap.
+  std::optional<double> last_tap;
+  const auto quick_tap = [&](const std::string& target) {
+    const auto clock = [] { return Director::getInstance().getScene().getClock(); };
+    if (last_tap) RunUntil([&] { return clock() >= *last_tap + Input::kDoubleTapSeconds; }, 1);
     const NodePtr node = Find(target);
     ASSERT_TRUE(node) << target;
     const Vec2 at = node->getWorldBoundingBox().Center();
     Touch(TouchPhase::Began, at);
     Touch(TouchPhase::Ended, at);
+    last_tap = clock();
     Frame();
   };
   const auto page_open = [this] { return Find("确认支付") != nullptr; };

@@ -422,6 +422,41 @@ TEST_F(JourneyOrders, TheRunTakesAReachedLevelTaskToItsNpc) {
   EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the talk with 老猎人 opens";
 }
 
+// 停止任务 while the run walks the role to 收集蝠翼's bats: the role stops where it is and stays there, neither walking
+// on nor fighting; 自动任务 takes the walk up again.
+TEST_F(JourneyOrders, TheTaskButtonStopsTheWalkUnderWay) {
+  Gm("@level 50");
+  Gm("@task 10");  // 收集蝠翼, in 青竹林
+  Wait(0.5);
+  StartTheRun();
+  const auto stands = [] { return ::tavo::Scene::Instance().GetMainRole().IsStand(); };
+  ASSERT_TRUE(RunUntil([&] { return !stands(); }, 10)) << "the run sets off";
+  Wait(1);
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  EXPECT_TRUE(RunUntil(stands, 1)) << "the role stops after the step under way";
+  const Value stopped = DescribeRole();
+  bool walked = false;
+  bool page = false;
+  RunUntil(
+      [&] {
+        walked = walked || !stands();
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      20);
+  EXPECT_FALSE(walked);
+  EXPECT_FALSE(page) << "no NPC's page";
+  EXPECT_TRUE(hurt_.empty()) << "no fight";
+  EXPECT_EQ(DescribeRole()["scene"], stopped["scene"]);
+  EXPECT_EQ(DescribeRole()["x"], stopped["x"]);
+  EXPECT_EQ(DescribeRole()["y"], stopped["y"]);
+  Shot("orders_task_stopped");
+
+  Tap("btn_task_auto");
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role on to the field";
+}
+
 // The run stopped by the button stays stopped after the game is entered again, as the button still says.
 TEST_F(JourneyOrders, ARunStoppedByTheButtonStaysStoppedAfterAReconnect) {
   ASSERT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task"));

@@ -1,9 +1,11 @@
 // Two taps on a button that spends or claims, a quarter of a second apart (past the buttons' own guard against a
 // bounce), while the server is slow to answer: the store sells once, and the first charge's day and the online time
-// pay once. The server then answers as it would, and the screen shows one purchase or one claim.
+// pay once. The server then answers as it would, and the screen shows one purchase or one claim. And a double tap on a
+// button whose tap closes its page: the second tap does not reach what the closing page uncovered.
 #include <algorithm>
 #include <optional>
 
+#include "agent/agent_strings.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "protocolcommon/answer_guard.h"
@@ -78,6 +80,24 @@ TEST_F(JourneyTaps, ADoubleTapOnAnOnlineTimeAwardClaimsOnce) {
   TapTwiceWhileTheServerIsSlow("ph_list/item_1/btn_get_award");
   EXPECT_EQ(Spent(), 1u);
   EXPECT_EQ(InBag(351), beads + 1);
+}
+
+// The recharge page's tile opens the channel's 支付确认 over the other tiles: a double tap on its 确认支付 pays once, and
+// its second tap opens no new 支付确认 for the tile that the closing page uncovered.
+TEST_F(JourneyTaps, ADoubleTapOnConfirmPaymentPaysOnceAndReachesNoTileBehindIt) {
+  Gm("@level 30");
+  Tap("ZsVip#Recharge");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ZsVip#Recharge").IsOpen(); }, 3));
+  Wait(0.5);
+  const int64_t gold = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  Tap("ph_items_list/item_1");
+  ASSERT_TRUE(RunUntil([this] { return Find(Language::Agent::PayPageOk) != nullptr; }, 2));
+  DoubleTap(Language::Agent::PayPageOk);
+  ASSERT_TRUE(RunUntil([&] { return role().Get(OBJ_ATTR::ACTOR_GOLD) > gold; }, 5));
+  Wait(0.5);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), gold + 2020) << "2000钻石 and 额外赠送20, once";
+  EXPECT_FALSE(Find(Language::Agent::PayPageTitle)) << "no second payment page";
+  Shot("taps_paid_once");
 }
 
 }  // namespace

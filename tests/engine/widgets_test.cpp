@@ -117,6 +117,69 @@ TEST_F(Widgets, TogglesAndCheckBoxesFlipBeforeTheirListener) {
   EXPECT_THAT(seen, ElementsAre(true, true, false));
 }
 
+// The second tap of a double tap on a button reaches nothing when the first closed the button, opened something over
+// it or changed it in place; it reaches a button that stayed as it was, a tap beside it, and anything after the double
+// tap's time.
+TEST_F(Widgets, TheSecondTapOfADoubleTapReachesNothingThatTheFirstUncoveredOrChanged) {
+  struct Case {
+    const char* name;
+    // What the front button's click does to it, given the button and the layer it lies on.
+    std::function<void(XButton&, Node&)> click;
+    int front;  // clicks on the front button, or on what its click put over it
+  };
+  const std::vector<Case> cases = {
+      {"closes", [](XButton& button, Node&) { button.removeFromParent(); }, 1},
+      {"hides", [](XButton& button, Node&) { button.setVisible(false); }, 1},
+      {"renames itself", [](XButton& button, Node&) { button.setTitleText("前往充值"); }, 1},
+      {"opens a dialog over itself",
+       [this](XButton&, Node& layer) {
+         const auto dialog = layer.addChild(XButton::create("dialog.png"), 10);
+         dialog->setPosition(50, 50);
+         dialog->setTouchEnabled(true);
+         dialog->addClickEventListener([this] { clicks += 100; });
+       },
+       1},
+      {"stays", [](XButton&, Node&) {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto layer = Add(XLayout::create(400, 300), {0, 0});
+    layer->setAnchorPoint(0, 0);
+    int behind = 0;
+    const auto back = layer->addChild(XButton::create("back.png"), 0);
+    back->setPosition(50, 50);
+    back->setTouchEnabled(true);
+    back->addClickEventListener([&] { ++behind; });
+    const auto front = layer->addChild(XButton::create("front.png"), 1);
+    front->setPosition(50, 50);
+    front->setTitleText("领取奖励");
+    front->setTouchEnabled(true);
+    clicks = 0;
+    front->addClickEventListener([&, button = front.get()] {
+      ++clicks;
+      c.click(*button, *layer);
+    });
+    Tap({50, 50});
+    Tap({52, 51});
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(clicks, c.front);
+
+    const auto aside = layer->addChild(XButton::create("aside.png"), 0);
+    aside->setPosition(300, 200);
+    aside->setTouchEnabled(true);
+    int beside = 0;
+    aside->addClickEventListener([&] { ++beside; });
+    Tap({300, 200});
+    EXPECT_EQ(beside, 1) << "a tap elsewhere";
+    Wait(Input::kDoubleTapSeconds);
+    const int reached = behind + clicks;
+    Tap({50, 50});
+    EXPECT_GT(behind + clicks, reached) << "a tap after the double tap's time reaches what lies there now";
+    layer->removeFromParent();
+    Wait(Input::kDoubleTapSeconds);
+  }
+}
+
 TEST_F(Widgets, ADisabledButtonIsGreyAndShieldsWhatIsBehindIt) {
   const auto behind = Add(XButton::create("b.png"), {50, 50});
   const auto button = Add(XButton::create("b.png"), {50, 50});

@@ -1,10 +1,30 @@
 #include "engine/widgets/widget.h"
 
+#include "engine/input.h"
+#include "engine/widgets/x_edit_box.h"
+#include "engine/widgets/x_image.h"
+
 namespace tavo {
 namespace {
 
 // A finger that wanders farther than this is not resting.
 constexpr float kLongClickSlack = 12;
+
+// What the player reads on a widget: its texts, and its picture when it is a picture. A frame that marks a selected
+// cell is not part of it, nor is the picture of a toggled button, so a cell still takes the second tap of its own
+// double tap and a toggle flips back; nor what the player types into an edit box.
+std::string faceOf(const Node& widget) {
+  std::string face;
+  if (const auto* image = dynamic_cast<const XImage*>(&widget)) face = image->getTexturePath();
+  const auto texts = [&face](const auto& self, const Node& node) -> void {
+    if (!node.isVisible() || dynamic_cast<const XEditBox*>(&node)) return;
+    face += '\n';
+    face += node.getShownText();
+    for (const NodePtr& child : node.peekChildren()) self(self, *child);
+  };
+  texts(texts, widget);
+  return face;
+}
 
 }  // namespace
 
@@ -65,7 +85,13 @@ void Widget::onTouchEnded(Touch& touch) {
   stopFollowing();
   onTouch(TouchPhase::Ended, touch);
   notify(on_touch_, *this, inside ? TouchPhase::Ended : TouchPhase::Canceled, touch);
-  if (clicked && isInScene()) performClick();
+  if (!clicked || !isInScene()) return;
+  Input::getInstance().guardClick(*this, touch.getLocation(),
+                                  [self = weak_from_this(), face = faceOf(*this)] {
+                                    const NodePtr widget = self.lock();
+                                    return !widget || !widget->isShown() || faceOf(*widget) != face;
+                                  });
+  performClick();
 }
 
 void Widget::onTouchCanceled(Touch& touch) {

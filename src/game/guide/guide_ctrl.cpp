@@ -288,6 +288,11 @@ void GuideCtrl::SetForceStopTask(bool stop) {
   // The player's own say on the run ends the wait for an errand: started again, it goes at once.
   errand_since_.reset();
   UpdateAutoTaskFlag();
+  // A stopped run stops the role too: the walk or the hunt under way for the task ends where the role is, and brings
+  // up no NPC's page at its end.
+  if (!stop || AutoPlay::MovingTask() == 0) return;
+  AutoPlay::DropAll();
+  if (Scene* scene = PlayingScene()) scene->GetMainRole().StopMove();
 }
 
 void GuideCtrl::UpdateAutoTaskFlag() {

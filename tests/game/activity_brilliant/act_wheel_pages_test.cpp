@@ -17,6 +17,7 @@
 #include "game/common/res_path.h"
 #include "game/item/base_cell.h"
 #include "game/widgets/record_list.h"
+#include "protocolcommon/obj_attr.h"
 #include "sandbox/act_wheel_draw.h"
 #include "sandbox/role.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -469,6 +470,38 @@ TEST_F(WheelPages, TheLuckyDrawLandsOnTheWonPrizeSkipsWhenAskedAndShowsAndCloses
   EXPECT_FALSE(BagHeld());
   EXPECT_DOUBLE_EQ(page.Wheel().Rotation(), 0);
   EXPECT_TRUE(page.FindNode<Widget>("img_pointer")->isTouchEnabled());
+}
+
+// Diamonds spent on another page count for the lucky draw: the special offers bought for diamonds bring its next draw
+// nearer by what they cost, and a thousand spent in all give a draw.
+TEST_F(WheelPages, DiamondsSpentOnTheSpecialOffersCountForTheLuckyDraw) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 5000);
+  Gm("@actopen 44 3");
+  auto& page = Show<Act_45_View>(45);
+  const auto asks = [&] { return ShownTexts(*page.FindNode<Node>("rich_xf_money")); };
+  EXPECT_THAT(asks(), testing::ElementsAre("再消费1000钻石，即可获得一次抽奖机会！"));
+
+  Window(1).SelectActByActId(44);
+  Wait(1);
+  const int64_t before = role().Get(OBJ_ATTR::ACTOR_GOLD);
+  for (int row = 1; row <= 4; ++row) {
+    const NodePtr buy = Find("ph_tehui_list/item_" + std::to_string(row) + "/btn_libao_buy");
+    if (buy && CanTap(*buy)) Tap(*buy);
+    Wait(0.5);
+  }
+  const int64_t spent = before - role().Get(OBJ_ATTR::ACTOR_GOLD);
+  ASSERT_GT(spent, 0);
+  ASSERT_LT(spent, 1000);
+  Window(1).SelectActByActId(45);
+  Wait(0.5);
+  EXPECT_THAT(asks(), testing::ElementsAre("再消费" + std::to_string(1000 - spent) + "钻石，即可获得一次抽奖机会！"));
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_times")->getString(), "0");
+  Shot("lucky_draw_after_offers");
+
+  Gm("@consume " + std::to_string(1000 - spent));
+  Wait(0.5);
+  EXPECT_EQ(page.FindNode<XText>("lbl_draw_times")->getString(), "1");
+  EXPECT_THAT(asks(), testing::ElementsAre("再消费1000钻石，即可获得一次抽奖机会！"));
 }
 
 // Bad input on the client alone: a refused draw stops the lucky gift's spin, and a lucky draw refused or answered with

@@ -14,6 +14,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "tests/game/guild/guild_window.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -111,6 +112,35 @@ TEST_F(GuildWindow, DonationsStayWithinTheDaysCoinsAndTheRolesGold) {
   // The donations count towards the offer task that leads to the page, whose progress is the page's activity: ten of
   // them reach its three.
   EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_own_value_2")).getString(), "3/3");
+}
+
+// 20000 coins donated by the page's 捐 献 bring 20 contribution, which the info page, the storage and the crests'
+// 行会徽章 all read.
+TEST_F(GuildWindow, ADonationsContributionShowsOnTheInfoPageTheStorageAndTheCrests) {
+  Gm("@level 50");
+  JoinFirstGuild();
+  role().Set(OBJ_ATTR::ACTOR_COIN, 1'000'000);
+  ViewDef("Guild#GuildView#GuildBuild").Open();
+  Wait(2);
+  Tap("btn_donate_plus");
+  ASSERT_EQ(dynamic_cast<XText&>(*Find("lbl_donate_num")).getString(), "2");
+  Tap("btn_donate");
+  Tap("确定");
+  Wait(1);
+  ASSERT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), 1'000'000 - 2 * Global().coinLimit);
+  const std::string gained = std::to_string(2 * Config(GuildConfig).GXAward.gx);
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_own_value_1")).getString(), gained) << "the building page";
+
+  ViewDef("Guild#GuildView#GuildInfo").Open();
+  Wait(1);
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_contribution")).getString(), gained) << "the info page";
+  ViewDef("Guild#GuildStorageView").Open();
+  Wait(1.5);
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_guild_stoare_contribution")).getString(), gained) << "the storage";
+  ViewDef("Guild#GuildSkillView").Open();
+  Wait(1.5);
+  EXPECT_THAT(ShownTexts(*Find("contribution")), testing::ElementsAre("我的贡献值：" + gained)) << "行会徽章";
+  Shot("guild_crests_contribution");
 }
 
 // A table whose units, counts or experience are 0 shows 0 left and an empty bar, and sends nothing.
