@@ -1243,7 +1243,7 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
-      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100", "@addmoney 3 -100"}, .settle_seconds = 3},
+      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 200", "@addmoney 3 -200"}, .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the

@@ -1,0 +1,98 @@
+// Every offer of the shipped tables sells gold at the price list's one rate, and every amount of charged gold that a
+// page asks for is a whole number of 元 at that rate, so that no page reads "需要充值0.5元" or sells at another rate.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/value.h"
+
+namespace tavo {
+namespace {
+
+std::filesystem::path ServerFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "config" / "server" / "config";
+}
+
+Value Read(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return Value::ParseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(Value());
+}
+
+// The gold that one 元 buys on the price list, the same for every row.
+int64_t GoldPerYuan() {
+  const Value list = Read(ServerFolder() / ".." / ".." / "auto_new" / "recharge_auto.json")["recharge_list"];
+  std::set<int64_t> rates;
+  for (const Value& row : list.Items()) rates.insert(row["gold"].AsInt64() / row["money"].AsInt64());
+  return rates.size() == 1 ? *rates.begin() : 0;
+}
+
+// Keys whose value is gold that the role must have charged; 1 asks for any charge at all.
+const std::set<std::string> kChargedGold{"paycount", "paymoney",  "payMinYb", "needPay",  "minPayMoney",
+                                         "payCountLimit", "payCount", "dayPayYb", "payMoney", "daypay",
+                                         "create_need_charge"};
+
+void CollectCharged(const Value& value, const std::string& where, std::vector<std::pair<std::string, int64_t>>& out) {
+  for (const Value& item : value.Items()) CollectCharged(item, where, out);
+  for (const auto& member : value.Members()) {
+    if (member.value.IsNumber() && kChargedGold.contains(member.key)) out.emplace_back(where + " " + member.key, member.value.AsInt64());
+    // The top of a range of charges is one short of the next range's floor.
+    if (member.value.IsNumber() && member.key == "maxPayMoney")
+      out.emplace_back(where + " " + member.key, member.value.AsInt64() + 1);
+    CollectCharged(member.value, where, out);
+  }
+}
+
+TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
+  const int64_t rate = GoldPerYuan();
+  ASSERT_EQ(rate, 200);
+
+  const Value investments = Read(ServerFolder() / "vip" / "NobleInvestmentsCfg.json");
+  ASSERT_FALSE(investments.Members().empty());
+  for (const auto& [index, row] : investments.Members()) {
+    EXPECT_EQ(row["mail"]["awards"][0]["count"].AsInt64(), row["rmb"].AsInt64() * rate) << "noble investment " << index;
+  }
+  int grades = 0;
+  const Value gifts = Read(ServerFolder() / "charge" / "RareGiftConfig.json");
+  for (const auto& [kind, groups] : gifts["rmbGift"].Members()) {
+    for (const Value& group : groups.Items()) {
+      for (const Value& grade : group["grade"].Items()) {
+        ++grades;
+        EXPECT_EQ(grade["ybCount"].AsInt64(), grade["rmb"].AsInt64() * rate) << kind << " " << grade["rmb"].AsInt();
+      }
+    }
+  }
+  EXPECT_GE(grades, 5);
+}
+
+TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
+  const int64_t rate = GoldPerYuan();
+  ASSERT_GT(rate, 0);
+  std::vector<std::pair<std::string, int64_t>> charged;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ServerFolder())) {
+    if (entry.path().extension() == ".json") CollectCharged(Read(entry.path()), entry.path().filename(), charged);
+  }
+  // The activities whose tiers are amounts charged: the voucher's charges, the charge contests' ranks and join awards.
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) {
+    const int id = act["act_id"].AsInt();
+    const Value& config = act["record"]["config"];
+    const std::string where = Format("act %d", id);
+    if (id == 66) {
+      for (const auto& member : config["charge"].Members()) charged.emplace_back(where, std::stoll(member.key));
+    }
+    if (id == 11 || id == 17 || id == 18) {
+      for (const Value& rank : config["rankings"].Items()) charged.emplace_back(where + " rank", rank["count"].AsInt64());
+      const Value& join = config["join_award"];
+      if (!join.IsArray()) charged.emplace_back(where + " join", join["count"].AsInt64());
+      for (const Value& tier : join.Items()) charged.emplace_back(where + " join", tier["count"].AsInt64());
+    }
+  }
+  EXPECT_GE(charged.size(), 60u);
+  for (const auto& [where, gold] : charged) EXPECT_TRUE(gold == 1 || gold % rate == 0) << where << ": " << gold;
+}
+
+}  // namespace
+}  // namespace tavo
