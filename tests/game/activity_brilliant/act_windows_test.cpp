@@ -437,6 +437,10 @@ TEST_F(ActWindows, TheFirstChargeWindowCountsDownOnTheServersClockUntilTheEnd) {
   FirstChargeView& window = ViewOf<FirstChargeView>("FirstChargeView");
   EXPECT_TRUE(window.IsCounting());
   EXPECT_THAT(Texts(), Has("秒"));
+  // The rebate's own title: the first-charge gift window is another window.
+  const std::vector<std::string> pictures = ShownPictures(*window.GetView());
+  EXPECT_EQ(CountOf(pictures, "img_rebate_title"), 1u);
+  EXPECT_EQ(CountOf(pictures, "img_title"), 0u);
   Shot("activity_first_charge");
   Wait(5.5);
   EXPECT_FALSE(window.IsCounting()) << "it stops at the end";
