@@ -30,14 +30,15 @@ int64_t GoldPerYuan() {
 }
 
 // Keys whose value is gold that the role must have charged; 1 asks for any charge at all.
-const std::set<std::string> kChargedGold{"paycount", "paymoney",  "payMinYb", "needPay",  "minPayMoney",
-                                         "payCountLimit", "payCount", "dayPayYb", "payMoney", "daypay",
-                                         "create_need_charge"};
+const std::set<std::string> kChargedGold{"paycount",    "paymoney",      "payMinYb",          "needPay",
+                                         "minPayMoney", "payCountLimit", "payCount",          "dayPayYb",
+                                         "payMoney",    "daypay",        "create_need_charge"};
 
 void CollectCharged(const Value& value, const std::string& where, std::vector<std::pair<std::string, int64_t>>& out) {
   for (const Value& item : value.Items()) CollectCharged(item, where, out);
   for (const auto& member : value.Members()) {
-    if (member.value.IsNumber() && kChargedGold.contains(member.key)) out.emplace_back(where + " " + member.key, member.value.AsInt64());
+    if (member.value.IsNumber() && kChargedGold.contains(member.key))
+      out.emplace_back(where + " " + member.key, member.value.AsInt64());
     // The top of a range of charges is one short of the next range's floor.
     if (member.value.IsNumber() && member.key == "maxPayMoney")
       out.emplace_back(where + " " + member.key, member.value.AsInt64() + 1);
@@ -84,7 +85,8 @@ TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
       for (const auto& member : config["charge"].Members()) charged.emplace_back(where, std::stoll(member.key));
     }
     if (id == 11 || id == 17 || id == 18) {
-      for (const Value& rank : config["rankings"].Items()) charged.emplace_back(where + " rank", rank["count"].AsInt64());
+      for (const Value& rank : config["rankings"].Items())
+        charged.emplace_back(where + " rank", rank["count"].AsInt64());
       const Value& join = config["join_award"];
       if (!join.IsArray()) charged.emplace_back(where + " join", join["count"].AsInt64());
       for (const Value& tier : join.Items()) charged.emplace_back(where + " join", tier["count"].AsInt64());
