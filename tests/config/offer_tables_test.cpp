@@ -1,7 +1,9 @@
 // Every offer of the shipped tables sells gold at the price list's one rate, and every amount of charged gold that a
 // page asks for is a whole number of 元 at that rate, so that no page reads "需要充值0.5元" or sells at another rate.
+// No offer gives back the money that it costs, and what a festival asks to hand in is a festival's own.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -94,6 +96,65 @@ TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
   }
   EXPECT_GE(charged.size(), 60u);
   for (const auto& [where, gold] : charged) EXPECT_TRUE(gold == 1 || gold % rate == 0) << where << ": " << gold;
+}
+
+// The money kinds of a price or of awards: a record with a type, a list of them, or a list of such lists.
+void CollectKinds(const Value& value, std::set<int>& kinds) {
+  if (value.IsObject() && value["type"].AsInt() != 0) kinds.insert(value["type"].AsInt());
+  for (const Value& item : value.Items()) CollectKinds(item, kinds);
+}
+
+void CollectPaidBack(const Value& value, const std::string& where, std::vector<std::string>& found) {
+  if (value.IsObject()) {
+    std::set<int> paid, given;
+    for (const char* key : {"money", "consume", "consumes"}) CollectKinds(value[key], paid);
+    for (const char* key : {"award", "awards"}) CollectKinds(value[key], given);
+    for (const int kind : paid) {
+      if (given.contains(kind)) found.push_back(Format("%s: pays money %d and gives it back", where, kind));
+    }
+  }
+  for (const Value& item : value.Items()) CollectPaidBack(item, where, found);
+  for (const auto& member : value.Members()) CollectPaidBack(member.value, where, found);
+}
+
+TEST(Offers, NoneGivesBackTheMoneyItCostsAndAFestivalTakesItsOwnItems) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  ASSERT_GE(samples.Items().size(), 50u);
+  std::vector<std::string> found;
+  for (const Value& act : samples.Items())
+    CollectPaidBack(act["record"], Format("act %d", act["act_id"].AsInt()), found);
+  EXPECT_THAT(found, testing::IsEmpty());
+
+  const Value names = Read(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "generated" / "config" /
+                           "client" / "item_lang.json");
+  ASSERT_FALSE(names.Members().empty());
+  // An exchange of points marks its price with the points' own icon, never with an item that it gives.
+  for (const Value& act : samples.Items()) {
+    for (const Value& row : act["record"]["config"].Items()) {
+      if (!row.Has("item_id") || !row.Has("cost")) continue;
+      EXPECT_THAT(names[Format("n%d", row["item_id"].AsInt())].AsString(), testing::HasSubstr("积分"))
+          << "act " << act["act_id"].AsInt() << " prices in item " << row["item_id"].AsInt();
+    }
+  }
+  for (const Value& act : samples.Items()) {
+    const std::string desc = act["record"]["act_desc"].AsString();
+    if (desc.find("节日道具") == std::string::npos) continue;
+    std::set<int> items;
+    std::function<void(const Value&, bool)> walk = [&](const Value& value, bool in_cost) {
+      if (in_cost && value.IsObject() && value.Has("count")) {
+        EXPECT_EQ(value["type"].AsInt(), 0) << "act " << act["act_id"].AsInt() << " takes money as a festival item";
+        if (value["type"].AsInt() == 0) items.insert(value["id"].AsInt());
+      }
+      for (const Value& item : value.Items()) walk(item, in_cost);
+      for (const auto& member : value.Members()) walk(member.value, in_cost || member.key == "consume");
+    };
+    walk(act["record"]["config"], false);
+    EXPECT_FALSE(items.empty()) << "act " << act["act_id"].AsInt();
+    for (const int id : items) {
+      EXPECT_THAT(names[Format("n%d", id)].AsString(), testing::HasSubstr("节日"))
+          << "act " << act["act_id"].AsInt() << " item " << id;
+    }
+  }
 }
 
 }  // namespace
