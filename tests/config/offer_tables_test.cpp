@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -154,6 +156,61 @@ TEST(Offers, NoneGivesBackTheMoneyItCostsAndAFestivalTakesItsOwnItems) {
       EXPECT_THAT(names[Format("n%d", id)].AsString(), testing::HasSubstr("节日"))
           << "act " << act["act_id"].AsInt() << " item " << id;
     }
+  }
+}
+
+// The good that a row sells alone: one item award, as {id, count}.
+std::optional<std::pair<int, int64_t>> GoodOf(const Value& row) {
+  for (const char* key : {"award", "awards"}) {
+    const Value& award = row[key];
+    const Value* only = award.IsArray() && award.Items().size() == 1 ? &award[0] : award.IsObject() ? &award : nullptr;
+    if (only && only->IsObject() && only->Has("id") && (*only)["type"].AsInt() == 0)
+      return std::pair((*only)["id"].AsInt(), (*only)["count"].AsInt64(1));
+  }
+  return std::nullopt;
+}
+
+// The original prices that rows give their goods: written beside the price, or the price over a discount in tenths.
+void CollectOriginals(const Value& value, const std::string& where,
+                      std::map<std::pair<int, int64_t>, std::map<int64_t, std::string>>& originals) {
+  if (value.IsObject()) {
+    if (const auto good = GoodOf(value)) {
+      for (const char* key : {"money_old", "original_price", "src_price"}) {
+        if (value.Has(key)) originals[*good].emplace(value[key].AsInt64(), where + " " + key);
+      }
+      const int64_t discount = value["discount"].AsInt64();
+      if (value["money"].IsNumber() && discount > 0 && discount < 10)
+        originals[*good].emplace(value["money"].AsInt64() * 10 / discount, where + " discount");
+    }
+    if (value.Has("item") && value.Has("yuan_jia"))
+      originals[{value["item"].AsInt(), 1}].emplace(value["yuan_jia"].AsInt64(), where + " yuan_jia");
+  }
+  for (const Value& item : value.Items()) CollectOriginals(item, where, originals);
+  for (const auto& member : value.Members()) CollectOriginals(member.value, where, originals);
+}
+
+// A good has one original price wherever it is sold, and one price in any one shop.
+TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
+  std::map<std::pair<int, int64_t>, std::map<int64_t, std::string>> originals;
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) CollectOriginals(act, Format("act %d", act["act_id"].AsInt()), originals);
+  int shops = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ServerFolder() / "store" / "ShangPu")) {
+    const Value shop = Read(entry.path());
+    CollectOriginals(shop, entry.path().filename(), originals);
+    ++shops;
+    std::map<int, std::set<std::string>> prices;
+    for (const Value& page : shop.Items()) {
+      for (const Value& row : page["items"].Items()) prices[row["item"].AsInt()].insert(row["price"].ToJson());
+    }
+    for (const auto& [item, shown] : prices) EXPECT_EQ(shown.size(), 1u) << entry.path().filename() << " item " << item;
+  }
+  EXPECT_GE(shops, 9);
+  EXPECT_GE(originals.size(), 20u);
+  for (const auto& [good, prices] : originals) {
+    std::string seen;
+    for (const auto& [price, where] : prices) seen += Format(" %d (%s)", price, where);
+    EXPECT_EQ(prices.size(), 1u) << "item " << good.first << " x" << good.second << ":" << seen;
   }
 }
 
