@@ -455,6 +455,11 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
   const auto face = book.Find("xui/card_img/card_6712");
   ASSERT_TRUE(face);
   EXPECT_EQ(face->at("emoji").Text(), "🐅");
+  // The luxury inner method's skills, which are no items of the tables, have pictures of their own too.
+  for (int skill = 101101; skill <= 101108; ++skill) {
+    const auto icon = book.Find("xui/item/" + std::to_string(skill));
+    EXPECT_TRUE(icon && icon->at("style").Text() == "item") << skill;
+  }
   const auto online = book.Find("xui/mainui/icon_card");
   ASSERT_TRUE(online);
   EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
