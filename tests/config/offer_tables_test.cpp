@@ -214,5 +214,18 @@ TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
   }
 }
 
+// The escort window names the four grades of cart as the carts that walk the world are named.
+TEST(WorldNames, TheEscortWindowsCartsAreTheWorldsCarts) {
+  const Value monsters = Read(ServerFolder() / "monster" / "StdMonster.json");
+  std::ifstream in(ServerFolder() / ".." / ".." / ".." / "ui" / "escort_ui_cfg.json");
+  const std::string layout{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(layout.empty());
+  for (int cart = 201; cart <= 204; ++cart) {
+    const std::string name = monsters[std::to_string(cart)]["name"].AsString();
+    ASSERT_FALSE(name.empty()) << cart;
+    EXPECT_NE(layout.find("\"txt\": \"" + name + "\""), std::string::npos) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tavo
