@@ -465,5 +465,14 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
   EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
 }
 
+// The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton.
+TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto page = book.Find("effect_ui_2365"), world = book.Find("monster_205_run_3");
+  ASSERT_TRUE(page && world);
+  EXPECT_EQ(world->at("kind").Text(), page->at("kind").Text());
+  EXPECT_EQ(world->at("kind").Text(), "wolf");
+}
+
 }  // namespace
 }  // namespace tavo
