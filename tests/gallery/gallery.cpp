@@ -954,6 +954,12 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"BabelRankTable", "Experiment#Babel"},
 };
 
+// What the button of their page passes to such a pop-up as it opens it: the strengthen page's suit button asks for the
+// suit of strengthening.
+const std::map<std::string, std::pair<std::string, int>, std::less<>> kPassedByTheirButton = {
+    {"EquipmentSuitAttr", {"suit_type", 1}},
+};
+
 // The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
 constexpr std::string_view kGuildlessPage = "Guild#GuildJoinList";
 
@@ -1621,6 +1627,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
         }
         for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
         ViewDef(link).Open();
+        if (const auto passed = kPassedByTheirButton.find(link); passed != kPassedByTheirButton.end())
+          ViewDef(link).Flush(0, passed->second.first, Value(passed->second.second));
       },
       picture && !kShownWithData.contains(link));
   within_link_.clear();
