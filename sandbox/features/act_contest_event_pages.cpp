@@ -40,13 +40,13 @@ struct Scripted {
   const char* name;
   int64_t value;
 };
-constexpr std::array kRivals{Scripted{"龙城霸主", 120}, Scripted{"<紫>夜雨", 90}, Scripted{"剑指苍穹", 60}};
-constexpr std::array kChargers{Scripted{"富甲一方", 42000}, Scripted{"龙城霸主", 21000}};
+constexpr std::array kRivals{Scripted{"s1.龙城霸主", 120}, Scripted{"s1.<紫>夜雨", 90}, Scripted{"s1.剑指苍穹", 60}};
+constexpr std::array kChargers{Scripted{"s1.富甲一方", 42000}, Scripted{"s1.龙城霸主", 21000}};
 
 // The level competition compares the circle first, then the level: one value of both.
 constexpr int kLevelCompetition = 8;
 constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 1000 + level; }
-constexpr std::array kLevelRivals{Scripted{"龙城霸主", LevelValue(3, 95)}, Scripted{"<紫>夜雨", LevelValue(2, 99)}};
+constexpr std::array kLevelRivals{Scripted{"s1.龙城霸主", LevelValue(3, 95)}, Scripted{"s1.<紫>夜雨", LevelValue(2, 99)}};
 
 // role.State<ContestPages>()
 struct ContestPages {

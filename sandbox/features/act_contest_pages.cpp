@@ -5,6 +5,7 @@
 // places stay vacant; "@charge GOLD" and "@consume GOLD" move the role's own amounts.
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "base/log.h"
@@ -37,9 +38,10 @@ constexpr int kContend = 90;
 constexpr int kLimitCharge = 91;
 constexpr int kReturns = 94;
 
-// What the scripted players have charged or consumed, best first: each reaches the first three places of every
-// ranking, whose largest asks are 20000, 10000 and 5000.
-constexpr int64_t kCastAmounts[] = {25000, 12000, 6000};
+// How many of the scripted players hold places in a ranking, and what they have beyond the ask of the place: a
+// ranking of its own for every act, each with its own three of the players and its own sums.
+constexpr size_t kCastPlaces = 3;
+constexpr int64_t kCastMargins[] = {37, 18, 9, 26, 12, 31, 5, 22};  // hundredths of the place's ask
 
 // role.State<ContestPages>()
 struct ContestPages {
@@ -76,15 +78,29 @@ struct Ranked {
 // that the place asks for, so the list ends at the first who falls short of the place he would take.
 std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   EnsureCast(server);
-  std::vector<Ranked> rows;
-  size_t k = 0;
+  const std::vector<Value> places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]);
+  std::vector<Role*> cast;
   for (Role* other : server.Roles()) {
-    if (k >= std::size(kCastAmounts)) break;
-    if (IsScripted(*other)) rows.push_back({other->name, kCastAmounts[k++]});
+    if (IsScripted(*other)) cast.push_back(other);
+  }
+  // The players in an order of the act's own, so that no two rankings list the same three in the same order.
+  const auto turn_of = [turn = static_cast<size_t>(act_id)](size_t place) {
+    return ((place + 1) * (turn % 5 + 3) + turn) % 13;
+  };
+  std::vector<size_t> order(cast.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, {}, turn_of);
+  std::vector<Ranked> rows;
+  // Charged gold is whole 元; what is consumed is any sum.
+  const int64_t step = IsChargeAct(act_id) ? 200 : 10;
+  for (size_t k = 0; k < kCastPlaces && k < cast.size() && k < places.size(); ++k) {
+    const size_t turn = static_cast<size_t>(act_id) + k;
+    const int64_t ask = places[k]["count"].AsInt64();
+    const int64_t margin = ask * kCastMargins[turn % std::size(kCastMargins)] / 100;
+    rows.push_back({cast[order[k]]->name, (ask + margin + step - 1) / step * step});
   }
   if (const int64_t own = OwnAmount(act_id, role); own > 0) rows.push_back({role.name, own, true});
   std::ranges::stable_sort(rows, std::greater{}, &Ranked::amount);
-  const std::vector<Value> places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]);
   for (size_t r = 0; r < rows.size() && r < places.size(); ++r) {
     if (rows[r].amount < places[r]["count"].AsInt64()) {
       rows.resize(r);

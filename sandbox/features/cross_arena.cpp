@@ -40,10 +40,10 @@ struct MagicState {
   int dan = 0;
 };
 
-// The others on the week ranking, with their week scores.
+// The others on the week ranking, with their week scores: each has the score that the reward of its place asks.
 const std::pair<const char*, int> kRivals[] = {{"s3.战神无双", 6120}, {"s2.冰封千里", 4870}, {"s5.烈焰刀", 3960},
-                                               {"s2.独孤求败", 2750}, {"s4.月下独酌", 1880}, {"s3.一剑霜寒", 1230},
-                                               {"s6.风云再起", 760},  {"s2.小李飞刀", 320}};
+                                               {"s2.独孤求败", 2750}, {"s4.月下独酌", 1880}, {"s3.一剑霜寒", 1740},
+                                               {"s6.风云再起", 1620}, {"s2.小李飞刀", 1530}};
 
 const BattlefieldConfig& Table(GameServer& server) { return server.Tables().Keep(BattlefieldCfg); }
 

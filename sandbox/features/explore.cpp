@@ -50,7 +50,7 @@ struct Hunter {
   const char* guild;
 };
 const Hunter kPlayers[] = {
-    {"凌霄子", 88, "天下会"}, {"踏雪无痕", 75, ""}, {"铁血战神", 92, "天下会"}, {"清风明月", 66, "逍遥阁"}};
+    {"s1.凌霄子", 88, "天下会"}, {"s1.踏雪无痕", 75, ""}, {"s1.铁血战神", 92, "天下会"}, {"s1.清风明月", 66, "逍遥阁"}};
 
 std::minstd_rand& Random() {
   static std::minstd_rand random(36);

@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMostNotices = 50;
 
 struct Notices {
-  std::deque<ExchangeNotice> list = {{"剑影", 5010}, {"流云", 5025}, {"青鸾", 6441}};
+  std::deque<ExchangeNotice> list = {{"s1.剑影", 5010}, {"s1.流云", 5025}, {"s1.青鸾", 6441}};
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr size_t kRecords = 10;
 
 // server.State<EnvelopeRecords>()
 struct EnvelopeRecords {
-  std::vector<std::string> entries = {"侠客甲#88", "侠客乙#66"};
+  std::vector<std::string> entries = {"s1.侠客甲#88", "s1.侠客乙#66"};
 };
 
 // role.State<Envelopes>()

@@ -6,6 +6,7 @@
 #include "config/audio_cfg.h"
 #include "config/bag_config.h"
 #include "config/boss_cfg.h"
+#include "config/card_handlebook_cfg.h"
 #include "config/client_global_cfg.h"
 #include "config/compose_cfg.h"
 #include "config/helper_cfg.h"
@@ -260,6 +261,22 @@ TEST_F(ShippedTables, BothSexesGetRandomNames) {
     EXPECT_GE(parts.Compose(0).size(), 6u);
     EXPECT_THAT(parts.female_first, testing::Contains(parts.Compose(1)));
   }
+}
+
+// A card's rarity letter is one grade below its quality in every series: the first series is no grade above the rest.
+TEST_F(ShippedTables, EveryCardsRarityFollowsItsQuality) {
+  int cards = 0;
+  for (const auto& [series, slots] : tables.Keep(PokedexUpgradeConfig)) {
+    for (const auto& [slot, card] : slots) {
+      ASSERT_FALSE(card.activation.empty());
+      const auto record = tables.Get(ItemConfigTable(card.activation[0].id), card.activation[0].id);
+      ASSERT_TRUE(record && record->showQuality) << card.activation[0].id;
+      EXPECT_EQ(card.activation[0].rarity, std::clamp(*record->showQuality - 1, 1, 5))
+          << "series " << series << " slot " << slot << " " << record->name;
+      ++cards;
+    }
+  }
+  EXPECT_GE(cards, 15);
 }
 
 }  // namespace

@@ -614,7 +614,19 @@ std::vector<std::shared_ptr<Widget>> Gallery::NewButtons() const {
   return buttons;
 }
 
+// The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the screen's,
+// unless it is the one walked, nor the page of a tab pressed as it came.
+void Gallery::CloseTheScheduleNotice() {
+  if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
+    ViewDef("ActOpenRemind").Close();
+    Frame();
+  }
+}
+
 bool Gallery::Show(const std::function<void()>& open) {
+  // A broadcast that rolls already is let pass first: the waits below would outlast a view that the game closes by
+  // itself after a while, as the schedule's notice closes after fifteen seconds.
+  RunUntil([] { return !BroadcastRolling(); }, 30);
   open();
   Wait(kSettleSeconds);
   WaitForTheFlights();
@@ -625,12 +637,7 @@ bool Gallery::Show(const std::function<void()>& open) {
   // A timed broadcast rolls for some fifteen seconds across the top of the screen at its hour, over the title band of
   // any window: the page opened after it is seen without it.
   RunUntil([] { return !BroadcastRolling(); }, 30);
-  // The schedule's notice of an activity about to start comes at its hour over whatever is open: it is not the
-  // screen's, unless it is the one walked.
-  if (walking_ != "ActOpenRemind" && ViewDef("ActOpenRemind").IsOpen()) {
-    ViewDef("ActOpenRemind").Close();
-    Frame();
-  }
+  CloseTheScheduleNotice();
   // So is the result of a sweep that a press on an earlier screen started and the walk closed uncollected: the dungeon
   // window shows such awards again each time it opens, over whichever of its pages opens.
   if (!walking_.starts_with("SweepResult") && ViewDef("SweepResult").IsOpen()) {
@@ -643,7 +650,10 @@ bool Gallery::Show(const std::function<void()>& open) {
   // The drops that the role or its pet picked up while the waits above ran fly into the bag too, over what is open.
   WaitForTheFlights();
   NoteOpenViews();
-  return !NewLayers().empty();
+  // A panel beside the HUD, as the schedule's notice is, may stand on a layer of the plain game.
+  const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
+  return !NewLayers().empty() ||
+         (kBesideTheHud.contains(walking_) && std::ranges::count(links, ReplaceAll(walking_, ".", "#")) > 0);
 }
 
 void Gallery::WaitForTheFlights() {
@@ -763,6 +773,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       // A rise in fight power that an earlier press brought flies over the tab's page before it reaches the head bar.
       WaitForTheFlights();
       RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
+      CloseTheScheduleNotice();
       const std::optional<std::string> tab_picture =
           TabPicture(shown + "." + buttons[i]->getName(), selected_already, links_before);
       if (pictured && tab_picture) Picture(*tab_picture, kBesideTheHud.contains(name), picture);
@@ -952,6 +963,12 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
     // The tower's ranking opens from the tower page's link, which asked for the ranking as the page loaded.
     {"BabelRankTable", "Experiment#Babel"},
+};
+
+// What the button of their page passes to such a pop-up as it opens it: the strengthen page's suit button asks for the
+// suit of strengthening.
+const std::map<std::string, std::pair<std::string, int>, std::less<>> kPassedByTheirButton = {
+    {"EquipmentSuitAttr", {"suit_type", 1}},
 };
 
 // The page that a role of no guild meets in the guild's place: the role leaves its guild for it, and joins again after.
@@ -1243,7 +1260,7 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
-      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 100", "@addmoney 3 -100"}, .settle_seconds = 3},
+      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 200", "@addmoney 3 -200"}, .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -1621,6 +1638,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
         }
         for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
         ViewDef(link).Open();
+        if (const auto passed = kPassedByTheirButton.find(link); passed != kPassedByTheirButton.end())
+          ViewDef(link).Flush(0, passed->second.first, Value(passed->second.second));
       },
       picture && !kShownWithData.contains(link));
   within_link_.clear();

@@ -169,6 +169,7 @@ class Gallery : public LoginTest {
   std::vector<std::shared_ptr<Widget>> NewButtons() const;
   std::vector<NodePtr> NewLayers() const;
   bool Show(const std::function<void()>& open);
+  void CloseTheScheduleNotice();
   // Until nothing flies over the screen to the HUD: the sparkles of a risen fight power or a used item, the icons of
   // what the bag got.
   void WaitForTheFlights();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/server_table.h"
@@ -65,6 +67,31 @@ TEST_F(ActChargePagesTest, TheRepeatChargeClaimsOncePerStepOfTodayUntilANewDay) 
   std::tie(result, record) = Claim(14, 0);
   EXPECT_EQ(result, 1) << "today's charge starts anew";
   EXPECT_EQ(record["lingqu_num"].AsInt(), 0);
+}
+
+// Each ranking is a contest of its own: no two list the same players with the same sums, each sum meets the ask of
+// its place, and charged sums are whole 元.
+TEST_F(ActChargePagesTest, EveryRankingListsItsOwnPlayersAndSums) {
+  std::map<std::vector<std::pair<std::string, int64_t>>, int> seen;
+  for (const int act : {11, 17, 18, 87, 88, 90}) {
+    SCOPED_TRACE(act);
+    Gm("@actopen " + std::to_string(act));
+    const Value record = Record(act);
+    std::vector<std::pair<std::string, int64_t>> rows;
+    for (const Value& row : record["rank_list"].Items()) rows.emplace_back(row[1].AsString(), row[2].AsInt64());
+    for (const char* key : {"topupRank_data", "ranking_data"}) {
+      for (const Value& row : record[key].Items())
+        rows.emplace_back(row["role_name"].AsString(), row["rank_count"].AsInt64());
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const bool charged = act == 11 || act == 17 || act == 18;
+    for (const auto& [name, amount] : rows) {
+      EXPECT_TRUE(name.starts_with("s1.")) << name;
+      EXPECT_TRUE(!charged || amount % 200 == 0) << name << " " << amount;
+    }
+    const auto [other, fresh] = seen.emplace(rows, act);
+    EXPECT_TRUE(fresh) << "the same as act " << other->second;
+  }
 }
 
 }  // namespace

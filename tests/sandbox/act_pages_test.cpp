@@ -162,7 +162,7 @@ TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
   EXPECT_EQ(rank_of(1, 80), 0) << "short of the entry condition";
   EXPECT_EQ(rank_of(2, 80), 3) << "behind 3转95级 and 2转99级";
   EXPECT_EQ(rank_of(4, 1), 1) << "the circle counts before the level";
-  EXPECT_EQ(Record(8)["rank_list"][1][1].AsString(), "龙城霸主");
+  EXPECT_EQ(Record(8)["rank_list"][1][1].AsString(), "s1.龙城霸主");
 }
 
 }  // namespace

@@ -357,8 +357,11 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
   }
   // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
   // honour page's model, the magic pill, the office's step stars, the day welfare's opened box, the holy pattern
-  // window's beasts, the ring spirits of both hands and the molding-soul page's level marks.
-  std::vector<int> named = {1160, 309, 100, 2141, 2162};
+  // window's beasts, the ring spirits of both hands and the molding-soul page's level marks; the middles of the inner
+  // force, rebirth, wheel of lives, spirit, steel grain and luxury inner method pages and the lights of the last, the
+  // two prayers, the ultimate skill's scroll and the GM activity's prize.
+  std::vector<int> named = {1160, 309,  100,  2141, 2162, 2021, 2031, 2051, 2061,
+                            2010, 2011, 2012, 2151, 2152, 1133, 1134, 355,  1400};
   for (int effect = 2201; effect <= 2204; ++effect) named.push_back(effect);
   for (int effect = 2071; effect <= 2082; ++effect) named.push_back(effect);
   for (int effect = 2102; effect <= 2108; ++effect) named.push_back(effect);
@@ -429,5 +432,47 @@ TEST(ShippedStandIns, ACardsBadgeAndStampNameItsQualityAndRarity) {
                                                         {"card_rare_" + std::to_string(top_rarity), "UR"}};
   for (const auto& [path, drawn] : kDrawn) EXPECT_EQ(text(path), drawn) << path;
 }
+// Every item is drawn as the thing that it is: no icon is a bare sparkle, and each card of the handbook shows its own
+// beast on its picture rather than one card face for all.
+TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
+  const auto text = ReadFile(ExecutableFolder() + "/generated/standin/item_icons.json");
+  ASSERT_TRUE(text);
+  const auto rules = Value::ParseJson(*text);
+  ASSERT_TRUE(rules && rules->Items().size() > 500);
+  std::set<std::string> emojis_of_cards;
+  int cards = 0;
+  for (const Value& rule : rules->Items()) {
+    const std::string path = rule["path"].AsString(), emoji = rule["emoji"].AsString();
+    EXPECT_TRUE(emoji != "✨" && emoji != "💫") << path;
+    if (path.starts_with("xui/card_img/")) {
+      ++cards;
+      emojis_of_cards.insert(emoji);
+    }
+  }
+  EXPECT_GE(cards, 15);
+  EXPECT_GE(emojis_of_cards.size(), 15u);
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto face = book.Find("xui/card_img/card_6712");
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->at("emoji").Text(), "🐅");
+  // The luxury inner method's skills, which are no items of the tables, have pictures of their own too.
+  for (int skill = 101101; skill <= 101108; ++skill) {
+    const auto icon = book.Find("xui/item/" + std::to_string(skill));
+    EXPECT_TRUE(icon && icon->at("style").Text() == "item") << skill;
+  }
+  const auto online = book.Find("xui/mainui/icon_card");
+  ASSERT_TRUE(online);
+  EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
+}
+
+// The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton.
+TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto page = book.Find("effect_ui_2365"), world = book.Find("monster_205_run_3");
+  ASSERT_TRUE(page && world);
+  EXPECT_EQ(world->at("kind").Text(), page->at("kind").Text());
+  EXPECT_EQ(world->at("kind").Text(), "wolf");
+}
+
 }  // namespace
 }  // namespace tavo

@@ -85,6 +85,8 @@ class Catalogue {
     if (!error.empty()) fail(error);
 
     if (record.Has("emoji")) AddIconRule(checked.icon, record);
+    // A card of the handbook shows its own beast on the face of its picture.
+    if (record.Has("emoji") && checked.type == ItemType::itPokedex) AddCardRule(checked.icon, record);
     for (const char* key : {"emoji", "icon_style", "icon_color"}) record.Erase(key);
     record.Set("name", AddText(fmt::format("n{}", id), checked.name));
     record.Set("desc", AddText(fmt::format("i{}", id), checked.desc));
@@ -111,6 +113,13 @@ class Catalogue {
                                 {"emoji", record["emoji"]}});
     if (record.Has("icon_color")) rule.Set("color", record["icon_color"]);
     icon_rules_.Push(std::move(rule));
+  }
+
+  void AddCardRule(int icon, const Value& record) {
+    icon_rules_.Push(Value::Object({{"path", fmt::format("xui/card_img/card_{}", icon)},
+                                    {"style", "tile"},
+                                    {"size", Value::Array({150, 190})},
+                                    {"emoji", record["emoji"]}}));
   }
 
   fs::path output_;

@@ -5,6 +5,7 @@
 #include "config/investment_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/game_math.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
@@ -56,6 +57,8 @@ class InvestItemRender : public Render<InvestRow> {
     const bool active = InvestmentData::Instance().IsActive();
     SetShown("btn_1", active && row.sign && row.Reached());
     SetShown("lbl_1", !active || (row.sign && !row.Reached()));
+    // A row of a plan not yet bought is out of reach whatever its count, as the label says.
+    SetText("lbl_1", active ? IV::NotReached : Language::Common::NoActivate);
     SetShown("stamp_1", !row.sign);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }

@@ -495,7 +495,8 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   Wait(1);
   OpenPage("ActivityBrilliant1#Act18");
   ASSERT_EQ(Window(1).ShownAct(), 18);
-  EXPECT_EQ(ShownText(Find("lbl_own_rank")), "4") << "behind the three players, on a place that asks for 1000";
+  EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3")
+      << "behind two players and ahead of the third, on a place that asks for 2000";
   EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000钻石");
   EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
       << "the time left beside its label, as the page opens";
@@ -515,12 +516,11 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   Shot("act_17_charge_ranking");
 }
 
-TEST_F(ContestPages, EveryRankingOfTheSandboxSeatsOneCastEachOnAPlaceItsAmountReaches) {
+TEST_F(ContestPages, EveryRankingOfTheSandboxSeatsEachPlayerOnAPlaceItsAmountReaches) {
   OpenActs({11, 88, 17, 87});
   Gm("@charge 1500");
   Gm("@consume 1500");
   Wait(1);
-  std::map<std::string, int64_t> cast;
   for (const int act_id : {11, 88, 17, 87}) {
     OpenPage("ActivityBrilliant1#Act" + std::to_string(act_id));
     ASSERT_EQ(Window(1).ShownAct(), act_id);
@@ -531,12 +531,9 @@ TEST_F(ContestPages, EveryRankingOfTheSandboxSeatsOneCastEachOnAPlaceItsAmountRe
       const Value& holder = record["rank_list"][r];
       EXPECT_GE(holder[2].AsInt64(), places[r]["count"].AsInt64())
           << "act " << act_id << ": " << holder[1].AsString() << " holds place " << r + 1;
-      const auto [known, fresh] = cast.try_emplace(holder[1].AsString(), holder[2].AsInt64());
-      EXPECT_EQ(known->second, holder[2].AsInt64()) << holder[1].AsString() << " in act " << act_id;
     }
     EXPECT_EQ(record["mine_rank"].AsInt(), 0) << "1500 reaches no place that is left, act " << act_id;
   }
-  EXPECT_EQ(cast.size(), 3u) << "one cast on every ranking";
 }
 
 }  // namespace

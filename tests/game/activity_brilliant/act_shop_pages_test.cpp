@@ -441,7 +441,9 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::THLB, 1);
   ASSERT_TRUE(RunUntil([] { return ActShopQueries::GetTHlibaoItemList()->rows[0].sign == 1; }, 5));
 
-  // Five hand-ins fill the holiday bar, and its award is claimed.
+  // Five hand-ins of lanterns fill the holiday bar, and its award is claimed.
+  Gm("@additem 6690 25");
+  Wait(0.5);
   for (int k = 0; k < 5; ++k) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::KHHD, 0, 1);
   ASSERT_TRUE(RunUntil([] { return DataOf(110)["sign"].AsInt() == 100; }, 5));
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::KHHD, 1);

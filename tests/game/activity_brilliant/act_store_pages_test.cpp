@@ -570,10 +570,11 @@ TEST_F(StorePageRules, GiftsAndOffersArePaidOnTheRechargeRoadAndExchangesSpendTh
   Wait(1);
   EXPECT_EQ(QMQiangGouView::Rows().front().buy_num, 0);
 
-  // A holiday exchange takes the items it asks for.
-  Gm("@additem 5937 5");
+  // A holiday exchange takes the festival items it asks for.
+  constexpr int kLantern = 6690;
+  Gm("@additem 6690 5");
   Wait(0.5);
-  const auto held = [] { return BagData::Instance().GetItemNumInBagById(kPill); };
+  const auto held = [] { return BagData::Instance().GetItemNumInBagById(kLantern); };
   const double before = held();
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::JR, 1);
   ASSERT_TRUE(RunUntil([&] { return held() == before - 5; }, 5));

@@ -219,13 +219,13 @@ TEST_F(ActWindows, TheChargeRebatePaysItsBandsShareOfEachSingleChargeAndTheWindo
   OpenActs({{9, 3}});
   const int64_t gold = role().Get(ACTOR_GOLD);
   Gm("@charge 1000");
-  Gm("@charge 100");
+  Gm("@charge 200");
   Wait(0.5);
-  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 1100 + 100 + 5);
-  EXPECT_EQ(ActChargeQueries::GetChargeFanli(), 105);
+  EXPECT_EQ(role().Get(ACTOR_GOLD), gold + 1200 + 100 + 10);
+  EXPECT_EQ(ActChargeQueries::GetChargeFanli(), 110);
   ViewDef("ActChargeFanli").Open();
   Wait(1.5);
-  EXPECT_THAT(Texts(), Has("105钻石"));
+  EXPECT_THAT(Texts(), Has("110钻石"));
   EXPECT_THAT(Texts(), Has("单笔充值20000钻石及以上"));
   EXPECT_THAT(Texts(), Has("剩余时间："));
   Shot("activity_charge_fanli");
@@ -437,6 +437,10 @@ TEST_F(ActWindows, TheFirstChargeWindowCountsDownOnTheServersClockUntilTheEnd) {
   FirstChargeView& window = ViewOf<FirstChargeView>("FirstChargeView");
   EXPECT_TRUE(window.IsCounting());
   EXPECT_THAT(Texts(), Has("秒"));
+  // The rebate's own title: the first-charge gift window is another window.
+  const std::vector<std::string> pictures = ShownPictures(*window.GetView());
+  EXPECT_EQ(CountOf(pictures, "img_rebate_title"), 1u);
+  EXPECT_EQ(CountOf(pictures, "img_title"), 0u);
   Shot("activity_first_charge");
   Wait(5.5);
   EXPECT_FALSE(window.IsCounting()) << "it stops at the end";

@@ -116,7 +116,7 @@ TEST_F(CrossExpeditionWindow, TheRankPagesShowTheWeekAndTheRewards) {
   Gm("@arenascore 0 1200");
   OpenPage("CrossExpedition#FightMerit#Rank#JingjiRank");
   EXPECT_THAT(Texts(), Has("s3.战神无双"));
-  EXPECT_THAT(Texts(), Has("第7名"));
+  EXPECT_THAT(Texts(), Has("第9名"));
   EXPECT_THAT(Texts(), Has("王者"));
   OpenPage("CrossExpedition#FightMerit#Rank#DuanweiRank");
   EXPECT_THAT(Texts(), Has("白银"));

@@ -6,6 +6,7 @@
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/item/item_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "platform/platform.h"
@@ -176,6 +177,22 @@ TEST_F(Equip, SumsUpSuits) {
   const SuitRow rows[] = {{.suitId = 1}, {.suitId = 2, .opensvrday = 9}, {.suitId = 3}};
   EXPECT_EQ(EquipData::GetSuitGear(rows, 3, 8), 1);
   EXPECT_EQ(EquipData::GetSuitGear(rows, 3, 9), 3);
+}
+
+// The novice pieces are the first tiers of the base suit: nine bronze ones worn count nine of its ten slots.
+TEST_F(Equip, WornBronzePiecesCountForTheBaseSuit) {
+  std::vector<ItemDataWrapper> worn;
+  for (int id : {2, 7001, 7011, 7021, 7031, 7041, 7051, 7061}) worn.push_back(Piece(id));
+  worn.push_back(Piece(7031, 1));
+  WearOnly(worn);
+  const SuitData suit = EquipData::GetSuitData(1);
+  ASSERT_EQ(suit.members.size(), 10u);
+  EXPECT_EQ(std::ranges::count_if(suit.members, [](const auto& member) { return member.gear >= 1; }), 9);
+  EXPECT_EQ(suit.lowest, 0);
+  EXPECT_THAT(ReXueGodEquipData::GetSuitStr(suit), testing::HasSubstr("(9/10)"));
+
+  for (int steel : {3, 7042, 7062}) EXPECT_EQ(ItemData::GetItemConfig(steel).suitId, 2) << steel;
+  for (int iron : {4, 7043, 7053}) EXPECT_EQ(ItemData::GetItemConfig(iron).suitId, 3) << iron;
 }
 
 TEST_F(Equip, KeepsTheKillingGodPositions) {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "base/format.h"
 #include "config/investment_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_text.h"
@@ -72,11 +73,17 @@ TEST_F(InvestmentWindow, APlanNotBoughtShowsItsRowsUnreachedAndABoughtOneTakesTh
   net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3});
   Wait(1);
   EXPECT_TRUE(Visible("layout_investment/item_1/lbl_1")) << "reached, but the plan is not bought";
+  const auto label = [this](std::string_view row) {
+    const auto text = std::dynamic_pointer_cast<XText>(Find(Format("layout_investment/%s/lbl_1", row)));
+    return text ? text->getString() : "";
+  };
+  EXPECT_EQ(label("item_1"), "未激活") << "a reached row of a plan not bought is not 未达成";
   EXPECT_FALSE(Visible("layout_investment/item_1/btn_1"));
   EXPECT_TRUE(Visible("btn_1"));
   net.Deliver(SCInvestmentResult{.op_type = 1, .login_day_count = 3, .login_sign = 0b11});
   Wait(1);
   EXPECT_TRUE(Visible("lbl_active"));
+  EXPECT_EQ(label("item_3"), "未达成") << "the fourth day, after the two reached, is not reached";
   // Reward 1 is taken and sorts last; the reached rows 2 and 3 come first.
   EXPECT_TRUE(Visible("layout_investment/item_1/btn_1"));
   Tap("layout_investment/item_1/btn_1");

@@ -156,7 +156,7 @@ TEST_F(ShopWindow, TheNoblePageAsksItsLevelAndStampsWhatIsBought) {
 }
 
 TEST_F(ShopWindow, TheMysticalCountdownRunsAgainAfterAnotherTabAndAsksAtZero) {
-  Gm("@charge 200");  // the shop opens at 100 gold charged
+  Gm("@charge 200");  // the shop opens at 200 gold charged
   TestNet net;
   OpenTab("Shop#Mystical");
   ASSERT_EQ(net.Take<CSRefreshMysticalItemReq>().size(), 1u) << "before any data the page asks with type 0";
@@ -212,7 +212,7 @@ TEST_F(ShopWindow, BuyAllSkipsSlotsWithoutAnIdAndARefreshAsksFirst) {
 
 TEST_F(ShopWindow, TheLabelOverAnEmptyListTellsTheOpeningOrSaysAllIsBought) {
   using Label = std::pair<std::string, Color3B>;
-  EXPECT_EQ(ShopMysticalView::SoldOutText(), Label("累计0.5元开启（0/0.5）", COLOR3B::RED));
+  EXPECT_EQ(ShopMysticalView::SoldOutText(), Label("累计1元开启（0/1）", COLOR3B::RED));
   Gm("@charge 200");
   Wait(0.3);
   EXPECT_EQ(ShopMysticalView::SoldOutText(), Label("本次已购买完了", COLOR3B::WHITE));

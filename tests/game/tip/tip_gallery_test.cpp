@@ -51,10 +51,10 @@ GALLERY(CompareEquipEffShowTip) {
 // A rune of the tables, at level 2: its attributes, their power, the next level's and the essence lines are filled.
 GALLERY(BattleLineTip) { TipCtrl::OpenItem({.item_id = kPerfectLifeRune, .num = 1, .durability = 2}); }
 
-// An experience bead, partly filled, opens the tip with a part for its use.
+// An experience bead opens the tip with a part for its use: the full bead that the bead's own window uses.
 GALLERY(ItemTip1) {
   TipCtrl::OpenItem(
-      {.item_id = kSmallExpBead, .num = 1, .type = itHpPot, .durability = 350000, .durability_max = 1000000});
+      {.item_id = kSmallExpBead, .num = 1, .type = itHpPot, .durability = 1000000, .durability_max = 1000000});
 }
 
 GALLERY(VIPLimit) {

@@ -1,0 +1,231 @@
+// Every offer of the shipped tables sells gold at the price list's one rate, and every amount of charged gold that a
+// page asks for is a whole number of 元 at that rate, so that no page reads "需要充值0.5元" or sells at another rate.
+// No offer gives back the money that it costs, and what a festival asks to hand in is a festival's own.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/value.h"
+
+namespace tavo {
+namespace {
+
+std::filesystem::path ServerFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / "config" / "server" / "config";
+}
+
+Value Read(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return Value::ParseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(Value());
+}
+
+// The gold that one 元 buys on the price list, the same for every row.
+int64_t GoldPerYuan() {
+  const Value list = Read(ServerFolder() / ".." / ".." / "auto_new" / "recharge_auto.json")["recharge_list"];
+  std::set<int64_t> rates;
+  for (const Value& row : list.Items()) rates.insert(row["gold"].AsInt64() / row["money"].AsInt64());
+  return rates.size() == 1 ? *rates.begin() : 0;
+}
+
+// Keys whose value is gold that the role must have charged; 1 asks for any charge at all.
+const std::set<std::string> kChargedGold{"paycount",    "paymoney",      "payMinYb",          "needPay",
+                                         "minPayMoney", "payCountLimit", "payCount",          "dayPayYb",
+                                         "payMoney",    "daypay",        "create_need_charge"};
+
+void CollectCharged(const Value& value, const std::string& where, std::vector<std::pair<std::string, int64_t>>& out) {
+  for (const Value& item : value.Items()) CollectCharged(item, where, out);
+  for (const auto& member : value.Members()) {
+    if (member.value.IsNumber() && kChargedGold.contains(member.key))
+      out.emplace_back(where + " " + member.key, member.value.AsInt64());
+    // The top of a range of charges is one short of the next range's floor.
+    if (member.value.IsNumber() && member.key == "maxPayMoney")
+      out.emplace_back(where + " " + member.key, member.value.AsInt64() + 1);
+    CollectCharged(member.value, where, out);
+  }
+}
+
+TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
+  const int64_t rate = GoldPerYuan();
+  ASSERT_EQ(rate, 200);
+
+  const Value investments = Read(ServerFolder() / "vip" / "NobleInvestmentsCfg.json");
+  ASSERT_FALSE(investments.Members().empty());
+  for (const auto& [index, row] : investments.Members()) {
+    EXPECT_EQ(row["mail"]["awards"][0]["count"].AsInt64(), row["rmb"].AsInt64() * rate) << "noble investment " << index;
+  }
+  int grades = 0;
+  const Value gifts = Read(ServerFolder() / "charge" / "RareGiftConfig.json");
+  for (const auto& [kind, groups] : gifts["rmbGift"].Members()) {
+    for (const Value& group : groups.Items()) {
+      for (const Value& grade : group["grade"].Items()) {
+        ++grades;
+        EXPECT_EQ(grade["ybCount"].AsInt64(), grade["rmb"].AsInt64() * rate) << kind << " " << grade["rmb"].AsInt();
+      }
+    }
+  }
+  EXPECT_GE(grades, 5);
+}
+
+TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
+  const int64_t rate = GoldPerYuan();
+  ASSERT_GT(rate, 0);
+  std::vector<std::pair<std::string, int64_t>> charged;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ServerFolder())) {
+    if (entry.path().extension() == ".json") CollectCharged(Read(entry.path()), entry.path().filename(), charged);
+  }
+  // The activities whose tiers are amounts charged: the voucher's charges, the charge contests' ranks and join awards.
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) {
+    const int id = act["act_id"].AsInt();
+    const Value& config = act["record"]["config"];
+    const std::string where = Format("act %d", id);
+    if (id == 66) {
+      for (const auto& member : config["charge"].Members()) charged.emplace_back(where, std::stoll(member.key));
+    }
+    if (id == 11 || id == 17 || id == 18) {
+      for (const Value& rank : config["rankings"].Items())
+        charged.emplace_back(where + " rank", rank["count"].AsInt64());
+      const Value& join = config["join_award"];
+      if (!join.IsArray()) charged.emplace_back(where + " join", join["count"].AsInt64());
+      for (const Value& tier : join.Items()) charged.emplace_back(where + " join", tier["count"].AsInt64());
+    }
+  }
+  EXPECT_GE(charged.size(), 60u);
+  for (const auto& [where, gold] : charged) EXPECT_TRUE(gold == 1 || gold % rate == 0) << where << ": " << gold;
+}
+
+// The money kinds of a price or of awards: a record with a type, a list of them, or a list of such lists.
+void CollectKinds(const Value& value, std::set<int>& kinds) {
+  if (value.IsObject() && value["type"].AsInt() != 0) kinds.insert(value["type"].AsInt());
+  for (const Value& item : value.Items()) CollectKinds(item, kinds);
+}
+
+void CollectPaidBack(const Value& value, const std::string& where, std::vector<std::string>& found) {
+  if (value.IsObject()) {
+    std::set<int> paid, given;
+    for (const char* key : {"money", "consume", "consumes"}) CollectKinds(value[key], paid);
+    for (const char* key : {"award", "awards"}) CollectKinds(value[key], given);
+    for (const int kind : paid) {
+      if (given.contains(kind)) found.push_back(Format("%s: pays money %d and gives it back", where, kind));
+    }
+  }
+  for (const Value& item : value.Items()) CollectPaidBack(item, where, found);
+  for (const auto& member : value.Members()) CollectPaidBack(member.value, where, found);
+}
+
+TEST(Offers, NoneGivesBackTheMoneyItCostsAndAFestivalTakesItsOwnItems) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  ASSERT_GE(samples.Items().size(), 50u);
+  std::vector<std::string> found;
+  for (const Value& act : samples.Items())
+    CollectPaidBack(act["record"], Format("act %d", act["act_id"].AsInt()), found);
+  EXPECT_THAT(found, testing::IsEmpty());
+
+  const Value names = Read(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "generated" / "config" /
+                           "client" / "item_lang.json");
+  ASSERT_FALSE(names.Members().empty());
+  // An exchange of points marks its price with the points' own icon, never with an item that it gives.
+  for (const Value& act : samples.Items()) {
+    for (const Value& row : act["record"]["config"].Items()) {
+      if (!row.Has("item_id") || !row.Has("cost")) continue;
+      EXPECT_THAT(names[Format("n%d", row["item_id"].AsInt())].AsString(), testing::HasSubstr("积分"))
+          << "act " << act["act_id"].AsInt() << " prices in item " << row["item_id"].AsInt();
+    }
+  }
+  for (const Value& act : samples.Items()) {
+    const std::string desc = act["record"]["act_desc"].AsString();
+    if (desc.find("节日道具") == std::string::npos) continue;
+    std::set<int> items;
+    std::function<void(const Value&, bool)> walk = [&](const Value& value, bool in_cost) {
+      if (in_cost && value.IsObject() && value.Has("count")) {
+        EXPECT_EQ(value["type"].AsInt(), 0) << "act " << act["act_id"].AsInt() << " takes money as a festival item";
+        if (value["type"].AsInt() == 0) items.insert(value["id"].AsInt());
+      }
+      for (const Value& item : value.Items()) walk(item, in_cost);
+      for (const auto& member : value.Members()) walk(member.value, in_cost || member.key == "consume");
+    };
+    walk(act["record"]["config"], false);
+    EXPECT_FALSE(items.empty()) << "act " << act["act_id"].AsInt();
+    for (const int id : items) {
+      EXPECT_THAT(names[Format("n%d", id)].AsString(), testing::HasSubstr("节日"))
+          << "act " << act["act_id"].AsInt() << " item " << id;
+    }
+  }
+}
+
+// The good that a row sells alone: one item award, as {id, count}.
+std::optional<std::pair<int, int64_t>> GoodOf(const Value& row) {
+  for (const char* key : {"award", "awards"}) {
+    const Value& award = row[key];
+    const Value* only = award.IsArray() && award.Items().size() == 1 ? &award[0] : award.IsObject() ? &award : nullptr;
+    if (only && only->IsObject() && only->Has("id") && (*only)["type"].AsInt() == 0)
+      return std::pair((*only)["id"].AsInt(), (*only)["count"].AsInt64(1));
+  }
+  return std::nullopt;
+}
+
+// The original prices that rows give their goods: written beside the price, or the price over a discount in tenths.
+void CollectOriginals(const Value& value, const std::string& where,
+                      std::map<std::pair<int, int64_t>, std::map<int64_t, std::string>>& originals) {
+  if (value.IsObject()) {
+    if (const auto good = GoodOf(value)) {
+      for (const char* key : {"money_old", "original_price", "src_price"}) {
+        if (value.Has(key)) originals[*good].emplace(value[key].AsInt64(), where + " " + key);
+      }
+      const int64_t discount = value["discount"].AsInt64();
+      if (value["money"].IsNumber() && discount > 0 && discount < 10)
+        originals[*good].emplace(value["money"].AsInt64() * 10 / discount, where + " discount");
+    }
+    if (value.Has("item") && value.Has("yuan_jia"))
+      originals[{value["item"].AsInt(), 1}].emplace(value["yuan_jia"].AsInt64(), where + " yuan_jia");
+  }
+  for (const Value& item : value.Items()) CollectOriginals(item, where, originals);
+  for (const auto& member : value.Members()) CollectOriginals(member.value, where, originals);
+}
+
+// A good has one original price wherever it is sold, and one price in any one shop.
+TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
+  std::map<std::pair<int, int64_t>, std::map<int64_t, std::string>> originals;
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) CollectOriginals(act, Format("act %d", act["act_id"].AsInt()), originals);
+  int shops = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ServerFolder() / "store" / "ShangPu")) {
+    const Value shop = Read(entry.path());
+    CollectOriginals(shop, entry.path().filename(), originals);
+    ++shops;
+    std::map<int, std::set<std::string>> prices;
+    for (const Value& page : shop.Items()) {
+      for (const Value& row : page["items"].Items()) prices[row["item"].AsInt()].insert(row["price"].ToJson());
+    }
+    for (const auto& [item, shown] : prices) EXPECT_EQ(shown.size(), 1u) << entry.path().filename() << " item " << item;
+  }
+  EXPECT_GE(shops, 9);
+  EXPECT_GE(originals.size(), 20u);
+  for (const auto& [good, prices] : originals) {
+    std::string seen;
+    for (const auto& [price, where] : prices) seen += Format(" %d (%s)", price, where);
+    EXPECT_EQ(prices.size(), 1u) << "item " << good.first << " x" << good.second << ":" << seen;
+  }
+}
+
+// The escort window names the four grades of cart as the carts that walk the world are named.
+TEST(WorldNames, TheEscortWindowsCartsAreTheWorldsCarts) {
+  const Value monsters = Read(ServerFolder() / "monster" / "StdMonster.json");
+  std::ifstream in(ServerFolder() / ".." / ".." / ".." / "ui" / "escort_ui_cfg.json");
+  const std::string layout{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(layout.empty());
+  for (int cart = 201; cart <= 204; ++cart) {
+    const std::string name = monsters[std::to_string(cart)]["name"].AsString();
+    ASSERT_FALSE(name.empty()) << cart;
+    EXPECT_NE(layout.find("\"txt\": \"" + name + "\""), std::string::npos) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tavo
