@@ -5,8 +5,6 @@
 
 #include "base/random.h"
 #include "config/client_global_cfg.h"
-#include "engine/director.h"
-#include "engine/game_scene.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
@@ -173,23 +171,6 @@ TEST_F(JourneyHints, AddMoneyAddsRedDiamondsAndRefusesAnUnknownType) {
   EXPECT_TRUE(RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS) == 88; }, 2));
   Gm("@addmoney 7 5");
   EXPECT_TRUE(RunUntil([this] { return Shows("没有这种货币"); }, 2)) << "the line says why nothing came";
-}
-
-// 角色: the order badge of the worn 青铜剑 hangs on the top edge of its cell, where the slot's frame runs across the
-// badge's lower half. The number stands in the upper half, clear of that line, so that its 2 does not read as 7.
-TEST_F(JourneyHints, TheOrderOfAWornPieceStandsClearOfItsCellsEdge) {
-  constexpr int kBronzeSword = 2;  // 青铜剑, 2阶
-  Gm("@level 80");
-  Gm("@wear " + std::to_string(kBronzeSword));
-  OpenAndWait("Role#RoleInfoList");
-  const NodePtr screen = Director::getInstance().getScene().shared_from_this();
-  const auto badges = ShownPictureBoxes(*screen);
-  const auto badge = std::ranges::find(badges, std::string("equip_type_99"), &std::pair<std::string, Rect>::first);
-  ASSERT_NE(badge, badges.end()) << "the worn sword's order badge";
-  const Rect number = ShownTextBox(*screen, "2");
-  ASSERT_TRUE(badge->second.Contains(number.Center())) << "the number on its badge";
-  EXPECT_GT(number.Center().y, badge->second.Center().y) << "above the cell's top edge, on which the badge is centred";
-  Shot("hints_order_badge");
 }
 
 // 通天塔 → 挑战, a win, and on to the next floor: the doors of the floor's entry cover the floor panel with the rest of

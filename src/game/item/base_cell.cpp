@@ -648,7 +648,7 @@ void BaseCell::SetOrderType(OrderKind kind, std::optional<int> value) {
 
   // The value hangs from the top of the picture, below the sign of its kind.
   const Size size = badge.node->getContentSize();
-  const float drop = kind == OrderKind::Jie ? 1 : kind <= OrderKind::MoZhuang ? 30 : 20;
+  const float drop = kind == OrderKind::Jie ? 5 : kind <= OrderKind::MoZhuang ? 30 : 20;
   const auto& text = parts_->order_text.Show(*badge.node, {{}, 1, XUI::LEFT_BOTTOM}, size, RichHAlignment::HA_CENTER);
   text->setContentSize(size);
   text->setVerticalAlignment(RichVAlignment::VA_TOP);
