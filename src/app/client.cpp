@@ -99,7 +99,6 @@ void Client::EnterForeground() {
 
 void Client::NetStateChanged(int state) {
   Log("NetStateChanged {}", state);
-  if (prober_) prober_->NetStateChanged(state);
   if (loader_) loader_->NetStateChanged(state);
 }
 

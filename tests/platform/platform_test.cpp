@@ -131,6 +131,21 @@ TEST_F(MainProberTest, StepsAreReportedOnceAndSignedStepsEveryTime) {
   EXPECT_THAT(Signed("20100"), ElementsAre(report, report));
 }
 
+// The device's network events go to the loader's tasks; the reports carry the state that the prober was last told,
+// the one it read at its start until then.
+TEST_F(MainProberTest, SignedStepsCarryTheNetworkStateThatTheProberWasLastTold) {
+  const auto net_state = [this]() -> std::string {
+    MainProber::Instance().Step2(MainProber::STEP2_CHAT);
+    const auto reports = Signed("20100");
+    return reports.empty() ? "" : Split(reports.back().first, "\t").at(7);
+  };
+  device().post({"event_net_state_change", "", "2"});
+  Frame();
+  EXPECT_EQ(net_state(), "1");
+  MainProber::Instance().NetStateChanged(2);
+  EXPECT_EQ(net_state(), "2");
+}
+
 TEST_F(MainProberTest, TheKeepAliveBeginsOnceTheGameIsEntered) {
   Frame(601);
   EXPECT_TRUE(Signed("20000").empty());

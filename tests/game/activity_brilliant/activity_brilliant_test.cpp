@@ -385,6 +385,7 @@ TEST_F(Activities, ATabsRedDotShowsInsideItsBackground) {
       EXPECT_LT(frame->getLocalZOrder(), dot->getLocalZOrder()) << "and the dot over it";
     }
     EXPECT_GE(dots, 1) << "a reached tier dots the tab of window " << window;
+    Shot(Format("activity_tab_dot_%d", window));
     ViewDef(Format("ActivityBrilliant%d", window)).Close();
     Wait(0.5);
   }
