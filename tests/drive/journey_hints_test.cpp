@@ -10,6 +10,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/shop/shop_views.h"
@@ -190,6 +191,22 @@ TEST_F(JourneyHints, TheOrderOfAWornPieceStandsClearOfItsCellsEdge) {
   ASSERT_TRUE(badge->second.Contains(number.Center())) << "the number on its badge";
   EXPECT_GT(number.Center().y, badge->second.Center().y) << "above the cell's top edge, on which the badge is centred";
   Shot("hints_order_badge");
+}
+
+// 帮助 → 打开 on the tower's row → 挑战: the help window that opened the tower closes with it, and the fight is in
+// sight.
+TEST_F(JourneyHints, TheTowersChallengeClosesTheWindowThatOpenedIt) {
+  Gm("@level 66");
+  Wait(0.5);
+  OpenAndWait("Help");
+  ViewManager::Instance().OpenViewByStr("Experiment#Babel");  // the row's 打开
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "in the tower";
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Help").IsOpen()) << "nothing stands over the fight";
+  EXPECT_FALSE(ViewDef("Experiment").IsOpen());
 }
 
 // 通天塔 → 挑战, a win, and on to the next floor: the doors of the floor's entry cover the floor panel with the rest of
