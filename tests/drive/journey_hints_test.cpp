@@ -8,6 +8,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/shop/shop_views.h"
@@ -171,6 +172,22 @@ TEST_F(JourneyHints, AddMoneyAddsRedDiamondsAndRefusesAnUnknownType) {
   EXPECT_TRUE(RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_RED_DIAMONDS) == 88; }, 2));
   Gm("@addmoney 7 5");
   EXPECT_TRUE(RunUntil([this] { return Shows("没有这种货币"); }, 2)) << "the line says why nothing came";
+}
+
+// 帮助 → 打开 on the tower's row → 挑战: the help window that opened the tower closes with it, and the fight is in
+// sight.
+TEST_F(JourneyHints, TheTowersChallengeClosesTheWindowThatOpenedIt) {
+  Gm("@level 66");
+  Wait(0.5);
+  OpenAndWait("Help");
+  ViewManager::Instance().OpenViewByStr("Experiment#Babel");  // the row's 打开
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+  Wait(0.5);
+  Tap("btn_fight");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("BabelFubenInfo").IsOpen(); }, 5)) << "in the tower";
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Help").IsOpen()) << "nothing stands over the fight";
+  EXPECT_FALSE(ViewDef("Experiment").IsOpen());
 }
 
 // 通天塔 → 挑战, a win, and on to the next floor: the doors of the floor's entry cover the floor panel with the rest of

@@ -91,8 +91,11 @@ std::unique_ptr<PanelFubenLogic> PanelFubenLogic::Create(int fuben_type) {
 
 void PanelFubenLogic::Enter(int old_scene_type, int new_scene_type) {
   BaseFbLogic::Enter(old_scene_type, new_scene_type);
-  ViewDef(windows_->panel).Open();
+  // Every window closes, as at the entry of any other dungeon: the entrance, and the window that opened it (the help's
+  // list, say), which would otherwise stand over the fight.
   ViewDef(windows_->entrance).Close();
+  ViewManager::Instance().CloseAllView();
+  ViewDef(windows_->panel).Open();
 }
 
 void PanelFubenLogic::Out(int old_scene_type, int new_scene_type) {
