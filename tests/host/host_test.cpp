@@ -89,10 +89,10 @@ TEST(Host, StoresAreWrittenOnceAFrameAndAtTheEnd) {
 TEST(Host, ADataFolderThatCannotBeWrittenIsNamedAtTheStart) {
   const TempDir dir;
   const std::string file = dir.Write("a_file", "x");
-  for (const auto& [folder, why] : std::vector<std::pair<std::string, std::string>>{
-           {file, "Not a directory"},
-           {file + "/below", "Not a directory"},
-           {dir.path() + std::string(300, 'n'), "File name too long"}}) {
+  for (const auto& [folder, why] :
+       std::vector<std::pair<std::string, std::string>>{{file, "Not a directory"},
+                                                        {file + "/below", "Not a directory"},
+                                                        {dir.path() + std::string(300, 'n'), "File name too long"}}) {
     SCOPED_TRACE(folder);
     const LogCapture log;
     const ExpectedError failed_save("cannot write");
