@@ -1,7 +1,7 @@
 #include "app/launch_options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "host/url.h"
 

@@ -91,10 +91,18 @@ void Host::frame(double dt) {
   members_->http_session.poll();
   members_->resources.poll();
   members_->adapter.deliverAnswers();
-  members_->adapter.update(dt);
-  // Once a frame, however many keys changed in it.
-  members_->adapter.flush();
-  members_->user_default.flush();
+  // Once a frame, however many keys changed in it; a frame that ends in an error still keeps what it changed.
+  const auto flush = [this] {
+    members_->adapter.flush();
+    members_->user_default.flush();
+  };
+  try {
+    members_->adapter.update(dt);
+  } catch (...) {
+    flush();
+    throw;
+  }
+  flush();
 }
 
 void Host::stop() {

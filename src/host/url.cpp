@@ -26,7 +26,9 @@ std::string WebHostOf(std::string_view url) {
 
 std::string WebAddressFault(std::string_view url) {
   const std::string lower = ToLowerAscii(url);
-  if (!lower.starts_with("http://") && !lower.starts_with("https://")) return "it does not begin with http:// or https://";
+  if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
+    return "it does not begin with http:// or https://";
+  }
   if (std::ranges::any_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
     return "it holds a blank or a control character";
   }

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
 #include "engine/widgets/x_text.h"
@@ -22,11 +23,17 @@ namespace {
 
 constexpr double kPingInterval = 600;
 
-// Drawn once for an installation.
+// Drawn once for an installation. It goes into every report and its signature, so a kept one that is not such a
+// number is drawn anew.
 std::string SessionId() {
   constexpr const char* kKey = "LOG_SESSION_ID";
+  constexpr int kLeast = 1000;
+  constexpr int kMost = 10000000;
   HostAdapter& host = HostAdapter::getInstance();
-  if (host.getDataCache(kKey).empty()) host.setDataCache(kKey, Random::Int(1000, 10000000));
+  const std::string kept = host.getDataCache(kKey);
+  if (const auto id = ToInt(kept); id && *id >= kLeast && *id <= kMost) return std::to_string(*id);
+  if (!kept.empty()) Log("the kept session id is not one ({} bytes); a new one is drawn", kept.size());
+  host.setDataCache(kKey, Random::Int(kLeast, kMost));
   return host.getDataCache(kKey);
 }
 

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/launch_options.h"
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "base/timer_quest.h"
@@ -12,7 +13,6 @@
 #include "host/host_adapter.h"
 #include "host/url.h"
 #include "host/util_ex.h"
-#include "app/launch_options.h"
 #include "platform/agent_adapter.h"
 #include "platform/global_config.h"
 #include "platform/main_loader.h"

@@ -28,7 +28,8 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.file << " " << static
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
   constexpr const char* kDamages[] = {"Empty", "Cut", "RandomBytes", "Folder", "Absurd"};
   std::string name = info.param.file + "_" + kDamages[static_cast<int>(info.param.damage)];
-  std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
 
@@ -89,8 +90,8 @@ TEST_P(DamagedFiles, TheGameComesToTheWorldAndKeepsTheRest) {
   }
   if (!bag) Damage(dir_.path() + c.file);
   const LogCapture log;
-  const LaunchOptions launch = {
-      .data_dir = dir_.path(), .platform = c.file == "config.txt" ? Platform::Android : Platform::Windows};
+  const LaunchOptions launch = {.data_dir = dir_.path(),
+                                .platform = c.file == "config.txt" ? Platform::Android : Platform::Windows};
   Launch(launch);
   if (bag) {
     // The file is named by the role, which a first login makes.

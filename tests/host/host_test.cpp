@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "base/value.h"
@@ -84,15 +85,30 @@ TEST(Host, StoresAreWrittenOnceAFrameAndAtTheEnd) {
   EXPECT_EQ(Host({.data_dir = dir.path()}).userDefault().getIntegerForKey("volume"), 50);
 }
 
+// A frame whose game code ends in an error still writes what it changed before the error.
+TEST(Host, AFrameThatEndsInAnErrorStillWritesItsChanges) {
+  const TempDir dir;
+  Host host({.data_dir = dir.path()});
+  host.adapter().setUpdateHandler([&](double) {
+    host.adapter().setDataCache("last", "kept");
+    host.userDefault().setIntegerForKey("volume", 30);
+    throw std::runtime_error("a fault in a view");
+  });
+  EXPECT_THROW(host.frame(0), std::runtime_error);
+  EXPECT_EQ(Value::ParseJson(dir.Read("data_cache.json").value_or("")).value_or(Value())["last"], "kept");
+  EXPECT_EQ(Value::ParseJson(dir.Read("user_default.json").value_or("")).value_or(Value())["volume"], "30");
+  host.adapter().setUpdateHandler(nullptr);
+}
+
 // A folder that cannot take a file is said once at the start, with the system's reason, and every save that then
 // fails says why; the game goes on.
 TEST(Host, ADataFolderThatCannotBeWrittenIsNamedAtTheStart) {
   const TempDir dir;
   const std::string file = dir.Write("a_file", "x");
-  for (const auto& [folder, why] : std::vector<std::pair<std::string, std::string>>{
-           {file, "Not a directory"},
-           {file + "/below", "Not a directory"},
-           {dir.path() + std::string(300, 'n'), "File name too long"}}) {
+  for (const auto& [folder, why] :
+       std::vector<std::pair<std::string, std::string>>{{file, "Not a directory"},
+                                                        {file + "/below", "Not a directory"},
+                                                        {dir.path() + std::string(300, 'n'), "File name too long"}}) {
     SCOPED_TRACE(folder);
     const LogCapture log;
     const ExpectedError failed_save("cannot write");

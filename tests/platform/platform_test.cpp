@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/game_test.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_host.h"
 
 namespace tavo {
@@ -87,6 +88,28 @@ TEST_F(PlatformAdapterTest, APhotoArrivesAFrameLateUnlessItsOwnerHasGone) {
   photo.Cancel();
   Wait(0.1);
   EXPECT_THAT(heard, ElementsAre("folder"));
+}
+
+// The session id goes into every report and its signature: a kept one that is not a number of the drawn range
+// (1000 to 10000000) is drawn anew, and a good one is kept.
+TEST_F(ClientTest, AKeptSessionIdThatIsNoneIsDrawnAnew) {
+  for (const std::string& kept : {std::string("12\tforged"), std::string(5000, '7'), std::string("999"),
+                                  std::string("10000001"), std::string("abc")}) {
+    SCOPED_TRACE(kept.substr(0, 20));
+    Launch({.platform = Platform::Android});
+    HostAdapter::getInstance().setDataCache("LOG_SESSION_ID", kept);
+    const LogCapture log;
+    ASSERT_TRUE(RunUntilStarted());
+    const auto drawn = ToInt(HostAdapter::getInstance().getDataCache("LOG_SESSION_ID"));
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(*drawn, 1000);
+    EXPECT_LE(*drawn, 10000000);
+    EXPECT_TRUE(log.Contains("the kept session id is not one"));
+  }
+  Launch({.platform = Platform::Android});
+  HostAdapter::getInstance().setDataCache("LOG_SESSION_ID", "10000000");
+  ASSERT_TRUE(RunUntilStarted());
+  EXPECT_EQ(HostAdapter::getInstance().getDataCache("LOG_SESSION_ID"), "10000000");
 }
 
 class MainProberTest : public ClientTest {

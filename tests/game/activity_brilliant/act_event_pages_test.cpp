@@ -1,5 +1,8 @@
 // The event pages of the activity windows: the growth competitions, the charge ranking, the red packets, the daily
 // login and sign-in, the notices, the contest showcase and the link and teleport pages.
+#include <limits>
+#include <tuple>
+
 #include "base/format.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
@@ -68,6 +71,14 @@ TEST(JingJiTexts, ShortNumbersRequirementsAndProgress) {
   EXPECT_FALSE(row.Reached());
   EXPECT_EQ(JingJi::Progress(row), (std::pair<std::string, std::string>("3", "2"))) << "the circle pair";
   EXPECT_EQ(JingJi::ClaimsLeft(row), 2);
+  // A tally from the server at either end of an int, against a gear's count.
+  for (const auto& [count, tally, left] : std::vector<std::tuple<const char*, int, int>>{
+           {"{count = 0}", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+           {"{count = -5}", std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+           {"{count = 2147483647}", -1, std::numeric_limits<int>::max()}}) {
+    const CompetitionRow extreme{.cfg = *Value::ParseTable(count), .receive_count = tally};
+    EXPECT_EQ(JingJi::ClaimsLeft(extreme), left) << count << " " << tally;
+  }
   const Value stones = *Value::ParseTable("{value = 156000}");
   EXPECT_EQ(JingJi::RequirementText(ActNum(ACT_ID::JBJJ), stones), "魂石总等级15万");
 }

@@ -232,6 +232,22 @@ TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {
   EXPECT_THAT(ActivityBrilliantData::GetTabbarNameList(1), IsEmpty());
 }
 
+// The repeat charge's step and its tally are the server's, and either may be at the end of its range.
+TEST_F(Activities, TheRepeatChargeReckonsAServersExtremeStepAndTally) {
+  TestNet net;
+  Stage(net, {{14, "{act_name = 'a', config = {params = {100, 5}}}"}});
+  for (const auto& [step, claimed] : std::vector<std::pair<std::string, std::string>>{
+           {"4611686018427387904", "3"}, {"9223372036854775807", "4"}, {"100", "2147483647"}}) {
+    SCOPED_TRACE(step + " " + claimed);
+    net.Deliver(Config(14, "{act_name = 'a', config = {params = {" + step + ", 5}}}"));
+    net.Deliver(Data(14, "{lingqu_num = " + claimed + "}"));
+    const RepeatCharge state = ActChargeQueries::GetRepeatCharge();
+    EXPECT_GT(state.Needed(), 0);
+    EXPECT_FALSE(state.Reached());
+    EXPECT_EQ(ActChargeQueries::RepeatChargeRemind(), 0);
+  }
+}
+
 TEST_F(Activities, BadInputIsLoggedAndLosesNothingElse) {
   TestNet net;
   Stage(net, {{14, "{act_name = 'a', config = {params = {0, 5}}}"}, {107, "{act_name = 'b'}"}});

@@ -170,12 +170,12 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
 
 // A kept cross-server record that no connection can be made to: the start says why and the login screen follows.
 TEST_F(ReconnectTest, ACachedServerThatCannotBeReachedEndsTheReconnectAtTheLoginScreen) {
-  for (const auto& [record, why] : std::vector<std::pair<std::string, std::string>>{
-           {"900##cross_server##127.0.0.1##99999", "port 99999"},
-           {"900##cross_server####8000", "no address"},
-           {"900##cross_server##127.0.0.1##-5", "port -5"},
-           {"900##cross_server##127.0.0.1##99999999999", "port 0"},
-           {"900##cross_server##127.0.0.1", "port 0"}}) {
+  for (const auto& [record, why] :
+       std::vector<std::pair<std::string, std::string>>{{"900##cross_server##127.0.0.1##99999", "port 99999"},
+                                                        {"900##cross_server####8000", "no address"},
+                                                        {"900##cross_server##127.0.0.1##-5", "port -5"},
+                                                        {"900##cross_server##127.0.0.1##99999999999", "port 0"},
+                                                        {"900##cross_server##127.0.0.1", "port 0"}}) {
     SCOPED_TRACE(record);
     LogCapture log;
     LaunchIntoReconnect();

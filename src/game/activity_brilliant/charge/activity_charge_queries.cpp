@@ -473,7 +473,7 @@ int Act107Remind() {
 int RepeatChargeRemind() {
   const RepeatCharge state = GetRepeatCharge();
   if (!ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CFCZ) || state.step <= 0) return 0;
-  return state.claimed < state.allowed && state.today - state.step * state.claimed >= state.step ? 1 : 0;
+  return state.claimed < state.allowed && SatSub(state.today, SatMul(state.step, state.claimed)) >= state.step ? 1 : 0;
 }
 
 // --- Further charge and consumption lists

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/saturate.h"
 #include "base/value.h"
 #include "config/award.h"
 #include "game/activity_brilliant/act_id.h"
@@ -85,7 +86,8 @@ struct RepeatCharge {
   std::vector<Award> award;
   int claimed = 0;
   int64_t today = 0;
-  int64_t Needed() const { return step * (claimed + 1); }
+  // The step comes from the server's configuration and the tally from its data: either may be at the end of its range.
+  int64_t Needed() const { return SatMul(step, int64_t{claimed} + 1); }
   bool Reached() const { return Needed() <= today; }
 };
 

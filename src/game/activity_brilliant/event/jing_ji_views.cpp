@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/saturate.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/activity_brilliant/act_query_kit.h"
@@ -75,7 +76,10 @@ std::pair<std::string, std::string> Progress(const CompetitionRow& row) {
   return {ShortNumber(row.condition_1), ShortNumber(r1)};
 }
 
-int ClaimsLeft(const CompetitionRow& row) { return row.cfg["count"].AsInt() - row.receive_count; }
+// The gear's count and the server's tally may each be anything an int holds.
+int ClaimsLeft(const CompetitionRow& row) {
+  return SatCast<int>(int64_t{row.cfg["count"].AsInt()} - row.receive_count);
+}
 
 }  // namespace JingJi
 
