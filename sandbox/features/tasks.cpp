@@ -381,7 +381,8 @@ class Tasks {
   bool Special(Role& role, const SCVisibleObjEnter& npc) {
     using enum NPC_DIALOG_TYPE;
     static const std::map<int, NPC_DIALOG_TYPE> kWindows = {
-        {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {79, TiShuTaskNpcDlg}, {80, CLFB_NPCDLG}, {93, WaKuangDlg}};
+        {76, ChuangKuGuanLiYuanDlg}, {77, HuiShouYuanDlg}, {79, TiShuTaskNpcDlg},
+        {80, CLFB_NPCDLG},           {81, DRFB_NPCDLG},    {93, WaKuangDlg}};
     if (const auto window = kWindows.find(npc.npc_id); window != kWindows.end()) {
       role.Send(SCSpecialNpcDialog{.dialog_type = window->second, .obj_id = npc.obj_id});
       return true;

@@ -337,6 +337,25 @@ TEST_F(JourneyRoads, TheFeatherDungeonsGoToLeadsToTheMaterialDungeonEnvoy) {
   Shot("roads_feather_dungeon");
 }
 
+// The team dungeon is reached by its envoy in the town, 多人副本使者: a tap on him opens its lobby from level 50, and
+// below it says why the lobby is shut.
+TEST_F(JourneyRoads, TheTeamDungeonsEnvoyOpensItsLobby) {
+  Gm("@level 30");
+  Gm("@teleport 2 90 85");  // 龙城
+  ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 3));
+  TapNpc(81);
+  EXPECT_TRUE(RunUntil([this] { return Shows("50级开启多人副本"); }, 10)) << "the refusal says why";
+  EXPECT_FALSE(ViewDef("FubenMulti").IsOpen());
+
+  Gm("@level 50");
+  Wait(0.5);
+  TapNpc(81);
+  ASSERT_TRUE(RunUntil([] { return ViewDef("FubenMulti").IsOpen(); }, 10)) << "the envoy opens the lobby";
+  Wait(1);
+  EXPECT_TRUE(Visible("btn_create_team"));
+  Shot("roads_team_dungeon");
+}
+
 // Recharge: each tile credits what it promises, its diamonds and the 额外赠送 under them, and the day's first payment
 // counts for the daily activities' 每日充值.
 TEST_F(JourneyRoads, APaymentCreditsWhatItsTilePromisesAndCountsForTheDailyRecharge) {
