@@ -46,7 +46,8 @@ constexpr std::array kChargers{Scripted{"s1.富甲一方", 42000}, Scripted{"s1.
 // The level competition compares the circle first, then the level: one value of both.
 constexpr int kLevelCompetition = 8;
 constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 1000 + level; }
-constexpr std::array kLevelRivals{Scripted{"s1.龙城霸主", LevelValue(3, 95)}, Scripted{"s1.<紫>夜雨", LevelValue(2, 99)}};
+constexpr std::array kLevelRivals{Scripted{"s1.龙城霸主", LevelValue(3, 95)},
+                                  Scripted{"s1.<紫>夜雨", LevelValue(2, 99)}};
 
 // role.State<ContestPages>()
 struct ContestPages {

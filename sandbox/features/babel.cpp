@@ -31,7 +31,8 @@ struct TowerDay {
 };
 
 // The others on the ranking, by name, with their floors.
-const std::pair<const char*, int> kRivals[] = {{"s1.凌霄子", 11}, {"s1.踏雪无痕", 8}, {"s1.铁血战神", 6}, {"s1.清风明月", 4}};
+const std::pair<const char*, int> kRivals[] = {
+    {"s1.凌霄子", 11}, {"s1.踏雪无痕", 8}, {"s1.铁血战神", 6}, {"s1.清风明月", 4}};
 
 const BabelTable& Table(GameServer& server) { return server.Tables().Keep(BabelTowerFubenConfig); }
 

@@ -9,6 +9,8 @@
 #include "config/card_handlebook_cfg.h"
 #include "config/client_global_cfg.h"
 #include "config/compose_cfg.h"
+#include "config/equip_slots.h"
+#include "config/god_equip_cfg.h"
 #include "config/helper_cfg.h"
 #include "config/item_config.h"
 #include "config/item_display_cfg.h"
@@ -277,6 +279,24 @@ TEST_F(ShippedTables, EveryCardsRarityFollowsItsQuality) {
     }
   }
   EXPECT_GE(cards, 15);
+}
+
+// The god casting of a piece casts what the piece is for: the sword and the rings attack, the dress and the boots life
+// and defence.
+TEST_F(ShippedTables, TheGodCastingOfAPieceCastsWhatThePieceIsFor) {
+  const auto attacks = [&](int equip_slot) {
+    const auto rows = tables.Get(GodCastingSlot, equip_slot);
+    if (!rows || rows->empty()) return std::optional<bool>();
+    return std::optional(std::ranges::any_of(rows->front().attrs, [](const TypedAttr& attr) {
+      return attr.type == GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD;
+    }));
+  };
+  using namespace EquipSlot;
+  const std::pair<int, bool> cases[] = {
+      {itWeaponPos, true},        {itDressPos, false},  {itNecklacePos, true},
+      {itLeftRingPos, true},      {itShoesPos, false},  {itHandedDownWeaponPos, true},
+      {itLeftBraceletPos, false}, {itGirdlePos, false}, {itWarmBloodDivineswordPos, true}};
+  for (const auto& [slot, strikes] : cases) EXPECT_EQ(attacks(slot), strikes) << "slot " << slot;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The forging tables of god equipment: god casting and god quality of the 42 slots, steel grain of the 22 pieces and
 // its suits, the compose chains of the handed-down and warm-blood pieces and the points exchange.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/equip_compose_cfg.h"
+#include "config/equip_slots.h"
 #include "config/god_equip_cfg.h"
 #include "config/special_ring_cfg.h"
 #include "protocolcommon/attribute_type.h"
@@ -63,12 +66,33 @@ Value GuardAttrs(int64_t amount) {
                        Attr(PHYSICAL_DEFENCE_MAX_ADD, 2 * amount)});
 }
 
-// The rate falls from certain by three percent a level, to twenty percent.
-Value CastingSlot(int slot) {
+// Whether the piece of an equipment slot strikes, as weapons, necklaces, rings and their like do, or guards.
+bool Strikes(int equip_slot) {
+  using namespace EquipSlot;
+  constexpr int kStriking[] = {itWeaponPos,
+                               itNecklacePos,
+                               itLeftRingPos,
+                               itRightRingPos,
+                               itHandedDownWeaponPos,
+                               itHandedDownNecklacePos,
+                               itHandedDownLeftRingPos,
+                               itHandedDownRightRingPos,
+                               itKillArrayShaPos,
+                               itKillArrayRobberyPos,
+                               itSubmachineGunPos,
+                               itGoldChainPos,
+                               itDiamondRingPos,
+                               itWarmBloodDivineswordPos};
+  return std::ranges::count(kStriking, equip_slot) > 0;
+}
+
+// The rate falls from certain by three percent a level, to twenty percent. A piece that strikes casts attack, one that
+// guards casts life and defence.
+Value CastingSlot(int equip_slot) {
   Value rows = Value::Array();
   for (int level = 1; level <= kCastingLevels; ++level) {
     rows.Push(Value::Object({
-        {"attrs", slot % 2 == 0 ? StrikeAttrs(3 * level) : GuardAttrs(3 * level)},
+        {"attrs", Strikes(equip_slot) ? StrikeAttrs(3 * level) : GuardAttrs(3 * level)},
         {"consumes", Value::Array({Item(kCastingStone, 1 + (level - 1) / 5)})},
         {"rate", std::max(10000 - 300 * (level - 1), 2000)},
         {"addRate", Value::Object({{"value", 1000}, {"consumes", Value::Array({Item(kLuckCharm, 1)})}})},
@@ -356,7 +380,7 @@ void WriteGodForgingTables(const std::filesystem::path& output) {
     WriteFile(output / (key + ".json"), table.ToJson());
   };
   for (int file = 0; file < kShenzhuSlots; ++file) {
-    write(GodCastingSlot.Key(file), CastingSlot(file + 1));
+    write(GodCastingSlot.Key(file), CastingSlot(file));
     write(GodQualitySlot.Key(file), QualitySlot());
   }
   write(GodCastingCfg.Key(), CastingGroups());

@@ -252,11 +252,8 @@ TEST_F(RecycleWindow, WhatARecycleGaveIsShownOneItemAfterAnother) {
 // The pills that a recycle gave, shown one after another; the first of them.
 GALLERY(RecycleShow) { BagCtrl::Instance().OpenItemShow({.item_id = 5937, .num = 3}, false); }
 
-// Two pieces of the recycle page marked: what they bring, plainly or doubled.
+// The pieces that the recycle page marks, as the page's own picture counts them: what they bring, plainly or doubled.
 GALLERY(RecycleDetail) {
-  Give(kNoviceSword);
-  Give(kNoviceSword);
-  DismissItemOffers();
   ViewDef("MainBagView#Recycle").Open();
   Wait(1);
   ViewDef("MainBagView").Close();
