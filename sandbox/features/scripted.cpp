@@ -35,6 +35,7 @@ constexpr Member kCast[] = {
 struct Actions {
   std::map<std::string, std::pair<std::string, BotAction>, std::less<>> by_word;
   bool cast_made = false;
+  void Keep(auto& keep) { keep(cast_made); }
 };
 
 void Show(GameServer& server, Role& bot) {
@@ -110,6 +111,7 @@ void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& liste
 
 namespace {
 struct ChannelMemberLists {
+  static constexpr bool kKept = false;
   std::map<CHANNEL_TYPE, ChannelMembers> of;
 };
 }  // namespace
