@@ -10,6 +10,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_219_consign.h"
 #include "sandbox/keep.h"
+#include "sandbox/world.h"
 #include "sandbox/world_store.h"
 #include "tests/sandbox/played_role.h"
 
@@ -191,6 +192,12 @@ TEST_F(KeptWorld, AServerOnTheFileFindsTheWorldAsItWasLeft) {
   EXPECT_EQ(back->Get(OBJ_ATTR::CREATURE_LEVEL), 50);
   EXPECT_EQ(back->State<RoleFacts>().guild_name, "青龙会");
   EXPECT_EQ(GetAccount(again, "tester").roles, std::vector<Role*>{back}) << "the account lists the role again";
+  Role* bot = again.FindRole("s1.青锋");
+  ASSERT_NE(bot, nullptr) << "the scripted cast is kept with the world";
+  EXPECT_EQ(World::Of(again).Find(*bot), nullptr);
+  again.RunGm(*back, "@bots");
+  EXPECT_NE(World::Of(again).Find(*bot), nullptr) << "and comes into the new world with the first line, once";
+  EXPECT_EQ(again.Roles().size(), server.Roles().size());
 
   Role& newcomer = CreateAccountRole(again, "newcomer", "s1.新来", 1, 0);
   EXPECT_EQ(again.FindRole(newcomer.id), &newcomer) << "a new role takes an id of its own";
