@@ -12,6 +12,12 @@ namespace tavo::sandbox {
 struct Account {
   uint32_t id = 0;
   std::vector<Role*> roles;
+
+  // A stored role that did not come back is no longer listed.
+  void Keep(auto& keep) {
+    keep(id, roles);
+    if constexpr (std::decay_t<decltype(keep)>::kReading) std::erase(roles, nullptr);
+  }
 };
 
 // role.State<RoleFacts>()

@@ -110,7 +110,7 @@ std::vector<std::string> GameServer::GmUsages() const {
 }
 
 Role& GameServer::CreateRole(std::string name, const AttrSet& attr) {
-  const auto id = static_cast<uint32_t>((server_id_ << kRoleSerialBits) + roles_.size() + deleted_roles_.size() + 1);
+  const auto id = static_cast<uint32_t>((server_id_ << kRoleSerialBits) + ++made_roles_);
   Role& role = *roles_.emplace_back(std::make_unique<Role>(id, std::move(name)));
   role.attr.Merge(attr);
   for (const RoleHook& hook : created_hooks_) hook(role);
@@ -119,9 +119,36 @@ Role& GameServer::CreateRole(std::string name, const AttrSet& attr) {
 
 Role& GameServer::AdoptRole(const Role& visitor) {
   Role& role = *roles_.emplace_back(std::make_unique<Role>(visitor.id, visitor.name));
+  ++made_roles_;
   role.attr = visitor.attr;
   for (const RoleHook& hook : created_hooks_) hook(role);
   return role;
+}
+
+GameServer::Stored GameServer::Store() const {
+  Stored stored{.clock_offset = UnixTime() - Clock::Wall(), .now = now_, .made_roles = made_roles_, .states = Kept()};
+  for (const auto& role : roles_) stored.roles.push_back({role->id, role->name, role->attr, role->Kept()});
+  return stored;
+}
+
+void GameServer::Restore(Stored stored) {
+  now_ = std::max(now_, stored.now);
+  SetUnixTime(Clock::Wall() + stored.clock_offset);
+  made_roles_ = std::max(made_roles_, stored.made_roles);
+  const RoleFinder find = [](const void* server, uint32_t id) {
+    return static_cast<const GameServer*>(server)->FindRole(id);
+  };
+  std::vector<std::pair<Role*, std::map<std::string, std::string>>> roles;
+  for (StoredRole& kept : stored.roles) {
+    Role* role = FindRole(kept.id);
+    if (!role) role = roles_.emplace_back(std::make_unique<Role>(kept.id, kept.name)).get();
+    role->name = std::move(kept.name);
+    role->attr = std::move(kept.attr);
+    roles.emplace_back(role, std::move(kept.states));
+  }
+  // Once every role is back, so that a state may name any of them.
+  StateSlots::Restore(std::move(stored.states), find, this);
+  for (auto& [role, states] : roles) role->Restore(std::move(states), find, this);
 }
 
 void GameServer::TakeInVisitor(Role& here, Role& home) {

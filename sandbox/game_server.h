@@ -115,6 +115,26 @@ class GameServer : public StateSlots {
     for (Role* role : OnlineRoles()) role->Send(message);
   }
 
+  // --- The stored world (world_store.h): every role with its attributes and states, the server's states and its
+  // calendar. What lives only while the server runs (connections, the world's objects, tasks waiting) is made anew.
+  struct StoredRole {
+    uint32_t id = 0;
+    std::string name;
+    AttrSet attr;
+    std::map<std::string, std::string> states;  // by kind
+  };
+  struct Stored {
+    int64_t clock_offset = 0;  // the calendar less the wall clock, which GM lines move
+    double now = 0;            // Now(), which the deadlines of features count on
+    uint32_t made_roles = 0;
+    std::map<std::string, std::string> states;
+    std::vector<StoredRole> roles;
+  };
+  Stored Store() const;
+  // Puts a stored world back before any client comes. A role comes back as it was, without the hooks that equip a
+  // new one.
+  void Restore(Stored stored);
+
   // Network trouble on demand. A silent server keeps its connections, but neither reads nor writes.
   void DropConnections();
   void SetSilent(bool silent) { silent_ = silent; }
@@ -135,6 +155,7 @@ class GameServer : public StateSlots {
 
   int server_id_;
   int64_t start_time_;
+  uint32_t made_roles_ = 0;  // ids given, deleted roles and visitors among them
   double now_ = 0;
   bool silent_ = false;
   TableCache tables_;

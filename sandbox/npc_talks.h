@@ -19,6 +19,7 @@ using NpcTalk = std::function<void(Role& role, const SCVisibleObjEnter& npc, con
 
 // server.State<NpcTalks>()
 struct NpcTalks {
+  static constexpr bool kKept = false;
   std::map<int, NpcTalk> by_npc;
 };
 

@@ -14,6 +14,8 @@ Role::Role(uint32_t role_id, std::string role_name)
   attr.Set(OBJ_ATTR::ENTITY_ID, id);
 }
 
+uint32_t RoleIdOf(const Role* role) { return role ? role->id : 0; }
+
 void Role::Hint(std::string text) { Send(SCSystemTipsMsg{.tips_type = kNoticeTip, .content = std::move(text)}); }
 
 void Role::Set(OBJ_ATTR index, int64_t value) {

@@ -16,6 +16,7 @@ using enum OBJ_ATTR;
 using Bonus = std::map<OBJ_ATTR, int64_t>;
 
 struct Sources {
+  static constexpr bool kKept = false;
   std::vector<AttrSource> all;
 };
 
@@ -26,6 +27,7 @@ struct Applied {
 
 // The role whose equipment and growth a cross server's copy counts; none for a role of this server.
 struct MirrorOf {
+  static constexpr bool kKept = false;  // a role of the other server, which each visit names again
   Role* home = nullptr;
 };
 

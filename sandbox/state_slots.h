@@ -1,12 +1,16 @@
 // Lets every feature keep state on a role, a session or the server without touching their headers.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
+
+#include "sandbox/keep.h"
 
 namespace tavo::sandbox {
 
@@ -16,7 +20,10 @@ class StateSlots {
   template <class T>
   T& State() {
     Slot& slot = slots_[typeid(T)];
-    if (!slot.value) slot = {std::make_shared<T>(), &kKind<T>};
+    if (!slot.value) {
+      slot = {std::make_shared<T>(), &kKind<T>};
+      Made(typeid(T), slot);
+    }
     return *static_cast<T*>(slot.value.get());
   }
 
@@ -25,7 +32,18 @@ class StateSlots {
   void ShareState(StateSlots& other) {
     other.State<T>();
     slots_[typeid(T)] = other.slots_[typeid(T)];
+    kept_.erase(typeid(T).name());
   }
+
+  // --- The stored form (keep.h)
+
+  // The bytes of each kept state by the name of its kind, with those restored that nothing has asked for yet.
+  std::map<std::string, std::string> Kept() const;
+  // Puts back what Kept gave, as though it had never gone: a state that exists is read at once, any other when it is
+  // first asked for. Bytes that do not read as their kind leave it as the server made it, with a log line.
+  void Restore(std::map<std::string, std::string> kept, RoleFinder find_role = nullptr, const void* context = nullptr);
+  // How many kinds this object holds and how many of them are kept.
+  std::pair<size_t, size_t> KindCount() const;
 
   // A copy of each state of this object that can be copied, as it stands when noted.
   class Record {
@@ -47,6 +65,9 @@ class StateSlots {
 
  private:
   struct Kind {
+    const std::type_info* type = nullptr;        // whose name is the stored name of the kind
+    std::string (*save)(const void*) = nullptr;  // null for a kind that is not kept
+    bool (*load)(void*, std::string_view, RoleFinder, const void*) = nullptr;
     std::shared_ptr<void> (*copy)(const void*) = nullptr;  // null for a state that cannot be copied
     void (*assign)(void*, const void*) = nullptr;
     void (*reset)(void*) = nullptr;                     // back to its defaults
@@ -64,6 +85,15 @@ class StateSlots {
   static constexpr bool kCompared = kCopied<T>&& std::equality_comparable<T>;
   template <class T>
   static constexpr Kind kKind = {
+      .type = &typeid(T),
+      .save = Unkept<T>::value ? nullptr : +[](const void* value) {
+        if constexpr (!Unkept<T>::value) return KeepBytes(*static_cast<const T*>(value));
+        return std::string();
+      },
+      .load = [](void* to, std::string_view bytes, RoleFinder find_role, const void* context) {
+        if constexpr (!Unkept<T>::value) return ReadKept(*static_cast<T*>(to), bytes, find_role, context);
+        return true;
+      },
       .copy = kCopied<T> ? +[](const void* from) -> std::shared_ptr<void> {
         if constexpr (kCopied<T>) return std::make_shared<T>(*static_cast<const T*>(from));
         return nullptr;
@@ -90,7 +120,14 @@ class StateSlots {
     std::shared_ptr<void> value;
     const Kind* kind = nullptr;
   };
+  // Takes the stored bytes of a state just made, and reports two kinds of one name.
+  void Made(std::type_index type, Slot& slot);
+  bool Load(Slot& slot, std::string_view bytes);
+
   std::map<std::type_index, Slot> slots_;
+  std::map<std::string, std::string> kept_;  // restored, and not yet asked for
+  RoleFinder find_role_ = nullptr;
+  const void* finder_context_ = nullptr;
 };
 
 inline StateSlots::Record StateSlots::Note() const {

@@ -73,6 +73,9 @@ struct Entity : StateSlots {
 
 class World {
  public:
+  // Who stands where is made anew at each start; a role's own place is kept on the role.
+  static constexpr bool kKept = false;
+
   using KillHook = std::function<void(Entity& victim, Entity* killer)>;
   using HurtHook = std::function<void(Entity& victim, Entity* attacker)>;
   // True when the feature brings the fallen resident back itself, through Respawn.

@@ -28,6 +28,8 @@ struct Activities {
   std::map<int, ActivityOperation> operations;
   std::map<int, ActivityRecord> records;
   std::map<int, int64_t> begun;  // the day a GM line opened an activity that the calendar does not run
+  // The features give the configurations, operations and records as they are installed.
+  void Keep(auto& keep) { keep(opened, closed, begun); }
 };
 
 struct RoleActivities {

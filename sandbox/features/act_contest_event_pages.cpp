@@ -49,8 +49,8 @@ constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 10
 constexpr std::array kLevelRivals{Scripted{"s1.龙城霸主", LevelValue(3, 95)},
                                   Scripted{"s1.<紫>夜雨", LevelValue(2, 99)}};
 
-// role.State<ContestPages>()
-struct ContestPages {
+// role.State<ContestEventPages>()
+struct ContestEventPages {
   std::map<int, uint32_t> taken;  // competition: gear i at bit i - 1
   std::map<int, int64_t> value;   // competition: the role's own value, for the ranking
   int64_t red_score = 1200;       // red-packet points
@@ -89,7 +89,7 @@ std::pair<Value, int> Standing(std::span<const Scripted> rivals, const std::stri
   return {RankList(entries), mine};
 }
 
-void ResetRobsDaily(GameServer& server, ContestPages& pages) {
+void ResetRobsDaily(GameServer& server, ContestEventPages& pages) {
   const int today = static_cast<int>(server.UnixTime() / 86400);
   if (pages.robs_day == today) return;
   pages.robs_day = today;
@@ -105,7 +105,7 @@ std::string Joined(const std::vector<std::string>& records) {
 // The role's own value in a competition, 0 when it is not ranked: in the level competition its circle and level from
 // the entry condition, the first rank award's, on; in the others what the GM line set.
 int64_t OwnValue(GameServer& server, Role& role, int act) {
-  if (act != kLevelCompetition) return role.State<ContestPages>().value[act];
+  if (act != kLevelCompetition) return role.State<ContestEventPages>().value[act];
   const Value entry = ActivityConfig(server, act)["config"]["rank_awards"][0];
   const int64_t own = LevelValue(role.Get(OBJ_ATTR::ACTOR_CIRCLE), role.Get(OBJ_ATTR::CREATURE_LEVEL));
   return own >= LevelValue(entry["value2"].AsInt64(), entry["value1"].AsInt64()) ? own : 0;
@@ -114,7 +114,7 @@ int64_t OwnValue(GameServer& server, Role& role, int act) {
 void InstallCompetitions(GameServer& server) {
   for (const int act : kCompetitions) {
     OnActivityRecord(server, act, [&server, act](Role& role) {
-      ContestPages& pages = role.State<ContestPages>();
+      ContestEventPages& pages = role.State<ContestEventPages>();
       const auto& claims = server.State<ContestBoard>().claims[act];
       Value counts = Value::Array();
       const size_t gears = ActivityConfig(server, act)["config"]["std_awards"].Items().size();
@@ -130,7 +130,7 @@ void InstallCompetitions(GameServer& server) {
     OnActivityOperation(server, act, [&server, act](Role& role, const CSSendActivityBrillantReq& request) {
       const int i = request.activity_index;
       const Value gear = ActivityConfig(server, act)["config"]["std_awards"][static_cast<size_t>(std::max(i - 1, 0))];
-      uint32_t& taken = role.State<ContestPages>().taken[act];
+      uint32_t& taken = role.State<ContestEventPages>().taken[act];
       int& claims = server.State<ContestBoard>().claims[act][i];
       if (i < 1 || i > 32 || !gear.IsTable() || (taken >> (i - 1) & 1) != 0 || claims >= gear["count"].AsInt()) {
         Log("[sandbox] gear {} of competition {} is not to claim", i, act);
@@ -148,7 +148,7 @@ void InstallCompetitions(GameServer& server) {
       return Log("[sandbox] {} is no competition", args.Text(0));
     }
     if (act == kLevelCompetition) return Log("[sandbox] the level competition ranks the role by its circle and level");
-    role.State<ContestPages>().value[act] = args.Int(1);
+    role.State<ContestEventPages>().value[act] = args.Int(1);
     SendActivityRecord(server, role, act);
   });
 }
@@ -162,7 +162,7 @@ void InstallChargeRanking(GameServer& server) {
 
 void InstallRedPackets(GameServer& server) {
   OnActivityRecord(server, kRedPackets, [&server](Role& role) {
-    ContestPages& pages = role.State<ContestPages>();
+    ContestEventPages& pages = role.State<ContestEventPages>();
     ResetRobsDaily(server, pages);
     const int64_t now = static_cast<int64_t>(server.UnixTime());
     return Value::Object({{"red_packet_integral", pages.red_score},
@@ -172,7 +172,7 @@ void InstallRedPackets(GameServer& server) {
                           {"red_packet_record", Joined(server.State<ContestBoard>().red_records)}});
   });
   OnActivityOperation(server, kRedPackets, [&server](Role& role, const CSSendActivityBrillantReq& request) {
-    ContestPages& pages = role.State<ContestPages>();
+    ContestEventPages& pages = role.State<ContestEventPages>();
     ContestBoard& board = server.State<ContestBoard>();
     ResetRobsDaily(server, pages);
     const int64_t now = static_cast<int64_t>(server.UnixTime());
@@ -222,15 +222,15 @@ void InstallRedPackets(GameServer& server) {
     SendActivityRecord(server, player, kRedPackets);
   });
   server.Gm("actredscore N", [&server](Role& role, const GmArgs& args) {
-    role.State<ContestPages>().red_score = std::max<int64_t>(0, args.Int(0));
+    role.State<ContestEventPages>().red_score = std::max<int64_t>(0, args.Int(0));
     SendActivityRecord(server, role, kRedPackets);
   });
   server.Gm("actredcool SECONDS", [&server](Role& role, const GmArgs& args) {
-    role.State<ContestPages>().cooling_end = static_cast<int64_t>(server.UnixTime()) + args.Int(0);
+    role.State<ContestEventPages>().cooling_end = static_cast<int64_t>(server.UnixTime()) + args.Int(0);
     SendActivityRecord(server, role, kRedPackets);
   });
   server.Gm("actredrobs N", [&server](Role& role, const GmArgs& args) {
-    role.State<ContestPages>().robs_left = static_cast<int>(std::max<int64_t>(0, args.Int(0)));
+    role.State<ContestEventPages>().robs_left = static_cast<int>(std::max<int64_t>(0, args.Int(0)));
     SendActivityRecord(server, role, kRedPackets);
   });
 }

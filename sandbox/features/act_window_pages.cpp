@@ -4,6 +4,7 @@
 // with the type "act|cmd": the gift shelf (act 103), the grade ladder (act 104) with its return rewards and the
 // privilege pack (act 105).
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "base/log.h"
@@ -410,7 +411,7 @@ struct Pavilion {
   int64_t secret = 0;
   uint32_t step_claimed = 0;
   uint32_t floor_claimed = 0;
-  std::map<int, int> exchanged[2];  // by row, for curiosity and secret points
+  std::array<std::map<int, int>, 2> exchanged;  // by row, for curiosity and secret points
   bool operator==(const Pavilion&) const = default;
 };
 
@@ -422,7 +423,8 @@ struct PavilionRecords {
   // "name#item#count;", oldest first; they have exchanged the gold bag of the curiosity points and the first row of
   // the secret points, which the server's counts of those rows hold.
   std::string exchanges = "s1.青锋#352#1;s1.紫烟#338#2;";
-  std::map<int, int> exchanged[2] = {{{2, 1}}, {{1, 1}}};  // by every role
+  std::array<std::map<int, int>, 2> exchanged = {std::map<int, int>{{2, 1}},
+                                                 std::map<int, int>{{1, 1}}};  // by every role
   bool operator==(const PavilionRecords&) const = default;
 };
 

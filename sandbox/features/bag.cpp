@@ -36,6 +36,8 @@ struct Items {
   std::map<ItemType, UseItemHandler> use_by_type;
   std::set<ItemType> kept_types;
   uint64_t last_series = 0;
+  // The rest comes from the tables and the features at each start.
+  void Keep(auto& keep) { keep(last_series); }
 };
 
 // role.State<Visitor>(), on a cross server

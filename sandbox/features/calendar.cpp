@@ -23,6 +23,7 @@ struct Calendar {
   int64_t combined_time = 0;
   int64_t today = 0;
   std::vector<std::function<void(Role&)>> resets;
+  void Keep(auto& keep) { keep(open_time, combined_time, today); }
 };
 
 int DayCountedFrom(const GameServer& server, int64_t midnight) {

@@ -53,6 +53,9 @@ int HeroId(const Role& role) { return static_cast<int>(1000 + role.id); }
 
 class Companions {
  public:
+  // The feature's rules and caches: what it keeps lives in the states of roles and of the server.
+  static constexpr bool kKept = false;
+
   explicit Companions(GameServer& server) : server_(server), world_(World::Of(server)) {}
 
   const HeroConfigTable& Config() { return server_.Tables().Keep(HeroConfig); }

@@ -42,6 +42,7 @@ constexpr double kHintSeconds = 3;  // between two refusals of blows
 constexpr size_t kRecordsKept = 10;
 
 struct CrossLink {
+  static constexpr bool kKept = false;
   GameServer* home = nullptr;
   GameServer* cross = nullptr;
 };

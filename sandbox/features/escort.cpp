@@ -113,6 +113,9 @@ void OpenWindow(GameServer& server, Role& role) {
 // last to 镖局接头人.
 class Road {
  public:
+  // The feature's rules and caches: what it keeps lives in the states of roles and of the server.
+  static constexpr bool kKept = false;
+
   explicit Road(GameServer& server) : server_(server), world_(World::Of(server)) {}
 
   const std::vector<int>& Scenes() const { return Row(server_).DartsSceneId; }

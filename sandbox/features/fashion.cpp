@@ -51,6 +51,9 @@ OBJ_ATTR LookOf(int kind) {
 
 class Fashion {
  public:
+  // The feature's rules and caches: what it keeps lives in the states of roles and of the server.
+  static constexpr bool kKept = false;
+
   explicit Fashion(GameServer& server) : server_(server) {}
 
   int Kind(const ItemDataWrapper& item) { return KindOf(GetItemConfig(server_, item.item_id).type); }

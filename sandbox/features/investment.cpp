@@ -3,6 +3,7 @@
 // consumption rewards; the infinite resources and the boss investment, bought through the payment road and then
 // taken by day or by kills. GM lines set the boss kills and the day's consumed diamonds.
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "base/log.h"
@@ -25,7 +26,8 @@ constexpr int kBossTypes = 3;
 // role.State<Investments>()
 struct Investments {
   bool plan_active = false;
-  uint32_t plan_words[4] = {};  // login, VIP, power, boss: reward i at bit i (bit 0 of login is the activation)
+  std::array<uint32_t, 4> plan_words =
+      {};  // login, VIP, power, boss: reward i at bit i (bit 0 of login is the activation)
   int login_days = 1;
   int64_t boss_count = 0;
   int pay_days = 0;  // days with a charge

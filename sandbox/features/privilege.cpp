@@ -22,8 +22,8 @@ struct Card {
   double expires = 0;  // on Now(); 0 for a card that lasts
 };
 
-// role.State<Cards>()
-struct Cards {
+// role.State<PrivilegeCards>()
+struct PrivilegeCards {
   std::array<Card, kCards> cards;
 };
 
@@ -40,7 +40,7 @@ bool Sold(const PrivilegeCard& record) { return record.activeLimit.value_or(-1) 
 
 // A timed card that has run out is no longer active.
 Card& CardOf(GameServer& server, Role& role, int card) {
-  Card& held = role.State<Cards>().cards[static_cast<size_t>(card - 1)];
+  Card& held = role.State<PrivilegeCards>().cards[static_cast<size_t>(card - 1)];
   if (held.expires > 0 && held.expires <= server.Now()) held.flags &= ~kActive;
   return held;
 }
@@ -71,7 +71,7 @@ void Buy(GameServer& server, Role& role, int card) {
 
 bool HoldsPrivilegeCard(Role& role, int card) {
   if (card < 1 || card > kCards) return false;
-  return (role.State<Cards>().cards[static_cast<size_t>(card - 1)].flags & kActive) != 0;
+  return (role.State<PrivilegeCards>().cards[static_cast<size_t>(card - 1)].flags & kActive) != 0;
 }
 
 void InstallPrivilege(GameServer& server) {
@@ -103,7 +103,7 @@ void InstallPrivilege(GameServer& server) {
     Log("[sandbox] no privilege card costs {}", amount);
   });
   OnNewDay(server, [&server](Role& role) {
-    for (Card& held : role.State<Cards>().cards) held.flags &= ~kTaken;
+    for (Card& held : role.State<PrivilegeCards>().cards) held.flags &= ~kTaken;
     SendCards(server, role);
   });
   server.Gm("privilege CARD [0|1]", [&server](Role& role, const GmArgs& args) {
@@ -114,7 +114,7 @@ void InstallPrivilege(GameServer& server) {
     if (args.Int(1, 1) != 0) {
       Buy(server, role, card);
     } else {
-      role.State<Cards>().cards[static_cast<size_t>(card - 1)] = {};
+      role.State<PrivilegeCards>().cards[static_cast<size_t>(card - 1)] = {};
     }
     SendCards(server, role);
   });

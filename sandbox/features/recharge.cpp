@@ -22,6 +22,7 @@ using enum OBJ_ATTR;
 constexpr int kRedDiamondType = 4;  // the recharge road's type of a red-diamond purchase
 
 struct Offers {
+  static constexpr bool kKept = false;
   std::vector<OfferHook> hooks;
   std::vector<std::function<void(Role&)>> charged;
   std::vector<std::function<void(Role&, int64_t)>> consumed;

@@ -30,6 +30,7 @@ struct Refined {
   Refined() {
     for (int slot = 0; slot < kGrowthSlots; ++slot) slots[slot].slot = slot;
   }
+  void Keep(auto& keep) { keep(slots); }
 };
 
 std::optional<RefineRow> NextRow(GameServer& server, int slot, int level) {

@@ -34,7 +34,9 @@ constexpr Member kCast[] = {
 
 struct Actions {
   std::map<std::string, std::pair<std::string, BotAction>, std::less<>> by_word;
+  // Made again at each start: the cast comes back from the stored world, and into the new one with the first line.
   bool cast_made = false;
+  static constexpr bool kKept = false;
 };
 
 void Show(GameServer& server, Role& bot) {
@@ -48,7 +50,10 @@ void Show(GameServer& server, Role& bot) {
 void MakeCast(GameServer& server) {
   if (std::exchange(server.State<Actions>().cast_made, true)) return;
   for (const Member& member : kCast) {
-    if (server.FindRole(member.name)) continue;
+    if (Role* kept = server.FindRole(member.name)) {
+      Show(server, *kept);
+      continue;
+    }
     Role& bot = server.CreateRole(
         member.name,
         {{ACTOR_PROF, 1.0 * member.prof}, {ACTOR_SEX, 1.0 * member.sex}, {CREATURE_LEVEL, 1.0 * member.level}});
@@ -110,6 +115,7 @@ void SayOn(Role& bot, CHANNEL_TYPE channel, const std::string& text, Role& liste
 
 namespace {
 struct ChannelMemberLists {
+  static constexpr bool kKept = false;
   std::map<CHANNEL_TYPE, ChannelMembers> of;
 };
 }  // namespace

@@ -209,6 +209,9 @@ bool IsDone(Role& role, const ChainTask& task) {
 
 class Tasks {
  public:
+  // The feature's rules and caches: what it keeps lives in the states of roles and of the server.
+  static constexpr bool kKept = false;
+
   explicit Tasks(GameServer& server) : server_(server), world_(World::Of(server)) {}
 
   TaskInfo Record(Role& role, const ChainTask& task) {

@@ -41,6 +41,9 @@ struct WingState {
 
 class Wing {
  public:
+  // The feature's rules and caches: what it keeps lives in the states of roles and of the server.
+  static constexpr bool kKept = false;
+
   explicit Wing(GameServer& server) : server_(server) {}
 
   const SwingLevelTable& Levels() { return server_.Tables().Keep(SwingLevelConfig); }

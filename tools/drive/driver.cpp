@@ -115,6 +115,13 @@ sandbox::Sandbox& Driver::sandbox() {
   return *surroundings_->sandbox;
 }
 
+sandbox::Sandbox& Driver::StartSandbox(const sandbox::SandboxOptions& options) {
+  app_.reset();
+  options_.init_url.clear();
+  surroundings_->sandbox.reset();
+  return surroundings_->sandbox.emplace(options);
+}
+
 void Driver::Frame(double dt) {
   surroundings_->elapsed += dt;
   if (surroundings_->sandbox) {

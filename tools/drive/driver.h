@@ -20,7 +20,8 @@ class Application;
 
 namespace sandbox {
 class Sandbox;
-}
+struct SandboxOptions;
+}  // namespace sandbox
 
 class Driver {
  public:
@@ -49,6 +50,9 @@ class Driver {
   Application& app() { return *app_; }
   // Started when first asked for, which a launch with an init address of its own does not do.
   sandbox::Sandbox& sandbox();
+  // Quits the client, ends the sandbox that runs (which writes its world) and starts another, as one who closes both
+  // programs and starts the sandbox again. The next launch goes to it.
+  sandbox::Sandbox& StartSandbox(const sandbox::SandboxOptions& options);
 
   // --- Time. Nothing is drawn but in a window, and transfers and loads take no game time.
 
