@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -193,6 +194,20 @@ TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
     reachable(row, row.BossId, row.bosslv, row.fubenName);
   }
   EXPECT_GE(checked, 15);
+}
+
+// A boss that several field lists hold behind a rebirth circle asks the same circle in each, so that no page offers it
+// at a circle that another page says is too low.
+TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
+  std::map<std::pair<int, std::string>, std::set<int>> circles;
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) {
+      if (row.circle > 0) circles[{row.BossId, row.BossName}].insert(row.circle);
+    }
+  }
+  EXPECT_TRUE(circles.contains({108, "蛮荒兽神"})) << "a boss that two lists hold behind a circle";
+  for (const auto& [boss, asked] : circles)
+    EXPECT_EQ(asked.size(), 1u) << boss.second << " asks " << testing::PrintToString(asked);
 }
 
 // The floors of the gods' bosses, in the order that their page lists them, go to the scenes of their names, one floor

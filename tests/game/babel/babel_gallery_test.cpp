@@ -6,8 +6,10 @@
 
 namespace tavo {
 
+// The floor won is the seventh, after the six that the set-up cleared and the tower's page shows cleared; each
+// opening of the walk fights it again from there.
 GALLERY(BabelSuccess) {
-  Gm("@babel 2");
+  Gm("@babel 6");
   BabelCtrl::SendOpeateBabel(OperateType::Fighting);
   ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 906; }, 5));
   Gm("@babel win");

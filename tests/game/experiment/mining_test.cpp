@@ -625,12 +625,13 @@ GALLERY(DigOreAward) {
   ViewDef("DigOreAward").Open();
 }
 
+// A mine of another guild's: that of s1.紫烟, who leads 紫云阁, not of the leader of the role's own 青龙会.
 GALLERY(DigOreRob) {
   DigOreShowVo slot;
   slot.slot = 2;
   slot.quality = 3;
-  slot.role_name = "s1.青锋";
-  slot.gilde_name = "青龙会";
+  slot.role_name = "s1.紫烟";
+  slot.gilde_name = "紫云阁";
   ExperimentCtrl::Instance().OpenRob(slot);
 }
 

@@ -7,6 +7,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/fight_text.h"
 #include "game/scene/role.h"
+#include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_0_fight.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/inventory.h"
@@ -17,6 +18,10 @@
 
 namespace tavo {
 namespace {
+
+// The field map where 黑风狼王 stands, and a tile a few steps from it in the dangerous ground.
+constexpr int kWolfKingsMap = 3;
+constexpr const char* kBesideTheWolfKing = "@teleport 3 92 82";
 
 using enum OBJ_ATTR;
 using Fights = PlayingTest;
@@ -149,7 +154,13 @@ TEST_F(LoginTest, FightsThatEndedInDeathOpenTheReviveWindowAtLogin) {
   EXPECT_EQ(RoleData::Instance().GetHp(), 0);
 }
 
+// The role falls where its killer stands: beside 黑风狼王 on its field map, not on a safe ground.
 GALLERY(Fuhuo) {
+  if (Scene::Instance().GetSceneId() != kWolfKingsMap) {
+    Gm(kBesideTheWolfKing);
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kWolfKingsMap; }, 5));
+    Wait(1);
+  }
   Gm("@die");
   Push(SCFuhuoAck{.killer_name = "黑风狼王"});
   Wait(3);
