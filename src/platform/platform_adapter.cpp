@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "host/host_adapter.h"
 #include "host/saved_object.h"
+#include "host/url.h"
 #include "host/util_ex.h"
 #include "platform/platform.h"
 #include "platform/platform_binder.h"
@@ -61,6 +62,15 @@ AssetsInfo GetAssetsInfo() {
 LocalConfig GetLocalConfig() {
   if (IsDesktop()) return {.init_url = SETTINGS.init_url};
   LocalConfig config = LocalConfig::From(ReadSavedObject(UtilEx::getDataPath() + kLocalConfigFile));
+  // An address that the web cannot be asked at would hold the start at the init query, silently, at every launch.
+  for (auto [key, url] : {std::pair{"init_url", &config.init_url}, std::pair{"config_url", &config.config_url},
+                          std::pair{"report_url", &config.report_url}, std::pair{"report_url2", &config.report_url2}}) {
+    if (url->empty()) continue;
+    if (const std::string fault = WebAddressFault(*url); !fault.empty()) {
+      Log("{}: the kept {} \"{}\" is not used: {}", kLocalConfigFile, key, *url, fault);
+      url->clear();
+    }
+  }
   const PackageInfo::Config package = GetPackageInfo().config;
   if (config.init_url.empty() || SETTINGS.init_url_forced) config.init_url = package.init_url;
   if (config.report_url.empty()) config.report_url = package.countly_report_url;

@@ -46,7 +46,9 @@ const std::map<std::string, std::pair<std::string, std::string>> kFiles = {
       R"({"kept":"yes","MAINUI_SCALE_VAL":"-3","device_id":")" + std::string(5000, 'd') + R"("})"}},
     {"sharedata.txt", {R"({"kept":"yes"})", R"({"kept":"yes","testerlast_login_server":"99999999999999999999"})"}},
     // Read on phones only.
-    {"config.txt", {R"({"config_url":"http://127.0.0.1:9/config","report_url":"http://127.0.0.1:9/report"})", ""}},
+    {"config.txt",
+     {R"({"config_url":"http://127.0.0.1:9/config","report_url":"http://127.0.0.1:9/report"})",
+      R"({"init_url":"127.0.0.1:9/init-query.php","config_url":"ftp://127.0.0.1:9/config","report_url":"a b"})"}},
     {kBagFile, {"0000000000000001;1;0;3;0;", "0000000000000001;1;99999999;3;-4;"}},
 };
 
@@ -130,6 +132,7 @@ std::vector<Case> Cases() {
   }
   cases.push_back({"data_cache.json", Damage::Absurd, "cannot connect to server 900 (127.0.0.1:99999)"});
   cases.push_back({"user_default.json", Damage::Absurd, "the kept HUD scale -3 is not"});
+  cases.push_back({"config.txt", Damage::Absurd, "config.txt: the kept init_url \"127.0.0.1:9/init-query.php\""});
   cases.push_back({"sharedata.txt", Damage::Absurd, "the last server kept, 99999999999999999999, is not in the list"});
   cases.push_back({kBagFile, Damage::Empty, ""});
   cases.push_back({kBagFile, Damage::Cut, "the grid order file is damaged at field 1"});

@@ -100,6 +100,19 @@ TEST(Host, AFrameThatEndsInAnErrorStillWritesItsChanges) {
   host.adapter().setUpdateHandler(nullptr);
 }
 
+// What the client keeps as it is deleted at a restart reaches the files before the next client starts.
+TEST(Host, WhatTheClientKeepsAsItStopsIsWrittenAtTheRestart) {
+  const TempDir dir;
+  Host host({.data_dir = dir.path()});
+  host.adapter().setStopHandler([&] {
+    host.adapter().setDataCache("farewell", "said");
+    host.userDefault().setIntegerForKey("volume", 70);
+  });
+  host.stop();
+  EXPECT_EQ(Value::ParseJson(dir.Read("data_cache.json").value_or("")).value_or(Value())["farewell"], "said");
+  EXPECT_EQ(Value::ParseJson(dir.Read("user_default.json").value_or("")).value_or(Value())["volume"], "70");
+}
+
 // A folder that cannot take a file is said once at the start, with the system's reason, and every save that then
 // fails says why; the game goes on.
 TEST(Host, ADataFolderThatCannotBeWrittenIsNamedAtTheStart) {

@@ -112,6 +112,28 @@ TEST_F(ClientTest, AKeptSessionIdThatIsNoneIsDrawnAnew) {
   EXPECT_EQ(HostAdapter::getInstance().getDataCache("LOG_SESSION_ID"), "10000000");
 }
 
+// The addresses that an applied init reply left in the local configuration are asked at every start: one that is no
+// web address gives way to the package's, and a good one is kept.
+TEST_F(ClientTest, AKeptAddressOfTheLocalConfigurationThatIsNoWebAddressIsNotUsed) {
+  Launch({.platform = Platform::Android});
+  ASSERT_TRUE(RunUntilStarted());
+  UtilEx::writeText(UtilEx::getDataPath() + "config.txt",
+                    R"({"init_url": "127.0.0.1:9/init-query.php", "config_url": "ftp://127.0.0.1:9/c",)"
+                    R"( "report_url": "http://a b/r", "report_url2": "https://127.0.0.1:9/r2"})");
+  SETTINGS.init_url_forced = false;
+  const LogCapture log;
+  const LocalConfig config = PlatformAdapter::GetLocalConfig();
+  EXPECT_EQ(config.init_url, PlatformAdapter::GetPackageInfo().config.init_url);
+  EXPECT_THAT(config.init_url, testing::StartsWith("http://127.0.0.1:"));
+  EXPECT_EQ(config.config_url, "");
+  EXPECT_EQ(config.report_url, PlatformAdapter::GetPackageInfo().config.countly_report_url);
+  EXPECT_EQ(config.report_url2, "https://127.0.0.1:9/r2");
+  for (const char* key : {"init_url", "config_url", "report_url"}) {
+    EXPECT_TRUE(log.Contains(fmt::format("config.txt: the kept {} ", key))) << key;
+  }
+  EXPECT_FALSE(log.Contains("the kept report_url2"));
+}
+
 class MainProberTest : public ClientTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 #include "agent/dev/dev_login_view.h"
 
+#include "base/log.h"
 #include "core/render_unit.h"
 #include "engine/key_code.h"
 #include "game/common/events/layer_event_type.h"
@@ -49,7 +50,13 @@ void DevLoginView::LoadCallBack() {
     }
     OnClickBtnLogin();
   });
-  SetText("edit_idinput_1", UserDefault::getInstance().getStringForKey(kLastAccountKey));
+  // What was kept passed the login's check when it was set, and has to pass it again to be offered.
+  if (const std::string kept = UserDefault::getInstance().getStringForKey(kLastAccountKey);
+      kept.size() <= kMaxAccountBytes) {
+    SetText("edit_idinput_1", kept);
+  } else {
+    Log("the kept last account is {} bytes, more than an account can be; it is not offered", kept.size());
+  }
   SetText("edit_passwordinput_1", SETTINGS.dev_password);
   OnClick(
       "layout_btn_login", [this] { OnClickBtnLogin(); }, true);

@@ -1,5 +1,4 @@
 #include "game/cross_server/cross_server_ctrl.h"
-#include "platform/global_config.h"
 
 #include "base/format.h"
 #include "base/log.h"
@@ -25,6 +24,7 @@
 #include "game/team/team_ctrl.h"
 #include "gameui/view/alert.h"
 #include "manager/config_manager.h"
+#include "platform/global_config.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 
 namespace tavo {

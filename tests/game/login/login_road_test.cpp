@@ -1,4 +1,5 @@
 // From the channel's login to the loading screen, against the sandbox.
+#include "engine/widgets/x_edit_box.h"
 #include "game/common/common_strings.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -44,6 +45,21 @@ TEST_F(LoginRoadTest, TheDevelopmentFormWantsTheTickAndAName) {
   EXPECT_TRUE(user().plat_is_verify);
   EXPECT_FALSE(login().AgentLoginViewIsOpen());
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("last_account"), "tom");
+}
+
+// The kept account fills the form only when it is one that the form would take.
+TEST_F(LoginRoadTest, TheDevelopmentFormOffersTheKeptAccountOnlyWhenItCouldBeOne) {
+  for (const auto& [kept, offered] : std::vector<std::pair<std::string, std::string>>{
+           {"tom", "tom"}, {std::string(1000, 'a'), std::string(1000, 'a')}, {std::string(1001, 'a'), ""}}) {
+    SCOPED_TRACE(kept.size());
+    Launch();
+    UserDefault::getInstance().setStringForKey("last_account", kept);
+    BootToChannelLogin();
+    Wait(0.5);
+    const auto box = std::dynamic_pointer_cast<XEditBox>(Find("edit_idinput_1"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getText(), offered);
+  }
 }
 
 TEST_F(LoginRoadTest, ACreatedRoleEntersAndIsAnnouncedAsNewOnlyOnce) {
