@@ -68,19 +68,45 @@ bool WriteFile(const std::string& path, std::string_view content, std::string* w
   return written;
 }
 
-std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
+namespace {
+
+// Removes the stale temporaries in `folder`, and below it when `deep`.
+void RemoveStaleIn(const fs::path& folder, bool deep, std::vector<std::string>& removed) {
   constexpr std::string_view kMark = ".tmp-";  // and the six characters of mkostemp
-  std::vector<std::string> removed;
-  std::error_code error;
   const auto limit = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
-       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
+  const auto consider = [&](const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
     const size_t mark = name.rfind(kMark);
-    if (mark == name.npos || mark == 0 || name.size() != mark + kMark.size() + 6) continue;
+    if (mark == name.npos || mark == 0 || name.size() != mark + kMark.size() + 6) return;
     std::error_code ignored;
-    if (!entry->is_regular_file(ignored) || entry->last_write_time(ignored) > limit || ignored) continue;
-    if (fs::remove(entry->path(), ignored)) removed.push_back(entry->path().string());
+    if (!entry.is_regular_file(ignored) || entry.last_write_time(ignored) > limit || ignored) return;
+    if (fs::remove(entry.path(), ignored)) removed.push_back(entry.path().string());
+  };
+  std::error_code error;
+  if (deep) {
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      consider(*entry);
+    }
+  } else {
+    for (auto entry = fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+      consider(*entry);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& folder) {
+  // The client writes only in the data folder itself and in the folders it makes there: the update's `main/` and
+  // `temp/`, the downloads' `cache/` and the tools' `files/`. Whatever else the folder holds is not ours to walk.
+  std::vector<std::string> removed;
+  RemoveStaleIn(folder, false, removed);
+  for (const char* own : {"main", "temp", "cache", "files"}) {
+    std::error_code error;
+    const fs::path below = fs::path(folder) / own;
+    if (fs::is_directory(fs::symlink_status(below, error))) RemoveStaleIn(below, true, removed);
   }
   return removed;
 }

@@ -17,7 +17,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 std::optional<std::string> ReadZippedFile(const std::string& path);
 // `why`, when given, gets the system's reason for a failure.
 bool WriteFile(const std::string& path, std::string_view content, std::string* why = nullptr);
-// Removes what a killed write left under a temporary name in the folder and below it, when it is older than a minute
+// Removes what a killed write left under a temporary name in the data folder and in the folders the client makes
+// there (not in any other folder below it), when it is older than a minute
 // (younger ones may belong to another copy of the program that is writing now); gives the paths removed.
 std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
 // The system's reason why nothing can be written in the folder, which it makes when missing; empty when it can.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "base/log.h"
 #include "host/files.h"
+#include "host/saved_object.h"
 
 namespace tavo {
 namespace {
@@ -62,7 +64,12 @@ class HttpSession::Transfer {
 
   bool start() {
     if (!easy_ || !IsWebAddress(job_.url)) return false;
-    if (!job_.save_as.empty() && !file_.emplace(job_.save_as).isOpen()) return false;
+    if (!job_.save_as.empty()) {
+      // A folder in the place of a download (a cached photo, say) would fail it at every try.
+      std::error_code error;
+      if (std::filesystem::is_directory(std::filesystem::symlink_status(job_.save_as, error))) SetAside(job_.save_as);
+      if (!file_.emplace(job_.save_as).isOpen()) return false;
+    }
 
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_URL, EscapeStrayBytes(job_.url).c_str());

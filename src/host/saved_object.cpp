@@ -7,12 +7,8 @@
 
 namespace tavo {
 
-Value ReadSavedObject(const std::string& path) {
+bool SetAside(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return Value::Object();
-  auto stored = Value::ParseJson(ReadFile(path).value_or(""));
-  if (stored && stored->IsObject()) return std::move(*stored);
-
   std::string aside = path + ".bad";
   for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", path, n);
   std::filesystem::rename(path, aside, error);
@@ -22,6 +18,16 @@ Value ReadSavedObject(const std::string& path) {
   } else {
     Log("{} is unreadable and was set aside as {}", path, aside);
   }
+  return !error;
+}
+
+Value ReadSavedObject(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return Value::Object();
+  auto stored = Value::ParseJson(ReadFile(path).value_or(""));
+  if (stored && stored->IsObject()) return std::move(*stored);
+
+  SetAside(path);
   return Value::Object();
 }
 

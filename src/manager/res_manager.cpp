@@ -1,10 +1,13 @@
 #include "manager/res_manager.h"
 
+#include <filesystem>
+
 #include "base/log.h"
 #include "base/runner.h"
 #include "config/scene_config.h"
 #include "host/file_utils.h"
 #include "host/http_client.h"
+#include "host/saved_object.h"
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
@@ -124,8 +127,13 @@ std::string ResManager::HostPath(const std::string& path, const Download& downlo
 }
 
 void ResManager::DownloadCallback(const std::string& path, const HttpResult& result) {
-  const bool ok =
-      result.ok() && UtilEx::moveFile(result.path, FileUtils::getInstance().getUpdatedDataPath() + "res/" + path);
+  const std::string target = FileUtils::getInstance().getUpdatedDataPath() + "res/" + path;
+  // A folder of that name would fail every try.
+  if (std::error_code error;
+      result.ok() && std::filesystem::is_directory(std::filesystem::symlink_status(target, error))) {
+    SetAside(target);
+  }
+  const bool ok = result.ok() && UtilEx::moveFile(result.path, target);
   if (!ok && download_list_.at(path).load_times < kMaxTries) return;
   if (!ok) Log("load fail:{}", result.url);
 

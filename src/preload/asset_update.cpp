@@ -1,12 +1,14 @@
 #include "preload/asset_update.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "host/http_requester.h"
+#include "host/saved_object.h"
 #include "host/util_ex.h"
 #include "platform/main_loader.h"
 #include "platform/main_prober.h"
@@ -21,6 +23,13 @@ const std::string kCollectedVersionFile = ".collected";
 
 AssetsInfo ReadVersionFile(const std::string& path) {
   return AssetsInfo::From(Value::ParseJson(UtilEx::readText(path).value_or("")).value_or(Value()));
+}
+
+// A folder where the update keeps or installs a file would fail that file at every start: it is set aside. Gives
+// whether there was one.
+bool ClearWay(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(std::filesystem::symlink_status(path, error)) && SetAside(path);
 }
 
 // Figures that the package was shipped without stay out of the update as well.
@@ -55,7 +64,16 @@ void AssetUpdate::Start() {
   downloader_ = std::make_unique<HttpDownloader>();
   downloader_->setCallback([this](const HttpResult& result) { OnDownloaded(result); });
 
-  const bool leftover_is_invalid = ReadVersionFile(temp_path_ + kVersionFile).version == 0;
+  // A version file left by an update that was cut short is taken up again, unless it offers nothing newer than what
+  // is installed: then it is fetched anew, or the update would end at once without asking for the newest.
+  ClearWay(temp_path_ + kVersionFile);
+  const int64_t leftover = ReadVersionFile(temp_path_ + kVersionFile).version;
+  const int64_t installed = ReadVersionFile(kVersionFile).version;
+  const bool leftover_is_invalid = leftover == 0 || leftover <= installed;
+  if (leftover != 0 && leftover_is_invalid) {
+    Log("the left {} names version {}, not above the installed {}: it is fetched anew", kVersionFile, leftover,
+        installed);
+  }
   Queue(kVersionFile, {.handler = &AssetUpdate::OnVersionFile}, leftover_is_invalid);
 }
 
@@ -90,6 +108,7 @@ void AssetUpdate::Queue(const std::string& name, Entry entry, bool forced) {
   if (entry.filtered) {
     entry.state = FILE_STATE_CALL;
   } else {
+    ClearWay(temp_path_ + name);
     // A download of no bytes counts as failed, so an empty file is made here.
     if (entry.asset.size == 0) WriteFile(temp_path_ + name, "");
     if (!forced && IsDownloaded(name, entry)) entry.state = FILE_STATE_DONE;
@@ -199,7 +218,9 @@ void AssetUpdate::OnVersionFile() {
 // A collected file is known only by its size, so one left by an update to another version could pass for the new one.
 void AssetUpdate::DropFilesOfOtherVersions() const {
   const std::string version = std::to_string(temp_version_);
-  if (UtilEx::readText(temp_path_ + kCollectedVersionFile).value_or(version) != version) {
+  // What was in a folder of that name cannot be told to be of this version.
+  if (ClearWay(temp_path_ + kCollectedVersionFile) ||
+      UtilEx::readText(temp_path_ + kCollectedVersionFile).value_or(version) != version) {
     UtilEx::removeFile(temp_path_ + "data");
   }
   UtilEx::writeText(temp_path_ + kCollectedVersionFile, version);
@@ -244,6 +265,7 @@ void AssetUpdate::MoveStep() {
 
 bool AssetUpdate::Move(const std::string& name, Entry& entry) {
   bool moved = false;
+  if (!entry.filtered) ClearWay(main_path_ + name);
   if (entry.filtered) {
     moved = UtilEx::removeFile(main_path_ + name);
   } else if (entry.asset.type == FILE_TYPE_ZIP) {

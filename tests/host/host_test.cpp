@@ -177,6 +177,27 @@ TEST(Host, HalfWrittenFilesOfAKilledSaveAreRemovedAtTheStart) {
   }
 }
 
+// A data folder given on the command line may be a folder of the player's own, such as a home: only the folders that
+// the client writes in are swept, and a file of the player's that happens to be named like a temporary stays.
+TEST(Host, OnlyTheFoldersTheClientWritesInAreSweptAtTheStart) {
+  const TempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  const std::vector<std::string> ours = {"user_default.json.tmp-a1B2c3", "main/list.zip.tmp-b2C3d4",
+                                         "temp/res/ui/a.png.tmp-c3D4e5", "cache/avatar/12_1.png.tmp-d4E5f6",
+                                         "files/temp/quick_open_view.json.tmp-e5F6g7"};
+  const std::vector<std::string> theirs = {"Documents/draft.txt.tmp-a1B2c3", "projects/build/obj.o.tmp-Zx9Yw8",
+                                           "Music/cache/song.ogg.tmp-f6G7h8"};
+  for (const std::string& name : ours) std::filesystem::last_write_time(dir.Write(name, "{\"half"), old);
+  for (const std::string& name : theirs) std::filesystem::last_write_time(dir.Write(name, "theirs"), old);
+  const LogCapture log;
+  Host host({.data_dir = dir.path()});
+  for (const std::string& name : ours) EXPECT_FALSE(dir.Read(name)) << name;
+  for (const std::string& name : theirs) {
+    EXPECT_EQ(dir.Read(name), "theirs") << name;
+    EXPECT_FALSE(log.Contains(name)) << name;
+  }
+}
+
 TEST(Host, AFileThatCannotBeSetAsideSaysSo) {
   const TempDir dir;
   // Its name with ".bad" is longer than a name can be.

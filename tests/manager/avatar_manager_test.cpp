@@ -1,11 +1,14 @@
 #include "manager/avatar_manager.h"
 
+#include <filesystem>
+
 #include "engine/bitmap.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "host/util_ex.h"
 #include "platform/global_config.h"
 #include "tests/support/game_test.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_web_server.h"
 
 namespace tavo {
@@ -86,6 +89,34 @@ TEST_F(AvatarManagerTest, WidgetThatIsGoneCancelsItsDownload) {
 
   GLOBAL_CONFIG.param_list.upload_url.clear();
   EXPECT_THAT(AvatarManager::GetFileUrl(kRole, false), testing::StartsWith("http://127.0.0.1"));
+}
+
+// A cached photo that a player's machine damaged is fetched again and shown; a folder in its place is set aside.
+TEST_F(AvatarManagerTest, ADamagedCachedPhotoIsFetchedAgain) {
+  const std::string photo = Bitmap(7, 4).encodePng();
+  const std::string path = AvatarManager::GetFilePath(kRole, true);
+  const std::string folder = "a folder";
+  for (const std::string& damaged :
+       {std::string(), photo.substr(0, photo.size() / 2), std::string(64, '\xa7'), folder}) {
+    std::filesystem::remove_all(path);
+    if (damaged == folder) {
+      UtilEx::writeText(path + "/inside", "a file in the folder");
+    } else {
+      UtilEx::writeText(path, damaged);
+    }
+    const LogCapture log;
+    ServePhoto(7);
+    avatars().SetAvatarKey(kRole, 1, 1);
+    image = XImage::create();
+    ShowRole();
+    Frame();
+    EXPECT_EQ(image->getTexturePath(), path) << damaged.size();
+    EXPECT_EQ(image->getContentSize().width, 7) << damaged.size();
+    EXPECT_EQ(UtilEx::readText(path), photo);
+    if (damaged == folder) {
+      EXPECT_TRUE(log.Contains(path + " is unreadable and was set aside as"));
+    }
+  }
 }
 
 }  // namespace

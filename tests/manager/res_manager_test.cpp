@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "agent/dev/dev_adapter.h"
 #include "manager/config_manager.h"
 #include "platform/global_config.h"
@@ -82,6 +84,27 @@ TEST_F(ResManagerTest, FetchesTheMissingFilesOfAMapOnce) {
               testing::IsSupersetOf({"/a/data/res/scene/1/small.jpg?v=7", "/a/data/res/scene/1/front/pic1_0.jpg?v=0"}));
   EXPECT_EQ(env.data_dir.Read("main/data/res/scene/1/front/pic1_1.jpg"), "front/pic1_1");
   EXPECT_TRUE(res.IsFileExist("scene/1/front/pic1_1.jpg"));
+}
+
+// A folder where a fetched file is to go, left in the update's folder or in the temporary one, is set aside.
+TEST_F(ResManagerTest, AFolderInThePlaceOfAFetchedFileIsSetAside) {
+  struct Case {
+    int scene;
+    std::string file;   // below res/
+    std::string place;  // of the folder
+    int64_t size;
+  };
+  for (const auto& [scene, file, place, size] : {Case{1, "scene/1/small.jpg", "main/data/res/", 100},
+                                                 Case{3, "scene/1101/small.jpg", "temp/data/res/", 10240}}) {
+    env.data_dir.Write(place + file + "/inside", "a file in the folder");
+    web.Serve("/a/data/res/" + file, "small");
+    const LogCapture log;
+    Enter(scene);
+    Frames(3);
+    EXPECT_THAT(told, testing::Contains(Pair(file, size))) << place;
+    EXPECT_EQ(env.data_dir.Read("main/data/res/" + file), "small") << place;
+    EXPECT_TRUE(log.Contains(env.data_dir.path() + place + file + " is unreadable and was set aside as")) << place;
+  }
 }
 
 TEST_F(ResManagerTest, AlternatesAddressesAndGivesUpAfterTenTries) {

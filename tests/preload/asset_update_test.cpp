@@ -274,5 +274,78 @@ TEST_F(AssetUpdateTest, FileThatCannotBeInstalledIsFatal) {
   EXPECT_EQ(env.data_dir.Read("temp/data/table.json"), std::nullopt);
 }
 
+// The files that the update keeps between starts, damaged as a player's machine may damage them: the next update
+// ends with the newest files in place at once, and the log names what was set aside.
+enum class Damage { Empty, Cut, RandomBytes, Folder, Absurd };
+
+struct DamagedCase {
+  std::string file;  // in the data folder
+  Damage damage;
+};
+
+std::string NameOf(const testing::TestParamInfo<DamagedCase>& info) {
+  constexpr const char* kDamages[] = {"Empty", "Cut", "RandomBytes", "Folder", "Absurd"};
+  std::string name = info.param.file + "_" + kDamages[static_cast<int>(info.param.damage)];
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+struct DamagedUpdateFiles : AssetUpdateTest, testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedUpdateFiles, TheNextUpdateStillInstallsTheNewestFiles) {
+  const auto& [file, damage] = GetParam();
+  Offer({{"data/file", "two"}});
+  ASSERT_EQ(Launch(), STATE_DONE);
+  ASSERT_EQ(Installed("data/file"), "two");
+
+  const std::string path = env.data_dir.path() + file;
+  const std::string good = env.data_dir.Read(file).value_or(file.ends_with("version.txt") ? R"({"version": 2})" : "2");
+  std::filesystem::remove_all(path);
+  std::string bytes;
+  switch (damage) {
+    case Damage::Empty: break;
+    case Damage::Cut: bytes = good.substr(0, good.size() / 2); break;
+    case Damage::RandomBytes:
+      for (uint32_t state = 12345, i = 0; i < 64; ++i)
+        bytes += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+      break;
+    case Damage::Folder: break;
+    case Damage::Absurd: bytes = file.ends_with("version.txt") ? R"({"version": -99999999999999999999})" : "-1"; break;
+  }
+  if (damage == Damage::Folder) {
+    env.data_dir.Write(file + "/inside", "a file in the folder");
+  } else {
+    env.data_dir.Write(file, bytes);
+  }
+
+  const LogCapture log;
+  Offer({{"data/file", "3rd", 3}}, 3);
+  EXPECT_EQ(Launch(), STATE_DONE);
+  EXPECT_EQ(Installed("data/file"), "3rd");
+  if (damage == Damage::Folder) {
+    EXPECT_TRUE(log.Contains(file + " is unreadable and was set aside as")) << file;
+    // The update's own folder goes at its end, with what was set aside there.
+    if (file.starts_with("main/")) {
+      EXPECT_EQ(env.data_dir.Read(file + ".bad/inside"), "a file in the folder");
+    }
+  }
+  if (file == "temp/version.txt" && damage == Damage::Absurd) {
+    EXPECT_TRUE(log.Contains("not above the installed 2: it is fetched anew"));
+  }
+}
+
+std::vector<DamagedCase> DamagedCases() {
+  std::vector<DamagedCase> cases;
+  for (const char* file : {"main/version.txt", "main/list.zip", "temp/version.txt", "temp/.collected"}) {
+    for (const Damage damage : {Damage::Empty, Damage::Cut, Damage::RandomBytes, Damage::Folder, Damage::Absurd}) {
+      cases.push_back({file, damage});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedUpdateFiles, testing::ValuesIn(DamagedCases()), NameOf);
+
 }  // namespace
 }  // namespace tavo

@@ -18,6 +18,7 @@
 #include "game/setting/setting_protect_data.h"
 #include "gameui/xui.h"
 #include "host/device_bridge.h"
+#include "host/util_ex.h"
 #include "platform/platform_adapter.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_mail.h"
@@ -248,6 +249,39 @@ TEST_F(Voice, ABubbleDownloadsPlaysAndStopsAClip) {
   Wait(0.5);
   EXPECT_FALSE(ChatRecordMgr::Instance().GetIsDownLoad(name));
   EXPECT_FALSE(std::filesystem::exists(cached));
+}
+
+// What a player's machine made of a cached clip does not keep it from playing: each play fetches it again, and a
+// folder in its place is set aside.
+TEST_F(Voice, ADamagedCachedClipIsFetchedAgainAndPlays) {
+  Gm("@voice 2");
+  Wait(0.5);
+  OpenWorld();
+  ChatItemRender* row = ChatCtrl::GetView()->GetTabList(ChatViewIndex::World)->GetItemAt(1);
+  ASSERT_TRUE(row && row->GetRecord());
+  ChatMsgItemRecord& bubble = *row->GetRecord();
+  if (!SettingProtectData::SettingPlayNow(CHANNEL_TYPE::WORLD)) Tap(*bubble.GetView());
+  Wait(0.5);
+  ASSERT_TRUE(bubble.IsPlaying());
+  Tap(*bubble.GetView());
+  const std::string name = *bubble.GetSoundName();
+  const std::string cached = ChatRecordMgr::GetCacheSoundPath(name);
+  const std::optional<std::string> clip = UtilEx::readText(cached);
+  ASSERT_TRUE(clip);
+  for (const std::string damaged : {"", "cut", "folder"}) {
+    std::filesystem::remove_all(cached);
+    UtilEx::writeText(damaged == "folder" ? cached + "/inside" : cached, damaged);
+    const LogCapture log;
+    ChatRecordMgr::Instance().RemoveRecordDownLoad(name);
+    Tap(*bubble.GetView());
+    Wait(0.5);
+    EXPECT_TRUE(bubble.IsPlaying()) << damaged;
+    EXPECT_EQ(UtilEx::readText(cached), clip) << damaged;
+    if (damaged == "folder") {
+      EXPECT_TRUE(log.Contains(cached + " is unreadable and was set aside as"));
+    }
+    Tap(*bubble.GetView());
+  }
 }
 
 TEST_F(Voice, AClipThatDoesNotDownloadOrConvertIsLoggedAndTheBubbleStaysIdle) {
