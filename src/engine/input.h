@@ -73,6 +73,9 @@ class Input {
   void textInput(std::string_view text);
   void textComposition(std::string_view text);
 
+  // Whether a finger is down (or the mouse button held): a tap or a drag is under way.
+  bool isTouching() const { return !touches_.empty(); }
+
   // The nodes that a touch at `point` would be offered to, front first.
   std::vector<std::shared_ptr<Node>> getTouchableNodesAt(Vec2 point) const;
 

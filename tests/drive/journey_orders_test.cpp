@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/clock.h"
+#include "base/event_system.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "game/common/auto_play.h"
@@ -455,6 +456,37 @@ TEST_F(JourneyOrders, TheTaskButtonStopsTheWalkUnderWay) {
 
   Tap("btn_task_auto");
   EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role on to the field";
+}
+
+// At level 1 村长 stands beside the role as it enters the game, and the run walks there and talks to him at once. A
+// player who stops the run just as it asks for his page gets no page over the HUD: the taps that follow reach the
+// HUD, a tap on the tracker still brings the page up, and the run brings it up once started again.
+TEST_F(JourneyOrders, ARunStoppedAsItTalksBringsUpNoPageOverTheHud) {
+  bool talked = false;
+  const Handle talk = GlobalEventSystem().Bind(OtherEventType::TALK_TO_NPC, [&](ObjId, bool) { talked = true; });
+  ASSERT_TRUE(RunUntil([&] { return talked; }, 10)) << "the run reaches 村长";
+  Tap("btn_task_auto");
+  ExpectTheRunStopped();
+  bool page = false;
+  RunUntil(
+      [&] {
+        page = page || ViewDef("NpcDialog").IsOpen();
+        return false;
+      },
+      10);
+  EXPECT_FALSE(page) << "no NPC's page after the run was stopped";
+  Tap("ChargeFirst");  // 首充
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 3)) << "the HUD takes the tap";
+  ViewDef("ChargeFirst").Close();
+  Wait(0.5);
+  Tap("ph_task_view/item_1");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10)) << "the player's tap on the tracker talks";
+  ExpectTheRunStopped();
+  ViewDef("NpcDialog").Close();
+  Wait(0.5);
+  Tap("btn_task_auto");
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 10)) << "the run, started again, talks";
 }
 
 // The run stopped by the button stays stopped after the game is entered again, as the button still says.

@@ -376,10 +376,10 @@ void GuajiCtrl::RunEndAction() {
       DoAttackTarget(*target);
       break;
     case MoveEndType::ClickNpc:
-      if (target) Fire(OtherEventType::TALK_TO_NPC, target->GetObjId());
+      if (target) Fire(OtherEventType::TALK_TO_NPC, target->GetObjId(), false);
       break;
     case MoveEndType::NpcTask:
-      if (const Npc* npc = SelectTaskNpc()) Fire(OtherEventType::TALK_TO_NPC, npc->GetObjId());
+      if (const Npc* npc = SelectTaskNpc()) Fire(OtherEventType::TALK_TO_NPC, npc->GetObjId(), true);
       break;
     case MoveEndType::FightByMonsterId: SetGuajiType(GuajiType::Auto); break;
     case MoveEndType::CollectById:

@@ -47,8 +47,9 @@ inline constexpr std::array ShowFindPathEffMoveEndType{MoveEndType::ClickNpc, Mo
                                                        MoveEndType::PracticeTP};
 
 namespace OtherEventType {
-// A move has ended beside an NPC to talk to; the task controller opens the talk.
-inline constexpr Event<ObjId> TALK_TO_NPC{"talk_to_npc"};
+// A move has ended beside an NPC to talk to; the task controller opens the talk. The flag tells a task's walk to its
+// NPC from a tap on the NPC itself.
+inline constexpr Event<ObjId, bool> TALK_TO_NPC{"talk_to_npc"};
 }  // namespace OtherEventType
 
 struct PendingMove {

@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/director.h"
+#include "engine/input.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity/activity_data.h"
 #include "game/bag/bag_data.h"
@@ -280,6 +281,11 @@ void GuideCtrl::CheckFuncGuide(FuncGuideTriggerType trigger_type, const TaskInfo
 bool GuideCtrl::IsAutoTask() {
   const GuideCtrl* self = Find();
   return self && self->is_auto_task_;
+}
+
+bool GuideCtrl::MayBringUpPage() {
+  // Nor over a finger on the screen, where the page would take the tap or the drag meant for what lies below it.
+  return IsAutoTask() && !IsWindowOpen() && !Input::getInstance().isTouching();
 }
 
 void GuideCtrl::SetForceStopTask(bool stop) {

@@ -73,6 +73,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // --- Automatic task running.
 
   static bool IsAutoTask();
+  // Whether the run may bring up an NPC's page now: it is on, and no window that the player reads is open.
+  static bool MayBringUpPage();
   void SetForceStopTask(bool stop);
   void UpdateAutoTaskFlag();
   void AutoTaskNow() { last_task_update_time_ -= 999; }

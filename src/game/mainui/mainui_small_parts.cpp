@@ -34,6 +34,7 @@
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/task/task_ctrl.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
@@ -420,7 +421,11 @@ void MainuiSmallParts::RunCommand(const TaskInfo& task, const TaskCommand& comma
     return;
   }
   if (command.monster) return OnTaskMonster(task);
-  if (command.npc) return OnTaskTalkToNpc(task.task_id, task.npc, command.other_npc);
+  if (command.npc) {
+    // Only the automatic run passes over hand-ins; the page its walk ends on is its own, which the player may stop.
+    TaskCtrl::SetTaskWalkByRun(options.ignore_submit_task);
+    return OnTaskTalkToNpc(task.task_id, task.npc, command.other_npc);
+  }
   if (command.submit_task && !options.ignore_submit_task) return HudTracker::Complete(task.task_id);
   if (command.transfer) return SceneRequests::SendQuicklyTransportReqByNpcId(*command.transfer);
   if (command.fuben_id && *command.fuben_id != Scene::Instance().GetFuBenId()) {

@@ -15,6 +15,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/main_role.h"
@@ -72,7 +73,7 @@ TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
   AddEvent(data_, TaskData::FINISH_ONE_TASK, [](const TaskInfo*) { Fire(HudTracker::TASKS_CHANGE); });
   AddEvent(data_, TaskData::GIVEUP_ONE_TASK, [](const TaskInfo*) { Fire(HudTracker::TASKS_CHANGE); });
   AddEvent(data_, TaskData::TASK_VALUE_CHANGE, [](int) { Fire(HudTracker::TASKS_CHANGE); });
-  Bind(OtherEventType::TALK_TO_NPC, [](ObjId npc) { SendNpcTalkReq(npc, ""); });
+  Bind(OtherEventType::TALK_TO_NPC, [this](ObjId npc, bool task_walk) { OnTalkToNpc(npc, task_walk); });
   RegisterProtocol<SCTaskListAck>([this](const auto& all) { data_.OnTaskList(all.task_list); });
   RegisterProtocol<SCAddTask>([this](const auto& added) { data_.AddTask(added.task_info); });
   RegisterProtocol<SCFinishTask>([this](const auto& result) { OnFinishTask(result); });
@@ -87,6 +88,7 @@ TaskCtrl::TaskCtrl() : views_(std::make_unique<Views>()) {
   RegisterProtocol<SCNpcTalkAck>([this](const auto& page) { OnNpcTalkAck(page); });
   RegisterProtocol<SCSpecialNpcDialog>([this](const auto& page) { OnSpecialNpcDialog(page); });
   RegisterProtocol<SCTransmitNpcDialog>([this](const SCTransmitNpcDialog& dialog) {
+    if (DropsRunsPage()) return;
     npc_obj_id_ = dialog.obj_id;
     ViewDef("MainMap#Delivery").Open();
   });
@@ -121,12 +123,27 @@ void TaskCtrl::OnTaskValue(const SCTaskValue& step) {
       GlobalTimerQuest().AddDelayTimer([] { Scene::Instance().Drops().FlyToRolePos(kPickDelay); }, kGatherDelay);
 }
 
+void TaskCtrl::OnTalkToNpc(ObjId npc, bool task_walk) {
+  const bool by_run = task_walk && walk_by_run_;
+  // A run stopped, or a window opened, while the role walked: the run's walk ends without a talk.
+  if (by_run && !GuideCtrl::MayBringUpPage()) return;
+  SendNpcTalkReq(npc, "");
+  awaits_runs_page_ = by_run;
+}
+
+bool TaskCtrl::DropsRunsPage() {
+  // The player may have stopped the run, or opened a window, in the time the answer took.
+  return std::exchange(awaits_runs_page_, false) && !GuideCtrl::MayBringUpPage();
+}
+
 void TaskCtrl::OnNpcTalkAck(const SCNpcTalkAck& page) {
   if (page.is_open == 0) {
+    awaits_runs_page_ = false;
     if (last_dialog_) last_dialog_->Close();
     npc_obj_id_ = 0;
     return;
   }
+  if (DropsRunsPage()) return;
   last_dialog_ = &ViewDef("NpcDialog");
   npc_obj_id_ = page.obj_id;
   views_->npc_dialog.SetViewData({.obj_id = page.obj_id, .dialog_type = page.dialog_type, .talk_str = page.talk_str});
@@ -159,6 +176,7 @@ void TaskCtrl::OnSpecialNpcDialog(const SCSpecialNpcDialog& page) {
       {MoFaJieJieDlg, "Chiyou"},
       {LuckyBossDlg, "LuckyBoss"},
   };
+  if (DropsRunsPage()) return;
   last_dialog_ = &ViewDef("SpecialNpcDialog");
   if (page.dialog_type == ZBT_NPCDLG) GlobalEventSystem().Fire(OtherEventType::SUCCESS_ESCORT);
   if (page.dialog_type == WorshiNpcDlg) return;
@@ -212,6 +230,8 @@ void TaskCtrl::FlyToConbar(const std::string& node_name, const std::string& icon
 TaskCtrl::~TaskCtrl() = default;
 
 void TaskCtrl::SendNpcTalkReq(ObjId obj_id, const std::string& func_name) {
+  // What answers this is the player's: a button pressed, a tap on the NPC.
+  if (TaskCtrl* self = Find()) self->awaits_runs_page_ = false;
   Send(CSNpcTalkReq{.obj_id = obj_id, .func_name = func_name});
 }
 

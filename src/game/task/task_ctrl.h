@@ -23,6 +23,9 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
 
   // "" opens the NPC's dialog; anything else is the function of one of its buttons.
   static void SendNpcTalkReq(ObjId obj_id, const std::string& func_name);
+  // Whether the task's walk to its NPC that starts now is the automatic run's rather than the player's tap on the
+  // tracker. The page that the run's walk brings up at its end is the run's own.
+  static void SetTaskWalkByRun(bool by_run) { Instance().walk_by_run_ = by_run; }
   // The ways to gain experience, for a player whose tasks ask for a higher level.
   static void OpenTaskHelp();
   static void SendCompleteTaskReq(int task_id);
@@ -49,11 +52,17 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   void OnTaskValue(const SCTaskValue& progress);
   void OnNpcTalkAck(const SCNpcTalkAck& page);
   void OnSpecialNpcDialog(const SCSpecialNpcDialog& page);
+  void OnTalkToNpc(ObjId npc, bool task_walk);
+  // Whether the answer that has come is to the run's talk, at a moment when the run may no longer bring up a page:
+  // such an answer is dropped, and the run talks again when it goes on.
+  bool DropsRunsPage();
 
   TaskData data_;
   std::unique_ptr<Views> views_;
   ObjId npc_obj_id_ = 0;
   ViewNode* last_dialog_ = nullptr;
+  bool walk_by_run_ = false;
+  bool awaits_runs_page_ = false;
   Handle gather_timer_;
 };
 
