@@ -1,42 +1,52 @@
 #include "config/operator_cfg.h"
 
+#include "base/log.h"
 #include "base/text.h"
 
 namespace tavo {
 namespace {
 
-struct TimeOfDay {
-  int seconds = 0;
-
-  void Read(TableReader& r) {
-    const auto fields = Split(r.value().AsString(), ":");
-    const int hours = ToInt(fields.front()).value_or(-1);
-    const int minutes = ToInt(fields.back()).value_or(-1);
-    if (fields.size() != 2 || hours < 0 || hours > 24 || minutes < 0 || minutes > 59) {
-      return r.Fail("is not a time of day");
-    }
-    seconds = (hours * 60 + minutes) * 60;
-  }
-};
+// "H:MM"; a part that is missing counts 0. Empty when a part is not a number.
+std::optional<int> SecondsOfDay(std::string_view text) {
+  const auto fields = Split(text, ":");
+  const auto part = [&](size_t i) {
+    return i < fields.size() && !fields[i].empty() ? ToInt(fields[i]) : std::optional<int>(0);
+  };
+  const std::optional<int> hours = part(0);
+  const std::optional<int> minutes = part(1);
+  if (!hours || !minutes) return std::nullopt;
+  return *hours * 3600 + *minutes * 60;
+}
 
 }  // namespace
 
 void TimedNews::Fields(TableReader& r) {
-  r("show_id", show_id)("content", content)("open_day", open_day)("close_day", close_day)("week_day", week_day);
-  while (true) {
-    std::optional<TimeOfDay> time;
-    r(Format("time%d", times.size() + 1), time);
-    if (!time) break;
-    times.push_back(time->seconds);
+  r("show_id", show_id).Opt("content", content)("open_day", open_day)("close_day", close_day)("week_day", week_day);
+  // time1, time2, ...: the first number missing ends the list.
+  for (int i = 1;; ++i) {
+    const std::string key = Format("time%d", i);
+    if (!r.value().Has(key)) break;
+    std::string text;
+    r(key, text);
+    if (const std::optional<int> seconds = SecondsOfDay(text)) {
+      times.push_back(*seconds);
+    } else {
+      Log("timed news {}: {} \"{}\" is not a time of day, skipped", show_id, key, text);
+    }
   }
 }
 
-std::vector<const TimedNews*> ShowNewsAuto::RowsOf(int open_server_day, int weekday) const {
+std::vector<const TimedNews*> ShowNewsAuto::GetCfgBySeverOpenday(int day) const {
   std::vector<const TimedNews*> rows;
   for (const TimedNews& row : show_cfg) {
     // A weekday row whose close_day reaches the day counts here too.
-    if (row.open_day <= open_server_day && open_server_day <= row.close_day) rows.push_back(&row);
+    if (row.open_day <= day && day <= row.close_day) rows.push_back(&row);
   }
+  return rows;
+}
+
+std::vector<const TimedNews*> ShowNewsAuto::GetCfgByWeeks(int weekday) const {
+  std::vector<const TimedNews*> rows;
   for (const TimedNews& row : show_cfg) {
     if (row.open_day == 0 && row.week_day == weekday) rows.push_back(&row);
   }

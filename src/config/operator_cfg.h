@@ -44,15 +44,17 @@ struct TimedNews {
   int open_day = 0;  // From this open-server day to close_day; 0 for every week_day, and to close_day too.
   int close_day = 0;
   int week_day = 0;        // 0 is Sunday.
-  std::vector<int> times;  // Seconds after midnight; a file has "time1": "8:00", "time2": ...
+  std::vector<int> times;  // Seconds after midnight; a file has "time1": "8:00", "time2": ...; bad ones left out.
 
   void Fields(TableReader& r);
 };
 struct ShowNewsAuto {
   std::vector<TimedNews> show_cfg;
 
-  // Those of the open-server day, then those of the weekday.
-  std::vector<const TimedNews*> RowsOf(int open_server_day, int weekday) const;
+  // The rows whose open_day to close_day holds the open-server day, in table order.
+  std::vector<const TimedNews*> GetCfgBySeverOpenday(int day) const;
+  // The rows of a weekday (0 is Sunday) that have no open_day, in table order.
+  std::vector<const TimedNews*> GetCfgByWeeks(int weekday) const;
   void Fields(TableReader& r) { r("show_cfg", show_cfg); }
 };
 inline constexpr AutoTable<ShowNewsAuto> kShowNewsAuto{"show_news_auto"};

@@ -232,20 +232,35 @@ TEST_F(ShippedTables, TheGodsBossFloorsGoToTheirOwnScenes) {
 
 TEST_F(ShippedTables, TimedNewsApplyByServerDayThenByWeekday) {
   ShowNewsAuto news = tables.Keep(kShowNewsAuto);
-  EXPECT_EQ(news.RowsOf(3, 1).at(0)->times.at(1), 9 * 3600 + 30 * 60);
-  EXPECT_TRUE(news.RowsOf(8, 0).empty());
+  ASSERT_EQ(news.GetCfgBySeverOpenday(3).size(), 2u);
+  EXPECT_EQ(news.GetCfgBySeverOpenday(3).at(0)->times.at(1), 9 * 3600 + 30 * 60);
+  EXPECT_EQ(news.GetCfgBySeverOpenday(3).at(1)->times.back(), 24 * 3600);
+  EXPECT_TRUE(news.GetCfgBySeverOpenday(8).empty());
+  EXPECT_TRUE(news.GetCfgByWeeks(0).empty());
 
   const auto sunday = Value::ParseJson(
       R"({"show_id": 3, "content": "", "open_day": 0, "close_day": 0, "week_day": 0, "time1": "1:00", "time3": "2:00"})");
   news.show_cfg.insert(news.show_cfg.begin(), ReadTable<TimedNews>(*sunday, "test").value());
-  EXPECT_EQ(news.RowsOf(7, 1).size(), 2u);
-  EXPECT_THAT(news.RowsOf(7, 0).at(2)->times, ElementsAre(3600));
+  EXPECT_EQ(news.GetCfgBySeverOpenday(7).size(), 2u);
+  EXPECT_TRUE(news.GetCfgByWeeks(1).empty());
+  ASSERT_EQ(news.GetCfgByWeeks(0).size(), 1u);
+  EXPECT_THAT(news.GetCfgByWeeks(0).at(0)->times, ElementsAre(3600));
 
   // A weekday row whose close day reaches the server's day is a row of that day as well.
   news.show_cfg.front().close_day = 7;
-  EXPECT_EQ(news.RowsOf(7, 1).size(), 3u);
-  EXPECT_EQ(news.RowsOf(7, 1).at(0)->show_id, 3);
-  EXPECT_EQ(news.RowsOf(8, 1).size(), 0u);
+  EXPECT_EQ(news.GetCfgBySeverOpenday(7).size(), 3u);
+  EXPECT_EQ(news.GetCfgBySeverOpenday(7).at(0)->show_id, 3);
+  EXPECT_EQ(news.GetCfgBySeverOpenday(8).size(), 0u);
+}
+
+TEST_F(ShippedTables, TimedNewsSkipTimesThatAreNotNumbersAndKeepTheRow) {
+  // A row without content still loads; its times walk on past a bad one up to the first number missing.
+  const auto row = Value::ParseJson(R"({"show_id": 4, "open_day": 1, "close_day": 2, "week_day": 0,
+      "time1": "9", "time2": "早上:30", "time3": "7:xx", "time4": "10:", "time5": "25:75", "time7": "1:00"})");
+  const std::optional<TimedNews> news = ReadTable<TimedNews>(*row, "test");
+  ASSERT_TRUE(news);
+  EXPECT_EQ(news->content, "");
+  EXPECT_THAT(news->times, ElementsAre(9 * 3600, 10 * 3600, 25 * 3600 + 75 * 60));
 }
 
 TEST_F(ShippedTables, StoriesUseOnlyKnownActorsAndVerbs) {

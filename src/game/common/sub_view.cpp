@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-SubView::SubView(ViewNode& view_def) : BaseView(view_def) { not_action_ = true; }
+SubView::SubView(ViewNode& view_def) : BaseView(view_def), view_depth_(view_def.Depth()) { not_action_ = true; }
 
 bool SubView::CreateRootNode() {
   BaseView* window = view_def_->Root().view_obj;
@@ -19,7 +19,7 @@ bool SubView::CreateRootNode() {
 }
 
 int SubView::GetConfigUiZOrder(size_t entry) const {
-  return config_tab_[entry].zorder.value_or(entry + 1 + view_def_->Depth() * 10);
+  return config_tab_[entry].zorder.value_or(entry + 1 + view_depth_ * 10);
 }
 
 void SubView::Close() {

@@ -20,6 +20,7 @@ class SubView : public BaseView {
 
  private:
   std::weak_ptr<const void> closing_;  // alive while CloseCallBack runs
+  int view_depth_ = 0;                 // of the node it is made on
 };
 
 // One page for several nodes of a window that differ only in data. GetViewDef answers the one it was opened for.

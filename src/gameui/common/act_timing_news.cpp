@@ -19,8 +19,11 @@ constexpr double kPauseAfterNotice = 30;
 const TimedNews* FindDue(double time, int open_server_day) {
   const int64_t second = Truncate(time);
   const double time_of_day = time - static_cast<double>(DayStart(second));
-  for (const TimedNews* row : Config(kShowNewsAuto).RowsOf(open_server_day, ToDate(second).weekday)) {
-    if (std::ranges::any_of(row->times, [&](int due) { return std::abs(time_of_day - due) < 1; })) return row;
+  const ShowNewsAuto& news = Config(kShowNewsAuto);
+  for (const auto& rows : {news.GetCfgBySeverOpenday(open_server_day), news.GetCfgByWeeks(ToDate(second).weekday)}) {
+    for (const TimedNews* row : rows) {
+      if (std::ranges::any_of(row->times, [&](int due) { return std::abs(time_of_day - due) < 1; })) return row;
+    }
   }
   return nullptr;
 }

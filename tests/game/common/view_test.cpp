@@ -349,7 +349,7 @@ class ViewTreeTest : public ViewTest {
       "views": {
         "Win": {"default_child": "A", "offsets": [{"with": "Side", "by": [-100, 0]}],
                 "relations": [{"when_open": false, "view": "Side", "open": false}]},
-        "Win#A": {}, "Win#B": {"v_open_cond": "Grown"}, "Win#C": {}, "Win#Unwritten": {},
+        "Win#A": {}, "Win#B": {"v_open_cond": "Grown"}, "Win#C": {}, "Win#Unwritten": {}, "Win#D": {}, "Win#D#E": {},
         "Side": {"offsets": [{"with": "Win", "by": [100, 0]}]},
         "Club": {"fallback": "Club#Join"}, "Club#Hall": {"v_open_cond": "Grown"}, "Club#Join": {}},
       "conditions": {"Grown": {"RoleLevel": 50, "Tip": "50级开启"}}})");
@@ -467,6 +467,19 @@ TEST_F(ViewTreeTest, OnePageServesSeveralNodesInEitherOrder) {
   }
   ViewDef("Win#C").Close();
   EXPECT_THAT(Texts(), Not(Has("甲页")));
+}
+
+TEST_F(ViewTreeTest, APageOfSeveralNodesLiesAtTheDepthOfItsFirstNode) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Win"));
+  Probe<SubView> d({{"probe", 3}}, ViewDef("Win#D"));
+  Probe<SubView2> page({{"probe", 2}}, ViewDef("Win#A"));
+  page.AddViewDef(ViewDef("Win#D#E"));
+  ViewDef("Win#D#E").Open();
+  Wait(1);
+  EXPECT_THAT(OpenLinks(), ElementsAre("Win", "Win#D", "Win#D#E"));
+  EXPECT_EQ(page.GetViewDef()->link, "Win#D#E");
+  EXPECT_THAT(Texts(), Has("甲页"));
+  EXPECT_EQ(page.GetView()->getLocalZOrder(), 21);
 }
 
 TEST_F(ViewTreeTest, AFailingConditionRefusesWithItsTipOrFallsBack) {
