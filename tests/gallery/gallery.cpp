@@ -48,6 +48,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mail/mail_ctrl.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
@@ -1258,9 +1259,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
+      // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
+      // page that shows the day's charge counts, as the charge pages' own set-ups do. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
-      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 200", "@addmoney 3 -200"}, .settle_seconds = 3},
+      {.links = std::regex(
+           "Shop#Mystical|ActivityBrilliant1#Act(28|32|42|47|52)|ActivityBrilliant2#Act(66|69|72|73|108|109)"),
+       .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
+       .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -1933,6 +1938,15 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
+// pages of both windows, as on the charge pages' own set-ups: the pages charge once between them.
+TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
+  for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72"}) {
+    Prepare(link);
+    EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
+  }
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.
