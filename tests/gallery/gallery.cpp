@@ -1233,9 +1233,10 @@ const std::vector<Before>& WhatHappensBefore() {
        .own_walk = true},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
-      // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
+      // A friend who whispers, an enemy who killed the role, and a player on the blacklist. The enemy, online, is of
+      // no guild, as the enemy of the role menu's picture is, not a member of the role's own.
       {std::regex("Society#.*"),
-       {"@bot s1.青锋 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
+       {"@bot s1.玄机 online", "@bot s1.玄机 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
        &SampledGallery::AskRelations},
       // One of the others asks to be the role's friend; the role looks the others up.
       {std::regex("Society_ApplyList"), {"@bots"}, &SampledGallery::AskToBeAFriend},
@@ -1554,7 +1555,10 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
     return names;
   };
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::FRIEND), testing::ElementsAre("s1.紫烟"));
-  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.青锋"));
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.玄机"));
+  ASSERT_FALSE(GuildData::GetGuildName().empty());
+  for (const RelationRecord& enemy : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::ENEMY))
+    EXPECT_NE(enemy.guild_name, GuildData::GetGuildName()) << "an enemy is not of the role's own guild";
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
 }
 
