@@ -50,6 +50,8 @@
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/scene.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
@@ -1431,8 +1433,15 @@ void SampledGallery::WearStarSouls() {
 }
 
 void SampledGallery::LeaveTheDungeon() {
+  // The scene's dungeon, or the one that the fuben record names: a run of the experience dungeon is the scene's
+  // alone. The pages after it show the scene that the role came back to.
   const FubenData& fuben = FubenCtrl::Data();
-  if (fuben.IsInFuben()) FubenCtrl::OutFubenReq(fuben.GetFubenId());
+  const int dungeon = Scene::Instance().GetFuBenId() > 0 ? Scene::Instance().GetFuBenId()
+                      : fuben.IsInFuben()                ? fuben.GetFubenId()
+                                                         : 0;
+  if (dungeon <= 0) return;
+  FubenCtrl::OutFubenReq(dungeon);
+  RunUntil([] { return Scene::Instance().GetFuBenId() <= 0; }, 5);
 }
 
 void SampledGallery::LeaveTheBossFight() {
