@@ -48,7 +48,10 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/mail/mail_ctrl.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/logic/base_scene_logic.h"
+#include "game/scene/scene.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
@@ -1232,9 +1235,10 @@ const std::vector<Before>& WhatHappensBefore() {
        .own_walk = true},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
-      // A friend who whispers, an enemy who killed the role, and a player on the blacklist.
+      // A friend who whispers, an enemy who killed the role, and a player on the blacklist. The enemy, online, is of
+      // no guild, as the enemy of the role menu's picture is, not a member of the role's own.
       {std::regex("Society#.*"),
-       {"@bot s1.青锋 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
+       {"@bot s1.玄机 online", "@bot s1.玄机 kill", "@bot s1.紫烟 whisper 晚上一起去通天塔？"},
        &SampledGallery::AskRelations},
       // One of the others asks to be the role's friend; the role looks the others up.
       {std::regex("Society_ApplyList"), {"@bots"}, &SampledGallery::AskToBeAFriend},
@@ -1258,9 +1262,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged what opens the mystical shop, whose offers it then shows. The diamonds that the charge
+      // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
+      // page that shows the day's charge counts, as the charge pages' own set-ups do. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
-      {.links = std::regex("Shop#Mystical"), .gm_lines = {"@charge 200", "@addmoney 3 -200"}, .settle_seconds = 3},
+      {.links = std::regex(
+           "Shop#Mystical|ActivityBrilliant1#Act(28|32|42|47|52)|ActivityBrilliant2#Act(66|69|72|73|108|109)"),
+       .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
+       .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
@@ -1425,8 +1433,15 @@ void SampledGallery::WearStarSouls() {
 }
 
 void SampledGallery::LeaveTheDungeon() {
+  // The scene's dungeon, or the one that the fuben record names: a run of the experience dungeon is the scene's
+  // alone. The pages after it show the scene that the role came back to.
   const FubenData& fuben = FubenCtrl::Data();
-  if (fuben.IsInFuben()) FubenCtrl::OutFubenReq(fuben.GetFubenId());
+  const int dungeon = Scene::Instance().GetFuBenId() > 0 ? Scene::Instance().GetFuBenId()
+                      : fuben.IsInFuben()                ? fuben.GetFubenId()
+                                                         : 0;
+  if (dungeon <= 0) return;
+  FubenCtrl::OutFubenReq(dungeon);
+  RunUntil([] { return Scene::Instance().GetFuBenId() <= 0; }, 5);
 }
 
 void SampledGallery::LeaveTheBossFight() {
@@ -1549,7 +1564,10 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
     return names;
   };
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::FRIEND), testing::ElementsAre("s1.紫烟"));
-  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.青锋"));
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::ENEMY), testing::ElementsAre("s1.玄机"));
+  ASSERT_FALSE(GuildData::GetGuildName().empty());
+  for (const RelationRecord& enemy : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::ENEMY))
+    EXPECT_NE(enemy.guild_name, GuildData::GetGuildName()) << "an enemy is not of the role's own guild";
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
 }
 
@@ -1933,6 +1951,15 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
+// pages of both windows, as on the charge pages' own set-ups: the pages charge once between them.
+TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
+  for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72"}) {
+    Prepare(link);
+    EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
+  }
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.

@@ -477,12 +477,12 @@ TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
 
 }  // namespace
 
-// The charge pages of window 1 and of window 2, with today's charge of 3500 gold (17.5元) and some consumption to
+// The charge pages of window 1 and of window 2, with today's charge of 3600 gold (18元) and some consumption to
 // show. The money bar shows the purse of the common set-up, as on every page: the gold that the charge bought and the
 // consumption spent is given back.
 GALLERY(ActChargePages1) {
   for (const char* act : {"28", "32", "42", "47", "52"}) Gm(std::string("@actopen ") + act + " 3");
-  Gm("@charge 3500");
+  Gm("@charge 3600");
   Gm("@consume 2500");
   Wait(1.5);
   GiveBack(purse());
@@ -491,20 +491,20 @@ GALLERY(ActChargePages1) {
 
 GALLERY(ActChargePages2) {
   for (const char* act : {"66", "69", "72", "73", "108", "109"}) Gm(std::string("@actopen ") + act + " 3");
-  Gm("@charge 3500");
+  Gm("@charge 3600");
   Wait(1.5);
   GiveBack(purse());
   ViewDef("ActivityBrilliant2#Act72").Open();
 }
 
-// The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 3500 gold reached, and none for the
+// The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 18元 reached, and none for the
 // one of 30元; the money bar shows the set-up's gold on both windows.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3500);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
   EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
   EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
   EXPECT_EQ(StateOfTheRole().money, set_up.money);

@@ -72,21 +72,23 @@ GALLERY(QuickTipOfKeys) { TipCtrl::OpenQuickTipItem(false, 2353, MoneyType::Yuan
 GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
 GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;10;护送镖车}{color;edd9b2;精彩活动}"); }
 // An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
-// are those that the enemy list offers for a member of a guild, his own as the server knows it.
+// are those that the enemy list offers for him: s1.玄机, of no guild, the enemy of the social window's list, who came
+// online to kill the role.
 GALLERY(CustomMenuOfAnEnemy) {
   Gm("@bots");
+  Gm("@bot s1.玄机 online");
   Wait(0.5);
-  SocietyCtrl::TraceOtherPlayerReq("s1.青锋");
+  SocietyCtrl::TraceOtherPlayerReq("s1.玄机");
   Wait(0.5);
   const std::vector<TraceInfo> traced = SocietyData::GetTraceInfoData();
   const uint32_t id = traced.empty() ? 0 : traced.back().role_id;
-  sandbox::Role* him = server().FindRole("s1.青锋");
+  sandbox::Role* him = server().FindRole("s1.玄机");
   const std::string guild = him ? him->State<sandbox::RoleFacts>().guild_name : "";
   const RelationRow enemy{
-      .name = "s1.青锋", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = guild};
+      .name = "s1.玄机", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = guild};
   const std::vector<MenuIndex> entries = SocietyFriendPage::MemberMenu(enemy);
   UiInstanceMgr::Instance().OpenCustomMenu({entries.begin(), entries.end()},
-                                           {"s1.青锋", id, 1, 0, guild, 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
+                                           {"s1.玄机", id, 3, 0, guild, 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
 GALLERY(QteView) { Keep<QteView>().Open(); }

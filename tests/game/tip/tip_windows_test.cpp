@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "base/clock.h"
 #include "base/event_system.h"
 #include "engine/animate_sprite.h"
@@ -26,6 +29,7 @@
 #include "sandbox/world.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -577,8 +581,27 @@ GALLERY(SelectNumWithConfirm) {
   TipCtrl::OpenSelectNumWithConfirm(kSmallPotion, kSmallPotion, 1, [](int64_t) {});
 }
 
+// As the lucky-bag page opens it: the first purse, of five bags bought, not yet claimable, shows what it holds.
 GALLERY(AwardShowTip) {
-  TipCtrl::OpenAwardShowTip("{color;ffd700;幸运福袋}可开出以下奖励", {{.item_id = kSmallPotion, .num = 5}});
+  Gm("@actopen 43 3");
+  Wait(0.5);
+  ViewDef("ActivityBrilliant3#Act43").Open();
+  Wait(1);
+  Tap("img_award_1");
+}
+
+// The tip says which purse it is, and holds that purse's award, 小还丹×5, not a list of what a bag may give.
+TEST_F(GalleryAwardShowTip, ShowsThePurseOfTheLuckyBagPageThatOpenedIt) {
+  Open();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("AwardShowTip").IsOpen());
+  EXPECT_THAT(Texts(), Has("购买福袋达到指定次数可领取"));
+  EXPECT_THAT(Texts(), Not(Has("可开出以下奖励")));
+  const NodePtr row = Find("ph_award_list");
+  ASSERT_TRUE(row);
+  const std::string potion = std::filesystem::path(ItemData::GetItemIconPath(kSmallPotion)).stem();
+  EXPECT_EQ(std::ranges::count(ShownPictures(*row), potion), 1) << "one cell: the purse's award";
+  EXPECT_TRUE(ViewDef("ActivityBrilliant3#Act43").IsOpen()) << "over the page whose purse opened it";
 }
 
 // The role's own grab of 88 is the newest of the packet's records, after that of another player.
