@@ -229,7 +229,7 @@ void BaseCell::ClearData() {
   StoreData(std::nullopt);
   data_from_index = -1;
   is_lock_ = false;
-  left_timer_ = {};
+  CancelLeftTimer();
   is_expired_ = false;
   parts_->rich_time.SetVisible(false);
   ClearAllParts();
@@ -408,15 +408,19 @@ void BaseCell::OnBagTap() {
   if (!items) return OpenTip();
   if (items->last_bag_tap.was_double) {
     tip_timer_ = {};
-    const ItemDataWrapper item = *GetData();
-    if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
-    return;
+    return OnDoubleClick();
   }
   tip_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
         if (const ItemData* items = ItemData::Find(); items && !items->last_bag_tap.was_double) OpenTip();
       },
       kTipDelay);
+}
+
+void BaseCell::OnDoubleClick() {
+  if (!GetData()) return;
+  const ItemDataWrapper item = *GetData();
+  if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
 }
 
 void BaseCell::OpenTip() const {

@@ -239,6 +239,13 @@ TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   EXPECT_FALSE(IsGrey());
   EXPECT_THAT(Words(), IsEmpty());
 
+  // A cancelled timer leaves the item as it is when its time comes.
+  cell_->SetData({.item_id = kPotion, .use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 1});
+  cell_->CancelLeftTimer();
+  Wait(2);
+  EXPECT_FALSE(IsGrey());
+  EXPECT_THAT(Words(), IsEmpty());
+
   // The expiry mark lies over the count's place: an expired stack says only that it has expired.
   const int64_t past = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 2;  // 0 would mean never
   cell_->SetData({.item_id = kPotion, .num = 5, .use_time = past});
