@@ -5,6 +5,8 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
+#include "gameui/layout_record.h"
+#include "gameui/widgets/base_render.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
@@ -86,6 +88,48 @@ TEST_F(SmallWidgetsTest, SteppedRendersDrawTheirLatestDataTwentyAFrame) {
   Frame();
   EXPECT_EQ(drawn.size(), 30u);
   EXPECT_EQ(drawn.front(), 1);
+}
+
+TEST_F(SmallWidgetsTest, ARenderBuildsItsLayoutOnceAndThenLetsItGo) {
+  struct Row : Render<int> {
+    int built = 0;
+    void CreateChildCallBack() override { ++built; }
+    void OnFlush(const int& /*number*/) override {}
+  };
+  auto layout = [](const std::string& child) {
+    auto root = std::make_shared<LayoutRecord>(LayoutRecord{.type = LayoutType::Layout, .name = "row", .w = 200, .h = 50});
+    root->children.push_back(std::make_shared<LayoutRecord>(
+        LayoutRecord{.type = LayoutType::Layout, .name = child, .x = 10, .y = 10, .w = 20, .h = 20}));
+    return LayoutPtr(root);
+  };
+  Row row;
+  const LayoutPtr first = layout("first");
+  row.SetUiConfig(first);
+  EXPECT_EQ(row.GetUiConfig(), first);
+  EXPECT_EQ(row.GetView()->getContentSize(), Size(200, 50));
+  EXPECT_FALSE(row.IsUiCreated());
+
+  row.SetData(1);
+  EXPECT_TRUE(row.IsUiCreated());
+  EXPECT_EQ(row.GetUiConfig(), nullptr);
+  EXPECT_NE(row.GetView()->findByName("first"), nullptr);
+
+  // A record that comes after the build only sizes the view; no later flush builds it.
+  auto late = std::make_shared<LayoutRecord>(*layout("late"));
+  late->w = 300;
+  row.SetUiConfig(late);
+  row.SetData(2);
+  EXPECT_EQ(row.GetView()->getContentSize(), Size(300, 50));
+  EXPECT_EQ(row.GetUiConfig(), nullptr);
+  EXPECT_EQ(row.GetView()->findByName("late"), nullptr);
+  EXPECT_EQ(row.built, 1);
+
+  // Without a record the build hook still runs once, at the first flush.
+  Row bare;
+  EXPECT_EQ(bare.built, 0);
+  bare.ClearData();
+  bare.SetData(3);
+  EXPECT_EQ(bare.built, 1);
 }
 
 TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {

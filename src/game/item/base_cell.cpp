@@ -229,7 +229,7 @@ void BaseCell::ClearData() {
   StoreData(std::nullopt);
   data_from_index = -1;
   is_lock_ = false;
-  left_timer_ = {};
+  CancelLeftTimer();
   is_expired_ = false;
   parts_->rich_time.SetVisible(false);
   ClearAllParts();
@@ -383,6 +383,10 @@ void BaseCell::SetMagicEquipOrder(const ItemDataWrapper& item) {
 // --- Taps
 
 void BaseCell::OnClick() {
+  // Every tap on a cell, a locked one's or one outside the bag too, is the tap that the next bag tap measures from.
+  // The item model goes with the client, and with it a tap of the client before, whose clock started over.
+  ItemData* const items = ItemData::Find();
+  const double previous = items ? std::exchange(items->last_bag_tap.time, NOW_TIME) : 0;
   if (is_lock_) return SysMsgCtrl::ErrorRemind(lock_reason_tip_);
   SetNewFlagIconVisible(false);
 
@@ -390,6 +394,7 @@ void BaseCell::OnClick() {
   const HandleRef alive = alive_;
   if (is_showtip_ && GetData() && !GetData()->is_virtual) {
     if (item_tip_from_ == EquipTip::FROM_BAG) {
+      if (items) items->last_bag_tap.was_double = previous > 0 && NOW_TIME - previous <= kDoubleTapTime + kTimeEpsilon;
       OnBagTap();
     } else {
       OpenTip();
@@ -399,23 +404,23 @@ void BaseCell::OnClick() {
 }
 
 void BaseCell::OnBagTap() {
-  // The item model goes with the client, and with it a tap of the client before, whose clock started over.
-  ItemData* const items = ItemData::Find();
+  const ItemData* const items = ItemData::Find();
   if (!items) return OpenTip();
-  ItemData::BagTap& last = items->last_bag_tap;
-  const double previous = std::exchange(last.time, NOW_TIME);
-  last.was_double = previous > 0 && NOW_TIME - previous <= kDoubleTapTime + kTimeEpsilon;
-  if (last.was_double) {
+  if (items->last_bag_tap.was_double) {
     tip_timer_ = {};
-    const ItemDataWrapper item = *GetData();
-    if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
-    return;
+    return OnDoubleClick();
   }
   tip_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
         if (const ItemData* items = ItemData::Find(); items && !items->last_bag_tap.was_double) OpenTip();
       },
       kTipDelay);
+}
+
+void BaseCell::OnDoubleClick() {
+  if (!GetData()) return;
+  const ItemDataWrapper item = *GetData();
+  if (!Tips::DoubleClickUseItem(item, EquipTip::FROM_BAG)) Tips::OpenItem(item, EquipTip::FROM_BAG);
 }
 
 void BaseCell::OpenTip() const {

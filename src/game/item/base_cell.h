@@ -108,6 +108,8 @@ class BaseCell : public Render<ItemDataWrapper> {
   bool GetIsLock() const { return is_lock_; }
   // Lasts until the next data.
   void MakeGray(bool grey);
+  // The item no longer turns grey when it expires, until the next data.
+  void CancelLeftTimer() { left_timer_ = {}; }
   bool IsGray() const { return make_gray_; }
 
   // --- Backgrounds and pictures
@@ -199,6 +201,8 @@ class BaseCell : public Render<ItemDataWrapper> {
   void SetMagicEquipOrder(const ItemDataWrapper& item);
   void FlushLeftTime();
   void OnBagTap();
+  // The second of two taps in the bag: uses or equips the item, or else opens its tip.
+  void OnDoubleClick();
   void OpenTip() const;
 
   std::unique_ptr<Parts> parts_;

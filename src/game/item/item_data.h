@@ -128,8 +128,8 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
     const ItemConfig* item_cfg = nullptr;
   };
   std::optional<UsedItem> USE_ITEM_EFF_CACHE;
-  // The last tap on a bag cell, on this client's clock. One for all cells, because a grid may hand an item to
-  // another cell between two taps.
+  // The last tap on any item cell, on this client's clock, and whether the last tap in the bag was the second of two.
+  // One for all cells, because a grid may hand an item to another cell between two taps.
   struct BagTap {
     double time = 0;
     bool was_double = false;

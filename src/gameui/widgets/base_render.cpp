@@ -27,6 +27,8 @@ void BaseRender::SetIndex(int index) {
 
 void BaseRender::SetUiConfig(LayoutPtr ui_config, bool build_now) {
   if (ui_config) SetContentSize({ui_config->w, ui_config->h});
+  // Children are built once: a later record only sizes the view.
+  if (is_ui_created_ && !build_now) return;
   ui_config_ = std::move(ui_config);
   if (build_now) CreateChild();
 }
@@ -52,13 +54,16 @@ void BaseRender::Step() {
 
 void BaseRender::CreateChild() {
   if (std::exchange(is_ui_created_, true)) return;
-  if (ui_config_) XUI::Parse(*ui_config_, view_, *this);
+  if (const LayoutPtr ui_config = std::exchange(ui_config_, nullptr)) {
+    built_layout_ = ui_config->name;
+    XUI::Parse(*ui_config, view_, *this);
+  }
   CreateChildCallBack();
 }
 
 std::optional<std::string> BaseRender::BuiltLayoutName() const {
   if (!is_ui_created_) return std::nullopt;
-  return fmt::format("the render \"{}\"", ui_config_ ? ui_config_->name : view_->getName());
+  return fmt::format("the render \"{}\"", built_layout_.empty() ? view_->getName() : built_layout_);
 }
 
 void BaseRender::AddClickEventListener(std::function<void()> callback, bool hit_scale) {

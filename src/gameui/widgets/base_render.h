@@ -25,6 +25,8 @@ class BaseRender : public Listener, public UiNodes {
 
   // The record's children are built into the view, which takes its size, at the first flush or `build_now`.
   void SetUiConfig(LayoutPtr ui_config, bool build_now = false);
+  // The record held; null once the children are built from it, or when a record comes after they were built.
+  const LayoutPtr& GetUiConfig() const { return ui_config_; }
   bool IsUiCreated() const { return is_ui_created_; }
 
   void SetPosition(Vec2 position) { view_->setPosition(position); }
@@ -79,6 +81,8 @@ class BaseRender : public Listener, public UiNodes {
 
   std::shared_ptr<XLayout> view_;
   LayoutPtr ui_config_;
+  // The name of the record the children were built from, for the log lines about them.
+  std::string built_layout_;
   NodePtr select_effect_;
   std::function<void()> click_callback_;
   Handle step_;

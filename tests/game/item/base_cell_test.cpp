@@ -159,6 +159,33 @@ TEST_F(BaseCellTest, ATapOpensTheTipOfItsKindAndInTheBagOnlyAfterAPause) {
   EXPECT_TRUE(ViewDef("ItemTip").IsOpen());
 }
 
+TEST_F(BaseCellTest, ATapOnAnyCellEvenALockedOneIsTheFirstOfABagDoubleTap) {
+  BaseCell locked(Placeholder{.x = 600, .y = 400, .parent = stage_});
+  locked.SetItem(kSword);
+  locked.SetIsLock(true);
+  cell_->SetItem(kPotion);
+  cell_->SetItemTipFrom(EquipTip::FROM_BAG);
+  Wait(1);
+
+  locked.GetView()->performClick();
+  Wait(0.1);
+  cell_->GetView()->performClick();
+  // The double tap runs at once: it uses the item or opens the tip now, and no tip comes after the pause.
+  Wait(0.05);
+  const bool open_at_once = ViewDef("ItemTip").IsOpen();
+  Wait(0.3);
+  EXPECT_EQ(ViewDef("ItemTip").IsOpen(), open_at_once);
+  ViewManager::Instance().CloseAllView();
+
+  // A tap of its own, after a pause, opens the tip after its pause.
+  Wait(1);
+  cell_->GetView()->performClick();
+  Wait(0.05);
+  EXPECT_FALSE(ViewDef("ItemTip").IsOpen());
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("ItemTip").IsOpen());
+}
+
 TEST_F(BaseCellTest, ItemMarksOpenTheTipOfTheItemTheyName) {
   for (const char* markup : {"{i;ff0000;药;5937}", "{Linkitem;药;5937;ff0000}", "{cell;5937}",
                              "{itemImageTip;res/xui/common/cell_100.png;80,80;1;5937;1}"}) {
@@ -209,6 +236,13 @@ TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   EXPECT_TRUE(IsGrey());
   EXPECT_THAT(Words(), ElementsAre("已过期"));
   cell_->SetItem(kPotion);
+  EXPECT_FALSE(IsGrey());
+  EXPECT_THAT(Words(), IsEmpty());
+
+  // A cancelled timer leaves the item as it is when its time comes.
+  cell_->SetData({.item_id = kPotion, .use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 1});
+  cell_->CancelLeftTimer();
+  Wait(2);
   EXPECT_FALSE(IsGrey());
   EXPECT_THAT(Words(), IsEmpty());
 
