@@ -33,6 +33,7 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
 #include "game/story/story_ctrl.h"
+#include "game/task/task_ctrl.h"
 #include "game/task/task_data.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
@@ -83,6 +84,7 @@ GuideCtrl::GuideCtrl()
       key_equip_view_(
           std::make_unique<KeyEquipView>([this](std::optional<int> item_id) { KeyEquipViewCloseCallBack(item_id); },
                                          [this] { UpdateRemindItemUse(); })) {
+  if (TaskCtrl::Find()) TaskCtrl::SetRunMayBringUpPage([] { return MayBringUpPage(); });
   Bind(LoginEventType::LOADING_COMPLETED, [this] { OnLoginCompleted(); });
   Bind(KnapsackEventType::BAG_TIDIED, [this] { DoRemindItemUse(); });
   Bind(StoryCtrl::STORY_START, [] { CloseForeshowBaseView(); });

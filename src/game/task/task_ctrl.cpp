@@ -15,7 +15,6 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/guaji/guaji_data.h"
-#include "game/guide/guide_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/main_role.h"
@@ -126,14 +125,14 @@ void TaskCtrl::OnTaskValue(const SCTaskValue& step) {
 void TaskCtrl::OnTalkToNpc(ObjId npc, bool task_walk) {
   const bool by_run = task_walk && walk_by_run_;
   // A run stopped, or a window opened, while the role walked: the run's walk ends without a talk.
-  if (by_run && !GuideCtrl::MayBringUpPage()) return;
+  if (by_run && !RunMayBringUpPage()) return;
   SendNpcTalkReq(npc, "");
   awaits_runs_page_ = by_run;
 }
 
 bool TaskCtrl::DropsRunsPage() {
   // The player may have stopped the run, or opened a window, in the time the answer took.
-  return std::exchange(awaits_runs_page_, false) && !GuideCtrl::MayBringUpPage();
+  return std::exchange(awaits_runs_page_, false) && !RunMayBringUpPage();
 }
 
 void TaskCtrl::OnNpcTalkAck(const SCNpcTalkAck& page) {

@@ -1,6 +1,8 @@
 // The task messages and the talks with NPCs. It owns the tasks' data and their windows.
 #pragma once
 
+#include <functional>
+
 #include "game/common/base_controller.h"
 #include "game/task/task_data.h"
 #include "protocolcommon/wire_consts.h"
@@ -26,6 +28,10 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   // Whether the task's walk to its NPC that starts now is the automatic run's rather than the player's tap on the
   // tracker. The page that the run's walk brings up at its end is the run's own.
   static void SetTaskWalkByRun(bool by_run) { Instance().walk_by_run_ = by_run; }
+  // The owner of the automatic run tells whether the run may bring up an NPC's page now; while nobody tells, it may.
+  static void SetRunMayBringUpPage(std::function<bool()> answer) {
+    Instance().run_may_bring_up_page_ = std::move(answer);
+  }
   // The ways to gain experience, for a player whose tasks ask for a higher level.
   static void OpenTaskHelp();
   static void SendCompleteTaskReq(int task_id);
@@ -56,6 +62,7 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   // Whether the answer that has come is to the run's talk, at a moment when the run may no longer bring up a page:
   // such an answer is dropped, and the run talks again when it goes on.
   bool DropsRunsPage();
+  bool RunMayBringUpPage() const { return !run_may_bring_up_page_ || run_may_bring_up_page_(); }
 
   TaskData data_;
   std::unique_ptr<Views> views_;
@@ -63,6 +70,7 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   ViewNode* last_dialog_ = nullptr;
   bool walk_by_run_ = false;
   bool awaits_runs_page_ = false;
+  std::function<bool()> run_may_bring_up_page_;
   Handle gather_timer_;
 };
 
