@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
@@ -117,8 +118,9 @@ struct WheelPages {
   uint32_t score_won = 0;
   int64_t score_spent = 0;
   int64_t score_extra = 0;  // score given by GM lines
-  int64_t spent_today = 0;  // the gold that the consumption wheel and the lucky draw count, raised by a GM line too
-  int spend_draws = 0;
+  int64_t spent_today = 0;  // the gold that the consumption wheel counts, raised by a GM line too; a new day clears it
+  int spend_draws = 0;      // turns taken today
+  int64_t lucky_spent = 0;  // the gold that the lucky draw counts, raised by a GM line too; it has no day
   int lucky_draws = 0;
   int64_t points = 0;      // the super-value wheel's, given by GM lines
   int gold_grade = 0;      // grades drawn on the gold wheel
@@ -314,8 +316,8 @@ LuckyDraws LuckyDrawsOf(GameServer& server, Role& role) {
   const int64_t per_draw = ActivityConfig(server, kLuckyDraw)["config"]["money"].AsInt64();
   const WheelPages& pages = role.State<WheelPages>();
   if (per_draw <= 0) return {};
-  return {std::max<int64_t>(pages.spent_today / per_draw - pages.lucky_draws, 0),
-          per_draw - pages.spent_today % per_draw};
+  return {std::max<int64_t>(pages.lucky_spent / per_draw - pages.lucky_draws, 0),
+          per_draw - pages.lucky_spent % per_draw};
 }
 
 void DrawLucky(GameServer& server, Role& role) {
@@ -419,6 +421,7 @@ void DrawScoreWheel(GameServer& server, Role& role) {
 void InstallActWheelPages(GameServer& server) {
   OnConsumed(server, [&server](Role& role, int64_t gold) {
     role.State<WheelPages>().spent_today += gold;
+    role.State<WheelPages>().lucky_spent += gold;
     SendActivityRecord(server, role, kSpendWheel);
     SendActivityRecord(server, role, kLuckyDraw);
   });
@@ -429,6 +432,12 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSpendWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSpendWheel(server, role); });
+  // The consumption wheel counts today's spending and today's turns; the lucky draw keeps its own.
+  OnNewDay(server, [](Role& role) {
+    WheelPages& pages = role.State<WheelPages>();
+    pages.spent_today = 0;
+    pages.spend_draws = 0;
+  });
   const WheelRecords& records = server.State<WheelRecords>();
   OnActivityRecord(server, kSuperValue, [&records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
@@ -507,6 +516,7 @@ void InstallActWheelPages(GameServer& server) {
   // Counts N more spent today for the consumption wheel and the lucky draw.
   server.Gm("wheelspend N", [&server](Role& role, const GmArgs& args) {
     role.State<WheelPages>().spent_today += args.Int(0);
+    role.State<WheelPages>().lucky_spent += args.Int(0);
     SendActivityRecord(server, role, kSpendWheel);
     SendActivityRecord(server, role, kLuckyDraw);
   });

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "base/server_table.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
+#include "tests/sandbox/played_role.h"
+
+namespace tavo::sandbox {
+namespace {
+
+struct ActWheelPagesTest : PlayedRole {
+  Value Record(int act_id) {
+    client.Send(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    const auto records = OfType<SCActivityBrilliant>(Step());
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? Value() : ParseServerTable(records[0].act_data, "test").value_or(Value());
+  }
+};
+
+TEST_F(ActWheelPagesTest, TheConsumptionWheelCountsTodayWhileTheLuckyDrawKeepsWhatWasSpent) {
+  for (const int act : {27, 45}) Gm("@actopen " + std::to_string(act));
+  Gm("@wheelspend 100000");
+  const Value spend = Record(27);
+  EXPECT_EQ(spend["consum_gold"].AsInt64(), 100000);
+  ASSERT_GT(spend["all_num"].AsInt64(), 0);
+  client.Send(CSSendActivityBrillantReq{.type = 4, .act_id = 27});
+  Step();
+  EXPECT_EQ(Record(27)["draw_num"].AsInt64(), spend["all_num"].AsInt64() - 1) << "a turn is used";
+  const Value lucky = Record(45);
+  ASSERT_GT(lucky["lk_draw_num"].AsInt64(), 0);
+
+  Gm("@passday");
+  const Value next = Record(27);
+  EXPECT_EQ(next["consum_gold"].AsInt64(), 0) << "a new day spends nothing yet";
+  EXPECT_EQ(next["all_num"].AsInt64(), 0);
+  EXPECT_EQ(next["draw_num"].AsInt64(), 0);
+  EXPECT_EQ(Record(45)["lk_draw_num"].AsInt64(), lucky["lk_draw_num"].AsInt64()) << "the lucky draw has no day";
+  EXPECT_EQ(Record(45)["mine_num"].AsInt64(), lucky["mine_num"].AsInt64());
+
+  Gm("@wheelspend 500");
+  EXPECT_EQ(Record(27)["consum_gold"].AsInt64(), 500);
+  EXPECT_EQ(Record(27)["draw_num"].AsInt64(), Record(27)["all_num"].AsInt64()) << "today's turns are all left";
+}
+
+}  // namespace
+}  // namespace tavo::sandbox
