@@ -53,12 +53,12 @@ void GameMapHelper::ChangeScene(int scene_id) {
 void GameMapHelper::OnLoadingSceneQuit() {
   if (is_loader_busy_ && is_loader_busy_()) return;
   is_map_loading_ = false;
-  setViewCenterPoint(view_center_);
+  setViewCenterPoint(view_cneter_pos_);
 }
 
 void GameMapHelper::setViewCenterPoint(Vec2 point) {
   if (!game_map_) return;
-  view_center_ = point;
+  view_cneter_pos_ = point;
   if (!is_map_loading_) game_map_->setViewCenterPoint(point);
 }
 
@@ -72,7 +72,7 @@ void GameMapHelper::SetCameraScale(float scale) {
   if (scale == camera_scale_ || !game_map_) return;
   camera_scale_ = scale;
   game_map_->setCameraScale(scale);
-  setViewCenterPoint(view_center_);
+  setViewCenterPoint(view_cneter_pos_);
 }
 
 bool GameMapHelper::IsBlock(Tile tile) {

@@ -20,7 +20,7 @@ class GameMapHelper : public Singleton<GameMapHelper> {
   void OnLoadingSceneQuit();
 
   void setViewCenterPoint(Vec2 point);
-  Vec2 GetViewCenterPoint() const { return view_center_; }
+  Vec2 GetViewCenterPoint() const { return view_cneter_pos_; }
   // Centres on the tile in the main role's record.
   void ResetViewCenterPoint();
   void SetCameraScale(float scale);
@@ -36,7 +36,7 @@ class GameMapHelper : public Singleton<GameMapHelper> {
   std::function<bool()> is_loader_busy_;
   float camera_scale_ = 1;
   bool is_map_loading_ = false;
-  Vec2 view_center_;
+  Vec2 view_cneter_pos_;
 };
 
 inline GameMapHelper& HandleGameMapHandler() { return GameMapHelper::Instance(); }

@@ -236,6 +236,8 @@ TEST_F(MapHelperTest, TheCameraWaitsForTheLoaderAndStaysOnTheMap) {
   helper.GetGameMap()->setZoneInfo(kRoad, ZONE_TYPE_BLOCK);
   EXPECT_TRUE(GameMapHelper::IsBlock(kRoad));
   EXPECT_TRUE(helper.GetGameMap()->findPath({56, 20}, kRoad, 0).empty());
+  helper.GetGameMap()->setZoneInfo(kRoad, ZONE_TYPE_BLOCK + ZoneType::ShadowDelta);
+  EXPECT_FALSE(GameMapHelper::IsBlock(kRoad)) << "a blocked tile in shadow is for the path finder to judge";
   helper.GetGameMap()->resetZoneInfo(kRoad);
   EXPECT_EQ(helper.GetGameMap()->getZoneInfo(kRoad), ZONE_TYPE_SAFE);
 
