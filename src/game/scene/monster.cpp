@@ -52,8 +52,10 @@ Monster::Monster(std::shared_ptr<MonsterVo> vo)
 void Monster::LoadInfoFromVo() {
   Character::LoadInfoFromVo();
   SetMoveSpeed(GetAttr(OBJ_ATTR::CREATURE_MOVE_SPEED));
-  if (IsHumanoid()) {
-    SetScale(IsFenShen() ? 1 : kHumanoidScale, true);
+  if (IsFenShen() || Is(EntityType::PetSaparation)) {
+    SetScale(1, true);
+  } else if (IsHumanoid()) {
+    SetScale(kHumanoidScale, true);
   } else if (const auto scale = MonsterRow(GetMonsterId()).modelScale) {
     SetScale(*scale, true);
   }

@@ -355,6 +355,11 @@ TEST_F(Characters, MonstersOfEveryKind) {
   EXPECT_EQ(Playing(boss), "effect_ui_137");
   boss.SetNameLayerShow(true);
   EXPECT_FALSE(ShowsName(boss) || ShowsHp(boss));
+
+  // A clone is drawn at its own size, whatever the creature it copies is scaled to.
+  auto pet_clone_vo = MonsterRecord(21, {8, -6});
+  pet_clone_vo->entity_type = EntityType::PetSaparation;
+  EXPECT_FLOAT_EQ(scene().CreateMonster(pet_clone_vo)->GetModel().GetScale(), 1);
 }
 
 TEST_F(Characters, NpcsWearNamesBadgesAndTaskMarks) {
