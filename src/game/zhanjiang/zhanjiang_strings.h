@@ -1,9 +1,8 @@
-// The companions' texts.
+// The companions' texts; those of their boards in the scene are in game/scene/scene_strings.h.
 #pragma once
 
 namespace tavo::Language::Zhanjiang {
 
-inline constexpr char HeroSceneName[] = "%s的%s";
 inline constexpr char UpgradeCost[] = "提升消耗：%s";
 inline constexpr char ActivateLevel[] = "等级达到%s级开启";
 inline constexpr char TipSignet[] = "印记属性";
