@@ -9,7 +9,7 @@
 #include "engine/particle_system_common.h"
 #include "engine/sprite.h"
 #include "game/scene/draw_obj.h"
-#include "gameui/board/name_board.h"
+#include "game/scene/board/gather_name_board.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -98,8 +98,9 @@ void Gather::RefreshAnimation() {
 
 void Gather::SetHeight(float height) {
   if (!GetNameBoard() && !GetName().empty()) {
-    auto board = std::make_unique<NameBoard>();
+    auto board = std::make_unique<GatherNameBoard>();
     board->SetName(GetName());
+    board->SetGather(GetVo());
     SetNameBoard(std::move(board));
   }
   SceneObj::SetHeight(height);

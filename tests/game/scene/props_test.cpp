@@ -2,6 +2,7 @@
 #include "config/scenery_cfg.h"
 #include "core/game_map_helper.h"
 #include "core/particle.h"
+#include "game/scene/board/gather_name_board.h"
 #include "engine/particle_system_common.h"
 #include "game/scene/decoration.h"
 #include "game/scene/draw_obj.h"
@@ -148,6 +149,7 @@ TEST_F(PropsTest, GathersAndDecorationsFollowTheirTables) {
   EXPECT_FALSE(Layer(add_gather({40, 0}, 4, 2999), InnerLayerType::Buff));
   Gather& bonfire = add_gather({8, -6}, 4, 6500);
   EXPECT_EQ(bonfire.GetName(), "【龙帮】·行会篝火");
+  EXPECT_TRUE(dynamic_cast<const GatherNameBoard*>(bonfire.GetNameBoard())) << "a gather wears a gather's board";
   EXPECT_FLOAT_EQ(Layer(bonfire, InnerLayerType::Buff)->getScale(), 1.5);
   EXPECT_NEAR((Layer(bonfire, InnerLayerType::Buff + 4)->getPosition() - Vec2(200, 110)).Length(), 0, 0.01);
 

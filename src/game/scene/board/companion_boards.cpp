@@ -18,6 +18,10 @@ constexpr int kHeroNameSize = 18;
 
 }  // namespace
 
+PetNameBoard::PetNameBoard() : second_name_line_(AddLine(24, -1)) {}
+
+PetNameBoard::~PetNameBoard() = default;
+
 void PetNameBoard::SetPet(const MonsterVo& vo) {
   const std::string owner = vo.owner_name.empty() ? "" : RoleData::SubRoleName(vo.owner_name) + Language::Common::De;
   SetName(owner + vo.name, kCompanionColor);

@@ -11,7 +11,14 @@ struct MonsterVo;
 // Pets and escort carts.
 class PetNameBoard : public NameBoard {
  public:
+  PetNameBoard();
+  ~PetNameBoard() override;
+
   void SetPet(const MonsterVo& vo);
+
+ private:
+  // Above the name; nothing fills it yet.
+  std::shared_ptr<XRichText> second_name_line_;
 };
 
 // Heroes and clones. A row over the name shows the chance to paralyse, when there is one.
