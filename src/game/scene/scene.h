@@ -150,7 +150,7 @@ class Scene : public Listener, public Singleton<Scene> {
   };
   EffectCount GetEffectCount(int effect_id) const;
   // Whether one more effect may play: so many are alive at once, in all and of one id. One on the main role always
-  // plays.
+  // plays; one without an id (0) never does.
   static constexpr int kMaxEffects = 48;
   static constexpr int kMaxSameEffects = 48;
   bool CanPlayEffect(int effect_id, bool on_main_role = false) const;

@@ -203,6 +203,7 @@ Scene::EffectCount Scene::GetEffectCount(int effect_id) const {
 }
 
 bool Scene::CanPlayEffect(int effect_id, bool on_main_role) const {
+  if (effect_id == 0) return false;
   if (on_main_role) return true;
   const auto [all, same] = GetEffectCount(effect_id);
   return all < kMaxEffects && same < kMaxSameEffects;

@@ -134,6 +134,8 @@ TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   EXPECT_EQ(TheScene().GetEffectCount(104).all, 0);
   net.Deliver(SCAddEffect{.deliverer_obj_id = 78, .obj_id = 77, .effect_type = EffectType::Fly, .effect_id = 104});
   EXPECT_EQ(TheScene().GetEffectCount(104).same, 1);
+  net.Deliver(SCAddSceneEffect{.obj_id = 78, .effect_type = EffectType::Explode, .effect_id = 0});
+  EXPECT_EQ(TheScene().GetEffectCount(0).all, 1) << "an effect without an id plays nowhere";
 
   net.Deliver(SCAreaAttr{.area_name = Language::Scene::DangerArea});
   Wait(0.3);
