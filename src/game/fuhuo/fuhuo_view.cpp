@@ -10,6 +10,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_area.h"
+#include "game/shop/shop_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
@@ -24,6 +25,7 @@ constexpr char NoKillerTips[] = "你已阵亡";
 constexpr char FuhuoName[] = "res/xui/fuhuo/title.png";
 constexpr char CountDown[] = "%s秒内可复活...";
 constexpr char AutoCountDown[] = "%s秒后自动复活";
+constexpr char BuyFuHuo[] = "是否花费%s元宝立即复活？";
 }  // namespace Language::Fuhuo
 
 namespace {
@@ -32,6 +34,8 @@ constexpr int kWaitSeconds = 3;
 constexpr int kStuffFontSize = 22;
 constexpr float kRowWidth = 800;
 constexpr MoneyType kStuffMoney{3};
+// The item whose gold price the revive for gold costs.
+constexpr int kGoldReviveItem = 26900;
 
 bool MayReviveHere() { return !Scene::Instance().GetCurAreaInfo().attr_t.contains(MapAreaAttribute::aaNotHereRelive); }
 
@@ -130,6 +134,10 @@ void FuhuoNoBtnView::LoadCallBack() {
   OnClick("btn_equip", [] { ViewDef("Equipment#StrengthMain").Open(); });
   OnClick("btn_appearance", [] { ViewDef("Fashion").Open(); });
   OnClick("btn_card", [] { ViewDef("CardHandlebook#CardView").Open(); });
+
+  const std::optional<StoreRow> price = ShopData::GetItemPriceCfg(kGoldReviveItem, MoneyType::Yuanbao);
+  buy_alert_ = std::make_unique<Alert>(Format(Language::Fuhuo::BuyFuHuo, price ? price->Price().price : 0));
+  buy_alert_->SetShowCheckBox(true);
 }
 
 void FuhuoNoBtnView::UpdateArrows() const {

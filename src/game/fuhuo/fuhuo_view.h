@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/common/base_view.h"
+#include "gameui/view/alert.h"
 
 namespace tavo {
 
@@ -59,6 +60,8 @@ class FuhuoNoBtnView : public FuhuoBaseView {
 
   int left_time_ = 0;
   Handle timer_;
+  // Offers the revive for gold; the server that revives the role by itself decides whether it is asked.
+  std::unique_ptr<Alert> buy_alert_;
 };
 
 }  // namespace tavo
