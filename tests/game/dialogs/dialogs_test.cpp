@@ -10,6 +10,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/qte_view.h"
 #include "game/time/time_ctrl.h"
+#include "game/tip/tip_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/view/gather_bar.h"
@@ -19,6 +20,7 @@
 #include "platform/main_prober.h"
 #include "platform/platform.h"
 #include "protocolcommon/item_record.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -242,6 +244,17 @@ TEST_F(Dialogs, ANewNameIsCheckedAndGetsItsServerPrefix) {
   EXPECT_EQ(request.rename_name, "s1.一二三四五六");
   EXPECT_EQ(request.item_series.value, 77u);
   EXPECT_FALSE(Find("edit_player_name"));
+}
+
+TEST_F(Dialogs, TheRenameCardUsedFromItsTipOpensTheRenameDialogAndUsesNothing) {
+  const ItemDataWrapper card = Give(6098);
+  TipCtrl::OpenItem(card, EquipTip::FROM_BAG);
+  Wait(0.5);
+  TestNet net;
+  Tap("使用");
+  Wait(0.5);
+  EXPECT_TRUE(Find("edit_player_name"));
+  EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
 }
 
 TEST_F(Dialogs, ThePlayerMenuClosesAfterAnEntryUnlessItLeadsOn) {
