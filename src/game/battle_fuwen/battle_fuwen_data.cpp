@@ -380,10 +380,12 @@ std::vector<RuneExchange> BattleFuwenData::ExchangeIsLock() {
   return open;
 }
 
-const std::vector<std::vector<Award>>& BattleFuwenData::GetZhanWenViewList() {
-  static std::vector<std::vector<Award>> rows;
-  rows.clear();
-  for (const auto& row : Config(kBattleFuwenAllCfg)) rows.emplace_back(row.begin(), row.end());
+// Read anew on each refresh of the overview, and let go two minutes after the last.
+std::vector<std::vector<Award>> BattleFuwenData::GetZhanWenViewList() {
+  std::vector<std::vector<Award>> rows;
+  if (const auto table = LoadConfig(kBattleFuwenAllCfg)) {
+    for (const auto& row : *table) rows.emplace_back(row.begin(), row.end());
+  }
   return rows;
 }
 

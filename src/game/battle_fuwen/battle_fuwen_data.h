@@ -126,7 +126,7 @@ class BattleFuwenData : public BaseData, public Singleton<BattleFuwenData> {
   // --- Exchange
 
   static std::vector<RuneExchange> ExchangeIsLock();
-  static const std::vector<std::vector<Award>>& GetZhanWenViewList();
+  static std::vector<std::vector<Award>> GetZhanWenViewList();
 
   // --- Red dots
 

@@ -133,13 +133,15 @@ void ClientCmdData::RegisterCommands() {
   RegCmdFunc("zoome", "zoome", none([] {}));
   RegCmdFunc("wifi", "wifi state",
              none([] { Log("wifi is {}", HostAdapter::getInstance().isWifiOpen() ? "open" : "close"); }));
-  RegCmdFunc("mem", "memory [on/off/cls/log]", [this](int, const std::string& a) { CmdMem(a); });
+  RegCmdFunc("mem", "memory [on/off/cls/clsf]", [this](int, const std::string& a) { CmdMem(a); });
   RegCmdFunc("stop", "stop game", none([] { HostAdapter::getInstance().endGame(); }));
   RegCmdFunc("rolecount", "print role count", none([this] { CmdRoleCount(); }));
   RegCmdFunc("funopen", "force funopen", none([] {}));
   RegCmdFunc("funclose", "force funclose", none([] {}));
   RegCmdFunc("addchat", "add chat msg [count]", [this](int, const std::string& a) { CmdAddChat(a); });
-  RegCmdFunc("gmauto", "gmauto", none([] {}));
+  RegCmdFunc("gmauto", "gmauto", none([] {
+               if (GuideCtrl* guide = GuideCtrl::Find()) guide->SetGmAuto();
+             }));
   RegCmdFunc("actedit", "actedit", none([] {}));
   RegCmdFunc("fly", "fly", none([] {}));
   RegCmdFunc("camera", "camera", [this](int, const std::string& a) { CmdCamera(a); });
@@ -164,17 +166,15 @@ void ClientCmdData::RunCmd(const std::string& line) {
     return;
   }
   const auto found = cmd_func_list_.find(word);
-  if (found == cmd_func_list_.end()) return PrintHelp(word);
+  if (found == cmd_func_list_.end()) return;
   const std::string args = Join(std::span(words).subspan(1), " ");
   const CmdFunc callback = found->second;  // a command may register or replace commands
   callback(0, args);
 }
 
-void ClientCmdData::PrintHelp(std::string_view word) const {
-  Log("[ClientCmd] unknown command \"{}\"; the commands are:", word);
-  Log("  texture  log the cached textures");
-  Log("  fps  frame statistics [on/off]");
-  for (const auto& [name, help] : help_list_) Log("  {}  {}", name, help.substr(2));
+const std::string* ClientCmdData::Help(const std::string& name) const {
+  const auto found = help_list_.find(name);
+  return found == help_list_.end() ? nullptr : &found->second;
 }
 
 void ClientCmdData::ClearMemory() {

@@ -41,6 +41,8 @@ class ClientCmdData : public BaseData, public Singleton<ClientCmdData> {
   static int64_t MemClearValueFor(int64_t device_bytes);
 
   void RegCmdFunc(const std::string& name, const std::string& help, CmdFunc callback);
+  // The help registered with a command, "__" before it; null for a word that names none.
+  const std::string* Help(const std::string& name) const;
   // Runs one console line; does nothing while there is no console.
   static void Cmd(std::string_view line);
   // Frees the animations, atlases and textures that nothing shows.
@@ -77,7 +79,6 @@ class ClientCmdData : public BaseData, public Singleton<ClientCmdData> {
 
   void RegisterCommands();
   void RunCmd(const std::string& line);
-  void PrintHelp(std::string_view word) const;
   void FlushMemInfo();
   void RemoveMemInfo();
 

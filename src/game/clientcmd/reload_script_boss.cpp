@@ -1,11 +1,14 @@
 // The automatic boss sweep of the desktop tool: it keeps the main role hunting field bosses and logs every kill.
 #include "base/direction.h"
+#include "base/format.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "base/timer_quest.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_strings.h"
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/common/common_consts.h"
@@ -170,6 +173,13 @@ void ReloadScriptManager::OnAutomaticRecycle() {
       return;
     }
   }
+}
+
+void ReloadScriptManager::SentBossIgonreChat(const std::string& boss_name) {
+  // The near-channel lines that name a boss the sweep leaves alone; none are written, so nothing is said.
+  static const std::vector<std::string> kFormats;
+  if (kFormats.empty()) return;
+  ChatCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, Format(Random::Pick(kFormats), boss_name));
 }
 
 void ReloadScriptManager::OnObjAttrChange(SceneObj& obj, OBJ_ATTR attr, double value) {

@@ -34,7 +34,8 @@ namespace {
 constexpr int kLabelSize = 20;
 constexpr int kNameSize = 19;
 
-std::string QuickViewFile() { return UtilEx::getDataPath() + "files/temp/quick_open_view.json"; }
+// Brace notation, "return {Bag = {"MainBagView","BagView"},}": read as data, never run.
+std::string QuickViewFile() { return UtilEx::getDataPath() + "files/temp/quick_open_view.txt"; }
 
 std::shared_ptr<XLayout> ColouredLayout(Size size, Color3B color, int opacity) {
   auto layout = XUI::CreateLayout({}, size);
@@ -292,27 +293,27 @@ void ReloadScriptManager::SetViewMarkData() {
   };
   for (ViewNode* root : tables->roots()) walk(*root);
   marks.erase("MainUi");
-  Value record = Value::Object();
-  std::string shown = "return {";
-  for (const auto& [root, link] : marks) {
-    record.Set(root, Value(link));
-    shown += Format("%s = {\"%s\"},", root, ReplaceAll(link, "#", "\",\""));
-  }
-  shown += "}";
-  SysMsgCtrl::ErrorRemind(Format(Language::ClientCmd::QuickViewSet, ChatData::FormattingMsg(shown)), true);
-  if (!UtilEx::writeText(QuickViewFile(), record.ToJson()))
-    Log("[ReloadScriptManager] cannot write {}", QuickViewFile());
+  std::string record = "return {";
+  for (const auto& [root, link] : marks) record += Format("%s = {\"%s\"},", root, ReplaceAll(link, "#", "\",\""));
+  record += "}";
+  SysMsgCtrl::ErrorRemind(Format(Language::ClientCmd::QuickViewSet, ChatData::FormattingMsg(record)), true);
+  if (!UtilEx::writeText(QuickViewFile(), record)) Log("[ReloadScriptManager] cannot write {}", QuickViewFile());
 }
 
 void ReloadScriptManager::OpenQuickView() {
   const auto text = UtilEx::readText(QuickViewFile());
   if (!text) return;
   std::string error;
-  const auto record = Value::ParseJson(*text, &error);
+  const auto record = Value::ParseTable(*text, &error);
   if (!record || !record->IsObject()) return Log("{} is not a record of views: {}", QuickViewFile(), error);
-  for (const auto& [root, link] : record->Members()) {
-    if (!link.IsString()) continue;
-    if (ViewNode* node = FindViewDef(link.AsString())) node->Open();
+  for (const auto& [root, path] : record->Members()) {
+    if (!path.IsArray()) continue;
+    std::vector<std::string> keys;
+    for (const Value& key : path.Items()) {
+      if (key.IsString()) keys.push_back(key.AsString());
+    }
+    if (keys.empty()) continue;
+    if (ViewNode* node = FindViewDef(Join(keys, "#"))) node->Open();
   }
 }
 

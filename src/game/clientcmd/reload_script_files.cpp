@@ -121,15 +121,15 @@ void ReloadScriptManager::ParseStoryRealCfg() {
   if (!text) {
     return Hint(Format(Language::ClientCmd::StoryParseWhere, DesktopPath(), std::string("story_list") + kExt));
   }
-  Value list = Value::Array();
+  // The developer edits the times (the first of each story carries its header), so they are written as they stand.
+  const auto quoted = [](const std::string& text) { return ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\""); };
+  std::string out = "return {";
   for (const TestStoryShow& show : ParseStoryText(*text)) {
-    Value row = Value::Object();
-    row.Set("next_time", Value(show.next_time));
-    row.Set("actor", Value(show.actor));
-    row.Set("action", Value(show.action));
-    list.Push(std::move(row));
+    out += Format("\n\t{next_time = %s, actor = \"%s\", action = \"%s\"},", show.next_time, quoted(show.actor),
+                  quoted(show.action));
   }
-  if (!UtilEx::writeText(DesktopFile("parse_story_cfg"), list.ToJson())) return;
+  out += "\n}";
+  if (!UtilEx::writeText(DesktopFile("parse_story_cfg"), out)) return;
   Hint(Language::ClientCmd::StoryParsed);
 }
 

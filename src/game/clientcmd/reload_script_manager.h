@@ -78,6 +78,11 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   void SetIsAutoRecycleEquip(bool) {}
   bool IsAutoRecycleEquip() const { return auto_recycle_equip_; }
   void PlayRecord();
+  // Kept for the keys and buttons that may call them; they change nothing.
+  void DoKeyF() {}
+  void DoKeyS() {}
+  void SwitchUpdate() {}
+  void SceneChange() {}
   // Sends one GM line as a private chat line, and logs it.
   static void SendGm(const std::string& line);
   bool IsDebugMode() const { return ts_; }
@@ -148,6 +153,8 @@ class ReloadScriptManager : public Listener, public Singleton<ReloadScriptManage
   void CancelChuansongDelayTimer();
   void OnObjAttrChange(SceneObj& obj, OBJ_ATTR attr, double value);
   static bool IsIgnoreBoss(int id);
+  // Says in the near channel that the sweep leaves the boss alone, in one of its lines picked at random.
+  static void SentBossIgonreChat(const std::string& boss_name);
   bool IsAutoKillBoss() const { return auto_kill_boss_; }
   int GetKillBossType() const { return kill_boss_type_; }
   // Whether the sweep's repeating timer runs.

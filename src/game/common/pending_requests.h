@@ -28,6 +28,8 @@ struct PendingRequestsOptions {
   MAINUI_TIP_TYPE icon{};
   // Two requests of one key are one: the later is dropped. Without it every request waits.
   std::function<std::string(const Request&)> key;
+  // Every request of a key waits and counts, and an answer still settles all of that key.
+  bool keep_duplicates = false;
   // The alert's markup; a name from the server goes in through RichTextUtil::Plain.
   std::function<std::string(const Request&)> text;
   // Sends the answer. The request has left the queue unless `keep_accepted`.
@@ -81,7 +83,7 @@ class PendingRequests : public PendingRequestsCore {
 
   // False, and nothing changes, for a request whose key already waits.
   bool Add(Request request) {
-    if (options_.key && Find(options_.key(request))) return false;
+    if (options_.key && !options_.keep_duplicates && Find(options_.key(request))) return false;
     list_.push_back(std::move(request));
     Refresh();
     return true;

@@ -15,6 +15,7 @@ void SentCollectById(ObjId obj_id) { Send(CSCollectObjReq{.obj_id = obj_id}); }
 void SendQuicklyTransportReq(int index) { Send(CSQuicklyTransmitReq{.index = index}); }
 
 void SendQuicklyTransportReqByNpcId(int npc_id) {
+  if (npc_id == 0) return;  // no NPC: a point without one would match
   if (const auto* point = FindBy(Config(ChuansongPoint), &TeleportPoint::ncpid, npc_id))
     SendQuicklyTransportReq(point->id);
 }

@@ -1,5 +1,6 @@
 #include "game/dialogs/buy_renders.h"
 
+#include "base/log.h"
 #include "game/common/common_strings.h"
 #include "game/common/stores.h"
 #include "game/dialogs/dialog_strings.h"
@@ -49,6 +50,23 @@ void CommonQuickBuyRender::OnFlush(const QuickBuyRow& goods) {
       .name = RichTextUtil::Colored(ItemData::GetItemName(goods.item_id), ItemData::GetItemColor(goods.item_id)),
       .price = Format("{image;%s;30,25;0.35} %s", Stores::MoneyIcon(price.type), price.price),
       .buys_left = Format(Language::Dialogs::BuysLeftToday, ColorOf(left), left),
+      .button = ButtonTitle(goods),
+  });
+}
+
+void CommonQuickBuyRender::FlushDrawnOn(const QuickBuyRow& goods, std::string amount) {
+  const auto row = RowOf(goods);
+  if (!row) Log(Language::Dialogs::NotSold, goods.item_id);
+  const StorePrice price = row ? row->Price() : StorePrice{};
+  const int left = row ? BuysLeft(*row) : 0;
+  cell_.SetVisible(true);
+  cell_.SetItem(goods.item_id);
+  SetShown("btn_buy", true);
+  SetViewInfo({
+      .amount = std::move(amount),
+      .name = RichTextUtil::Colored(ItemData::GetItemName(goods.item_id), ItemData::GetItemColor(goods.item_id)),
+      .price = Format("{image;%s;30,25;0.35} %s", Stores::MoneyIcon(price.type), price.price),
+      .buys_left = row && row->dayLimit != 0 ? Format(Language::Dialogs::BuysLeftToday, ColorOf(left), left) : "",
       .button = ButtonTitle(goods),
   });
 }

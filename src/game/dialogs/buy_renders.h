@@ -23,6 +23,9 @@ class CommonQuickBuyRender : public Render<QuickBuyRow> {
   virtual void OnBuyCallBack();
   NodePtr CreateSelectEffect() override { return nullptr; }
   void SetViewInfo(const Texts& texts) const;
+  // A row that stays listed when the shop does not sell its item, priced 0 and with a button that buys nothing; its
+  // line of buys left is empty where the shop sets no daily limit.
+  void FlushDrawnOn(const QuickBuyRow& goods, std::string amount);
 
   ActBaseCell cell_;
 };

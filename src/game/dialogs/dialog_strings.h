@@ -24,6 +24,7 @@ inline constexpr char WingStage[] = "%d阶%d星";
 
 inline constexpr char BuyAndUse[] = "购买并使用";
 inline constexpr char BuysLeftToday[] = "今日还可购买{color;%s;%s}次";
+inline constexpr char NotSold[] = "商店未出售 item_id = {}";  // a log line
 inline constexpr char RowDayLimit[] = "每日限购：{color;%s;%d / %d}";
 inline constexpr char TipDayLimit[] = "每日限购: {color;%s;%d / %d}";
 inline constexpr char ConsumeOne[] = "消耗1个 (拥有{wordcolor;%s;%d}个)";

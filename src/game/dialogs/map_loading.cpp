@@ -35,7 +35,7 @@ void MapLoading::LoadCallBack() {
 
 void MapLoading::StartLoad(int scene_id) {
   if (scene_id == loading_scene_id_) return;
-  if (std::exchange(is_first_loading_, false)) return notify(load_complete_callback_, scene_id);
+  if (std::exchange(is_first_loading_, false)) return ExecuteCallBack(scene_id);
 
   auto queued =
       ResManager::Instance().ChangeScene(scene_id, [this](const std::string&, int64_t size) { LoadResCallback(size); });
@@ -55,8 +55,10 @@ void MapLoading::WaitFor(int scene_id, int64_t bytes) {
   if (res_loaded_size_ < res_tatol_size_) ui_->panel->bar().SetPercent(LoadedPercent(), false);
 }
 
+void MapLoading::ExecuteCallBack(int scene_id) { notify(load_complete_callback_, scene_id); }
+
 void MapLoading::Complete(int scene_id) {
-  notify(load_complete_callback_, scene_id);
+  ExecuteCallBack(scene_id);
   Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
 }
 
@@ -77,7 +79,7 @@ void MapLoading::LoadingBarComplete() {
 }
 
 void MapLoading::StopLoad() {
-  notify(load_complete_callback_, std::exchange(loading_scene_id_, 0));
+  ExecuteCallBack(std::exchange(loading_scene_id_, 0));
   res_loaded_size_ = res_tatol_size_ = 0;
   downloads_.Clear();
   if (ui_->panel) ui_->panel->bar().SetPercent(0, false);

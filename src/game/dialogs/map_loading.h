@@ -31,6 +31,8 @@ class MapLoading : public XuiBaseView, public Singleton<MapLoading> {
   struct Ui;
 
   void LoadCallBack() override;
+  // Runs the completion callback, when one is set.
+  void ExecuteCallBack(int scene_id);
   void Complete(int scene_id);
   void LoadingBarComplete();
   void StopLoad();

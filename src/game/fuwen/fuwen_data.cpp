@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/bag_config.h"
+#include "config/client_global_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/events/object_event_type.h"
@@ -340,7 +341,7 @@ int FuwenData::FuwenCanZhulingRemind() const {
 
 int FuwenData::GetCanDecomposeFuwenRemind() {
   const auto table = FindConfig(EquipDecomposeConfig);
-  const DecomposeType* runes = table ? FindIn(*table, kDecomposeType) : nullptr;
+  const DecomposeType* runes = table ? FindIn(*table, static_cast<int>(EQUIP_DECOMPOSE_TYPES::FUWEN)) : nullptr;
   if (!runes) return 0;
   for (const auto& [series, stack] : BagData::Instance().GetDataListSeries()) {
     if (runes->itemList.contains(stack->item_id)) return 1;

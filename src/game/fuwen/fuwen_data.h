@@ -30,9 +30,6 @@ class FuwenData : public BaseData, public Singleton<FuwenData> {
  public:
   static constexpr int RUNE_PARTS = 8;
   static constexpr int ACT_ANGER_SUIT_COUNT = 8;
-  // Of the bag's decompose window.
-  static constexpr int kDecomposeType = 2;
-
   static constexpr Event<> FUWEN_ITEM_CHNAGE{"fuwen_item_chnage"};
   static constexpr Event<> FUWEN_ZHULING_CHANGE{"fuwen_zhuling_change"};
   static constexpr Event<> FUWEN_ZHULING_STATE{"fuwen_zhuling_state"};

@@ -355,11 +355,10 @@ void GodFurnaceBackPackView::CloseCallBack() {
 
 namespace {
 
-// A fragment the shop sells, with the fragments it adds.
+// A fragment item of the shop, with the fragments it adds.
 class FragmentBuyRender : public CommonQuickBuyRender {
   void OnFlush(const QuickBuyRow& goods) override {
-    CommonQuickBuyRender::OnFlush(goods);
-    SetRichText("rich_1", Format(Language::GodFurnace::AddFragments, COLORSTR::GREEN, goods.yq_affect), 20);
+    FlushDrawnOn(goods, Format(Language::GodFurnace::AddFragments, COLORSTR::GREEN, goods.yq_affect));
   }
 };
 

@@ -303,9 +303,15 @@ void GuideCtrl::SetForceStopTask(bool stop) {
   if (Scene* scene = PlayingScene()) scene->GetMainRole().StopMove();
 }
 
+void GuideCtrl::SetGmAuto() {
+  is_gm_auto_ = true;
+  SetForceStopTask(false);
+  AutoTaskNow();
+}
+
 void GuideCtrl::UpdateAutoTaskFlag() {
   const RoleData* role = RoleData::Find();
-  is_auto_task_ = !is_un_auto_task_ && role && role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < AutoDoTaskLv;
+  is_auto_task_ = !is_un_auto_task_ && role && (is_gm_auto_ || role->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < AutoDoTaskLv);
 }
 
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {

@@ -76,6 +76,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // Whether the run may bring up an NPC's page now: it is on, and no window that the player reads is open.
   static bool MayBringUpPage();
   void SetForceStopTask(bool stop);
+  // The developer's automatic mode: the run goes on at any level, until the player stops it.
+  void SetGmAuto();
   void UpdateAutoTaskFlag();
   void AutoTaskNow() { last_task_update_time_ -= 999; }
   bool CanAutoTask(const TaskInfo* task);
@@ -165,6 +167,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
 
   bool is_auto_task_ = true;
   bool is_un_auto_task_ = false;
+  bool is_gm_auto_ = false;
   double last_task_update_time_ = 0;
   // When the fight the player ordered, or the last scene change during it, began.
   std::optional<double> fight_since_;

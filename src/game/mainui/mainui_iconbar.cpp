@@ -490,8 +490,11 @@ UiNodeAnswer MainUiIconbar::OnGetUiNode(std::string_view name) {
   // A link alone asks for the icon itself.
   if (!name.starts_with(kPrefix)) {
     if (!FindViewDef(name)) return {};
-    MainUiIcon* icon = GetIcon(name);
-    return icon ? UiNodeAnswer{icon->GetNode()} : UiNodeAnswer{};
+    if (MainUiIcon* icon = GetIcon(name)) return UiNodeAnswer{icon->GetNode()};
+    for (const auto& icon : left_icons_) {
+      if (icon->row.view_pos == name) return {icon->icon.GetNode(), true};
+    }
+    return {};
   }
   const std::string_view link = name.substr(kPrefix.size());
   if (!FindViewDef(link)) return {nullptr, false};

@@ -11,6 +11,7 @@ PkRequests::PkRequests()
     : pending_({
           .icon = MAINUI_TIP_TYPE::PLAY_PK_REQ,
           .key = [](const PkRequest& request) { return request.req_name; },
+          .keep_duplicates = true,
           .text =
               [](const PkRequest& request) {
                 return Format(Language::Scene::PkReqAlert, RichTextUtil::Plain(request.req_name),
@@ -21,7 +22,7 @@ PkRequests::PkRequests()
 
 PkRequests::~PkRequests() = default;
 
-// A second challenge of one player waits as one.
+// A second challenge of one player waits and counts beside the first; refusing one settles both.
 void PkRequests::Add(const PkRequest& request) { pending_.Add(request); }
 
 // Accepting settles every challenge; refusing, those of the same player.

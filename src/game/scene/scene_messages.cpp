@@ -1,5 +1,6 @@
 #include "game/scene/scene_messages.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/log.h"
@@ -35,7 +36,8 @@ class CompoundName {
 
   std::string Name() const { return Piece(0); }
   std::string Guild() const { return Piece(1); }
-  std::string Owner() const { return Piece(1); }
+  // Absent when the name has no second piece.
+  std::optional<std::string> Owner() const { return pieces_.size() > 1 ? std::optional(pieces_[1]) : std::nullopt; }
   std::string Partner() const { return Piece(5); }
 
  private:
@@ -72,7 +74,7 @@ std::shared_ptr<Vo> NewCharacterVo(const auto& message, EntityType entity_type) 
 
 std::shared_ptr<MonsterVo> NewMonsterVo(const SCVisibleObjEnter& message) {
   auto vo = NewCharacterVo<MonsterVo>(message, message.entity_type);
-  vo->owner_name = CompoundName(message.all_name).Owner();
+  vo->owner_name = CompoundName(message.all_name).Owner().value_or("");
   vo->monster_race = message.monster_race;
   vo->monster_type = message.monster_type;
   vo->monster_id = message.monster_id;
@@ -304,7 +306,7 @@ class SceneMessages : public BaseController {
     const CompoundName name(message.name);
     obj.SetName(name.Name());
     if (obj.GetType() == SceneObjType::Monster) {
-      static_cast<Monster&>(obj).SetOwnerName(name.Owner());
+      if (const auto owner = name.Owner()) static_cast<Monster&>(obj).SetOwnerName(*owner);
     } else if (obj.IsRole()) {
       static_cast<Role&>(obj).SetGuildName(name.Guild());
       if (obj.IsMainRole()) SubmitRoleDataOnce(obj);

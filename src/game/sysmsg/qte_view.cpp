@@ -1,5 +1,6 @@
 #include "game/sysmsg/qte_view.h"
 
+#include "base/clock.h"
 #include "base/random.h"
 #include "base/timer_quest.h"
 #include "core/render_unit.h"
@@ -35,6 +36,7 @@ void QteView::LoadCallBack() {
 }
 
 void QteView::ShowIndexCallBack(int) {
+  Random::Seed(static_cast<uint64_t>(Clock::Wall()));
   std::vector<Vec2> free_places;
   for (int x = -2; x <= 2; ++x) {
     for (int y = -1; y <= 1; ++y) free_places.push_back(Vec2(x, y) * (BUTTON_WIDTH + BUTTON_GAP));

@@ -135,7 +135,7 @@ int TitleData::GetTitleEffId(int title_id, std::optional<uint32_t> role_id) {
 std::optional<std::string> TitleData::GetCond(int title_id) {
   const auto table = FindConfig(kHeadTitleDesc);
   const std::string* text = table ? FindIn(*table, title_id) : nullptr;
-  return text ? std::optional(*text) : std::nullopt;
+  return text && !text->empty() ? std::optional(*text) : std::nullopt;
 }
 
 bool TitleData::IsJingLingTitle(int title_id) { return title_id > kFlagIds && title_id <= kSignBase; }

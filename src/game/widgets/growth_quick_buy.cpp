@@ -49,7 +49,7 @@ void QuickBuyRender::OnFlush(const QuickBuyRow& goods) {
     CommonQuickBuyRender::OnFlush(goods);
   } else {
     // Still listed, so that the player sees what would add to the track; its button buys nothing.
-    Log(Language::Widgets::NotSold, goods.item_id);
+    Log(Language::Dialogs::NotSold, goods.item_id);
     cell_.SetVisible(true);
     cell_.SetItem(goods.item_id);
     SetShown("btn_buy", true);

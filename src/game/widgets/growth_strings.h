@@ -10,6 +10,5 @@ inline constexpr char ExchangesLeft[] = "今日还可兑换{color;%s;%s}次";
 inline constexpr char Exchange[] = "兑  换";
 inline constexpr char OpensAtLevel[] = "%s级以上开放";
 inline constexpr char Price[] = "{image;%s;30,25;0.35} %s";
-inline constexpr char NotSold[] = "商店未出售 item_id = {}";
 
 }  // namespace tavo::Language::Widgets

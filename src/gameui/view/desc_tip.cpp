@@ -1,17 +1,9 @@
 #include "gameui/view/desc_tip.h"
 
-#include "base/format.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/xui.h"
 
 namespace tavo {
-namespace {
-
-constexpr char kTitleColor[] = "ffd700";
-constexpr int kTitleSize = 26;
-
-}  // namespace
-
 struct DescTip::Ui {
   NodeRef<XScrollView> scroll_view;
   NodeRef<XRichText> rtxt;
@@ -25,9 +17,8 @@ DescTip::DescTip() : BaseView(ViewDef("DescTip")) {
   can_penetrate_ = true;
 }
 
-void DescTip::SetContent(std::string content, std::string_view title) {
-  content_ = title.empty() ? std::move(content)
-                           : Format("{colorandsize;%s;%s;%s}\n", kTitleColor, kTitleSize, title) + content;
+void DescTip::SetContent(std::string content, std::string_view) {
+  content_ = std::move(content);
   GetViewDef()->Open();
 }
 

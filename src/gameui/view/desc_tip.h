@@ -1,8 +1,7 @@
-// The pop-up behind every help button: a block of markup under an optional title. A tap anywhere closes it.
+// The pop-up behind every help button: a block of markup, framed to fit it and scrolled when long. A tap anywhere
+// closes it. Callers name a title beside the text, which the tip does not show.
 //
 //   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Lantern::Rules); });
-//   OnClick("btn_help", [] { DescTip::Instance().SetContent(Language::Lantern::Rules, Language::Lantern::RulesTitle);
-//   });
 #pragma once
 
 #include <string>
@@ -17,8 +16,11 @@ class DescTip : public BaseView, public Singleton<DescTip> {
  public:
   DescTip();
 
-  // Opens the tip; a title stands above the text, in larger gold letters.
+  // Opens the tip with the markup; the title is not shown.
   void SetContent(std::string content, std::string_view title = {});
+  // Taken and without effect: the tip has no title.
+  void SetTitleName(std::string_view) {}
+  void SetTitleVisible(bool) {}
 
  private:
   struct Ui;

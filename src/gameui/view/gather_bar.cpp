@@ -33,13 +33,13 @@ GatherBar::GatherBar() {
 }
 
 void GatherBar::SetGatherTime(double seconds) {
-  if (!IsOpen()) {
+  if (!IsOpen() || !IsLoaded()) {
     time_ = seconds;
-  } else if (seconds <= kLeadTime) {
-    CompleteLoading();
-  } else {
-    Fill(ui_->progressbar, seconds);
+    return;
   }
+  time_.reset();
+  // With 0.2 s or less the bar is full at once and never completes: it waits for a step of the role or its owner.
+  Fill(ui_->progressbar, seconds);
 }
 
 void GatherBar::OpenCallBack() {
@@ -58,10 +58,7 @@ void GatherBar::ShowIndexCallBack(int) {
   if (const auto waiting = std::exchange(time_, {})) SetGatherTime(*waiting);
 }
 
-void GatherBar::CloseCallBack() {
-  ui_->progressbar.RemoveCountDown();
-  special_callback_ = nullptr;
-}
+void GatherBar::CloseCallBack() { ui_->progressbar.RemoveCountDown(); }
 
 void GatherBar::CompleteLoading() {
   const Lifetime lifetime = GetLifetime();
@@ -83,6 +80,12 @@ RewardBar::RewardBar() {
 }
 
 void RewardBar::SetGatherTime(double seconds) { Fill(ui_->progressbar, seconds); }
+
+void RewardBar::OpenCallBack() {
+  SetTipString(Language::Common::Gathering);
+  InitShowCallback();
+  notify(special_callback_, true);
+}
 
 void RewardBar::LoadCallBack() {
   ProgressBar& bar = ui_->progressbar;

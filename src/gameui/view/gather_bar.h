@@ -12,9 +12,9 @@ class GatherBar : public BaseView, public Singleton<GatherBar> {
  public:
   GatherBar();
 
-  // Starts the fill, now or when the bar next shows.
+  // Starts the fill, now or when the bar next shows; it is full 0.2 s before the time is up.
   void SetGatherTime(double seconds);
-  // Runs once, when the bar is full. A cancelled gather forgets it.
+  // Runs once, when the bar is full, and is then cleared. A cancelled gather keeps it for the next completion.
   void SetEndCallback(std::function<void()> callback) { special_callback_ = std::move(callback); }
   // Until the next showing.
   void SetTipString(std::string text) { SetText("tip_txt", std::move(text)); }
@@ -42,11 +42,15 @@ class RewardBar : public XuiBaseView {
   void SetGatherTime(double seconds);
   // Told true at an opening, and false, for the last time, at the close.
   void SetShowCallback(std::function<void(bool shown)> callback) { special_callback_ = std::move(callback); }
+  // The bar's text, which it keeps hidden.
+  void SetTipString(std::string text) { SetText("tip_txt", std::move(text)); }
+  // Run at each opening; the bar has nothing to prepare there.
+  void InitShowCallback() {}
 
  private:
   struct Ui;
 
-  void OpenCallBack() override { notify(special_callback_, true); }
+  void OpenCallBack() override;
   void LoadCallBack() override;
   void CloseCallBack() override;
 

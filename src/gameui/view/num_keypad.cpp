@@ -1,6 +1,7 @@
 #include "gameui/view/num_keypad.h"
 
 #include "base/log.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "game/common/common_strings.h"
 #include "gameui/common/system_hint.h"
@@ -34,6 +35,8 @@ void NumKeypad::SetNum(int64_t value) {
   input_num_ = std::clamp<int64_t>(value, 0, kLargestMaximum);
   ShowNum();
 }
+
+void NumKeypad::SetText(std::string_view value) { SetNum(SatCast<int64_t>(ToNumber(value).value_or(0))); }
 
 void NumKeypad::OpenWith(int64_t value, int64_t max_value) {
   Open();

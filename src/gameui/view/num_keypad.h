@@ -23,6 +23,10 @@ class NumKeypad : public XuiBaseView {
   void OpenWith(int64_t value, int64_t max_value);
   // At least 1.
   int64_t GetNum() const { return std::max<int64_t>(input_num_, 1); }
+  // The same through a text: a numeric text is set as its number, anything else as 0.
+  using XuiBaseView::SetText;
+  void SetText(std::string_view value);
+  std::string GetText() const { return std::to_string(GetNum()); }
 
  private:
   void LoadCallBack() override;

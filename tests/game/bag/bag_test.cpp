@@ -398,6 +398,7 @@ TEST_F(BagInGame, FunctionItemsWaitingToBeUsedLightARedDot) {
       {351, static_cast<int64_t>(now) + 3600, true},
       {351, static_cast<int64_t>(now) - 3600, false},
       {6098, 0, false},  // a setting keeps it quiet
+      {6100, 0, false},  // and another usable one
       {5937, 0, false},  // a potion is no function item
   };
   for (const Case& c : cases) {

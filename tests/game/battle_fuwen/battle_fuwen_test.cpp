@@ -77,6 +77,24 @@ TEST(TowerFloors, FloorsGoTenToAHeaven) {
   EXPECT_EQ(BabelData::GetChangeLevel(), std::make_pair(1, 1));
 }
 
+// The overview lists every rune by type, one line a type and its five qualities; the last fifteen lines list types 4
+// to 18 again.
+TEST_F(BattleRunes, TheOverviewShowsEachTypeInItsFiveQualities) {
+  const auto ids = [](const std::vector<Award>& row) {
+    std::vector<int> shown;
+    for (const Award& entry : row) shown.push_back(entry.id);
+    return shown;
+  };
+  const auto rows = BattleFuwenData::GetZhanWenViewList();
+  ASSERT_EQ(rows.size(), 33u);
+  EXPECT_THAT(ids(rows[0]), ElementsAre(Rune(1, 1), Rune(1, 2), Rune(1, 3), Rune(1, 4), Rune(1, 5)));
+  EXPECT_THAT(ids(rows[17]), ElementsAre(2580, 2598, 2616, 2634, 2652));
+  for (int line = 19; line <= 33; ++line) EXPECT_EQ(ids(rows[line - 1]), ids(rows[line - 16])) << line;
+  ViewDef("ShowAllZhanwen").Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(Rune(1, 1)) + " LV.1"));
+}
+
 TEST_F(BattleRunes, SlotsOpenAtTheirFloorsAndARuneGoesWhereItBeats) {
   EXPECT_TRUE(BattleFuwenData::CheckIsLock(1));
   Floors(5);

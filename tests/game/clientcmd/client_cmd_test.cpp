@@ -201,13 +201,26 @@ TEST_F(Console, CommandsRunByName) {
   EXPECT_TRUE(ViewDef("ClientCmd").IsOpen());
 }
 
-TEST_F(Console, AnUnknownCommandPrintsTheHelp) {
+TEST_F(Console, AnUnknownCommandIsIgnoredWithoutAWord) {
   LogCapture log;
   ClientCmdData::Cmd("opne");
   ClientCmdData::Cmd("");
-  EXPECT_TRUE(log.Contains("unknown command \"opne\""));
-  EXPECT_TRUE(log.Contains("show role pos [on/off]"));
-  EXPECT_TRUE(log.Contains("memory [on/off/cls/log]")) << "the help names what the command takes";
+  ClientCmdData::Cmd("   ");
+  EXPECT_FALSE(log.Contains("opne"));
+  ASSERT_NE(Ctrl().Help("pos"), nullptr);
+  EXPECT_EQ(*Ctrl().Help("pos"), "__show role pos [on/off]");
+  EXPECT_EQ(*Ctrl().Help("mem"), "__memory [on/off/cls/clsf]");
+  EXPECT_EQ(Ctrl().Help("texture"), nullptr) << "texture and fps are handled by the line, not registered";
+}
+
+TEST_F(Console, GmAutoRunsTheTasksAtAnyLevel) {
+  Gm("@level 100");
+  Wait(0.5);
+  EXPECT_FALSE(GuideCtrl::IsAutoTask()) << "above the automatic level the run is off";
+  ClientCmdData::Cmd("gmauto");
+  EXPECT_TRUE(GuideCtrl::IsAutoTask());
+  GuideCtrl::Instance().SetForceStopTask(true);
+  EXPECT_FALSE(GuideCtrl::IsAutoTask()) << "the player still stops it";
 }
 
 TEST_F(Console, AnErrorGoesToTheErrorHookAndTheGameGoesOn) {
@@ -399,15 +412,25 @@ TEST_F(Console, TheOpenViewsAreRecordedAndOpenedAgain) {
   ViewDef("Skill").Open();
   Wait(1.5);
   Type("qs");
-  const auto record = UtilEx::readText(UtilEx::getDataPath() + "files/temp/quick_open_view.json");
+  const std::string file = UtilEx::getDataPath() + "files/temp/quick_open_view.txt";
+  const auto record = UtilEx::readText(file);
   ASSERT_TRUE(record);
-  EXPECT_THAT(*record, testing::HasSubstr("Skill#SkillShow"));
+  EXPECT_THAT(*record, testing::StartsWith("return {Skill = {\"Skill\",\"SkillShow\"},"));
   EXPECT_THAT(*record, testing::Not(testing::HasSubstr("MainUi")));
   ViewDef("Skill").Close();
   Wait(0.6);
   Type("qv");
   Wait(1.5);
   EXPECT_TRUE(ViewDef("Skill#SkillShow").IsOpen());
+
+  ViewDef("Skill").Close();
+  Wait(0.6);
+  ASSERT_TRUE(UtilEx::writeText(file, "os.exit() return {"));
+  LogCapture log;
+  Type("qv");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("Skill").IsOpen()) << "a record out of form opens nothing";
+  EXPECT_TRUE(log.Contains("is not a record of views"));
 }
 
 TEST_F(Console, TheUiWordNamesTheTopPageAndItsLayouts) {
@@ -564,9 +587,11 @@ TEST_F(Console, TheCutscenesGoOutAndTheEditedExportComesBack) {
   Type("parse");
   const auto parsed = UtilEx::readText(DesktopPath() + "parse_story_cfg.txt");
   ASSERT_TRUE(parsed);
-  const std::optional<Value> shows = Value::ParseJson(*parsed);
-  ASSERT_TRUE(shows && shows->IsArray());
-  EXPECT_GT(shows->Items().size(), 0u);
+  EXPECT_THAT(*parsed, testing::StartsWith("return {\n\t{next_time = story_"))
+      << "the first show carries its story's header before its time";
+  EXPECT_THAT(*parsed, testing::HasSubstr(", actor = \""));
+  EXPECT_THAT(*parsed, testing::HasSubstr("\", action = \""));
+  EXPECT_THAT(*parsed, testing::EndsWith("\"},\n}"));
   EXPECT_TRUE(Shows("解析剧情配置成功"));
 }
 
@@ -660,6 +685,8 @@ TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
   Type("boss");
   EXPECT_FALSE(Tool().IsAutoKillBoss()) << "the key word stops the sweep";
   EXPECT_FALSE(Tool().IsSweepRunning());
+  ReloadScriptManager::SentBossIgonreChat("野猪王");
+  EXPECT_THAT(Sent(net, CHANNEL_TYPE::NEAR), IsEmpty()) << "the sweep has no lines of its own to say";
 }
 
 TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {

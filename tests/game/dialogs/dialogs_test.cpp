@@ -10,6 +10,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/qte_view.h"
 #include "game/time/time_ctrl.h"
+#include "game/tip/tip_ctrl.h"
 #include "gameui/view/alert.h"
 #include "gameui/view/desc_tip.h"
 #include "gameui/view/gather_bar.h"
@@ -19,6 +20,7 @@
 #include "platform/main_prober.h"
 #include "platform/platform.h"
 #include "protocolcommon/item_record.h"
+#include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -104,12 +106,23 @@ TEST_F(Dialogs, TheKeypadStaysWithinItsLimits) {
   EXPECT_TRUE(Shows("最大数量"));
   type(0, {"7"});
   EXPECT_THAT(typed, ElementsAre(250, 25, 1));
+
+  pad.SetNum(30);
+  pad.Open();
+  EXPECT_EQ(pad.GetText(), "1") << "opening starts from nothing, which reads as 1";
+  pad.SetText("42");
+  EXPECT_EQ(pad.GetNum(), 42);
+  pad.Open();
+  EXPECT_EQ(pad.GetNum(), 42) << "opening an open pad resets nothing";
+  pad.SetText("四十");
+  EXPECT_EQ(pad.GetNum(), 1);
 }
 
 TEST_F(Dialogs, ADescriptionFitsItsTextAndScrollsWhenLong) {
   DescTip& tip = DescTip::Instance();
-  tip.SetContent("一行");
+  tip.SetContent("一行", "标题");
   Wait(1);
+  EXPECT_FALSE(Shows("标题")) << "the title is not shown";
   EXPECT_LT(tip.Get("img9_bg")->getContentSize().height, 100);
   Tap("ph_1");
   EXPECT_FALSE(tip.IsOpen());
@@ -121,9 +134,14 @@ TEST_F(Dialogs, ADescriptionFitsItsTextAndScrollsWhenLong) {
   Drag({690, 250}, {690, 500});
   EXPECT_TRUE(tip.IsOpen());
   EXPECT_GT(area->getInnerPosition().y, top);
+  ViewDef("DescTip").Close();
+  Wait(0.5);
+  ViewDef("DescTip").Open();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("末行")) << "closing forgets the text";
 }
 
-TEST_F(Dialogs, AGatherCompletesOnceOrForgetsItsCallback) {
+TEST_F(Dialogs, AGatherCompletesOnceAndAStepCancelsIt) {
   GatherBar bar;
   int ends = 0;
   const auto gather = [&](double seconds) {
@@ -135,18 +153,25 @@ TEST_F(Dialogs, AGatherCompletesOnceOrForgetsItsCallback) {
   Wait(4.6);
   EXPECT_EQ(ends, 0);
   Wait(0.4);
-  EXPECT_EQ(ends, 1);
-  gather(0.2);
-  EXPECT_EQ(std::pair(ends, bar.IsOpen()), std::pair(2, false));
+  EXPECT_EQ(std::pair(ends, bar.IsOpen()), std::pair(1, false)) << "full 0.2 s before its time, then closed";
 
-  gather(1);
+  gather(0.2);
+  Wait(1);
+  EXPECT_EQ(std::pair(ends, bar.IsOpen()), std::pair(1, true)) << "a time of 0.2 s fills at once and never completes";
   Listener::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 1, 1);
   Wait(0.1);
   EXPECT_FALSE(bar.IsOpen());
+  EXPECT_EQ(ends, 1) << "a step cancels without the end";
+
   bar.Open();
   bar.SetGatherTime(1);
   Wait(2);
-  EXPECT_EQ(std::pair(ends, bar.IsOpen()), std::pair(2, false));
+  EXPECT_EQ(std::pair(ends, bar.IsOpen()), std::pair(2, false))
+      << "the cancelled gather's end runs at the next completion";
+  bar.Open();
+  bar.SetGatherTime(1);
+  Wait(2);
+  EXPECT_EQ(ends, 2) << "and only once";
 
   std::vector<bool> told;
   UiInstanceMgr::Instance().OpenRewardBar(1, [&](bool shown) { told.push_back(shown); });
@@ -211,6 +236,16 @@ TEST_F(Dialogs, AQuickTimeEventEndsWithTheThirdCircleOrTheDeadline) {
   start(-1);
   EXPECT_FALSE(view.IsOpen());
   start(2);
+  std::set<std::pair<float, float>> places;
+  for (const char* circle : {"btn_qte_1", "btn_qte_2", "btn_qte_3"}) {
+    const Vec2 at = Find(circle)->getPosition();
+    EXPECT_EQ(std::fmod(at.x, 208.f), 0) << circle;
+    EXPECT_EQ(std::fmod(at.y, 208.f), 0) << circle;
+    EXPECT_LE(std::abs(at.x), 416) << circle;
+    EXPECT_LE(std::abs(at.y), 208) << circle;
+    places.emplace(at.x, at.y);
+  }
+  EXPECT_EQ(places.size(), 3u) << "no two circles share a place";
   for (const char* circle : {"btn_qte_1", "btn_qte_3", "btn_qte_2"}) {
     EXPECT_TRUE(view.IsOpen());
     Tap(circle);
@@ -242,6 +277,17 @@ TEST_F(Dialogs, ANewNameIsCheckedAndGetsItsServerPrefix) {
   EXPECT_EQ(request.rename_name, "s1.一二三四五六");
   EXPECT_EQ(request.item_series.value, 77u);
   EXPECT_FALSE(Find("edit_player_name"));
+}
+
+TEST_F(Dialogs, TheRenameCardUsedFromItsTipOpensTheRenameDialogAndUsesNothing) {
+  const ItemDataWrapper card = Give(6098);
+  TipCtrl::OpenItem(card, EquipTip::FROM_BAG);
+  Wait(0.5);
+  TestNet net;
+  Tap("使用");
+  Wait(0.5);
+  EXPECT_TRUE(Find("edit_player_name"));
+  EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
 }
 
 TEST_F(Dialogs, ThePlayerMenuClosesAfterAnEntryUnlessItLeadsOn) {

@@ -15,6 +15,7 @@
 #include "game/god_furnace/god_furnace_views.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "protocolcommon/protocol/protocol_205_store.h"
 #include "protocolcommon/protocol/protocol_215_artifacts.h"
 #include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
@@ -26,6 +27,7 @@
 namespace tavo {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 const KnownTables kTables{GodFurnaceSlotLvCfg, GodFurnacesAdvCfg, HolyPatternLvCfg, HolyPatternSuitPlusAttrCfg};
@@ -376,6 +378,24 @@ TEST_F(GodFurnace, TheAdvanceGaugeFillsARoundVesselAndItsSurfaceRidesOnTheLiquid
 
 // The closed door over the first slot, as a player meets it before activating it; the gallery's walk of the window
 // shows the slots activated.
+// The buy window lists the fragment items of the slot that is open beneath it, each with the fragments it adds.
+TEST_F(GodFurnace, TheBuyWindowSellsTheFragmentsOfTheOpenSlot) {
+  OpenSlot("GemStone");
+  ViewDef("GodFurnaceBuyView").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), AllOf(Has("增加100碎片"), Has("增加500碎片"), Has(ItemData::GetItemName(6309)),
+                             Has(ItemData::GetItemName(6310)), Has("购买并使用")));
+  EXPECT_THAT(Texts(), Has("今日还可购买10次")) << "the day's limit of the first row";
+  Shot("god_furnace_buy");
+  TestNet net;
+  Tap("btn_buy");
+  Wait(0.5);
+  const auto buy = net.TakeOne<CSBuyItemFromStore>();
+  EXPECT_EQ(buy.item_id, 6309);
+  EXPECT_EQ(buy.buy_count, 1);
+  EXPECT_EQ(buy.auto_use, 1);
+}
+
 GALLERY(GodFurnaceDoor) { ViewDef("GodFurnace#TheDragon#Upgrade").Open(); }
 
 }  // namespace

@@ -207,6 +207,33 @@ TEST_F(FunctionGuide, TheArrowPointsAtTheHoleFromTheSideItNames) {
   view.Close();
 }
 
+using ShippedGuide = PlayingTest;
+
+// The one guide that the game ships: closing the novice welfare points at the recharge entry of the HUD.
+TEST_F(ShippedGuide, ClosingTheNoviceWelfareDimsTheScreenAroundTheRechargeEntry) {
+  GuideCtrl& guide = GuideCtrl::Instance();
+  TaskInfo task{.task_id = 1};
+  guide.CheckFuncGuide(FuncGuideTriggerType::AddTask, &task);
+  EXPECT_FALSE(guide.IsFuncGuideing()) << "its trigger is none";
+  ViewDef("NoviceWelfare").Open();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("NoviceWelfare").IsOpen());
+  ViewDef("NoviceWelfare").Close();
+  EXPECT_EQ(guide.guide_id(), 1);
+  Wait(1);
+  ASSERT_TRUE(guide.IsFuncGuideing());
+  EXPECT_EQ(guide.guide_id(), 1);
+  const UiNodeAnswer entry = ViewManager::Instance().GetUiNode("MainUi", "ZsVip#Recharge");
+  ASSERT_TRUE(entry.node);
+  const Rect target = entry.node->getWorldBoundingBox();
+  const Rect hole = guide.view().hole()->getWorldBoundingBox();
+  EXPECT_NEAR(hole.x, target.x, 1);
+  EXPECT_NEAR(hole.y, target.y, 1);
+  EXPECT_TRUE(guide.view().MasksShown());
+  EXPECT_EQ(guide.view().EffectId(), 2164);
+  Shot("guide_recharge");
+}
+
 TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {
   const struct {
     Size frame;

@@ -261,7 +261,8 @@ TEST_F(GuildWindow, TheBossInfoFollowsTheStagesState) {
   Wait(2);
   EXPECT_FALSE(asked->empty()) << "the page asks as it opens";
   Tap("system_tips");
-  EXPECT_THAT(Texts(), Has(Language::Guild::GuildBossTitle)) << "the rules under their title";
+  EXPECT_THAT(Texts(), Has("行会BOSS每周一重置")) << "the rules";
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Guild::GuildBossTitle))) << "the tip shows no title";
   ViewDef("DescTip").Close();
   push(0, 0);
   EXPECT_EQ(PageOf<GuildBossView>("Guild#InifView#GuildBoss").CurrentPage(), 1) << "stage 9 is on the second page";

@@ -129,6 +129,10 @@ TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   net.Deliver(pet);
   EXPECT_EQ(TheScene().FindObj<Monster>(78)->GetVo().owner_name, "张三");
   EXPECT_EQ(Me().GetVo().pet_obj_id, 78);
+  net.Deliver(SCChangeName{.obj_id = 78, .name = "新怪"});
+  EXPECT_EQ(TheScene().FindObj<Monster>(78)->GetVo().owner_name, "张三") << "a name of one piece keeps the owner";
+  net.Deliver(SCChangeName{.obj_id = 78, .name = "新怪\\李四"});
+  EXPECT_EQ(TheScene().FindObj<Monster>(78)->GetVo().owner_name, "李四");
 
   net.Deliver(SCAddEffect{.deliverer_obj_id = 404, .obj_id = 77, .effect_type = EffectType::Fly, .effect_id = 104});
   EXPECT_EQ(TheScene().GetEffectCount(104).all, 0);
@@ -417,6 +421,7 @@ TEST_F(SceneTest, ChallengesAreAnsweredOldestFirst) {
   PkRequests requests;
   for (const char* name : {"甲", "甲", "乙", "丙"})
     requests.Add({.req_name = name, .scene_id = 1, .scene_name = "青竹林"});
+  EXPECT_EQ(requests.Count(), 4u) << "every challenge waits and counts on the icon";
   for (const auto& [button, name, left] : {std::tuple{"取消", "甲", 2u}, {"确定", "乙", 0u}}) {
     requests.AskOldest();
     Wait(0.5);

@@ -218,6 +218,8 @@ TEST_F(Titles, TheTitleTipShowsTheAttributesAndHowItIsGained) {
   EXPECT_THAT(Texts(), Has(Language::Fashion::BaseAttr));
   EXPECT_THAT(Texts(), Has(Language::Fashion::SpecialAttr)) << "title 4 has a special attribute";
   EXPECT_THAT(Texts(), Has(*TitleData::GetCond(4)));
+  EXPECT_FALSE(TitleData::GetCond(24)) << "a position of the table that holds no text";
+  EXPECT_FALSE(TitleData::GetCond(200));
   Shot("title_tip");
 }
 

@@ -18,21 +18,11 @@ namespace {
 
 using enum ItemType;
 
-constexpr int kUnsortedRank = 99;
 // Two of each are worn; while a hand is free, nothing of the type is worse than what is worn.
 constexpr ItemType kTwoHanded[] = {itBracelet,       itRing,           itSpecialRing, itHandedDownBracelet,
                                    itHandedDownRing, itGodWarBracelet, itGodWarRing};
 
-int SortRank(ItemType type) {
-  int rank = 0;
-  for (const std::vector<ItemType>& list : Config(CLIENT_GAME_GLOBAL_CFG).recycle_sort) {
-    for (ItemType listed : list) {
-      ++rank;
-      if (listed == type) return rank;
-    }
-  }
-  return kUnsortedRank;
-}
+int SortRank(ItemType type) { return Config(CLIENT_GAME_GLOBAL_CFG).RecycleRank(type); }
 
 const EquipMelting::Entry* MeltingOf(int item_id) {
   const auto melting = FindConfig(BaseEquipMeltingConfig);
