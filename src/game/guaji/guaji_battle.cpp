@@ -20,6 +20,7 @@
 #include "game/scene/monster.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_search.h"
+#include "game/scene/special_obj.h"
 #include "game/skill/skill_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/cost_line.h"
@@ -173,7 +174,7 @@ void GuajiCtrl::UpdateProfAutoSkill() {
 // `force` looks for a target in the middle of a walk.
 void GuajiCtrl::UpdateAuto(bool force) {
   if (!IsMode(GuajiType::Auto) || !CanOfferAttack() || (!force && IsOnTheWay())) return;
-  if (GuajiCache.monster_id > 0 && FindKillMonster(GuajiCache.monster_id)) return;
+  if (IsNeedAutoKillMonster() && FindKillMonster(GuajiCache.monster_id)) return;
   GuajiCache.monster_id = 0;
 
   SceneObj* target = Scene::Instance().GetObjectByObjId(GuajiCache.old_target_obj_id);
@@ -200,6 +201,15 @@ void GuajiCtrl::TellWhyBarred() {
     next_barred_hint_time_ = NOW_TIME + kBarredHintSeconds;
     return SysMsgCtrl::FloatingTopRightText(Format(Language::Guaji::BossBarred, monster->GetName(), ShortText(bar)));
   }
+}
+
+bool GuajiCtrl::IsHaveSoakPoint() { return !Scene::Instance().GetSpecialObjExpFireList().empty(); }
+
+void GuajiCtrl::SoakPoint() {
+  const std::vector<SpecialObj*> fires = Scene::Instance().GetSpecialObjExpFireList();
+  if (fires.empty()) return;
+  const Tile tile = fires.front()->GetLogicPos();
+  MoveToPos(Scene::Instance().GetSceneId(), tile.x, tile.y, 1);
 }
 
 bool GuajiCtrl::FindKillMonster(int monster_id) {

@@ -79,6 +79,14 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl> {
   static void DoAttackTarget(SceneObj& target);
   // Usable now, and left to auto-play by the player.
   static CastCheck CanAutoUseSkill(int skill_id);
+  // The monster hunt: a monster id is being hunted.
+  static bool IsNeedAutoKillMonster() { return GuajiCache.monster_id > 0; }
+  // The scene's experience fires: whether there is one, and a walk to the first.
+  static bool IsHaveSoakPoint();
+  static void SoakPoint();
+  // Auto-play picks drops up by itself, and leaves bosses to the player.
+  static constexpr bool CanAutoPick() { return true; }
+  static constexpr bool CanAutoBoss() { return false; }
   // It is not steered, moving or attacking, and nothing is pending.
   static bool CheckRoleIsFree();
 

@@ -47,8 +47,19 @@ const std::map<int, FightText::Info> FightText::TXT_INFO{
     {kHeal, {"", "g_"}},
     {kByHero, {"scene_word_19", "pet_num_"}},
     // Known, and so shown when the hero deals them, but without pictures of their own.
-    {71, {}}, {78, {}}, {102, {}}, {103, {}}, {151, {}}, {155, {}}, {156, {}},
-    {300, {}}, {301, {}}, {302, {}}, {303, {}}, {304, {}}, {305, {}},
+    {71, {.label = "{color;ff2828;破护身}"}},
+    {78, {.label = "{color;1eff00;护  身}"}},
+    {102, {.label = "{color;ff7f00;物理穿透}"}},
+    {103, {.label = "{color;36c4ff;魔法穿透}"}},
+    {151, {.label = "{color;db70db;内功伤害}"}},
+    {155, {.label = "{color;db70db;破复活}"}},
+    {156, {.label = "{color;ff7f00;防麻痹}"}},
+    {300, {.label = "{color;ff7f00;强  力}"}},
+    {301, {.label = "{color;36c4ff;羽  盾}"}},
+    {302, {.label = "{color;ff2828;羽  刃}"}},
+    {303, {.label = "{color;1eff00;影  翼}"}},
+    {304, {.label = "{color;ff7f00;千  羽}"}},
+    {305, {.label = "{color;db70db;幻  翼}"}},
 };
 // clang-format on
 

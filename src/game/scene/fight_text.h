@@ -31,6 +31,7 @@ class FightText {
     float num_scale = 1;
     float fade_out_time = 0.5f;
     int eff = 0;  // Played with a shake of the screen.
+    std::string label;  // The hit's name as markup, for those who read the table; nothing draws it.
   };
   // By hit type.
   static const std::map<int, Info> TXT_INFO;

@@ -6,17 +6,14 @@ namespace tavo::Language {
 namespace Scene {
 inline constexpr char ChuanSongDian[] = "前往：";
 inline constexpr char PartnerSceneName[] = "%s的伴侣";
+// A hero's board: its owner's name and its own.
+inline constexpr char HeroSceneName[] = "%s的%s";
 inline constexpr char PkReqAlert[] = "%s邀请你前往%s一决高下，是否应战？";
 
 inline constexpr char DangerArea[] = "危险区";  // The server's name for such areas.
 inline constexpr char LeftSafeArea[] = "{wordcolor;ff2828;您已经离开安全区域}";
 inline constexpr char EnteredSafeArea[] = "{wordcolor;1eff00;您已经进入安全区域}";
 }  // namespace Scene
-
-// The companions' texts that the scene's boards show.
-namespace Zhanjiang {
-inline constexpr char HeroSceneName[] = "%s的%s";
-}  // namespace Zhanjiang
 
 // Why a target is no enemy.
 namespace Scene {

@@ -22,6 +22,7 @@ inline constexpr char SecretSkillRemind[] = "SecretSkillRemind";
 
 struct SkillInfo : SkillRecord {
   bool is_guideing_bisha = false;  // A special skill that the guide has yet to present.
+  double book_limit_time = 0;      // Of its book; no message of the server sets it yet.
 };
 
 struct CastCheck {
@@ -143,6 +144,8 @@ class SkillData : public BaseData, public Singleton<SkillData> {
   void SetSkillBookStuffId(int skill_id, int item_id) { Store(skill_id, &SkillInfo::book_stuff_id, item_id); }
   void SetSkillCD(int skill_id, double end_time) { Store(skill_id, &SkillInfo::skill_cd, end_time); }
   void SetSkillIsDisable(int skill_id, bool off) { Store(skill_id, &SkillInfo::is_disable, off); }
+  void SetSkillBookLimitTime(int skill_id, double time) { Store(skill_id, &SkillInfo::book_limit_time, time); }
+  void SetNormalAttack(int skill_id) { normal_attack_ = skill_id; }
   void EndBishaGuide(int skill_id) { Store(skill_id, &SkillInfo::is_guideing_bisha, false); }
 
  private:

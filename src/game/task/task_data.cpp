@@ -109,6 +109,14 @@ void TaskData::SetHadCompeleteTime(const SCGetHadCompeleteTime& times) {
   DispatchEvent(TIANSHU_NUM);
 }
 
+const TaskData::TaskDoCount* TaskData::GetTaskDoCount(int task_id) const { return FindIn(task_do_counts_, task_id); }
+
+bool TaskData::HasRunsLeft(int task_id) {
+  const TaskData& data = Instance();
+  const TaskDoCount* count = data.GetTaskDoCount(task_id);
+  return data.GetTaskInfo(task_id) && (!count || count->now_count < count->max_count);
+}
+
 int TaskData::GetRemianNum() const {
   return std::max(0, Config(TianShuRenWuConfig).daylimit + tianshu_.bought - tianshu_.done);
 }

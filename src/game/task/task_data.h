@@ -78,8 +78,16 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   static TaskState GetTaskState(const TaskInfo* task);
   TaskState GetTaskStateById(int task_id) const { return GetTaskState(GetTaskInfo(task_id)); }
 
-  // The server counts no runs for the client, so every known task has some left.
-  static bool HasRunsLeft(int task_id) { return Instance().GetTaskInfo(task_id) != nullptr; }
+  // How often a task has been run today, where a count is known. No message of the server brings one yet, so none is
+  // known and every known task has runs left.
+  struct TaskDoCount {
+    int now_count = 0;
+    int max_count = 0;
+  };
+  const TaskDoCount* GetTaskDoCount(int task_id) const;
+  void SetTaskDoCount(int task_id, TaskDoCount count) { task_do_counts_[task_id] = count; }
+  // Known, and not run out.
+  static bool HasRunsLeft(int task_id);
 
   // --- The heaven-book task.
 
@@ -101,6 +109,7 @@ class TaskData : public BaseData, public Singleton<TaskData> {
   std::map<int, TaskInfo> accept_task_list_;
   int task_id_ = 0;
   TianShuTimes tianshu_;
+  std::map<int, TaskDoCount> task_do_counts_;
 };
 
 }  // namespace tavo

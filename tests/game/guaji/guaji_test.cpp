@@ -130,6 +130,26 @@ TEST_F(AutoPlay, MovesActOnArrivalAndAreCleared) {
   EXPECT_EQ(Scene::Instance().GetSceneId(), kField);
 }
 
+TEST_F(AutoPlay, AWalkToTheFirstExperienceFire) {
+  PlayInField();
+  EXPECT_FALSE(GuajiCtrl::IsHaveSoakPoint());
+  GuajiCtrl::SoakPoint();
+  EXPECT_FALSE(MoveCache.is_valid) << "no fire, no walk";
+
+  auto lamp = VoNearMe<SpecialVo>({-3, 0});
+  lamp->model_id = 1;
+  Scene::Instance().CreateSpecialObj(std::move(lamp));
+  EXPECT_FALSE(GuajiCtrl::IsHaveSoakPoint()) << "a special object of another model is no fire";
+  auto fire = VoNearMe<SpecialVo>({0, 6});
+  fire->model_id = 301;
+  const Tile at{fire->pos_x, fire->pos_y};
+  Scene::Instance().CreateSpecialObj(std::move(fire));
+  ASSERT_TRUE(GuajiCtrl::IsHaveSoakPoint());
+  GuajiCtrl::SoakPoint();
+  ASSERT_TRUE(RunUntil([&] { return !MoveCache.is_valid && !Me().IsMove(); }));
+  EXPECT_EQ(GameMath::GetStepDistance(Me().GetServerPos(), at), 1);
+}
+
 TEST_F(AutoPlay, ATapFightsOneMonsterAndAnotherGathers) {
   PlayInField();
   SceneObj* target = GuajiCtrl::SelectAtkTarget(false);

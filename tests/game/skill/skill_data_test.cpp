@@ -30,6 +30,14 @@ TEST_F(SkillModel, NewSkillsFindTheirButtonsAndForgottenOnesLeaveThem) {
   EXPECT_FALSE(SkillData::GetSkillAuto(123)) << "it came in the first list";
   EXPECT_TRUE(SkillData::IsBookOfLearnedSkill(7204));
   EXPECT_FALSE(SkillData::IsBookOfLearnedSkill(7207));
+  SkillData& model = SkillData::Instance();
+  model.SetSkillBookLimitTime(4, 3600);
+  model.SetSkillBookLimitTime(999, 3600);
+  EXPECT_EQ(SkillData::GetSkill(4)->book_limit_time, 3600);
+  EXPECT_EQ(SkillData::GetSkill(999), nullptr) << "only a learned skill keeps a book's time";
+  model.SetNormalAttack(12);
+  EXPECT_EQ(SkillData::GetNormalAttack(), 12);
+  model.SetNormalAttack(3);
 
   int guides = 0, changes = 0;
   const Handle guide = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_LEARN_BISHA, [&] { ++guides; });

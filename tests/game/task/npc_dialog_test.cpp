@@ -198,5 +198,16 @@ TEST_F(TaskModel, TargetsAddUpAndUnknownIndexesChangeNothing) {
   EXPECT_EQ(data.GetCurTaskId(), 7) << "a list without a main task keeps the current one";
 }
 
+TEST_F(TaskModel, AKnownTaskHasRunsLeftUntilItsCountIsFull) {
+  data.OnTaskList({TaskInfo{.task_id = 4000, .task_type = 1}});
+  EXPECT_EQ(data.GetTaskDoCount(4000), nullptr);
+  EXPECT_TRUE(TaskData::HasRunsLeft(4000)) << "no count is known";
+  EXPECT_FALSE(TaskData::HasRunsLeft(4001)) << "a task the role does not know";
+  data.SetTaskDoCount(4000, {.now_count = 2, .max_count = 3});
+  EXPECT_TRUE(TaskData::HasRunsLeft(4000));
+  data.SetTaskDoCount(4000, {.now_count = 3, .max_count = 3});
+  EXPECT_FALSE(TaskData::HasRunsLeft(4000));
+}
+
 }  // namespace
 }  // namespace tavo

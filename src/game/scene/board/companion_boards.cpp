@@ -32,7 +32,7 @@ HeroNameBoard::HeroNameBoard() : hero_name_line_(AddLine(18, -1)) {}
 HeroNameBoard::~HeroNameBoard() = default;
 
 void HeroNameBoard::SetHero(const MonsterVo& vo) {
-  SetName(Format(Language::Zhanjiang::HeroSceneName, RoleData::SubRoleName(vo.owner_name), vo.name), kCompanionColor);
+  SetName(Format(Language::Scene::HeroSceneName, RoleData::SubRoleName(vo.owner_name), vo.name), kCompanionColor);
   if (!mabi_row_ && vo.mabi_race > 0) CreateMabiRow();
   if (!mabi_row_) return;
 
