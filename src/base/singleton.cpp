@@ -20,8 +20,9 @@ std::string ClassName(const std::type_info& type) {
 
 }  // namespace
 
-void ReportSecondSingleton(const std::type_info& type) {
-  ErrorLog("[{}] attempt to create singleton twice!", ClassName(type));
+void ReportSecondSingleton(const std::type_info& type, const char* own_line) {
+  if (own_line) return ErrorLog("{}", own_line);
+  ErrorLog("[{}]:Attempt to create singleton twice!", ClassName(type));
 }
 
 void ThrowMissingSingleton(const std::type_info& type) {

@@ -6,7 +6,8 @@
 namespace tavo {
 namespace detail {
 
-void ReportSecondSingleton(const std::type_info& type);
+// `own_line` replaces the usual "[Class]:Attempt to create singleton twice!" for a class that has a line of its own.
+void ReportSecondSingleton(const std::type_info& type, const char* own_line);
 [[noreturn]] void ThrowMissingSingleton(const std::type_info& type);
 
 }  // namespace detail
@@ -29,7 +30,9 @@ class Singleton {
   // A second object is reported, and the first stays the instance.
   Singleton() {
     if (instance_) {
-      detail::ReportSecondSingleton(typeid(T));
+      const char* own_line = nullptr;
+      if constexpr (requires { T::kSecondSingletonLog; }) own_line = T::kSecondSingletonLog;
+      detail::ReportSecondSingleton(typeid(T), own_line);
     } else {
       instance_ = this;
     }
@@ -37,6 +40,8 @@ class Singleton {
   ~Singleton() {
     if (instance_ == this) instance_ = nullptr;
   }
+  // For the few modules whose newer object takes over from the first (which has been reported).
+  void TakeInstance() { instance_ = this; }
 
  private:
   static inline Singleton* instance_ = nullptr;

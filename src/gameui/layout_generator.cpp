@@ -87,6 +87,22 @@ void XUI::Parse(const LayoutRecord& record, const NodePtr& parent, UiNodes& name
   builder.BuildRest();
 }
 
+void XUI::ParsePh(const LayoutRecord& record, UiNodes& names) {
+  for (size_t i = 0; i < record.children.size(); ++i) {
+    const LayoutPtr& child = record.children[i];
+    if (child->type == LayoutType::Placeholder && !child->name.empty()) {
+      names.AddPlaceholder(child, nullptr, static_cast<int>(i) + 1);
+    }
+  }
+}
+
+NodePtr XUI::AddPraseUiInMainuiMultiLayout(const NodePtr& texture_layer, const LayoutPtr& record, UiNodes& names,
+                                           int zorder) {
+  NodePtr root = GeneratorUI(record, nullptr, 0, names);
+  if (texture_layer && root->getParent() == nullptr) texture_layer->addChild(root, zorder);
+  return root;
+}
+
 struct LayoutGenerator::Job : Callback<NodePtr> {
   Job(UiNodes& names, std::function<void(NodePtr)> done) : Callback(std::move(done)), builder(names) {}
 

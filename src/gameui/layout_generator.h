@@ -15,6 +15,11 @@ namespace XUI {
 NodePtr GeneratorUI(const LayoutPtr& record, const NodePtr& parent, int tag, UiNodes& names);
 // Builds only the record's children.
 void Parse(const LayoutRecord& record, const NodePtr& parent, UiNodes& names);
+// Enters the named placeholders among the record's own children, and builds nothing.
+void ParsePh(const LayoutRecord& record, UiNodes& names);
+// Builds the record at once and adds it at `zorder` to the texture layer of a HUD part.
+NodePtr AddPraseUiInMainuiMultiLayout(const NodePtr& texture_layer, const LayoutPtr& record, UiNodes& names,
+                                      int zorder = 999);
 
 }  // namespace XUI
 

@@ -11,7 +11,9 @@ constexpr double kFrameBudget = 0.010;
 
 }  // namespace
 
-StepPool::StepPool() : run_(Runner::Instance().AddRunObj([this](double, double) { Update(); }, 3)) {}
+StepPool::StepPool() {
+  if (Find() == this) run_ = Runner::Instance().AddRunObj([this](double, double) { Update(); }, 3);
+}
 
 Handle StepPool::AddStep(std::function<void()> step) {
   return Handle(step_list_.emplace_back(std::make_shared<Callback<>>(std::move(step))));

@@ -10,6 +10,9 @@ namespace tavo {
 
 class StepPool : public Singleton<StepPool> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[StepPool] Attempt to create singleton twice!";
+
+  // A second pool is reported and runs nothing: the first stays the one.
   StepPool();
 
   // Steps run in order: at least one a frame, at most 20, and no further one once the frame is 10 ms old.

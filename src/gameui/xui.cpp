@@ -1,6 +1,10 @@
 #include "gameui/xui.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/clock.h"
+#include "base/log.h"
 #include "core/render_unit.h"
 #include "engine/draw_node.h"
 #include "engine/texture_cache.h"
@@ -25,6 +29,12 @@ struct DeleteLine {
   WeakNode<> node;
 };
 
+// The pictures that RichTextFlushImage put in a rich text, and their paths.
+struct FlushedImages {
+  std::vector<std::shared_ptr<XImage>> img_list;
+  std::vector<std::string> path_list;
+};
+
 template <class T>
 std::shared_ptr<T> Centred(std::shared_ptr<T> node, Vec2 at, std::optional<Size> size = {}) {
   if (size) node->setContentSize(*size);
@@ -44,7 +54,7 @@ NodePtr ButtonOf(const LayoutRecord& record) {
   button->setToggleEnabled(record.type == LayoutType::Toggle);
   button->setTitleText(record.text);
   if (record.font_size) button->setTitleFontSize(*record.font_size);
-  if (record.color) button->setTitleColor(*record.color);
+  if (record.color && record.type != LayoutType::Toggle) button->setTitleColor(*record.color);
   return button;
 }
 
@@ -230,6 +240,14 @@ void Align(const NodePtr& node, Vec2 anchor, std::optional<Vec2> at) {
   if (at) node->setPosition(*at);
 }
 
+void Align(const NodePtr& node, int code, std::optional<Vec2> at) {
+  if (code < 1 || code >= std::ssize(ANCHOR_POINTS)) {
+    Log("XUI:Align has no alignment {}", code);
+    code = kCenter;
+  }
+  Align(node, ANCHOR_POINTS[code], at);
+}
+
 void SetLayoutImgsGrey(const NodePtr& layout, bool grey, bool also_touch) {
   for (const NodePtr& child : layout->getChildren()) child->setGrey(grey);
   if (also_touch) layout->setTouchEnabled(!grey);
@@ -320,9 +338,32 @@ bool RichTextAddElement(const std::shared_ptr<XRichText>& rich, NodePtr node) {
   return true;
 }
 
+// The pictures shown before are kept, and only those whose path changed load another. A rich text that something
+// else has filled since is filled anew.
 void RichTextFlushImage(const std::shared_ptr<XRichText>& rich, const std::vector<std::string>& paths) {
-  rich->removeAllElements();
-  for (const std::string& path : paths) RichTextAddImage(rich, path);
+  if (!rich) return;
+  std::vector<std::string> names;
+  std::ranges::copy_if(paths, std::back_inserter(names), [](const std::string& path) { return !path.empty(); });
+  FlushedImages& flushed = rich->attachment<FlushedImages>();
+  if (names.empty() || rich->getElementCount() != std::ssize(flushed.img_list)) {
+    flushed = {};
+    rich->removeAllElements();
+  }
+  std::vector<std::shared_ptr<XImage>> kept;
+  const size_t old_count = flushed.img_list.size();
+  for (size_t i = 0; i < std::max(old_count, names.size()); ++i) {
+    if (i >= names.size()) {
+      rich->removeElement(static_cast<int>(kept.size()));
+    } else if (i < old_count) {
+      if (names[i] != flushed.path_list[i]) flushed.img_list[i]->loadTexture(names[i]);
+      kept.push_back(flushed.img_list[i]);
+    } else {
+      kept.push_back(XImage::create(names[i]));
+      rich->pushBackElement(XRichElementCustom{kept.back()});
+    }
+  }
+  rich->refreshView();
+  flushed = {std::move(kept), std::move(names)};
 }
 
 void RichAddDelLine(const std::shared_ptr<XRichText>& rich, Color4B color, float thickness, int zorder) {

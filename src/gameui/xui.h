@@ -23,6 +23,19 @@ inline constexpr Vec2 RIGHT_CENTER = {1, 0.5};
 inline constexpr Vec2 LEFT_BOTTOM = {0, 0};
 inline constexpr Vec2 CENTER_BOTTOM = {0.5, 0};
 inline constexpr Vec2 RIGHT_BOTTOM = {1, 0};
+inline constexpr Vec2 TOP_LEFT = LEFT_TOP;
+inline constexpr Vec2 TOP_CENTER = CENTER_TOP;
+inline constexpr Vec2 TOP_RIGHT = RIGHT_TOP;
+inline constexpr Vec2 CENTER_LEFT = LEFT_CENTER;
+inline constexpr Vec2 CENTER_RIGHT = RIGHT_CENTER;
+inline constexpr Vec2 BOTTOM_LEFT = LEFT_BOTTOM;
+inline constexpr Vec2 BOTTOM_CENTER = CENTER_BOTTOM;
+inline constexpr Vec2 BOTTOM_RIGHT = RIGHT_BOTTOM;
+
+// The alignment codes of data, 1 to 9, and their anchors.
+inline constexpr int kCenter = 1;
+inline constexpr Vec2 ANCHOR_POINTS[] = {CENTER,      CENTER,       LEFT_TOP,    CENTER_TOP,   RIGHT_TOP,
+                                         LEFT_CENTER, RIGHT_CENTER, LEFT_BOTTOM, RIGHT_BOTTOM, CENTER_BOTTOM};
 
 inline constexpr int kFontSize = 20;
 inline constexpr double kClickInterval = 0.2;
@@ -66,6 +79,8 @@ void AddClickEventListener(const std::shared_ptr<Widget>& widget, std::function<
 // Off, every click calls its handler whatever interval was asked for: the desktop tool's debug mode.
 void SetClickDebounce(bool on);
 void Align(const NodePtr& node, Vec2 anchor, std::optional<Vec2> at = {});
+// By an alignment code; an unknown one is logged and centres.
+void Align(const NodePtr& node, int code, std::optional<Vec2> at = {});
 // Greys the layout's children. With `also_touch` it takes touches exactly while it is not grey.
 void SetLayoutImgsGrey(const NodePtr& layout, bool grey, bool also_touch = false);
 // A screen-sized layer behind the node's children that swallows touches. A click on it calls `on_click`, if any.

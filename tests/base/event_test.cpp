@@ -89,7 +89,7 @@ TEST(EventTest, WhatAListenerStartedEndsWithIt) {
 TEST(SingletonTest, KeepsTheFirstAndThrowsWhenThereIsNone) {
   {
     Runner first;
-    const ExpectedError error("[Runner] attempt to create singleton twice!");
+    const ExpectedError error("[Runner]:Attempt to create singleton twice!");
     { Runner second; }
     EXPECT_EQ(&Runner::Instance(), &first);
   }

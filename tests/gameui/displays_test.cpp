@@ -6,6 +6,7 @@
 #include "gameui/common/common_display.h"
 #include "gameui/common/ui_drag.h"
 #include "tests/gameui/blank_screen_test.h"
+#include "tests/support/log_check.h"
 
 namespace tavo {
 namespace {
@@ -128,6 +129,17 @@ TEST_F(DisplaysTest, ActionsNeverMoveANodeForGood) {
   node->removeFromParent();
   Wait(0.5);
   EXPECT_EQ(calls, 2);
+}
+
+// Unlike most modules, a second drag manager takes over from the first, with a line of its own.
+TEST(UiDragMgrTest, ASecondManagerTakesOver) {
+  const UiDragMgr first;
+  {
+    const ExpectedError twice("[UiDragMgr] Attemp to create a singleton twice !");
+    const UiDragMgr second;
+    EXPECT_EQ(&UiDragMgr::Instance(), &second);
+  }
+  EXPECT_EQ(UiDragMgr::Find(), nullptr);
 }
 
 TEST_F(DisplaysTest, DragsDropOnTargetsOrFlyBack) {

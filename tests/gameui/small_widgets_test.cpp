@@ -44,6 +44,37 @@ TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {
   EXPECT_EQ(bus_touches, 1);
 }
 
+// A row of pictures keeps the pictures that it still shows, drops the rest from its end, and starts afresh when
+// something else has been put in the rich text.
+TEST_F(SmallWidgetsTest, ARowOfPicturesKeepsThePicturesThatItStillShows) {
+  const auto rich = Top()->addChild(XUI::CreateRichText({300, 300}));
+  const auto pictures = [&rich] {
+    rich->refreshView();
+    return rich->getInnerContainer()->getChildren();
+  };
+  XUI::RichTextFlushImage(rich, {ResPath::GetCommon("num_1"), ResPath::GetCommon("num_2"), ResPath::GetCommon("num_3")});
+  const std::vector<NodePtr> three = pictures();
+  ASSERT_EQ(three.size(), 3u);
+  XUI::RichTextFlushImage(rich, {ResPath::GetCommon("num_1")});
+  EXPECT_THAT(pictures(), ElementsAre(three[0]));
+  XUI::RichTextFlushImage(rich, {ResPath::GetCommon("num_5"), ResPath::GetCommon("num_6")});
+  ASSERT_EQ(pictures().size(), 2u);
+  EXPECT_EQ(pictures()[0], three[0]);
+
+  XUI::RichTextAddText(rich, "万");
+  XUI::RichTextFlushImage(rich, {ResPath::GetCommon("num_7")});
+  EXPECT_EQ(rich->getElementCount(), 1);
+  XUI::RichTextFlushImage(rich, {});
+  EXPECT_EQ(rich->getElementCount(), 0);
+
+  const auto node = Top()->addChild(Node::create());
+  XUI::Align(node, 4, Vec2(10, 20));
+  EXPECT_EQ(node->getAnchorPoint(), XUI::TOP_RIGHT);
+  EXPECT_EQ(node->getPosition(), Vec2(10, 20));
+  XUI::Align(node, 12);
+  EXPECT_EQ(node->getAnchorPoint(), XUI::CENTER);
+}
+
 // A large picture that code sets is read in the background, so that it holds up no frame: the image keeps its old
 // picture meanwhile, one that is loaded already shows at once, and the last call wins.
 TEST_F(SmallWidgetsTest, LargePicturesSetFromCodeLoadInTheBackground) {

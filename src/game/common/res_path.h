@@ -198,7 +198,6 @@ inline constexpr Folder GetBit8{"bit8"};
 inline constexpr Folder GetWord{"word"};
 inline constexpr Folder GetBoss{"boss"};
 inline constexpr Folder GetBossIcon{"boss_icon"};
-inline constexpr Folder GetChiYou{"chi_you"};
 inline constexpr Folder GetFirstRecharge{"firstrecharge"};
 inline constexpr Folder GetTujian{"tujian"};
 inline constexpr Folder GetExpression{"expression"};
@@ -290,6 +289,8 @@ struct ModelFolder {
   bool one_sheet = false;  // All directions of an action share a sheet.
 
   Anim operator()(int res_id, std::string_view action, int dir) const;
+  // The wing, glove, phantom and hat sheets are asked with the role's sex too; it picks no other sheet.
+  Anim operator()(int res_id, std::string_view action, int dir, int /*sex*/) const { return (*this)(res_id, action, dir); }
 };
 
 inline constexpr ModelFolder GetRoleAnimPath{.name = "role"};

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timer_quest.h"
+#include "core/node_cleaner.h"
 #include "core/render_unit.h"
 #include "engine/texture_cache.h"
 #include "game/common/remind_manager.h"
@@ -160,7 +161,7 @@ bool View::LoadAtlasesNow() {
   if (build_->has_atlases) return true;
   for (const std::string& path : texture_path_list_) {
     if (!ResourceMgr::getInstance().loadPlist(path)) {
-      ErrorLog("BaseView:CreateUI fail 1:{}", path);
+      ErrorLog("{}:CreateUI fail 1:{}", LogKind(), path);
       return false;
     }
     build_->loads.Add(HoldAtlas(path));
@@ -216,7 +217,7 @@ void View::LoadAtlasesLater(int index) {
       if (ok) {
         build_->loads.Add(HoldAtlas(path));
       } else {
-        ErrorLog("BaseView:AsyncLoadPlist fail:{}", path);
+        ErrorLog("{}:AsyncLoadPlist fail:{}", LogKind(), path);
       }
       if (--build_->pending == 0) BuildLater(index, true);
     }));
@@ -418,20 +419,21 @@ void View::Flush(int index, const std::string& key, const Value& params) {
   if (IsOpen()) ScheduleFlushes();
 }
 
+// The refresh is for the index shown when it was asked for: one that is shown later in the frame waits for its own.
 void View::ScheduleFlushes() {
-  if (delay_flush_timer_ || !(flush_param_t_.contains(0) || flush_param_t_.contains(show_index_))) return;
-  delay_flush_timer_ = GlobalTimerQuest().AddDelayTimer([this] { DeliverFlushes(); }, 0);
+  if (delay_flush_timer_) return;
+  delay_flush_timer_ = GlobalTimerQuest().AddDelayTimer([this, index = show_index_] { DeliverFlushes(index); }, 0);
 }
 
 void View::FlushIfShown() {
   if (IsOpen() && IsLoaded()) Flush();
 }
 
-void View::DeliverFlushes() {
-  if (!IsOpen() || !IsLoadedIndex(show_index_)) return;
+void View::DeliverFlushes(int index) {
+  if (!IsOpen() || !IsLoadedIndex(index)) return;
   const Lifetime lifetime = GetLifetime();
   DeliverFlush(0);
-  if (!lifetime.expired() && show_index_ != 0) DeliverFlush(show_index_);
+  if (!lifetime.expired() && index != 0) DeliverFlush(index);
 }
 
 void View::DeliverFlush(int index) {
@@ -470,7 +472,7 @@ void View::Release() {
   if (IsLoadedIndex(0)) ReleaseCallBack();
   if (lifetime.expired()) return;
 
-  RemoveNodes();
+  RemoveNodes(true);
   ForgetNodes();
   build_.reset();
   flush_param_t_.clear();
@@ -486,13 +488,19 @@ void View::Release() {
   retire_timer_ = GlobalTimerQuest().AddDelayTimer([this] { retired_members_.clear(); }, 0);
 }
 
-void View::RemoveNodes() {
+void View::RemoveNodes(bool to_cleaner) {
   if (!build_) return;
-  if (build_->owns_root) return build_->outermost->removeFromParent();
-  for (const auto& [record, node] : build_->entries) {
-    if (node) node->removeFromParent();
-  }
-  if (build_->title) build_->title->removeFromParent();
+  NodeCleaner* cleaner = to_cleaner ? NodeCleaner::Find() : nullptr;
+  // A window's tree is large: the cleaner frees one a frame.
+  const auto discard = [cleaner, large = IsLargeTree()](const NodePtr& node) {
+    if (!node) return;
+    if (!cleaner) return node->removeFromParent();
+    large ? cleaner->AddViewNode(node) : cleaner->AddNode(node);
+  };
+  // A page leaves the root that it shares to its window, and gives up only what it built there.
+  if (build_->owns_root) return discard(build_->outermost);
+  for (const auto& [record, node] : build_->entries) discard(node);
+  discard(build_->title);
 }
 
 }  // namespace tavo

@@ -204,7 +204,7 @@ class View : public Listener, public UiNodes, public EventProtocol {
   void CancelFlush() { delay_flush_timer_.Cancel(); }
   // In the next frame, if anything waits for index 0 or the shown index.
   void ScheduleFlushes();
-  void DeliverFlushes();
+  void DeliverFlushes(int index);
   void DeliverFlush(int index);
 
   // The first call makes the image; later ones change its picture.
@@ -212,6 +212,10 @@ class View : public Listener, public UiNodes, public EventProtocol {
   static bool IsDevChannel();
 
   std::optional<std::string> BuiltLayoutName() const override;
+  // The name that its load failures are logged under.
+  virtual std::string_view LogKind() const { return "BaseView"; }
+  // Whether its tree, once released, is large enough for the node cleaner to free apart, one a frame.
+  virtual bool IsLargeTree() const { return true; }
 
   int show_index_ = 0;
   bool is_popup_ = false;
@@ -233,7 +237,8 @@ class View : public Listener, public UiNodes, public EventProtocol {
   void CompleteLoad(int index);
   bool IsEntryShown(size_t entry) const;
   void ShowEntries();
-  void RemoveNodes();
+  // At a release they go to the node cleaner; when the view is destroyed, at once.
+  void RemoveNodes(bool to_cleaner = false);
 
   std::shared_ptr<Build> build_;  // null until the first open, and after a release
   std::vector<std::shared_ptr<void>*> built_members_;

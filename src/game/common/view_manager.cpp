@@ -63,7 +63,9 @@ void UpdateRelationViewVis(const ViewNode& root) {
 
 }  // namespace
 
+// A second manager is reported, and takes over: the views made after it register with it.
 ViewManager::ViewManager() {
+  TakeInstance();
   AddRunObj([this](double, double) { ReleaseNext(); }, 15);
 }
 

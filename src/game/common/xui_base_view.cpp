@@ -46,7 +46,7 @@ struct XuiBaseView::Extras {
   NodePtr def_close_btn;
 };
 
-XuiBaseView::XuiBaseView() {
+XuiBaseView::XuiBaseView(std::string view_name) : view_name_(std::move(view_name)) {
   background_opacity_ = 180;
   view_cache_time_ = IsDevChannel() ? 2 : ViewCacheTime::NORMAL;
   show_index_ = kNoIndex;
@@ -83,8 +83,8 @@ void XuiBaseView::OnIndexShown(int index, bool after_build) {
   const Lifetime lifetime = GetLifetime();
   ShowIndexCallBack(index);
   if (lifetime.expired()) return;
-  // After a build the view core delivers all that waits.
-  if (!after_build) DeliverFlush(index);
+  // A page that its build has just made gets what waited for it, and for the whole view, at once.
+  after_build ? DeliverFlushes(index) : DeliverFlush(index);
 }
 
 void XuiBaseView::CloseVisible() {
@@ -96,7 +96,7 @@ void XuiBaseView::CloseVisible() {
 void XuiBaseView::FlushNow(int index, const std::string& key, const Value& params) {
   Flush(index, key, params);
   CancelFlush();
-  DeliverFlushes();
+  DeliverFlushes(show_index_);
 }
 
 void XuiBaseView::SetFunOpenBlockLayer(int index, bool enable, const FunOpenRecord& record) {

@@ -32,8 +32,11 @@ class XuiBaseView : public View {
   // Covers the page of `index`, or uncovers it.
   void SetFunOpenBlockLayer(int index, bool enable, const FunOpenRecord& record = {});
 
+  // The name that it was made with, or empty.
+  const std::string& GetViewName() const { return view_name_; }
+
  protected:
-  XuiBaseView();
+  explicit XuiBaseView(std::string view_name = {});
 
   // A close button in the screen's top right corner.
   void CreateDefCloseBtn();
@@ -41,6 +44,10 @@ class XuiBaseView : public View {
 
   void OnIndexShown(int index, bool after_build) override;
   void CloseVisible() override;
+  // An entry lies at its place in `config_tab_`, whatever z-order it names.
+  int GetConfigUiZOrder(size_t entry) const override { return static_cast<int>(entry) + 1; }
+  std::string_view LogKind() const override { return "XuiBaseView"; }
+  bool IsLargeTree() const override { return false; }
 
   OpenMode open_mode_ = OpenMode::OpenOnly;
 
@@ -49,6 +56,7 @@ class XuiBaseView : public View {
 
   void ShowBlockLayers();
 
+  std::string view_name_;
   Built<Extras> extras_{this};
 };
 

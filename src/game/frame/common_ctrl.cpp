@@ -30,9 +30,15 @@ Vec2 InRoot(const BaseView& view, const Node& node, Vec2 point) {
 
 }  // namespace
 
-CommonCtrl::CommonCtrl() : common_view_(std::make_unique<CommonView>(*this)) { ViewManager::Instance().SetFrame(this); }
+// A second controller is reported, and takes over as the frame.
+CommonCtrl::CommonCtrl() : common_view_(std::make_unique<CommonView>(*this)) {
+  TakeInstance();
+  ViewManager::Instance().SetFrame(this);
+}
 
-CommonCtrl::~CommonCtrl() { ViewManager::Instance().SetFrame(nullptr); }
+CommonCtrl::~CommonCtrl() {
+  if (ViewManager::Instance().frame() == this) ViewManager::Instance().SetFrame(nullptr);
+}
 
 void CommonCtrl::OpenCommonView(BaseView& window) {
   const bool was_on_top = GetTopView() == &window;
@@ -43,9 +49,9 @@ void CommonCtrl::OpenCommonView(BaseView& window) {
   Fire(OtherEventType::COMMON_VIEW_CHANGE, CommonViewChange::Open);
 }
 
+// Those that listen hear of every close of a framed window, whether or not it was in the stack.
 void CommonCtrl::CloseCommonView(BaseView& window) {
-  if (std::erase(view_open_list_, &window) == 0) return;
-  view_open_list_.empty() ? common_view_->Hide() : common_view_->Flush();
+  if (std::erase(view_open_list_, &window) > 0) view_open_list_.empty() ? common_view_->Hide() : common_view_->Flush();
   Fire(OtherEventType::COMMON_VIEW_CHANGE, CommonViewChange::Close);
 }
 

@@ -1,6 +1,8 @@
 #include "game/frame/common_view.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "core/render_unit.h"
 #include "game/bag/bag_data.h"
@@ -146,10 +148,13 @@ void CommonView::OnFlush(const FlushParams&) {
   for (const BaseView* view : {window, page, sub_page}) own_currencies |= view && view->shows_currencies;
   Get("layout_common_money")->setVisible(!own_currencies);
 
+  std::shared_ptr<const PowerRequest> power;
   for (const BaseView* view : {window, page, sub_page}) {
-    if (view && view->show_power) return ShowPower(view->show_power);
+    if (view && view->show_power && !power) power = view->show_power;
   }
-  ShowPower(nullptr);
+  ShowPower(power);
+  // Above the windows of its z-order, the one it dresses among them.
+  BringToFront();
 }
 
 // Answers the view of the selected tab, if any.
@@ -174,7 +179,9 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
   FlushRedDots(row);
 
   const auto can_open = [&](int position) { return row.pages[position]->HasView() && row.pages[position]->CanOpen(); };
-  const auto open = std::ranges::find_if(row.pages, [](const ViewNode* page) { return page->IsOpen(); });
+  // The last open page is the one shown.
+  const auto last_open = std::ranges::find_if(row.pages | std::views::reverse, &ViewNode::IsOpen);
+  const auto open = last_open == row.pages.rend() ? row.pages.end() : std::prev(last_open.base());
   // A page that has no tab, such as one that an item tip opens, is shown alone, without a row in which no tab would be
   // the one shown; so is a page whose tab is hidden, such as the guild's building page that a task opens.
   if (open != row.pages.end() && !row.bar.GetToggle(static_cast<int>(open - row.pages.begin()))->isVisible()) {

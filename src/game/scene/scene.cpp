@@ -131,7 +131,7 @@ void Scene::ClearScene() {
     if (!obj->IsMainRole()) Discard(std::move(obj));
   }
   shield_->OnCleared();
-  client_obj_id_inc_ = -1;
+  InitClientObjId();
   is_in_update_ = false;
   delayed_deletions_.clear();
   cur_main_role_logic_pos_ = {};

@@ -40,6 +40,8 @@ struct SpecialVo;
 
 class Scene : public Listener, public Singleton<Scene> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[Scene] Attempt to create singleton twice!";
+
   Scene();
   ~Scene();
 
@@ -105,6 +107,7 @@ class Scene : public Listener, public Singleton<Scene> {
   }
   // -2, -3 and so on, afresh in each map.
   ObjId GetClientObjId() { return --client_obj_id_inc_; }
+  void InitClientObjId() { client_obj_id_inc_ = -1; }
 
   // While the objects are being updated, the deletion waits until they all have been.
   void DeleteObj(ObjId obj_id);
@@ -115,6 +118,8 @@ class Scene : public Listener, public Singleton<Scene> {
   // --- Finding. See ObjRef for how long a pointer is good.
 
   SceneObj* GetObjectByObjId(ObjId obj_id) const;
+  // Whether the registry holds that very object under that id: a pointer kept from before is still good.
+  bool CheckObjRefIsValid(const SceneObj* obj, ObjId obj_id) const { return obj && GetObjectByObjId(obj_id) == obj; }
   // Null too when the object is of another class: FindObj<Monster>(obj_id).
   template <class T>
   T* FindObj(ObjId obj_id) const {

@@ -114,6 +114,11 @@ class UiDrag final : public UiDragBase {
 // Knows every live drag. Their owners delete them.
 class UiDragMgr : public Singleton<UiDragMgr> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[UiDragMgr] Attemp to create a singleton twice !";
+
+  // A second manager is reported, and takes over: the drags made after it register with it.
+  UiDragMgr() { TakeInstance(); }
+
   void AddUiDrag(UiDragBase& drag) { uidrag_list_.push_back(&drag); }
   void RemoveUiDrag(UiDragBase& drag) { std::erase(uidrag_list_, &drag); }
   // The first registered that lies under the point and can take `dragged`, hidden or not; or null.

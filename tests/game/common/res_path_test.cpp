@@ -20,6 +20,9 @@ TEST(ResPathTest, BuildsPicturePaths) {
   EXPECT_EQ(GetBuff(5), "res/xui/buff/5.png");
   EXPECT_EQ(GetFace(7), "res/xui/face/07.png");
   EXPECT_EQ(GetFace(123), "res/xui/face/123.png");
+  EXPECT_EQ(GetChiyou("chiyou_name_2"), "res/xui/chi_you/chiyou_name_2.png");
+  EXPECT_EQ(GetChatMark("world"), "res/xui/chat/world_mark.png");
+  EXPECT_EQ(GetStoneRes(3, 7), "res/xui/stone/24307.png");
   EXPECT_EQ(GetBigPainting("door"), "res/xui/painting/door.png");
   EXPECT_EQ(GetBigPainting("door", true), "res/xui/painting/door.jpg");
   EXPECT_EQ(GetEquipImg(EquipImg::TeJieRight), "res/xui/equipbg/img_21.png");
@@ -32,6 +35,8 @@ TEST(ResPathTest, NamesAnAnimationInItsSheet) {
   EXPECT_EQ(GetWuqiEffAnimPath(2, "atk1", 3), (Anim{"res/role/2/atk1_eff_3.png", "role_2_atk1_eff_3"}));
   EXPECT_EQ(GetMountAnimPath(5, "run", 3), (Anim{"res/mount/5/run.png", "mount_5_run_3"}));
   EXPECT_EQ(GetMountUpAnimPath(5, "run", 3), (Anim{"res/mount/5/runf.png", "mount_5_runf_3"}));
+  EXPECT_EQ(GetChibangBigAnimPath(3, "run", 2, 1), (Anim{"res/chibang/3/big_run_2.png", "chibang_3_big_run_2"}));
+  EXPECT_EQ(GetNpcAnimPath(7, "wait", 4), (Anim{"res/npc/7/wait.png", "npc_7_wait_4"}));
   EXPECT_EQ(GetEffectUiAnimPath(136), (Anim{"res/effect_ui/136.png", "effect_ui_136"}));
 }
 

@@ -3,9 +3,12 @@
 #include "base/clock.h"
 #include "core/render_unit.h"
 #include "game/common/view_manager.h"
+#include "gameui/layout_generator.h"
+#include "gameui/layout_record.h"
 #include "gameui/xui.h"
 #include "host/resource_mgr.h"
 #include "platform/platform.h"
+#include "tests/support/core_services.h"
 #include "tests/support/log_check.h"
 #include "tests/support/test_views.h"
 
@@ -85,6 +88,26 @@ TEST_F(ViewTest, FlushesMergeAndWaitForAnOpenView) {
   Wait(0.1);
   EXPECT_EQ(view.TakeJournal(), "flush0 flush1");
   EXPECT_EQ(view.flushed["row"].ToJson(), R"({"a":2,"b":3})");
+}
+
+// A refresh goes to the index that was shown when it was asked for; one asked for a page shown later in the frame
+// waits for a refresh asked for while that page is up.
+TEST_F(ViewTest, ARefreshIsForTheIndexShownWhenItWasAskedFor) {
+  Probe<BaseView> view(kTwoPages);
+  view.is_async_load_ = false;
+  view.Open(2);
+  view.Open(1);
+  Frame();
+  view.TakeJournal();
+  view.Flush(1, "row");
+  view.Flush(2, "row");
+  view.ChangeToIndex(2);
+  Wait(0.1);
+  EXPECT_EQ(view.TakeJournal(), "show2 flush1");
+  view.Flush(2, "other");
+  Wait(0.1);
+  EXPECT_EQ(view.TakeJournal(), "flush2");
+  EXPECT_TRUE(view.flushed.Has("row") && view.flushed.Has("other"));
 }
 
 // Refreshes that name their own target stay apart, in order, while the merged form still sees the last.
@@ -339,6 +362,75 @@ TEST_F(ViewTest, APopUpDeliversWaitingFlushesAndCoversAPageThatIsNotOpenYet) {
   view.TakeJournal();
   view.Open(2);
   EXPECT_EQ(view.TakeJournal(), "show2 open");
+}
+
+// A placeholder makes no widget and its children are not built, but it counts in its siblings' order. The HUD's
+// form builds at once into a part's layer; ParsePh only reads the placeholders.
+TEST_F(ViewTest, APlaceholderBuildsNothingAndCountsInItsSiblingsOrder) {
+  WriteLayout("gen", R"({"1": {"t": "layout", "n": "root", "x": 10, "y": 20, "w": 100, "h": 50, "children": [
+    {"t": "ph", "n": "ph_a", "x": 1, "y": 2, "w": 3, "h": 4, "children": [{"t": "img", "n": "under_ph"}]},
+    {"t": "img", "n": "pic", "p": "common/btn_103"},
+    {"t": "text", "n": "lbl", "w": 50, "h": 20, "txt": "字"}]}})");
+  const LayoutPtr record = LoadLayout("gen", 1);
+  ASSERT_TRUE(record);
+  UiNodes names;
+  const NodePtr layer = HandleRenderUnit().AddUi(Node::create(), 100);
+  const NodePtr root = XUI::AddPraseUiInMainuiMultiLayout(layer, record, names);
+  EXPECT_EQ(root->getParent(), layer.get());
+  EXPECT_EQ(root->getLocalZOrder(), 999);
+  EXPECT_EQ(root->getPosition(), Vec2(60, 45));
+  EXPECT_EQ(names.FindNode("pic")->getLocalZOrder(), 2);
+  EXPECT_EQ(names.FindNode("lbl")->getLocalZOrder(), 3);
+  EXPECT_FALSE(names.FindNode("under_ph"));
+  ASSERT_TRUE(names.FindPh("ph_a"));
+  EXPECT_EQ(names.FindPh("ph_a")->w, 3);
+
+  UiNodes placeholders;
+  XUI::ParsePh(*record, placeholders);
+  EXPECT_TRUE(placeholders.FindPh("ph_a"));
+  EXPECT_FALSE(placeholders.FindNode("pic"));
+}
+
+class Popup : public Probe<XuiBaseView> {
+ public:
+  using Probe::Probe;
+  using XuiBaseView::open_mode_;
+};
+
+// A pop-up built over frames gets the refresh that waited for its page in the call that ends the build. Its entries
+// lie in the order of its list, whatever z-order they name.
+TEST_F(ViewTest, APopUpKeepsItsNameTogglesAndGetsItsWaitingFlushAsItsBuildEnds) {
+  std::string name = "NumKeypad";
+  Popup view({{"probe", 1}, {"probe", 2, {1}, true, 99}}, name);
+  EXPECT_EQ(view.GetViewName(), "NumKeypad");
+  view.open_mode_ = OpenMode::OpenToggle;
+  double shown_at = 0;
+  double flushed_at = -1;
+  view.hook = [&](const std::string& what) {
+    if (what == "show1") shown_at = NOW_TIME;
+    if (what == "flush1") flushed_at = NOW_TIME;
+  };
+  view.Open(1);
+  view.Flush(1, "row");
+  Wait(1);
+  EXPECT_EQ(view.TakeJournal(), "open load built1 show1 flush1");
+  EXPECT_EQ(flushed_at, shown_at);
+  EXPECT_EQ(view.GetView(1)->getLocalZOrder(), 2);
+  view.Open();
+  EXPECT_EQ(view.TakeJournal(), "close");
+  EXPECT_FALSE(view.IsOpen());
+}
+
+// Unlike most modules, a second view manager takes over from the first, and leaves none behind when it goes.
+TEST(ViewManagerTest, ASecondManagerTakesOver) {
+  const CoreServices core;
+  const ViewManager first;
+  {
+    const ExpectedError twice("[ViewManager]:Attempt to create singleton twice!");
+    const ViewManager second;
+    EXPECT_EQ(&ViewManager::Instance(), &second);
+  }
+  EXPECT_EQ(ViewManager::Find(), nullptr);
 }
 
 class ViewTreeTest : public ViewTest {

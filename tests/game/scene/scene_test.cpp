@@ -79,8 +79,12 @@ TEST_F(SceneTest, ObjectsMayBeDeletedFromTheirOwnCode) {
   On(ObjectEventType::OBJ_DELETE, [&] { ++deleted; });
   const ObjRef<> in_update = TheScene().CreateObj<Quitter>(VoNearMe<EffectObjVo>({}));
   EXPECT_LT(in_update->GetObjId(), -1);
+  SceneObj* const kept = in_update.get();
+  const ObjId kept_id = kept->GetObjId();
+  EXPECT_TRUE(TheScene().CheckObjRefIsValid(kept, kept_id));
   Frame();
   EXPECT_FALSE(in_update);
+  EXPECT_FALSE(TheScene().CheckObjRefIsValid(kept, kept_id));
   EXPECT_EQ(deleted, 1);
 
   const ObjRef<> in_handler = TheScene().CreateObj<Quitter>(VoNearMe<EffectObjVo>({}));
@@ -89,6 +93,9 @@ TEST_F(SceneTest, ObjectsMayBeDeletedFromTheirOwnCode) {
 
   TheScene().DeleteObj(Me().GetObjId());
   EXPECT_EQ(TheScene().GetObjectByObjId(Me().GetObjId()), &Me());
+  EXPECT_EQ(TheScene().GetRoleByObjId(Me().GetObjId()), &Me());
+  EXPECT_EQ(TheScene().GetObjectByRoleId(Me().GetVo().role_id), nullptr) << "the main role is not among the roles";
+  EXPECT_TRUE(TheScene().GetObjListByType(SceneObjType::DirOreObj).empty());
 
   const ObjRef<> left_behind = &AddMonsterNearMe({1, 1});
   const ObjRef<> old_me = &Me();

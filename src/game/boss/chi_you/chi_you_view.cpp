@@ -84,7 +84,7 @@ void ChiYouView::OnFlush(const FlushParams&) {
   ui_->model->Show(boss_id ? BossData::GetMosterCfg(*boss_id).modelid : 0);
   const Placeholder& spot = Ph("ph_monster");
   ui_->model->SetAnimPosition(spot.Position() - Vec2(0, stage >= 3 ? 0 : 100));
-  SetImage("img_name", ResPath::GetChiYou("chiyou_name_" + std::to_string(stage)));
+  SetImage("img_name", ResPath::GetChiyou("chiyou_name_" + std::to_string(stage)));
 }
 
 void ChiYouView::OnOffer() {
