@@ -85,8 +85,13 @@ std::string Unescape(std::string_view text) {
 std::string Colored(std::string_view text, Color3B color) { return Format("{color;%s;%s}", C3b2Str(color), text); }
 
 std::shared_ptr<XRichText> ParseRichText(std::shared_ptr<XRichText> rich, std::string_view text, int size,
-                                         Color3B color, const RichTextStyle& style) {
-  if (!rich) rich = XUI::CreateRichText({}, {1, 1});
+                                         Color3B color, const RichTextStyle& style, const RichTextPlace& place) {
+  if (!rich) {
+    rich = XUI::CreateRichText(place.at.value_or(Vec2()), place.size.value_or(Size(1, 1)));
+  } else {
+    if (place.at) rich->setPosition(*place.at);
+    if (place.size) rich->setContentSize(*place.size);
+  }
   rich->removeAllElements();
   for (const Piece& piece : Scan(CommonDataManager::ParseGameName(text), kMaxShownMarks)) {
     if (const Mark* mark = std::get_if<Mark>(&piece)) {
@@ -113,6 +118,10 @@ void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int 
 
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style,
                                       bool underline) {
+  if (text.empty()) {
+    ErrorLog("RichTextUtil.CreateLinkText: no text");
+    return nullptr;
+  }
   auto link = XText::create(Unescape(text), size, {0, 0}, TextHAlignment::Left, TextVAlignment::Bottom);
   link->setColor(color);
   link->setOpacity(style.opacity);
@@ -123,6 +132,10 @@ std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B c
 }
 
 std::shared_ptr<XButton> CreateBtn(std::string_view text, int size, Color3B color) {
+  if (text.empty()) {
+    ErrorLog("RichTextUtil.CreateBtn: no title");
+    return nullptr;
+  }
   auto button = XButton::create9Sprite(ResPath::GetCommon("img9_101"));
   button->setTitleText(Unescape(text));
   button->setTitleFontSize(size);
