@@ -126,12 +126,6 @@ TEST_F(MarkupTest, LinkTypesNameTwoWindowsAndAMarkWithoutItsTextShowsNothing) {
     EXPECT_TRUE(log.Contains("RichTextUtil.CreateLinkText"));
     EXPECT_TRUE(log.Contains("RichTextUtil.CreateBtn"));
   }
-  {
-    const ExpectedError link("RichTextUtil.CreateLinkText");
-    const ExpectedError button("RichTextUtil.CreateBtn");
-    EXPECT_EQ(CreateLinkText("", 20, COLOR3B::WHITE), nullptr);
-    EXPECT_EQ(CreateBtn("", 20, COLOR3B::WHITE), nullptr);
-  }
 }
 
 TEST_F(MarkupTest, ANodeIsPlacedOnlyByWhatIsGivenWhole) {

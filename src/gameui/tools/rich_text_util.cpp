@@ -118,10 +118,6 @@ void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int 
 
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style,
                                       bool underline) {
-  if (text.empty()) {
-    ErrorLog("RichTextUtil.CreateLinkText: no text");
-    return nullptr;
-  }
   auto link = XText::create(Unescape(text), size, {0, 0}, TextHAlignment::Left, TextVAlignment::Bottom);
   link->setColor(color);
   link->setOpacity(style.opacity);
@@ -132,10 +128,6 @@ std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B c
 }
 
 std::shared_ptr<XButton> CreateBtn(std::string_view text, int size, Color3B color) {
-  if (text.empty()) {
-    ErrorLog("RichTextUtil.CreateBtn: no title");
-    return nullptr;
-  }
   auto button = XButton::create9Sprite(ResPath::GetCommon("img9_101"));
   button->setTitleText(Unescape(text));
   button->setTitleFontSize(size);

@@ -75,11 +75,11 @@ void ParseMark(const std::shared_ptr<XRichText>& rich, const Mark& mark, int siz
 void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int size = kFontSize,
              Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {});
 
-// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener. Null, with an error
-// line, for no text.
+// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener. One made without a text
+// is filled later; a mark never shows one.
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style = {},
                                       bool underline = true);
-// A button just large enough for its title. Null, with an error line, for no title.
+// A button just large enough for its title.
 std::shared_ptr<XButton> CreateBtn(std::string_view text, int size, Color3B color);
 
 // The last `star` mark that was shown anywhere.
