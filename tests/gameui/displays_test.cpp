@@ -51,6 +51,12 @@ TEST_F(DisplaysTest, FiguresFollowTheirRecordAndFacing) {
   monster.SetMonsterResId(101);
   monster.TurnRight();
   EXPECT_EQ(AnimOf(monster, InnerLayerType::Main), "monster_101_stand_2");
+  // A monster's body stays where its window put it.
+  monster.GetLayer(InnerLayerType::Main)->setPosition(6, 8);
+  monster.SetMonsterResId(102);
+  EXPECT_EQ(monster.GetLayer(InnerLayerType::Main)->getPosition(), Vec2(6, 8));
+  monster.SetChiBangResId(1);
+  EXPECT_EQ(monster.GetLayer(InnerLayerType::ChibangDown)->getPosition(), Vec2(0, 20));
 
   ModelAnimate model(ResPath::GetMonsterAnimPath, stage_);
   model.SetAnimPosition({1230, 500});
@@ -67,6 +73,10 @@ TEST_F(DisplaysTest, FiguresFollowTheirRecordAndFacing) {
   common.Show(1);
   common.AddEfffect({.effect_id = 123});
   EXPECT_EQ(common.GetAnimNode()->getChildrenCount(), 2u);
+  common.SetPathFunc({});
+  common.CreateAddEffect();
+  EXPECT_EQ(common.GetAnimNode()->getChildrenCount(), 1u) << "a path function forgets the added effect";
+  common.AddEfffect({.effect_id = 123});
 
   Title title;
   Add(title.GetView(), {1230, 300});

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "config/client_global_cfg.h"
+#include "game/common/view_def.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/item/item_link.h"
@@ -82,6 +83,9 @@ TEST_F(MarkupTest, MarksShowTheirWords) {
   EXPECT_EQ(std::ranges::count_if(log.lines(), [](const std::string& line) { return Contains(line, "unknown mark:"); }),
             2);
   EXPECT_TRUE(log.Contains("Str2C3b: markup colour \"f00\""));
+  // A shop or item link without its colour is a white link.
+  EXPECT_EQ(Shown("{Linkitem;物;1}{LinkBuy;买}"), "物买");
+  EXPECT_EQ(Embedded("{LinkBuy;买}").at(0)->getColor(), COLOR3B::WHITE);
   EXPECT_EQ(std::get<Mark>(Parse2Table("{color;f00;白}").at(0)).Color(1), COLOR3B::WHITE);
 }
 
@@ -109,6 +113,31 @@ TEST_F(MarkupTest, LinksActUnlessTheTextIsInert) {
   Tap("无");
   Tap("错");
   EXPECT_TRUE(log.Contains("请先配置 5"));
+}
+
+TEST_F(MarkupTest, LinkTypesNameTwoWindowsAndAMarkWithoutItsTextShowsNothing) {
+  EXPECT_EQ(GetOpenLinkCfg(170), &ViewDef("ChargeFirst"));
+  EXPECT_EQ(GetOpenLinkCfg(270), &ViewDef("Escort"));
+  for (const int other : {0, 171, -270}) EXPECT_EQ(GetOpenLinkCfg(other), nullptr) << other;
+
+  {
+    const LogCapture log;
+    EXPECT_TRUE(Embedded("{viewLink;Role;}{team;;1}{openLink;170;}").empty());
+    EXPECT_TRUE(log.Contains("RichTextUtil.CreateLinkText"));
+    EXPECT_TRUE(log.Contains("RichTextUtil.CreateBtn"));
+  }
+}
+
+TEST_F(MarkupTest, ANodeIsPlacedOnlyByWhatIsGivenWhole) {
+  const auto made = ParseRichText(nullptr, "a", 20, COLOR3B::WHITE, {}, {.at = Vec2(5, 6), .size = Size(100, 30)});
+  EXPECT_EQ(made->getPosition(), Vec2(5, 6));
+  EXPECT_EQ(made->getContentSize(), Size(100, 30));
+  ParseRichText(made, "b", 20, COLOR3B::WHITE, {}, {.at = Vec2(7, 8)});
+  EXPECT_EQ(made->getPosition(), Vec2(7, 8));
+  EXPECT_EQ(made->getContentSize(), Size(100, 30));
+  EXPECT_EQ(made->getShownText(), "b");
+  // An empty text clears the node.
+  EXPECT_EQ(ParseRichText(made, "")->getElementCount(), 0);
 }
 
 TEST_F(MarkupTest, HostileMarkupIsBounded) {
@@ -227,6 +256,8 @@ TEST_F(MarkupTest, EveryMarkIsDrawn) {
 TEST(MarkupTables, MarksAreReadAsRecords) {
   EXPECT_THAT(Parse2Table("a{b;1}c"), ElementsAre(Piece("a"), Piece(Mark{{"b", "1"}})));
   EXPECT_THAT(Parse2Table("{b}cd"), ElementsAre(Piece(Mark{{"b"}}), Piece("cd")));
+  EXPECT_THAT(Parse2Table("{b}c"), ElementsAre(Piece(Mark{{"b"}})));
+  EXPECT_TRUE(Parse2Table("}").empty());
   EXPECT_EQ(Parse2Table(Repeated("{b}", 150)).size(), 100u);
 
   const std::string text = "问{btn;1;好;Go,1}{checkbox;;不再提示}{reward;5;0;9000000000}{btn}{reward;0;7}";

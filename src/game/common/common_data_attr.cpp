@@ -147,6 +147,19 @@ int64_t GetAttrSetScore(const AttrList& attrs, int prof) {
   return Truncate(std::floor(sum + 0.5) * Config(CLIENT_GAME_GLOBAL_CFG).power_rate);
 }
 
+std::map<GAME_ATTRIBUTE_TYPE, double> GetValuaionMap(int prof) {
+  const Valuation* valuation = FindIn(Config(EquipValuation), ProfOrOwn(prof));
+  return valuation ? valuation->unit_values : std::map<GAME_ATTRIBUTE_TYPE, double>{};
+}
+
+std::vector<std::pair<GAME_ATTRIBUTE_TYPE, double>> GetEquipValuaion() {
+  std::vector<std::pair<GAME_ATTRIBUTE_TYPE, double>> list;
+  if (const Valuation* valuation = FindIn(Config(EquipValuation), ProfOrOwn(0))) {
+    for (const Valuation::Row& row : valuation->rows) list.emplace_back(row.attrId, row.unitVal);
+  }
+  return list;
+}
+
 Attribute AddAttributeAttr(const Attribute& a, const Attribute& b) {
   Attribute sum = a;
   for (const RecordField& field : RecordFields()) sum.*field.member += b.*field.member;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ int AddAttrStr(std::vector<AttrRow>& rows, const std::vector<AttrRow>& added);
 
 // The fight power of a list, as it is shown.
 int64_t GetAttrSetScore(const AttrList& attrs, int prof = 0);
+// What a unit of each attribute is worth to a profession; empty for one that has no valuation.
+std::map<GAME_ATTRIBUTE_TYPE, double> GetValuaionMap(int prof = 0);
+// The role's own profession's valuation, as its file lists it: attribute and worth of a unit.
+std::vector<std::pair<GAME_ATTRIBUTE_TYPE, double>> GetEquipValuaion();
 
 // Attribute records.
 

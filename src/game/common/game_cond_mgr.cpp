@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/runner.h"
 #include "game/common/events/login_event_type.h"
@@ -80,6 +81,10 @@ void GameCondMgr::CheckCondType(std::string_view type) {
 }
 
 Handle GameCondMgr::ResgisterCheckFunc(const std::string& type, CheckFunc check) {
+  if (type.empty()) {
+    ErrorLog("remind check event id need a value, not nil");
+    return {};
+  }
   return Handle(checks_[type] = std::make_shared<Callback<const Value&, bool&>>(
                     [check = std::move(check)](const Value& param, bool& holds) { holds = check(param); }));
 }

@@ -135,7 +135,7 @@ void ParseEnterDartsScene(const MarkWriter& out, const Mark& mark) {
 constexpr MarkRule kGameMarks[] = {
     {"i", 4, ParseItem},
     {"eq", 4, ParseItem},
-    {"Linkitem", 4, ParseLinkItem},
+    {"Linkitem", 1, ParseLinkItem},
     {"itemImageTip", 2, ParseImageImageTip},
     {"cell", 1, ParseCell},
     {"itemNum", 1, ParseItemNum},

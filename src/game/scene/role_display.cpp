@@ -88,22 +88,22 @@ void RoleDisplay::Show() {
   const auto [dir, faces_left] = GameMath::GetResDirNumAndFlipFlag(dir_number_);
   const bool mirror = faces_left || options_.is_flip_x;
   const int sex = role_vo_ ? Attr(*role_vo_, OBJ_ATTR::ACTOR_SEX) : 0;
-  const auto [body, weapon, wings, glove] = shapes_;
+  const auto [body, weapon, wings, glove, douli, mount] = shapes_;
   const bool has_glove = glove != 0 && options_.has_hand && !SysSettings::IsSet(SETTING_TYPE::SHIELD_HANDS);
   const bool has_aura = zhenqi_res_id_ != 0 && has_zhenqi_ && !SysSettings::IsSet(SETTING_TYPE::SHIELD_ZHENQI);
 
   ShowNameBoard();
   ChangeLayerResFrameAnim(InnerLayerType::Main, If(body != 0, GetRoleBigAnimPath(body, action_name_, dir)),
-                          {mirror, {10, -20}});
+                          {mirror, Vec2(10, -20), 1});
   ChangeLayerResFrameAnim(InnerLayerType::WuqiUp,
                           If(weapon != 0 && options_.has_wuqi, GetWuqiBigAnimPath(weapon, action_name_, dir, sex)),
-                          {mirror, Vec2(11, -18) + options_.wuqi_offset});
+                          {mirror, Vec2(11, -18) + options_.wuqi_offset, 1});
   ChangeWings(dir, If(wings != 0 && options_.has_chibang, GetChibangBigAnimPath(wings, action_name_, dir)),
-              {mirror, {15, 3}});
+              {mirror, Vec2(15, 3), 1});
   ChangeLayerResFrameAnim(InnerLayerType::HandUp, If(has_glove, GetHandBigAnimPath(glove, action_name_, dir)),
-                          {mirror, {0, -5}});
+                          {mirror, Vec2(0, -5), 1});
   ChangeLayerResFrameAnim(InnerLayerType::ZhenQi, If(has_aura, GetEffectUiAnimPath(zhenqi_res_id_)),
-                          {mirror, {0, -200}, 1.5f, FrameTime::Effect});
+                          {mirror, Vec2(0, -200), 1.5f, FrameTime::Effect});
 }
 
 void RoleDisplay::ShowNameBoard() {

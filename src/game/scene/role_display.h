@@ -26,6 +26,8 @@ struct RoleShapes {
   int wq_shape = 0;
   int cb_shape = 0;
   int hand_shape = 0;
+  int dl_shape = 0;  // The douli and the mount are kept, and drawn nowhere.
+  int m_shape = 0;
 };
 
 class RoleDisplay : public FigureDisplay {
@@ -40,13 +42,16 @@ class RoleDisplay : public FigureDisplay {
   // A role of the scene as it is drawn there, once it has a body.
   void Reset(const auto& role) {
     if (role.GetRoleResId() == 0) return;
-    PrivewReset(role.GetVo(), {role.GetRoleResId(), role.GetWuQiResId(), role.GetChiBangResId(), role.GetHandResId()});
+    PrivewReset(role.GetVo(), {role.GetRoleResId(), role.GetWuQiResId(), role.GetChiBangResId(), role.GetHandResId(),
+                               role.GetDouliResId()});
   }
 
   void SetRoleResId(int id) { Change(shapes_.cloth_shape, id); }
   void SetWuQiResId(int id) { Change(shapes_.wq_shape, id); }
   void SetChiBangResId(int id) { Change(shapes_.cb_shape, id); }
   void SetHandResId(int id) { Change(shapes_.hand_shape, id); }
+  void SetDouliResId(int id) { Change(shapes_.dl_shape, id); }
+  void SetMountResId(int id) { Change(shapes_.m_shape, id); }
   void SetZhenqiResIdAndVis(int id, bool visible);
   void SetDirectionAction(int dir = GameMath::DirDown, std::string_view action = SceneObjState::Stand);
   // Stacked over the head, the first lowest.
@@ -57,6 +62,7 @@ class RoleDisplay : public FigureDisplay {
  private:
   void Change(int& res_id, int id);
   void Show() override;
+  bool HasBody() const override { return shapes_.cloth_shape != 0; }
   void ShowNameBoard();
 
   RoleDisplayOptions options_;

@@ -47,6 +47,8 @@ void CommonDisplay::AddEfffect(const AddedEffect& effect) {
 
 void CommonDisplay::CreateAddEffect() {
   const auto& [effect_id, frame_time, zorder, position] = add_effect_t_;
+  if (add_effect_) add_effect_->removeFromParent();
+  add_effect_ = {};
   if (effect_id > 0) add_effect_ = RenderUnit::CreateEffect(effect_id, anim_node_, {position, zorder, frame_time});
 }
 

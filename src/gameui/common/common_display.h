@@ -29,6 +29,8 @@ class CommonDisplay {
   void TurnLeft() { Turn(-1); }
   // Starts the animation again, with the effect.
   void AddEfffect(const AddedEffect& effect);
+  // Makes the added effect again now, or takes it away when it has none.
+  void CreateAddEffect();
 
   // These count from the next animation. A new path function also forgets the added effect.
   void SetPathFunc(AnimPathFunc path_func);
@@ -45,7 +47,6 @@ class CommonDisplay {
 
  private:
   void Turn(int step);
-  void CreateAddEffect();
 
   NodePtr anim_node_ = Node::create();
   WeakNode<AnimateSprite> frame_animate_;

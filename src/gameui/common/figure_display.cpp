@@ -44,7 +44,7 @@ void FigureDisplay::TurnRight() {
 
 void FigureDisplay::SetDelayPerUnit(float seconds) {
   delay_per_unit_ = seconds;
-  Show();
+  if (HasBody()) Show();
 }
 
 void FigureDisplay::MakeGray(bool grey) {
@@ -60,8 +60,8 @@ void FigureDisplay::ChangeLayerResFrameAnim(int layer, const std::optional<ResPa
   }
   if (!sprite) sprite = root_node_->addChild(AnimateSprite::create(), layer, layer);
   if (sprite->getParent() == root_node_.get()) {
-    sprite->setPosition(look.position);
-    sprite->setScale(look.scale);
+    if (look.position) sprite->setPosition(*look.position);
+    if (look.scale) sprite->setScale(*look.scale);
   }
   sprite->setAnimate(anim->path, anim->name, COMMON_CONSTS::MAX_LOOPS, look.frame_time.value_or(delay_per_unit_),
                      look.mirror);
@@ -104,7 +104,7 @@ void MonsterDisplay::Show() {
                             {mirror});
   }
   if (chibang_res_id_ != 0) {
-    ChangeWings(dir, ResPath::GetChibangBigAnimPath(chibang_res_id_, action_name_, dir), {mirror, {0, 20}, 0.6f});
+    ChangeWings(dir, ResPath::GetChibangBigAnimPath(chibang_res_id_, action_name_, dir), {mirror, Vec2(0, 20), 0.6f});
   }
 }
 

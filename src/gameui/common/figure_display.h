@@ -32,6 +32,7 @@ class FigureDisplay {
   // They go round seven facings, leaving out DirUpLeft.
   void TurnLeft();
   void TurnRight();
+  // Redraws only a figure that has a body.
   void SetDelayPerUnit(float seconds);
 
   void MakeGray(bool grey);
@@ -43,16 +44,18 @@ class FigureDisplay {
   void StopAllActions() { root_node_->stopAllActions(); }
 
  protected:
+  // What is not given is left as the sprite has it.
   struct LayerLook {
     bool mirror = false;
-    Vec2 position;
-    float scale = 1;
+    std::optional<Vec2> position;
+    std::optional<float> scale;
     std::optional<float> frame_time;
   };
 
   FigureDisplay(const NodePtr& parent, int zorder, float delay_per_unit);
 
   virtual void Show() = 0;
+  virtual bool HasBody() const = 0;
   // Without an animation the layer is removed.
   void ChangeLayerResFrameAnim(int layer, const std::optional<ResPath::Anim>& anim, const LayerLook& look);
   // Wings cover a figure that is seen from behind.
@@ -91,6 +94,7 @@ class MonsterDisplay : public FigureDisplay {
   }
   void TakeLooks(const BaseVo& vo);
   void Show() override;
+  bool HasBody() const override { return monster_res_id_ != 0; }
 
   EntityType entity_type_ = EntityType::Monster;
   int monster_res_id_ = 0;

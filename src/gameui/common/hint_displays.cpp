@@ -78,7 +78,8 @@ void BroadcastBanner::Start() {
 void BroadcastBanner::Build() {
   const bool rolls = motion_ == Motion::Roll;
   const Size window_size = rolls ? kRollWindow : kBannerSize;
-  banner_ = HandleRenderUnit().AddUi(XUI::CreateLayout(position_, kBannerSize), COMMON_CONSTS::ZORDER_SYSTEM_HINT);
+  banner_ = HandleRenderUnit().AddUi(XUI::CreateLayout(position_, kBannerSize), COMMON_CONSTS::ZORDER_SYSTEM_HINT,
+                                     COMMON_CONSTS::ZORDER_SYSTEM_HINT);
   banner_->addChild(XUI::CreateImageViewScale9(kBannerSize.Center(), kBannerSize, ResPath::GetCommon("bg_112")));
   const auto window = banner_->addChild(XUI::CreateLayout(kBannerSize.Center(), window_size));
   window->setClippingEnabled(true);
@@ -139,7 +140,7 @@ void NetUnstableLayer::Build() {
     dot->setName("img_dot");
     if (i > 0) dots_.push_back(dot);
   }
-  layer_ = HandleRenderUnit().AddUi(layer, COMMON_CONSTS::ZORDER_SYSTEM_HINT);
+  layer_ = HandleRenderUnit().AddUi(layer, COMMON_CONSTS::ZORDER_SYSTEM_HINT, COMMON_CONSTS::ZORDER_SYSTEM_HINT);
 }
 
 void NetUnstableLayer::Remove() {

@@ -110,7 +110,7 @@ float ClearBottom(float left, Size notice, float bottom) {
 void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, float width, int zorder,
                     bool plate = false) {
   auto rich = std::static_pointer_cast<XRichText>(stack.TakeForReuse());
-  if (!rich) rich = HandleRenderUnit().AddUi(XUI::CreateRichText(), zorder);
+  if (!rich) rich = HandleRenderUnit().AddUi(XUI::CreateRichText(), zorder, zorder);
   rich->setAnchorPoint(XUI::LEFT_BOTTOM);
   RichTextUtil::ParseRichText(rich, text, XUI::kFontSize, COLOR3B::WHITE, {.outline_size = 1});
   rich->setContentWH(width, 0);
@@ -143,7 +143,8 @@ void ShowSideNotice(RisingStack& stack, std::string_view text, Vec2 top_left, fl
 
 // A layout on the UI layer that holds one centred line.
 NodePtr AddStrip() {
-  const auto strip = HandleRenderUnit().AddUi(XUI::CreateLayout({}, kStripSize), ZORDER_SYSTEM_HINT);
+  const auto strip =
+      HandleRenderUnit().AddUi(XUI::CreateLayout({}, kStripSize), ZORDER_SYSTEM_HINT, ZORDER_SYSTEM_HINT);
   const auto rich = strip->addChild(XUI::CreateRichText(kStripSize.Center(), kStripSize), 1, kStripTextTag);
   XUI::RichTextSetCenter(rich);
   rich->setVerticalAlignment(RichVAlignment::VA_CENTER);

@@ -170,7 +170,7 @@ constexpr MarkRule kCoreMarks[] = {
     {"CnNum", 1, ParseCnNum},
     {"openLink", 1, ParseOpenLink},
     {"viewLink", 1, ParseViewLink},
-    {"LinkBuy", 3, ParseLinkBuy},
+    {"LinkBuy", 1, ParseLinkBuy},
     {"team", 3, [](Out out, const Mark& mark) { out.Button(mark.Text(1)); }},
     {"guildinfo", 3, [](Out out, const Mark& mark) { out.Button(mark.Text(2)); }},
     {"guildjoin", 1, [](Out out, const Mark& mark) { out.Button(JIARU + std::string(mark.Text(2))); }},
@@ -193,14 +193,16 @@ std::unordered_map<std::string_view, MarkRule>& Rules() {
 
 void MarkWriter::Text(std::string_view text) const { RichTextUtil::AddText(rich, text, size, color, style); }
 
+// A mark's text comes from whoever wrote the markup, so one without a text is their fault: logged as bad input.
 void MarkWriter::Link(std::string_view text, Click on_click, bool underline) const {
-  if (text.empty()) return;
+  if (text.empty()) return Log("RichTextUtil.CreateLinkText: a link mark without a text shows nothing");
   const auto link = RichTextUtil::CreateLinkText(text, size, color, style, underline);
   if (on_click) XUI::AddClickEventListener(link, std::move(on_click));
   XUI::RichTextAddElement(rich, link);
 }
 
 void MarkWriter::Button(std::string_view text, Click on_click) const {
+  if (text.empty()) return Log("RichTextUtil.CreateBtn: a button mark without a title shows nothing");
   const auto button = RichTextUtil::CreateBtn(text, size, color);
   button->setTouchEnabled(!style.inert);
   button->addClickEventListener(std::move(on_click));

@@ -85,8 +85,13 @@ std::string Unescape(std::string_view text) {
 std::string Colored(std::string_view text, Color3B color) { return Format("{color;%s;%s}", C3b2Str(color), text); }
 
 std::shared_ptr<XRichText> ParseRichText(std::shared_ptr<XRichText> rich, std::string_view text, int size,
-                                         Color3B color, const RichTextStyle& style) {
-  if (!rich) rich = XUI::CreateRichText({}, {1, 1});
+                                         Color3B color, const RichTextStyle& style, const RichTextPlace& place) {
+  if (!rich) {
+    rich = XUI::CreateRichText(place.at.value_or(Vec2()), place.size.value_or(Size(1, 1)));
+  } else {
+    if (place.at) rich->setPosition(*place.at);
+    if (place.size) rich->setContentSize(*place.size);
+  }
   rich->removeAllElements();
   for (const Piece& piece : Scan(CommonDataManager::ParseGameName(text), kMaxShownMarks)) {
     if (const Mark* mark = std::get_if<Mark>(&piece)) {

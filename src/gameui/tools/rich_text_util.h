@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/handle.h"
 #include "game/common/color.h"
 
@@ -19,6 +20,12 @@ class XButton;
 class XRichText;
 class XText;
 struct ViewNode;
+
+// Where ParseRichText puts the node: a position and a size are each taken only when given whole.
+struct RichTextPlace {
+  std::optional<Vec2> at;
+  std::optional<Size> size;
+};
 
 struct RichTextStyle {
   int opacity = 255;
@@ -57,16 +64,19 @@ std::string Colored(std::string_view text, Color3B color);
 
 // --- Showing it
 
-// Replaces the content of `rich` and answers it. Given null, it makes a node whose lines do not wrap.
+// Replaces the content of `rich` and answers it. Given null, it makes a node at the place asked for, or at 0 with a
+// size of 1 x 1, whose lines then do not wrap.
 std::shared_ptr<XRichText> ParseRichText(std::shared_ptr<XRichText> rich, std::string_view text, int size = kFontSize,
-                                         Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {});
+                                         Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {},
+                                         const RichTextPlace& place = {});
 // These two append.
 void ParseMark(const std::shared_ptr<XRichText>& rich, const Mark& mark, int size = kFontSize,
                Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {});
 void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int size = kFontSize,
              Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {});
 
-// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener.
+// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener. One made without a text
+// is filled later; a mark never shows one.
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style = {},
                                       bool underline = true);
 // A button just large enough for its title.

@@ -64,9 +64,15 @@ TEST_F(CommonDataTest, ListsMergeCompareScaleAndFilter) {
 TEST_F(CommonDataTest, FightPowerWeighsRoundsAndScales) {
   const AttrList attack = Attrs({{9, 100}, {11, 200}});
   EXPECT_EQ(GetAttrSetScore(attack), 0) << "profession 0 has no valuation";
+  EXPECT_TRUE(GetValuaionMap().empty() && GetEquipValuaion().empty());
   EXPECT_EQ(GetAttrSetScore(attack, 1), 550 * 222);
+  EXPECT_EQ(GetValuaionMap(1).at(GAME_ATTRIBUTE_TYPE{11}), 2);
   role.attr.Set(OBJ_ATTR::ACTOR_PROF, 1);
   EXPECT_EQ(GetAttrSetScore(Attrs({{9, 1}})), 2 * 222);
+  EXPECT_EQ(GetValuaionMap(), GetValuaionMap(1));
+  const auto own = GetEquipValuaion();
+  ASSERT_GE(own.size(), 3u);
+  EXPECT_EQ(own[2], std::pair(GAME_ATTRIBUTE_TYPE{9}, 1.5)) << "in the file's order";
 
   role.attr.Merge({{OBJ_ATTR::CREATURE_MAX_HP, 1100}, {OBJ_ATTR::ACTOR_HP_PER, 0.1}});
   EXPECT_EQ(GetAttrSetScore(Attrs({{6, 0.1}, {5, 40}})), GetAttrSetScore(Attrs({{5, 140}})));

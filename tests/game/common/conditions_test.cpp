@@ -10,6 +10,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "host/util_ex.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_views.h"
 
 namespace tavo {
@@ -56,6 +57,10 @@ TEST_F(GateTest, ConditionsFollowTheRoleAfterADelayAndAnnounceChanges) {
     EXPECT_EQ(conditions.GetValue("Teens"), holds) << level;
   }
   EXPECT_THAT(heard_, ElementsAre("Teens=1", "Teens=0"));
+
+  // A check needs a type to answer for.
+  const ExpectedError nameless("remind check event id need a value, not nil");
+  EXPECT_FALSE(conditions.ResgisterCheckFunc("", [](const Value&) { return false; }));
 }
 
 TEST_F(GateTest, RemindersAnnounceOnlyCrossingZero) {

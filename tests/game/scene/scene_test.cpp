@@ -18,6 +18,7 @@
 #include "game/scene/pk_requests.h"
 #include "game/scene/scene_area.h"
 #include "game/scene/scene_camera.h"
+#include "game/scene/scene_effects.h"
 #include "game/scene/scene_search.h"
 #include "game/scene/scene_shield.h"
 #include "game/scene/scene_strings.h"
@@ -274,6 +275,13 @@ TEST_F(SceneTest, SettingsAndTheFrameRateHideOtherPlayers) {
   shadow.GetVo().is_shadow = 1;
   set(SETTING_TYPE::SHIELD_OTHERS, true);
   EXPECT_FALSE(other.GetModel().IsVisible());
+  // A hidden player leaves no footprints; one who shows does.
+  const NodePtr shadows = HandleRenderUnit().GetCoreScene().getRenderGroup(GRQ_SHADOW);
+  const size_t prints = shadows->getChildrenCount();
+  SceneEffects::CreateFootPrint(other, 1);
+  EXPECT_EQ(shadows->getChildrenCount(), prints);
+  SceneEffects::CreateFootPrint(shadow, 1);
+  EXPECT_EQ(shadows->getChildrenCount(), prints + 1);
   EXPECT_TRUE(Me().GetModel().IsVisible());
   EXPECT_TRUE(shadow.GetModel().IsVisible()) << "no setting hides a shadow copy";
   set(SETTING_TYPE::SHIELD_OTHERS, false);
