@@ -132,17 +132,15 @@ class BaseGrid final : public RowContainer<R, BaseGridBase, std::optional<typena
     this->data_list_[index] = row;
     if (R* cell = GetCell(index)) cell->SetData(std::move(row));
   }
-  // The cell clears its data as its ClearData does, where it has one: an item cell keeps the last background.
+  // The cell lets go of its item as its ClearData does (unlocked, from no cell), and then shows itself empty rather
+  // than keep the last item's background and effect.
   void ClearCellData(int index) {
     if (index < 0) return;
     if (index < std::ssize(this->data_list_)) this->data_list_[index].reset();
     R* cell = GetCell(index);
     if (!cell) return;
-    if constexpr (requires(R & item) { item.ClearData(); }) {
-      cell->ClearData();
-    } else {
-      cell->SetData(std::nullopt);
-    }
+    if constexpr (requires(R & item) { item.ClearData(); }) cell->ClearData();
+    cell->SetData(std::nullopt);
   }
 
   R* GetCell(int index) const { return this->GetItemAt(index); }
