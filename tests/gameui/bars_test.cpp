@@ -147,12 +147,13 @@ TEST_F(KitTest, JoystickFollowsOneHeldFinger) {
   input.touchBegan(2, {100, 100});
   input.touchMoved(2, {90, 90});
   input.touchEnded(2, {90, 90});
-  Wait(0.35);
-  EXPECT_EQ(stick.GetView()->getOpacity(), 200);
+  Wait(0.15);
+  EXPECT_THAT(events, IsEmpty()) << "the check at 0.1 s finds the touch too young";
+  Wait(0.2);
+  EXPECT_EQ(stick.GetView()->getOpacity(), 190);
   input.touchCanceled(1);
   Wait(0.3);
-  EXPECT_THAT(events,
-              ElementsAre(JoystickEvent::Began, JoystickEvent::Update, JoystickEvent::Update, JoystickEvent::Ended));
+  EXPECT_THAT(events, ElementsAre(JoystickEvent::Began, JoystickEvent::Update, JoystickEvent::Ended));
   EXPECT_LT((ball - Vec2(0.6, 0.8) * 85).Length(), 0.01);
   EXPECT_EQ(stick.GetView()->getOpacity(), 180);
 }
@@ -187,6 +188,21 @@ TEST_F(KitTest, TwoLevelTabsReportGroupTimesTenPlusSubTab) {
   Tap("角色");
   EXPECT_THAT(numbers, ElementsAre(-1));
   EXPECT_EQ(tabs.GetCurSelectIndex(), 32);
+
+  // A group's own tab takes marks only while the group has no bar of sub-tabs.
+  tabs.SetRemindNumByIndex(40, 5);
+  EXPECT_TRUE(Shows("5"));
+  tabs.SetRemindNumByIndex(20, 7);
+  EXPECT_FALSE(Shows("7"));
+
+  // Releasing takes the bars away and runs the delete handlers once.
+  int released = 0;
+  tabs.RegisterDeleteHandler([&] { ++released; });
+  tabs.Release();
+  tabs.Release();
+  EXPECT_EQ(released, 1);
+  EXPECT_FALSE(Shows("设置"));
+  EXPECT_EQ(tabs.GetCurSelectIndex(), 0);
 }
 
 }  // namespace

@@ -122,6 +122,18 @@ TEST_F(KitTest, ListKeepsItsEdgeFitsItsRowsAndWorksItsButtons) {
   list.SetDataList(Numbered(2));
   list.SetCenter();
   EXPECT_EQ(list.GetView()->getWorldBoundingBox(), Rect(100, 190, 300, 120));
+
+  // A row brought to the left edge of a row of three: the last ones stop at the right edge.
+  ListView<SampleRow> across;
+  across.Create(Spot(kBox), {.row = SampleRowLayout({100, 60}), .direction = ScrollDir::Horizontal});
+  across.SetDataList(Numbered(10));
+  Frame();
+  across.SetSelectItemToLeft(2);
+  EXPECT_EQ(across.GetView()->getInnerPosition().x, -200);
+  across.SetSelectItemToLeft(9);
+  EXPECT_EQ(across.GetView()->getInnerPosition().x, -700);
+  across.SetSelectItemToLeft(10);
+  EXPECT_EQ(across.GetView()->getInnerPosition().x, -700);
 }
 
 // The line stands over the middle of the container while it has no rows, and goes with it.
@@ -257,6 +269,19 @@ TEST_F(KitTest, RecyclingGridAlwaysCoversItsView) {
     grid.SetDataList({});
     EXPECT_EQ(grid.GetCount(), 0);
   }
+
+  // Grown to hold six lines, the recycling grid still clips what stands out of it; the plain grid does not.
+  GridScroll2<SampleRow> recycling;
+  GridScroll<SampleRow> plain;
+  const auto grow = [&](auto& grid, Rect box) {
+    grid.Create(Spot(box), {.row = SampleRowLayout({100, 100}), .line_count = 2});
+    grid.SetDataList(Numbered(12));
+    grid.SetCenter({.grow = true});
+    EXPECT_EQ(grid.GetView()->getContentSize().height, 600);
+    return grid.GetView()->isClippingEnabled();
+  };
+  EXPECT_TRUE(grow(recycling, {100, 100, 200, 400}));
+  EXPECT_FALSE(grow(plain, {400, 100, 200, 400}));
 }
 
 TEST_F(KitTest, PagedGridMakesCellsInBatchesAndFillsNearPages) {
@@ -327,6 +352,9 @@ TEST_F(KitTest, ItemGridsOpenCellsAndMoveStacks) {
   EXPECT_FALSE(bag.GetCell(44)->GetIsShowTips());
   EXPECT_EQ(bag.GetCell(44)->GetName(), GRID_TYPE_BAG);
   EXPECT_EQ(bag.GetFirstEmptyCell(), bag.GetCell(2));
+  EXPECT_EQ(bag.GetFirstCellByType(ItemType::itWeapon), bag.GetCell(0));
+  EXPECT_EQ(bag.GetFirstCellByType(ItemType::itWeapon, 99), nullptr);
+  EXPECT_EQ(bag.GetFirstCellByType(ItemType::itDress), nullptr);
   Tap(*bag.GetCell(1)->GetView());
   EXPECT_THAT(taps, ElementsAre(1));
 
@@ -336,6 +364,13 @@ TEST_F(KitTest, ItemGridsOpenCellsAndMoveStacks) {
   EXPECT_FALSE(bag.GetDataList()[1]);
   EXPECT_EQ(tray.GetFirstCellByItemId(kItem)->GetData()->num, 9);
   EXPECT_EQ(tray.GetCell(1)->data_from_index, 0);
+
+  // A moved stack leaves its cell empty and unlocked, whatever it was locked for on the way.
+  bag.MoveCellDataToGrid(tray, {.fromIndex = 0, .toIndex = 0, .moveType = CellMoveType::Move, .isNeedLock = true});
+  EXPECT_FALSE(bag.GetCell(0)->GetData());
+  EXPECT_FALSE(bag.GetCell(0)->GetIsLock());
+  EXPECT_FALSE(bag.GetDataList()[0]);
+  EXPECT_EQ(tray.GetCell(0)->GetData()->num, 6);
 }
 
 // A row whose highlight is made without a parent, as a frame picture is.
@@ -397,6 +432,8 @@ TEST_F(KitTest, ADragScrollsEitherTheListOrThePagesAroundIt) {
 }
 
 TEST_F(KitTest, CarouselTurnsOnADragOfAQuarterPage) {
+  EXPECT_EQ(PageScrollViewBase::GetOffSize(4), 20);
+  EXPECT_EQ(PageScrollViewBase::GetOffSize(5), 0);
   for (const ScrollDir direction : {ScrollDir::Horizontal, ScrollDir::Vertical}) {
     const Vec2 forward = direction == ScrollDir::Horizontal ? Vec2(-200, 0) : Vec2(0, 200);
     const Vec2 centre = {350, 350};
@@ -468,6 +505,18 @@ TEST_F(KitTest, AccordionOpensOneNodeAndScrollsItIntoView) {
   EXPECT_THAT(chosen, ElementsAre(0, 2));
   EXPECT_FALSE(tree.GetChidNodeByIndex(1, 0)->IsSelect());
   EXPECT_TRUE(tree.GetCurChidNode()->IsChild());
+  // Each render knows its room, its place and, for a node, its children.
+  const SampleRow& open = *tree.GetTreeNodeByTreeIndex(1);
+  EXPECT_EQ(open.GetHeight(), 60);
+  EXPECT_EQ(open.GetTargetY(), 490);
+  EXPECT_TRUE(open.IsHaveChildren());
+  EXPECT_EQ(open.GetChildNodeByIndex(2), tree.GetCurChidNode());
+  EXPECT_EQ(open.GetChildNodeByIndex(4), nullptr);
+  EXPECT_EQ(open.GetSelectedChild(), nullptr);
+  EXPECT_EQ(open.GetChildView()->getContentSize().height, 200);
+  EXPECT_EQ(tree.GetCurChidNode()->GetTargetY(), 100);
+  EXPECT_EQ(tree.GetCurChidNode()->GetChildView(), nullptr);
+  EXPECT_FALSE(tree.GetTreeNodeByTreeIndex(0)->IsHaveChildren());
 
   Tap("类1");
   Wait(0.2);

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/render_unit.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/x_image.h"
@@ -128,7 +129,8 @@ TEST_F(SmallWidgetsTest, ARenderBuildsItsLayoutOnceAndThenLetsItGo) {
     void OnFlush(const int& /*number*/) override {}
   };
   auto layout = [](const std::string& child) {
-    auto root = std::make_shared<LayoutRecord>(LayoutRecord{.type = LayoutType::Layout, .name = "row", .w = 200, .h = 50});
+    auto root =
+        std::make_shared<LayoutRecord>(LayoutRecord{.type = LayoutType::Layout, .name = "row", .w = 200, .h = 50});
     root->children.push_back(std::make_shared<LayoutRecord>(
         LayoutRecord{.type = LayoutType::Layout, .name = child, .x = 10, .y = 10, .w = 20, .h = 20}));
     return LayoutPtr(root);
@@ -183,6 +185,16 @@ TEST_F(SmallWidgetsTest, TabsSelectOnceRefuseLockAndCloseGaps) {
 
   tabs.SetNameList({});
   EXPECT_EQ(tabs.GetCurSelectIndex(), RadioButton::kNone);
+  EXPECT_TRUE(tabs.IsAllInvisible());
+
+  // A bar's delete handlers run when it goes, but not one that was taken back.
+  int deleted = 0;
+  auto bar = std::make_unique<Tabbar>();
+  bar->CreateWithNameList(Top(), {300, 100}, {"一"}, {});
+  bar->RegisterDeleteHandler([&] { ++deleted; });
+  bar->UnRegisterDeleteHandler(bar->RegisterDeleteHandler([&] { deleted += 10; }));
+  bar.reset();
+  EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(SmallWidgetsTest, ALongCaptionIsSetSmallerToKeepClearOfItsTabsEdges) {
@@ -310,6 +322,19 @@ TEST_F(SmallWidgetsTest, ARiseThatWouldPassItsHoldersRightEdgeStandsOverTheTotal
     }
     power.StopAnimation();
   }
+}
+
+TEST_F(SmallWidgetsTest, ANumberBarTakesItsRootFromAPictureOrAsItStands) {
+  NumberBar digits;
+  digits.Create({200, 30}, {200, 40}, ResPath::GetCommon("num_1_"));
+  Top()->addChild(digits.GetView());
+  digits.SetHasPlus(true);
+  digits.SetNumber(0);
+  EXPECT_THAT(ShownPictures(*digits.GetView()), ElementsAre("num_1_plus", "num_1_0"));
+  digits.SetRootPathEx(ReplaceAll(ResPath::GetCommon("num_3_"), ".png", ""));
+  digits.SetHasMinus(false);
+  digits.SetNumber(-58);
+  EXPECT_THAT(ShownPictures(*digits.GetView()), ElementsAre("num_3_5", "num_3_8"));
 }
 
 // The words about a figure follow its digits, however many there are, in a scaled bar too: "仅需6元", "仅需648元".

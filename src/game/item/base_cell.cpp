@@ -223,6 +223,12 @@ void BaseCell::SetAward(const Award& award) { SetData(ItemData::FormatItemData(a
 
 void BaseCell::SetConsume(const Consume& cost) { SetData(ItemData::InitItemDataByCfg(cost)); }
 
+bool BaseCell::IsItemOfType(ItemType type, std::optional<int> sub_type) const {
+  if (!GetData()) return false;
+  const ItemConfig& config = ItemData::GetItemConfig(GetData()->item_id);
+  return config.type == type && (!sub_type || config.stype == sub_type);
+}
+
 void BaseCell::ClearData() {
   if (!GetData()) return;
   SetSelect(false);

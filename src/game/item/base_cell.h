@@ -9,6 +9,7 @@
 #include "game/common/hub_list.h"
 #include "game/item/item_ref.h"
 #include "gameui/widgets/base_render.h"
+#include "protocolcommon/item_type.h"
 
 namespace tavo {
 
@@ -85,6 +86,8 @@ class BaseCell : public Render<ItemDataWrapper> {
   void SetConsume(const Consume& cost);
   // Without a redraw: the last item's background and effect stay.
   void ClearData();
+  // Whether it holds an item of that type and, when one is given, of that sub-type.
+  bool IsItemOfType(ItemType type, std::optional<int> sub_type = {}) const;
 
   // The name of its grid, or "equip" for a worn piece.
   void SetName(std::string name) { name_ = std::move(name); }

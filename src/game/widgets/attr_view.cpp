@@ -112,7 +112,8 @@ void AttrView::Flush() {
 AttrItemRender::AttrItemRender() { SetContentSize({355, 24}); }
 
 void AttrItemRender::CreateAttrList(ListView<AttrItemRender>& list, const Placeholder& spot) {
-  list.Create(spot, {.interval = 8, .jump = JumpDirection::Top, .zorder = 100});
+  list.Create(spot, {.interval = 8, .zorder = 100});
+  list.JumpToTop();
 }
 
 void AttrItemRender::CreateChildCallBack() {

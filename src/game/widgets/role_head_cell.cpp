@@ -7,15 +7,6 @@
 #include "manager/avatar_manager.h"
 
 namespace tavo {
-namespace {
-
-using enum MenuIndex;
-
-constexpr MenuIndex RoleHeadDefItems[] = {Browse,       Trade,       PrivateChat,  AddFriend,
-                                          InviteToTeam, ApplyToTeam, InviteToGuild};
-
-}  // namespace
-
 RoleHeadCell::RoleHeadCell(bool is_show) : is_show_(is_show) {
   SetContentSize({110, 110});
   SetAnchorPoint(XUI::CENTER);
@@ -55,7 +46,7 @@ void RoleHeadCell::OpenMenu() const {
 
   std::vector<MenuItem> items(std::begin(RoleHeadDefItems), std::end(RoleHeadDefItems));
   items.insert(items.end(), add_items_.begin(), add_items_.end());
-  std::erase_if(items, [this](const MenuItem& item) { return remove_items_.contains(item.menu_index); });
+  std::erase_if(items, [this](const MenuItem& item) { return !CanAddMenu(item.menu_index); });
   MenuTarget target{.name = vo_.role_name, .role_id = vo_.role_id, .sex = vo_.sex, .society_name = vo_.society_name};
   if (vo_.role_profession > 0) target.role_profession = vo_.role_profession;
   UiInstanceMgr::Instance().OpenCustomMenu(std::move(items), std::move(target));

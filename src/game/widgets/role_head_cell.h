@@ -20,6 +20,15 @@ struct RoleHeadInfo {
 // Anchored at its centre. It takes taps after AddClickEventListener.
 class RoleHeadCell : public BaseRender {
  public:
+  // What the menu offers, in this order: browsing the role, trade, private chat, friendship, the team both ways and
+  // the guild. The second leaves out browsing.
+  static constexpr MenuIndex RoleHeadDefItems[] = {
+      MenuIndex::Browse,       MenuIndex::Trade,       MenuIndex::PrivateChat,  MenuIndex::AddFriend,
+      MenuIndex::InviteToTeam, MenuIndex::ApplyToTeam, MenuIndex::InviteToGuild};
+  static constexpr MenuIndex RoleHeadOnlineItems[] = {MenuIndex::Trade,       MenuIndex::PrivateChat,
+                                                      MenuIndex::AddFriend,   MenuIndex::InviteToTeam,
+                                                      MenuIndex::ApplyToTeam, MenuIndex::InviteToGuild};
+
   // One that is not shown serves only to open the menu, as for a name in a text.
   explicit RoleHeadCell(bool is_show = true);
   ~RoleHeadCell() override;
@@ -31,6 +40,7 @@ class RoleHeadCell : public BaseRender {
   void RemoveItems(std::initializer_list<MenuIndex> indexes) { remove_items_.insert(indexes); }
   // Not for the main role itself.
   void OpenMenu() const;
+  bool CanAddMenu(MenuIndex index) const { return !remove_items_.contains(index); }
 
  private:
   void CreateChildCallBack() override;

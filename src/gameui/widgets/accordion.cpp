@@ -12,6 +12,15 @@ Size SizeOf(const LayoutPtr& record) { return record ? Size(record->w, record->h
 
 }  // namespace
 
+BaseRender* AccordionNode::GetChildNodeByIndex(int child) const {
+  BaseRender* const* item = FindAt(children_list_, child);
+  return item ? *item : nullptr;
+}
+
+BaseRender* AccordionNode::GetSelectedChild() const {
+  return cur_selected_child_index ? GetChildNodeByIndex(*cur_selected_child_index) : nullptr;
+}
+
 AccordionBase::AccordionBase() : generation_(std::make_shared<Ticket>()) {}
 
 AccordionBase::~AccordionBase() = default;
@@ -40,6 +49,7 @@ std::unique_ptr<BaseRender> AccordionBase::MakeRender(bool is_child, int index, 
   item->SetIndex(index);
   item->SetAnchorPoint(XUI::LEFT_TOP);
   item->SetIsUseStepCalc(is_use_step_calc_);
+  NodeOf(*item, is_child).height_ = is_child ? child_height_ : tree_height_;
   if (const LayoutPtr& record = is_child ? options_.child : options_.tree) {
     item->SetUiConfig(record);
   } else if (item->GetView()->getContentSize() == Size()) {
@@ -66,6 +76,9 @@ void AccordionBase::Rebuild() {
     branch.child_view->setAnchorPoint(XUI::LEFT_TOP);
     branch.child_view->setVisible(false);
     branch.target_y = total - step * tree;
+    AccordionNode& node = NodeOf(*branch.item, false);
+    node.child_view_ = branch.child_view;
+    node.target_y_ = branch.target_y;
     branch.item->SetPosition({0, branch.target_y});
     ShowTree(*branch.item, tree);
   }
@@ -141,7 +154,7 @@ void AccordionBase::UpdateTreeNodePos(bool tween) {
 
   float cursor = total;
   for (int tree = 0; tree < TreeCount(); ++tree) {
-    items_[tree].target_y = cursor;
+    items_[tree].target_y = NodeOf(*items_[tree].item, false).target_y_ = cursor;
     Node& node = *items_[tree].item->GetView();
     node.stopAllActions();
     node.setPosition(0, tween ? node.getPositionY() - shift : cursor);
@@ -158,7 +171,11 @@ void AccordionBase::Unfold(int tree, bool tween) {
   Branch& branch = items_[tree];
   const float height = ChildrenHeight(tree);
   for (int child = 0; child < ChildCount(tree); ++child) {
-    if (!ChildAt(tree, child)) branch.childs.push_back(MakeRender(true, child, *branch.child_view));
+    if (!ChildAt(tree, child)) {
+      branch.childs.push_back(MakeRender(true, child, *branch.child_view));
+      NodeOf(*branch.item, false).children_list_.push_back(branch.childs.back().get());
+    }
+    NodeOf(*branch.childs[child], true).target_y_ = height - child_height_ * child;
     branch.childs[child]->SetPosition({child_x_, height - child_height_ * child - options_.child_y_down});
     ShowChild(*branch.childs[child], tree, child);
   }
@@ -204,7 +221,9 @@ void AccordionBase::SetSpaceInterval(float interval) {
     const float height = step * static_cast<float>(branch.childs.size());
     branch.child_view->setContentWH(size_.width, height);
     for (const auto& child : branch.childs) {
-      child->SetPosition({child_x_, height - interval / 2 - step * child->GetIndex()});
+      const float y = height - interval / 2 - step * child->GetIndex();
+      NodeOf(*child, true).target_y_ = y;
+      child->SetPosition({child_x_, y});
     }
   }
 }

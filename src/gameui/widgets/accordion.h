@@ -22,6 +22,35 @@ struct AccordionOptions {
   std::optional<int> zorder;
 };
 
+// What a render of either level knows of its place in the accordion, which keeps it up to date.
+class AccordionNode {
+ public:
+  // The room that the accordion gives it, whatever its layout's height.
+  float GetHeight() const { return height_; }
+  // Where it is placed or moving to, in the content's space; a child's is in its node's child view.
+  float GetTargetY() const { return target_y_; }
+  void SetTargetY(float y) { target_y_ = y; }
+  // A tree node's: the layout below it that holds its children. Null for a child.
+  const std::shared_ptr<XLayout>& GetChildView() const { return child_view_; }
+  // A tree node's children, made when it is first expanded. Null when there is none.
+  BaseRender* GetChildNodeByIndex(int child) const;
+  const std::vector<BaseRender*>& GetChildrenList() const { return children_list_; }
+  bool IsHaveChildren() const { return !children_list_.empty(); }
+  // The child at `cur_selected_child_index`, which a subclass may keep; none while that is unset.
+  BaseRender* GetSelectedChild() const;
+
+ protected:
+  std::optional<int> cur_selected_child_index;
+
+ private:
+  friend class AccordionBase;
+
+  float height_ = 0;
+  float target_y_ = 0;
+  std::shared_ptr<XLayout> child_view_;
+  std::vector<BaseRender*> children_list_;
+};
+
 // Tree nodes are named "item_1", "item_2", ... and their children "child_1", "child_2", ...
 class AccordionBase {
  public:
@@ -66,6 +95,7 @@ class AccordionBase {
   virtual std::unique_ptr<BaseRender> NewRender(bool is_child) const = 0;
   virtual void ShowTree(BaseRender& item, int tree) const = 0;
   virtual void ShowChild(BaseRender& item, int tree, int child) const = 0;
+  virtual AccordionNode& NodeOf(BaseRender& item, bool is_child) const = 0;
 
   void Build(const Placeholder& spot, const AccordionOptions& options);
   void Rebuild();
@@ -111,7 +141,7 @@ class AccordionBase {
 
 // The render of either level. A tree node is selected while it is expanded, and shows that in OnSelectChange.
 template <class Row>
-class AccordionItemRender : public Render<Row> {
+class AccordionItemRender : public Render<Row>, public AccordionNode {
  public:
   bool IsChild() const { return is_child_; }
 
@@ -188,6 +218,10 @@ class Accordion final : public AccordionBase {
   void ShowTree(BaseRender& item, int tree) const override { static_cast<Tree&>(item).SetData(data_[tree].row); }
   void ShowChild(BaseRender& item, int tree, int child) const override {
     static_cast<Child&>(item).SetData(data_[tree].child[child]);
+  }
+  AccordionNode& NodeOf(BaseRender& item, bool is_child) const override {
+    if (is_child) return static_cast<Child&>(item);
+    return static_cast<Tree&>(item);
   }
 
   std::vector<Entry> data_;

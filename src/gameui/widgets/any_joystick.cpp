@@ -45,6 +45,7 @@ void AnyJoystick::MovingShow() {
 void AnyJoystick::OnTouchBegan(const Touch& touch) {
   if (touch_id_ || !img_ball_) return;
   touch_id_ = touch.getId();
+  began_time_ = Status::NowTime;
   touch_timer_ = GlobalTimerQuest().AddRunQuest([this] { Check(); }, kCheckSeconds);
 }
 
@@ -67,6 +68,8 @@ void AnyJoystick::OnTouchEnded(const Touch& touch) {
 }
 
 void AnyJoystick::Check() {
+  // The check that comes when the touch is 0.1 s old finds it too young still.
+  if (Status::NowTime - began_time_ <= kCheckSeconds + kTimeEpsilon) return;
   if (!std::exchange(is_start_, true)) return Report(JoystickEvent::Began);
   if (Status::NowTime - last_event_time_ < kMinReportGap) return;
   view_->setOpacity(std::min(view_->getOpacity() + 10, 255));

@@ -16,7 +16,8 @@ class AnyJoystick : private Listener {
   // The stick is centred on its origin. The owner places it.
   std::shared_ptr<XLayout> GetView() const { return view_.get(); }
 
-  // A touch that is held reports Began, then Update every 0.1 s, then Ended. A short tap reports nothing.
+  // A touch held for more than 0.1 s reports Began at the next check, then Update every 0.1 s, then Ended. A short
+  // tap reports nothing.
   void SetCallback(std::function<void(JoystickEvent event, Vec2 ball)> callback) { callback_ = std::move(callback); }
 
   void NormalShow();
@@ -34,6 +35,7 @@ class AnyJoystick : private Listener {
   float radius_ = 0;
   std::optional<int> touch_id_;
   bool is_start_ = false;
+  double began_time_ = 0;
   double last_event_time_ = 0;
   Handle touch_timer_;
   std::function<void(JoystickEvent, Vec2)> callback_;

@@ -132,7 +132,16 @@ class BaseGrid final : public RowContainer<R, BaseGridBase, std::optional<typena
     this->data_list_[index] = row;
     if (R* cell = GetCell(index)) cell->SetData(std::move(row));
   }
-  void ClearCellData(int index) { UpdateOneCell(index, std::nullopt); }
+  // The cell lets go of its item as its ClearData does (unlocked, from no cell), and then shows itself empty rather
+  // than keep the last item's background and effect.
+  void ClearCellData(int index) {
+    if (index < 0) return;
+    if (index < std::ssize(this->data_list_)) this->data_list_[index].reset();
+    R* cell = GetCell(index);
+    if (!cell) return;
+    if constexpr (requires(R & item) { item.ClearData(); }) cell->ClearData();
+    cell->SetData(std::nullopt);
+  }
 
   R* GetCell(int index) const { return this->GetItemAt(index); }
   R* GetCurCell() const { return this->GetSelectItem(); }
@@ -157,6 +166,10 @@ class BaseGrid final : public RowContainer<R, BaseGridBase, std::optional<typena
   }
   R* GetFirstEmptyCell() const {
     return FindCell([](const R& cell) { return !cell.GetData() && cell.GetIsOpen(); });
+  }
+  // The first cell whose item is of that type and, when one is given, of that sub-type.
+  R* GetFirstCellByType(auto type, std::optional<int> sub_type = {}) const {
+    return FindCell([&](const R& cell) { return cell.GetData() && cell.IsItemOfType(type, sub_type); });
   }
 
   void SetIsShowTips(bool show) {

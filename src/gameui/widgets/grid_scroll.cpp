@@ -72,7 +72,11 @@ void LineGrid::SetSelectItemToTop(int index) {
 
 void LineGrid::SetCenter(FitOptions fit) {
   if (!view_) return;
-  FitToContent(*view_.get(), size_, LinesFor(ShownCount()) * line_dis_, 0, fit);
+  const float content = LinesFor(ShownCount()) * line_dis_;
+  FitToContent(*view_.get(), size_, content, 0, fit);
+  if (!fit.keep_clipping && ClipsGrownContent()) {
+    view_->setClippingEnabled((IsHorizontal(view_) ? size_.width : size_.height) <= content);
+  }
   RefreshPosition();
 }
 

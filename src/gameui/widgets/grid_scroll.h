@@ -43,6 +43,8 @@ class LineGrid : public RenderContainer {
   virtual int ShownCount() const = 0;
   virtual void OnTap(BaseRender& item) = 0;
   virtual void OnScroll(ScrollEventType /*type*/, Vec2 /*move*/) {}
+  // Whether SetCenter clips content longer than the view it was created as, even when the view grows to hold it.
+  virtual bool ClipsGrownContent() const { return false; }
 
   int LinesFor(int entries) const { return (entries + line_count_ - 1) / line_count_; }
   void SetItemCount(int count);
@@ -99,6 +101,7 @@ class GridScroll2Base : public LineGrid {
   int ShownCount() const override { return RowCount(); }
   void OnTap(BaseRender& item) override { SelectItemByIndex(item.GetIndex()); }
   void OnScroll(ScrollEventType type, Vec2 move) override;
+  bool ClipsGrownContent() const override { return true; }
   int WindowLines() const;
   int WindowStart() const;
   void FillWindow(int first, int end);

@@ -127,10 +127,15 @@ void ListViewBase::SetSelectItemToTop(int index) {
 }
 
 void ListViewBase::SetSelectItemToLeft(int index) {
+  if (index < 0 || items_.empty()) return;
   const NodePtr item = list_view_->getItem(index);
   if (!item) return;
   const float step = item->getContentSize().width + list_view_->getItemsInterval();
-  list_view_->jumpToPosition({-step * index, list_view_->getInnerPosition().y});
+  if (step <= 0) return;
+  // The last rows stop at the right edge rather than leave the list half empty.
+  const float in_view = size_.width / step;
+  const float first = std::min(static_cast<float>(index), GetCount() - in_view);
+  list_view_->jumpToPosition({-step * first, list_view_->getInnerPosition().y});
 }
 
 void ListViewBase::JumpToTop(bool lay_out_first) {

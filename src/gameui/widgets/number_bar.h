@@ -16,6 +16,8 @@ class NumberBar : public BaseRender {
   void Create(const Placeholder& spot, const std::string& root_path, NumberBarGravity gravity = NumberBarGravity::Left);
   // ResPath::GetCommon("num_20_") will do: its ".png" is dropped.
   void SetRootPath(const std::string& path);
+  // A root taken as it stands.
+  void SetRootPathEx(std::string path) { root_path_ = std::move(path); }
 
   // Nothing draws nothing.
   void SetNumber(std::optional<int64_t> number);

@@ -33,6 +33,8 @@ class PageScrollViewBase : public RenderContainer {
   // The share of a page's length from one page to the next. It starts as the scale of the smallest pages.
   void SetCellScale(float scale) { item_scale_ext_ = scale; }
   void RemoveAt(int page) { RemoveItemAt(page); }
+  // The offset that centres a row of `count` pages: an even row has no page in its middle.
+  static int GetOffSize(int count) { return count % 2 == 0 ? 20 : 0; }
 
  protected:
   bool Build(const Placeholder& spot, const Options& options);

@@ -25,10 +25,10 @@ void Unbind(XButton& toggle) {
 void ShowNumberBadge(Node& host, int count, const NumberBadgeLook& look) {
   NumberBadge& badge = host.attachment<NumberBadge>();
   if (!badge.plate) {
-    badge.plate = host.addChild(XUI::CreateImageView(look.plate_at), 123);
+    badge.plate = host.addChild(XUI::CreateImageView(look.plate_at), look.plate_zorder);
     badge.label = host.addChild(XUI::CreateText(look.label_at, look.label_box, TextHAlignment::Center, "", 18,
                                                 look.color, TextVAlignment::Center),
-                                321);
+                                look.label_zorder);
   }
   badge.plate->loadTexture(look.plate);
   badge.label->setString(std::to_string(std::min(count, 99)));

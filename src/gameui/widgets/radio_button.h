@@ -72,6 +72,8 @@ struct NumberBadgeLook {
   Vec2 label_at;
   Size label_box;  // the label's box, centred on `label_at`
   std::optional<Color3B> color;
+  int plate_zorder = 123;
+  int label_zorder = 321;
 };
 
 // Shows `count`, up to 99, on a plate. 0 hides both.

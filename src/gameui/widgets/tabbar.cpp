@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDotTag = 999;
 constexpr int kLockTag = 1000;
+constexpr int kLockZOrder = 999;  // over everything on the tab
 constexpr float kCaptionMargin = 18;
 constexpr int kSmallestCaption = 14;
 
@@ -22,6 +23,20 @@ std::string OneCharacterALine(std::string_view name) {
 }
 
 }  // namespace
+
+int DeleteHandlers::Register(std::function<void()> handler) {
+  handlers_[++last_] = std::move(handler);
+  return last_;
+}
+
+void DeleteHandlers::RunAll() {
+  for (const auto& [number, handler] : std::exchange(handlers_, {})) notify(handler);
+}
+
+Tabbar::~Tabbar() {
+  radio_button_.Clear();
+  notify_callback_list_.RunAll();
+}
 
 void Tabbar::Attach(const NodePtr& parent, Vec2 at, SelectCallback on_select, TabbarOptions options) {
   options_ = std::move(options);
@@ -157,7 +172,9 @@ void Tabbar::SetRemindNumByIndex(int position, int count) {
   ShowNumberBadge(*tab, count,
                   {.plate = ResPath::GetCommon("remind_bg_1"),
                    .plate_at = {size.width - 9, size.height - 11},
-                   .label_at = {size.width - 9, size.height - 9}});
+                   .label_at = {size.width - 9, size.height - 9},
+                   .plate_zorder = 1,
+                   .label_zorder = 1});
 }
 
 void Tabbar::SetBtnModalEnabled(int position, bool locked, std::function<void()> on_click) {
@@ -165,7 +182,7 @@ void Tabbar::SetBtnModalEnabled(int position, bool locked, std::function<void()>
   if (!tab) return;
   auto lock = tab->getChildByTag<XLayout>(kLockTag);
   if (!lock)
-    lock = tab->addChild(XUI::CreateLayout(tab->getContentCenter(), tab->getContentSize()), kLockTag, kLockTag);
+    lock = tab->addChild(XUI::CreateLayout(tab->getContentCenter(), tab->getContentSize()), kLockZOrder, kLockTag);
   lock->setTouchEnabled(locked);
   if (on_click) lock->addClickEventListener(std::move(on_click));
 }

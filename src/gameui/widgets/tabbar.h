@@ -4,6 +4,8 @@
 //   true});
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/color.h"
 #include "game/common/res_path.h"
@@ -28,10 +30,27 @@ struct TabbarOptions {
   int zorder = 999;
 };
 
+// Functions that run, with no arguments, when their owner goes. A number stands for each.
+class DeleteHandlers {
+ public:
+  int Register(std::function<void()> handler);
+  void UnRegister(int handler) { handlers_.erase(handler); }
+  // Runs them once, and forgets them.
+  void RunAll();
+
+ private:
+  std::map<int, std::function<void()>> handlers_;
+  int last_ = 0;
+};
+
 // Positions count from 0, and calls for one that does not exist do nothing. The tabs are named "tab_1", "tab_2", ...
 class Tabbar : public BaseRender {
  public:
   using SelectCallback = std::function<void(int position)>;
+
+  Tabbar() = default;
+  // Lets go of the tabs, then runs the delete handlers.
+  ~Tabbar() override;
 
   // The first tab's bottom-left corner (a column's top-left) is at `at`. It starts selected, without a callback.
   void CreateWithNameList(const NodePtr& parent, Vec2 at, const std::vector<std::string>& names,
@@ -57,6 +76,7 @@ class Tabbar : public BaseRender {
   int GetCurSelectIndex() const { return radio_button_.GetSelectIndex(); }
   int GetCount() const { return radio_button_.GetCount(); }
   std::shared_ptr<XButton> GetToggle(int position) const { return radio_button_.GetToggle(position); }
+  RadioButton& GetRadioButton() { return radio_button_; }
 
   // The others close the gap, and keep their positions' numbers.
   void SetToggleVisible(int position, bool visible);
@@ -70,13 +90,19 @@ class Tabbar : public BaseRender {
   // A locked tab calls `on_click` instead of being selected. An empty function keeps the one given before.
   void SetBtnModalEnabled(int position, bool locked, std::function<void()> on_click = {});
 
+  // Runs `handler` when the bar is destroyed. The number takes it back.
+  int RegisterDeleteHandler(std::function<void()> handler) {
+    return notify_callback_list_.Register(std::move(handler));
+  }
+  void UnRegisterDeleteHandler(int handler) { notify_callback_list_.UnRegister(handler); }
+
   // The normal and the selected picture of a tab.
   static std::pair<std::string, std::string> GetPath(std::string path);
 
- protected:
-  // Answers the length of the row or column.
+  // Lays the visible tabs out again. Answers the length of the row or column.
   virtual float UpdatePosition();
 
+ protected:
   TabbarOptions options_;
   bool end_select_ = false;  // a tab acts when the finger lifts, not when it lands
 
@@ -85,6 +111,7 @@ class Tabbar : public BaseRender {
   void AddTab(const std::string& path);
 
   RadioButton radio_button_;
+  DeleteHandlers notify_callback_list_;
 };
 
 // A bar inside a scroll view, which it keeps as long as its visible tabs. `offset` is from the top-left corner of a
@@ -101,10 +128,9 @@ class ScrollTabbar : public Tabbar {
 
   // Moves the list the least way that shows the whole tab.
   void ScrollToTab(int position);
-
- private:
   float UpdatePosition() override;
 
+ private:
   NodeRef<XScrollView> scroll_view_;
   Vec2 offset_;
 };

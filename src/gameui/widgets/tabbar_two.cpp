@@ -164,6 +164,7 @@ void TabbarTwo::Release() {
   tabbar_list_.clear();
   cur_index_ = 0;
   parent_.reset();
+  notify_callback_list_.RunAll();
 }
 
 }  // namespace tavo

@@ -21,6 +21,11 @@ class TabbarTwo {
  public:
   using Names = std::vector<std::string>;
 
+  TabbarTwo() = default;
+  TabbarTwo(const TabbarTwo&) = delete;
+  TabbarTwo& operator=(const TabbarTwo&) = delete;
+  ~TabbarTwo() { Release(); }
+
   struct GuideTarget {
     std::shared_ptr<XButton> toggle;  // null when there is none
     bool is_the_tab = false;          // or only its group, which must be tapped first
@@ -49,7 +54,13 @@ class TabbarTwo {
   // Also locks the tab's group while another one is selected.
   void SetBtnModalEnabled(int number, bool locked, const std::function<void()>& on_click = {});
 
-  // Removes the bars. The next selection makes them again.
+  // Run, with no arguments, by the next Release.
+  int RegisterDeleteHandler(std::function<void()> handler) {
+    return notify_callback_list_.Register(std::move(handler));
+  }
+  void UnRegisterDeleteHandler(int handler) { notify_callback_list_.UnRegister(handler); }
+
+  // Removes the bars, then runs the delete handlers. The next selection makes the bars again.
   void Release();
 
  private:
@@ -73,6 +84,7 @@ class TabbarTwo {
   float space_interval_ = 24;
   int cur_index_ = 0;
   std::function<void(int)> select_callback_;
+  DeleteHandlers notify_callback_list_;
 };
 
 }  // namespace tavo

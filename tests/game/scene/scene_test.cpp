@@ -109,6 +109,28 @@ TEST_F(SceneTest, ObjectsMayBeDeletedFromTheirOwnCode) {
   EXPECT_LT(FpsSampleUtil::Instance().GetFps(), 20) << "the frame rate is sampled once a scene is entered";
 }
 
+// The path finder walks the main role round other roles, unless the area lets roles be crossed.
+TEST_F(SceneTest, ARoleBlocksTheTileItStandsOnUnlessTheAreaLetsRolesCross) {
+  GoToField();
+  TestNet net;
+  net.Deliver(SCAreaAttr{.area_name = Language::Scene::DangerArea});
+  Role& other = AddRoleNearMe({2, 0});
+  const Tile first = other.GetLogicPos();
+  const Tile next = first + Tile{0, 1};
+  ASSERT_FALSE(GameMapHelper::IsBlock(next));
+  EXPECT_TRUE(GameMapHelper::IsBlock(first));
+  other.SetLogicPos(next);
+  EXPECT_FALSE(GameMapHelper::IsBlock(first)) << "the tile it left is the map's own again";
+  EXPECT_TRUE(GameMapHelper::IsBlock(next));
+  EXPECT_FALSE(GameMapHelper::IsBlock(Me().GetLogicPos())) << "the main role never blocks";
+  TheScene().DeleteObj(other.GetObjId());
+  EXPECT_FALSE(GameMapHelper::IsBlock(next));
+
+  net.Deliver(
+      SCAreaAttr{.area_name = Language::Scene::DangerArea, .attr_t = {static_cast<int>(MapAreaAttribute::aaCrossMan)}});
+  EXPECT_FALSE(GameMapHelper::IsBlock(AddRoleNearMe({2, 0}).GetLogicPos()));
+}
+
 TEST_F(SceneTest, MessagesCreateChangeAndReplaceObjects) {
   TestNet net;
   net.Deliver(RoleEnters(77, "甲\\乙会\\\\\\\\丙"));

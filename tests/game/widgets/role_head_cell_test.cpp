@@ -32,6 +32,8 @@ TEST_F(RoleHeadCellTest, OpensTheMenuOfAnyoneButTheMainRole) {
   head.SetRoleInfo({.role_id = 8, .role_name = "青衫", .role_profession = 2});
   head.RemoveItems({MenuIndex::PrivateChat, MenuIndex::Block});
   head.AddItems({{MenuIndex::Block, "拉黑"}, {MenuIndex::Trace, "找到他"}});
+  EXPECT_FALSE(head.CanAddMenu(MenuIndex::PrivateChat));
+  EXPECT_TRUE(head.CanAddMenu(MenuIndex::Trade));
   Tap(Vec2(200, 400));
   EXPECT_THAT(Texts(), Has("找到他"));
   EXPECT_FALSE(Shows("私聊"));

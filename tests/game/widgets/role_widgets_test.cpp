@@ -46,6 +46,25 @@ TEST_F(RoleWidgets, AttrViewFitsItsLinesAndAppendsGains) {
   EXPECT_EQ(view.GetView()->getInnerPosition().y, 50 - 79);
 }
 
+// It opens at its top, and a longer list keeps the place that the player scrolled to.
+TEST_F(RoleWidgets, AnAttrListStartsAtItsTopAndKeepsItsPlace) {
+  ListView<AttrItemRender> list;
+  AttrItemRender::CreateAttrList(list, {.x = 400, .y = 400, .w = 380, .h = 100, .parent = stage_});
+  const auto rows = [](int count) {
+    std::vector<AttrRow> rows;
+    for (int i = 0; i < count; ++i) rows.push_back({.type_str = "攻击", .value_str = std::to_string(i)});
+    return rows;
+  };
+  list.SetDataList(rows(6));
+  Wait(0.1);
+  const float top = list.GetView()->getInnerPosition().y;
+  EXPECT_LT(top, 0);
+  list.GetView()->jumpToBottom();
+  list.SetDataList(rows(7));
+  Wait(0.1);
+  EXPECT_EQ(list.GetView()->getInnerPosition().y, 0);
+}
+
 TEST_F(RoleWidgets, MoneyBarFollowsTheRoleUntilCleaned) {
   const auto coin = XText::create();
   MoneyBar bar;
