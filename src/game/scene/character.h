@@ -157,6 +157,8 @@ class Character : public SceneObj {
   // --- Taps
 
   bool CanClick() const override { return !IsDead(); }
+  // Whether it is fighting the main role, which keeps it on show when other players are hidden; none tells so yet.
+  virtual bool IsAtkMainRole() const { return false; }
   void OnClick() override;
   void CancelSelect() override;
   bool IsSelect() const { return is_select_; }
