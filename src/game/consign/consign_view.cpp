@@ -251,8 +251,7 @@ void ConsignSellView::LoadCallBack() {
   AddEvent(ConsignData::Instance(), ConsignData::MY_CONSIGN_DATA);
   OnClick("btn_shelves_item", [this] { OnShelves(); });
   OnClick("btn_unshelves_item", [this] { OnUnshelves(); });
-  OnClick("btn_sell_tips",
-          [] { DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Text::SellTitle, Text::SellDetail)); });
+  OnClick("btn_sell_tips", [] { DescTip::Instance().SetContent(Text::SellDetail, Text::SellTitle); });
   SetShown("btn_shelves_item", false);
   SetShown("btn_unshelves_item", false);
   if (!std::exchange(asked_own_listings_, true)) ConsignCtrl::SendGetMyConsignItemsReq();

@@ -129,7 +129,7 @@ void DonationSubView::LoadCallBack() {
   OnClick("rich_2", [] {
     std::string content = Language::Donation::DonationContent;
     if (content.empty() && PLATFORM == Platform::Windows) content = Language::Donation::ContentNote;
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::Donation::DonationTitle, content));
+    DescTip::Instance().SetContent(content, Language::Donation::DonationTitle);
   });
   for (int i = 1; FindNode("btn_" + std::to_string(i)); ++i)
     OnClick("btn_" + std::to_string(i), [this] { OnAction(); });

@@ -85,8 +85,7 @@ void FashionZhenQiView::LoadCallBack() {
   OnClick("btn_upgrade", [this] { OnAdvance(); });
   OnClick("btn_show", [this] { OnShow(); });
   OnClick("btn_tip", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::Fashion::DescTip::ZhenQiTitle,
-                                          Language::Fashion::DescTip::ZhenQiContent));
+    DescTip::Instance().SetContent(Language::Fashion::DescTip::ZhenQiContent, Language::Fashion::DescTip::ZhenQiTitle);
   });
   const auto refresh = [this] {
     if (!IsOpen()) return;

@@ -78,8 +78,8 @@ void SoulView::LoadCallBack() {
   ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
   OnClick("btn_soul_upgrade", [this] { OnUpgrade(); });
   OnClick("btn_soul_tip", [] {
-    DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", Language::MoldingSoul::EquipmentSoulTitle,
-                                          Language::MoldingSoul::EquipmentSoulContent));
+    DescTip::Instance().SetContent(Language::MoldingSoul::EquipmentSoulContent,
+                                   Language::MoldingSoul::EquipmentSoulTitle);
   });
   OnClick("btn_1", [] {
     ViewDef("EquipmentSuitAttr").Open();

@@ -82,9 +82,7 @@ void ShowEmptyKillArray(BaseCell& cell, int row_index) {
   cell.SetNoIconImgVis(true);
 }
 
-void ShowHelp(const char* title, const char* content) {
-  DescTip::Instance().SetContent(Format("{color;ffd700;%s}\n%s", title, content));
-}
+void ShowHelp(const char* title, const char* content) { DescTip::Instance().SetContent(content, title); }
 
 }  // namespace
 

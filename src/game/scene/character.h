@@ -110,6 +110,7 @@ class Character : public SceneObj {
   void SetAttr(OBJ_ATTR index, double value) override;
   // Both halves at once.
   void SetHp(int64_t hp);
+  // Refreshes the bar from the record's maximum; the value given is not used.
   void SetMaxHp(int64_t max_hp);
   int64_t GetHp() const;
   // True while one half has come and waits for the other, so that the record still holds the old value.
@@ -119,6 +120,9 @@ class Character : public SceneObj {
   int64_t GetMaxMp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_MP); }
   int64_t GetInner() const { return GetAttr(OBJ_ATTR::ACTOR_INNER); }
   int64_t GetMaxInner() const { return GetAttr(OBJ_ATTR::ACTOR_MAX_INNER); }
+  // Store the inner power or its maximum and refresh the bar's inner line.
+  void SetInner(double inner);
+  void SetMaxInner(double max_inner);
   // Only a role keeps the state.
   virtual void SetNameColor(uint32_t color, int state);
 
@@ -153,6 +157,8 @@ class Character : public SceneObj {
   // --- Taps
 
   bool CanClick() const override { return !IsDead(); }
+  // Whether it is fighting the main role, which keeps it on show when other players are hidden; none tells so yet.
+  virtual bool IsAtkMainRole() const { return false; }
   void OnClick() override;
   void CancelSelect() override;
   bool IsSelect() const { return is_select_; }

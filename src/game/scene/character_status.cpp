@@ -40,12 +40,12 @@ void Character::SetAttr(OBJ_ATTR index, double value) {
     return;
   }
 
+  if (index == ACTOR_INNER) return SetInner(value);
+  if (index == ACTOR_MAX_INNER) return SetMaxInner(value);
   SceneObj::SetAttr(index, value);
   switch (index) {
     case CREATURE_MAX_HP_L:
     case CREATURE_MAX_HP_H: return UpdateHpBoardPercent();
-    case ACTOR_INNER:
-    case ACTOR_MAX_INNER: return UpdateInnerBoardPercent();
     case CREATURE_COLOR: return SetModelColor(Word(value));
     case CREATURE_MOVE_SPEED: return SetMoveSpeed(value);
     default: return;
@@ -74,9 +74,16 @@ void Character::SetHp(int64_t hp) {
                                      {.key = OBJ_ATTR::CREATURE_HP_L, .value = hp, .old_value = old_hp});
 }
 
-void Character::SetMaxHp(int64_t max_hp) {
-  GetVo().attr.SetWide(OBJ_ATTR::CREATURE_MAX_HP_L, max_hp);
-  UpdateHpBoardPercent();
+void Character::SetMaxHp(int64_t) { UpdateHpBoardPercent(); }
+
+void Character::SetInner(double inner) {
+  SceneObj::SetAttr(OBJ_ATTR::ACTOR_INNER, inner);
+  UpdateInnerBoardPercent();
+}
+
+void Character::SetMaxInner(double max_inner) {
+  SceneObj::SetAttr(OBJ_ATTR::ACTOR_MAX_INNER, max_inner);
+  UpdateInnerBoardPercent();
 }
 
 void Character::SetNameColor(uint32_t color, int /*state*/) { GetVo().name_color = color; }

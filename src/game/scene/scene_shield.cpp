@@ -68,7 +68,7 @@ bool SceneShield::GetIsPingbiGuildRole() const { return IsSet(SHIELD_SAME_CAMP);
 
 bool SceneShield::IsNeedPingBiRole(const Role& role) const {
   if (role.GetVo().is_shadow == 1) return false;
-  return GetIsPingbiOtherRole() || (GetIsPingbiGuildRole() && IsGuildMember(role));
+  return (GetIsPingbiOtherRole() && !role.IsAtkMainRole()) || (GetIsPingbiGuildRole() && IsGuildMember(role));
 }
 
 bool SceneShield::IsGuildMember(const Role& role) {

@@ -258,7 +258,7 @@ TEST_F(Wardrobe, TheZhenqiPageActivatesAndShowsAtOnceThenAdvances) {
   Tap("btn_tip");
   Wait(1);
   EXPECT_TRUE(DescTip::Instance().IsOpen());
-  EXPECT_THAT(Texts(), Has(Language::Fashion::DescTip::ZhenQiTitle));
+  EXPECT_THAT(Texts(), Has("1.使用真气道具即可激活对应真气")) << "the rules, under no title";
   Shot("zhenqi_rules");
 }
 

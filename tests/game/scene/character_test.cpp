@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "config/npc_cfg.h"
 #include "game/boss/boss_data.h"
+#include "game/common/common_consts.h"
 #include "game/common/events/object_event_type.h"
 #include "game/diamond_pet/diamond_pet_data.h"
 #include "game/role/role_data.h"
@@ -163,6 +164,26 @@ TEST_F(Characters, TakeHitPointsInPairsAndDieWhenTheirActionEnds) {
   EXPECT_FALSE(ShowsHp(monster));
   Wait(1);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Characters, StayInAFightWhileHitAgainAndKeepTheirInnerPower) {
+  Monster& monster = AddMonster(1, {2, 0});
+  EXPECT_FALSE(monster.IsFightState());
+  monster.OnBeHit(0);
+  EXPECT_TRUE(monster.IsFightState());
+  Wait(COMMON_CONSTS::FIGHT_STATE_TIME - 1);
+  monster.OnBeHit(0);
+  Wait(2);
+  EXPECT_TRUE(monster.IsFightState()) << "a second hit extends the fight";
+  monster.LeaveFightState();
+  EXPECT_FALSE(monster.IsFightState());
+
+  const int64_t max_hp = monster.GetMaxHp();
+  monster.SetMaxHp(max_hp + 999);
+  EXPECT_EQ(monster.GetMaxHp(), max_hp) << "the bar is refreshed from the record";
+  monster.SetAttr(ACTOR_MAX_INNER, 60);
+  monster.SetInner(30);
+  EXPECT_EQ(std::pair(monster.GetInner(), monster.GetMaxInner()), std::pair(int64_t{30}, int64_t{60}));
 }
 
 TEST_F(Characters, MayBeDeletedByWhoeverHearsOfTheirDeath) {

@@ -280,6 +280,15 @@ TEST_F(MainRoleTest, DiamondPetFollowsAndFetchesOnALeash) {
   Wait(2);
   EXPECT_TRUE(far_drop.IsPetIgnore());
   EXPECT_EQ(pet.GetActionType(), DiamondPet::Errand::Idle);
+
+  // The server walks other characters, but the client leads its own pet; it only puts it back.
+  const Tile before = pet.GetLogicPos();
+  Push(SCObjMove{.obj_id = pet.GetObjId(), .pos_x = before.x + 4, .pos_y = before.y});
+  Wait(1.5);
+  EXPECT_EQ(pet.GetLogicPos(), before) << "a walk of the own pet is ignored";
+  const Tile back = me().GetLogicPos();
+  Push(SCDiamondPetPos{.pos_x = back.x, .pos_y = back.y});
+  EXPECT_EQ(pet.GetLogicPos(), back) << "put back, even where the main role stands";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "config/scene_rules_cfg.h"
 #include "core/fps_sample_util.h"
 #include "core/game_map_helper.h"
+#include "game/common/color.h"
 #include "game/common/events/layer_event_type.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/events/setting_event_type.h"
 #include "game/common/setting_type.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/scene/camp_label.h"
 #include "game/scene/draw_obj.h"
 #include "game/scene/drop_flight.h"
 #include "game/scene/logic/base_scene_logic.h"
@@ -24,6 +26,8 @@
 #include "game/scene/scene_strings.h"
 #include "game/scene/scene_touch.h"
 #include "protocolcommon/protocol/protocol_0_scene.h"
+#include "protocolcommon/scene_enums.h"
+#include "tests/support/item_models.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
@@ -451,6 +455,24 @@ TEST_F(SceneTest, DecorationsFollowTheViewAsItZooms) {
   TheScene().Camera().SetSceneCameraScaleTo(1, 0);
   Frame();
   EXPECT_TRUE(decoration());
+}
+
+struct CampLabels : testing::Test, ItemModels {};
+
+TEST_F(CampLabels, NameTheCampOnlyOnTheTwoBattlefields) {
+  const struct {
+    int scene_id;
+    int64_t camp;
+    std::optional<BoardText> label;
+  } cases[] = {
+      {JingjiChangSceneId, 1, BoardText{"[蓝方]", COLOR3B::BLUE}},
+      {JingjiChangSceneId, 2, BoardText{"[红方]", COLOR3B::RED}},
+      {BinghuoSceneId, 1, BoardText{"[寒冰]", COLOR3B::BLUE}},
+      {BinghuoSceneId, 3, BoardText{"", COLOR3B::RED}},  // no such camp
+      {2, 1, std::nullopt},
+  };
+  for (const auto& [scene_id, camp, label] : cases)
+    EXPECT_EQ(CampLabel(scene_id, camp), label) << scene_id << " camp " << camp;
 }
 
 TEST_F(SceneTest, ChallengesAreAnsweredOldestFirst) {
