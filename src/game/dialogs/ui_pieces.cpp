@@ -188,9 +188,9 @@ void StarsUi::SetStarActNum(int lit) {
 NodePtr UiInstanceMgr::AddIconToOpenView(Vec2 at, std::string_view icon_id, ViewNode& view_def) {
   const auto layout = XUI::CreateLayout(at, {100, 100});
   layout->setName(view_def.link);
-  const Vec2 center = layout->getContentCenter();
+  // The pictures stand on the layout's origin, its lower left corner.
   const auto add = [&](const std::string& image, float dy, int zorder) {
-    return layout->addChild(XUI::CreateImageView(center + Vec2(0, dy), ResPath::GetMainui(image)), zorder);
+    return layout->addChild(XUI::CreateImageView({0, dy}, ResPath::GetMainui(image)), zorder);
   };
   add("icon_bg", 0, 1);
   XUI::AddClickEventListener(
