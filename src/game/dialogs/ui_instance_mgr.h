@@ -41,6 +41,8 @@ class TimeLeaveView {
   explicit TimeLeaveView(const NodePtr& layout) : content_layout_(layout) {}
 
   void SetLayoutVisible(bool visible);
+  // The layout that the two calls above and below act on.
+  void SetContentLayout(const NodePtr& layout) { content_layout_ = layout; }
   void StopTimeDowner();
 
  private:

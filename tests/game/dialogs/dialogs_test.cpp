@@ -320,6 +320,13 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   UiInstanceMgr::AddTimeLeaveView(9, stop_at_second, "exp");
   Wait(4);
   EXPECT_EQ(ticks, 2);
+  const auto panel = UiInstanceMgr::AddTimeLeaveView(9, [](auto&&...) {}, "exp");
+  const auto other = HandleRenderUnit().GetUiNode()->addChild(XUI::CreateLayout({}, {10, 10}));
+  panel->SetContentLayout(other);
+  panel->SetLayoutVisible(false);
+  EXPECT_FALSE(other->isVisible());
+  panel->StopTimeDowner();
+  EXPECT_FALSE(other->getParent());
 
   const auto label = UiInstanceMgr::CreateDierrfreshcdView({600, 300}, {300, 30}, HandleRenderUnit().GetUiNode());
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_DIERRFRESHCD, TimeCtrl::GetServerTime() + 86402);
