@@ -167,6 +167,17 @@ TEST_F(Buying, TheSpecialAlertFollowsTheBag) {
   EXPECT_THAT(Texts(), Has("拥有1个"));
   Tap(Vec2(20, 400));
   EXPECT_EQ(std::pair(closes, alert.IsOpen()), std::pair(0, false));
+  alert.Open();
+  Wait(0.5);
+  Tap(Vec2(20, 400));
+  EXPECT_EQ(std::pair(closes, alert.IsOpen()), std::pair(1, false));
+
+  // The wing's attribute dialog has nothing to show.
+  WingAttrFight wing;
+  wing.Open();
+  Wait(0.5);
+  EXPECT_FALSE(wing.IsOpen());
+  EXPECT_FALSE(wing.GetOkBtn() || wing.GetIsNolongerTips());
 }
 
 TEST_F(Buying, OnlyTheQuickRowHeedsTheDayLimit) {
