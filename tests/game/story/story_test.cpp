@@ -452,6 +452,19 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().EndStory();
 }
 
+TEST_F(Cutscene, AStoryWhoseFirstShowIsSkippedBeginsWithTheNext) {
+  story().LoadTestStories({ReadStory(R"({"id": 8, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [
+        {"show_id": 1, "actor": "9##monster##1", "action": "dialog##不该出现", "next_time": "", "unuseful": 1},
+        {"show_id": 2, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})")});
+  story().StartOpeningAnimation();
+  Wait(0.5);
+  ASSERT_TRUE(story().GetCurShow());
+  EXPECT_EQ(story().GetCurShow()->show_id, 2);
+  EXPECT_FALSE(Shows("不该出现"));
+  story().EndStory();
+}
+
 TEST_F(Cutscene, ANewSpeakerTakesTheOtherSideAndTheRoleIsNamedWhereverTheLineSaysSo) {
   StoryDialog& dialog = StoryDialog::Instance();
   std::vector<bool> right;
