@@ -7,6 +7,7 @@
 #include "base/lookup.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
+#include "platform/agent_adapter.h"
 #include "config/fuben_cfg.h"
 #include "config/task_cfg.h"
 #include "engine/widgets/x_text.h"
@@ -46,6 +47,14 @@ WelfareData::WelfareData() {
 }
 
 WelfareData::~WelfareData() = default;
+
+UpdateNoticeAuto::Notice WelfareData::GetUpdateAfficheCfg() {
+  const AgentAdapter* agent = AgentAdapter::Find();
+  if (!agent) return {};
+  const auto& notices = Config(kUpdateNoticeAuto).notice;
+  const auto own = std::ranges::find(notices, agent->GetSpid(), &UpdateNoticeAuto::Notice::plat_id);
+  return own != notices.end() ? *own : UpdateNoticeAuto::Notice();
+}
 
 // --- The sign-in
 

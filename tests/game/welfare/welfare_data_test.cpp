@@ -1,3 +1,4 @@
+#include "platform/agent_adapter.h"
 #include <gmock/gmock.h>
 
 #include "config/welfare_cfg.h"
@@ -53,6 +54,13 @@ class WelfareModel : public PlayingTest {
  protected:
   static int Remind(const char* name) { return WelfareCtrl::Instance().GetRemindNum(name); }
 };
+
+// The package's update notes are those of the channel that the client runs on.
+TEST_F(WelfareModel, TheUpdateNotesAreThoseOfTheChannel) {
+  const UpdateNoticeAuto::Notice notes = WelfareData::GetUpdateAfficheCfg();
+  EXPECT_EQ(notes.plat_id, AgentAdapter::Instance().GetSpid());
+  EXPECT_THAT(notes.explain, testing::HasSubstr("<font"));
+}
 
 TEST_F(WelfareModel, SignInDaysChestsAndTheirReminder) {
   TestNet net;
