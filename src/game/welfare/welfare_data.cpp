@@ -7,7 +7,6 @@
 #include "base/lookup.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "platform/agent_adapter.h"
 #include "config/fuben_cfg.h"
 #include "config/task_cfg.h"
 #include "engine/widgets/x_text.h"
@@ -24,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 
 namespace tavo {

@@ -239,8 +239,8 @@ TEST_F(Dialogs, ANewNameIsCheckedAndGetsItsServerPrefix) {
   Type("一二 三　四五六七");
   Key(KeyCode::Enter);
   std::string announced;
-  const Handle listening =
-      GlobalEventSystem().Bind(OtherEventType::MAIN_ROLE_CHANGE_NAME, [&](const std::string& name) { announced = name; });
+  const Handle listening = GlobalEventSystem().Bind(OtherEventType::MAIN_ROLE_CHANGE_NAME,
+                                                    [&](const std::string& name) { announced = name; });
   Tap("btn_OK");
   const auto request = net.TakeOne<CSRenameReq>();
   EXPECT_EQ(request.rename_name, "s1.一二三四五六");
@@ -320,7 +320,8 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   UiInstanceMgr::AddTimeLeaveView(9, stop_at_second, "exp");
   Wait(4);
   EXPECT_EQ(ticks, 2);
-  const auto panel = UiInstanceMgr::AddTimeLeaveView(9, [](auto&&...) {}, "exp");
+  const auto panel = UiInstanceMgr::AddTimeLeaveView(
+      9, [](auto&&...) {}, "exp");
   const auto other = HandleRenderUnit().GetUiNode()->addChild(XUI::CreateLayout({}, {10, 10}));
   panel->SetContentLayout(other);
   panel->SetLayoutVisible(false);

@@ -22,7 +22,8 @@ class TaskHelp : public RecordedPlayTest {
     TaskCtrl::OpenTaskHelp();
     Wait(0.5);
     std::vector<std::string> ways;
-    for (const NodePtr& node : FindAll("lbl_stuff_way")) ways.push_back(std::static_pointer_cast<XText>(node)->getString());
+    for (const NodePtr& node : FindAll("lbl_stuff_way"))
+      ways.push_back(std::static_pointer_cast<XText>(node)->getString());
     return ways;
   }
 };

@@ -1,4 +1,3 @@
-#include "platform/agent_adapter.h"
 #include <gmock/gmock.h>
 
 #include "config/welfare_cfg.h"
@@ -7,6 +6,7 @@
 #include "game/welfare/login_reward_data.h"
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
