@@ -243,7 +243,7 @@ std::vector<ItemDataWrapper> ConsignData::GetBagItemDataList() {
 
 void ConsignData::Initrechargecfg() {
   recharge_cfg_list_.clear();
-  const auto& table = Config(IsIos() ? kRedDiamondAppStoreAuto : kRedDiamondAuto);
+  const auto& table = Config(RedDiamondPriceTable(IsIos()));
   for (const PricePoint& point : table.recharge_list) {
     recharge_cfg_list_.push_back({.id = point.id,
                                   .money = static_cast<double>(point.money),

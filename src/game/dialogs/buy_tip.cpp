@@ -82,7 +82,7 @@ void BuyTip::SetItemId(int item_id) {
 }
 
 void BuyTip::LoadCallBack() {
-  ui_->item_cell.PlaceAt(Ph("ph_cell"));
+  ui_->item_cell.PlaceAt(Ph("ph_cell"), kCellZOrder);
   ui_->way_plst.Create(*this);
 }
 

@@ -98,11 +98,10 @@ void CustomMenu::LoadCallBack() {
   Get("img9_bg")->setTouchEnabled(true);
 }
 
-void CustomMenu::OnFlush(const FlushParams& params) {
+void CustomMenu::OnFlush(const FlushParams&) {
   const MenuTarget target = param_.value_or(MenuTarget());
+  closes_on_press_ = true;
   FlushTarceInfo(target);
-  // The key "tarce_txt" alone is news of the enemy's whereabouts, which should not scroll the list.
-  if (!params.Has("all")) return;
   SetRoleInfoShow(target);
   ui_->scroll_view.SetDataList(items_);
   FitAndPlace();
@@ -114,7 +113,7 @@ void CustomMenu::SetRoleInfoShow(const MenuTarget& target) {
 
   XImage& portrait = *ui_->portrait.get();
   AvatarManager::CancelUpdateAvatar(portrait);
-  portrait.setVisible(target.role_profession && target.sex);
+  portrait.setVisible(target.role_id != 0 && target.role_profession && target.sex);
   if (portrait.isVisible()) {
     AvatarManager::Instance().UpdateAvatarImg(portrait, target.role_id, *target.role_profession, true, false,
                                               target.sex);
@@ -157,7 +156,17 @@ void CustomMenu::OnClickHandler(MenuItem item) {
   if (!param_) return;
   MenuActions::Perform(item.menu_index, MenuTarget(*param_));
   notify(item.callback_func);
-  if (item.menu_index != MenuIndex::Trace && item.menu_index != MenuIndex::GuildPosts) CloseHelper();
+  // The trace asks first and the posts show more entries: the menu stays, and closes on a press again once it has
+  // been drawn anew.
+  if (item.menu_index == MenuIndex::Trace || item.menu_index == MenuIndex::GuildPosts) closes_on_press_ = false;
+  if (closes_on_press_) CloseHelper();
+}
+
+void CustomMenu::ReleaseCallBack() {
+  if (const auto portrait = ui_->portrait.get()) AvatarManager::CancelUpdateAvatar(*portrait);
+  param_.reset();
+  items_.clear();
+  close_callback_func_ = {};
 }
 
 void CustomMenu::CloseCallBack() {

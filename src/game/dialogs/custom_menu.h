@@ -23,6 +23,7 @@ class CustomMenu : public BaseView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushParams& params) override;
   void CloseCallBack() override;
+  void ReleaseCallBack() override;
 
   void SetRoleInfoShow(const MenuTarget& target);
   void FlushTarceInfo(const MenuTarget& target);
@@ -33,6 +34,7 @@ class CustomMenu : public BaseView {
   std::vector<MenuItem> items_;
   std::optional<Vec2> position_;
   std::function<void()> close_callback_func_;
+  bool closes_on_press_ = true;
   Built<Ui> ui_{this};
 };
 

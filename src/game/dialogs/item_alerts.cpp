@@ -41,7 +41,8 @@ void SpecialAlertBuy::SetShowConetent(int item_id) {
 void SpecialAlertBuy::LoadCallBack() {
   ConfirmDialog::LoadCallBack();
   Get<Widget>("btn_Buy")->addClickEventListener([this] { BuyItem(); });
-  ui_->cell.PlaceAt(Ph("ph_item_cell"));
+  ui_->cell.PlaceAt(Ph("ph_item_cell"), 99);
+  ui_->cell.SetPosition(ui_->cell.GetView()->getPosition() + Vec2(-1.5, -3.5));
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
 }
 
@@ -60,6 +61,13 @@ void SpecialAlertBuy::OnFlush(const FlushParams&) {
 void SpecialAlertBuy::BuyItem() {
   answered_ = true;
   notify(buy_func_);
+}
+
+// --- WingAttrFight
+
+WingAttrFight::WingAttrFight() {
+  config_tab_ = {{"itemtip_ui_cfg", 28}};
+  zorder_ = 90003;
 }
 
 }  // namespace tavo

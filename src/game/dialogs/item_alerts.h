@@ -42,4 +42,27 @@ class SpecialAlertBuy : public ConfirmDialog {
   Built<Ui> ui_{this};
 };
 
+// The wing's attribute dialog has no screen of its own yet: opening it shows nothing, and it answers nothing.
+class WingAttrFight : public BaseView {
+ public:
+  WingAttrFight();
+
+  void Open(std::optional<int> = {}) override {}
+  void Close() override {}
+  void CloseHelper() override {}
+  void SetShowConetent(int) {}
+  void SetOkFunc(DialogAction) {}
+  void SetCancelFunc(DialogAction) {}
+  void SetCloseFunc(std::function<void()>) {}
+  void SetBuyFunc(std::function<void()>) {}
+  void SetCloseBeforeFunc(std::function<void()>) {}
+  void SetOkString(const std::string&) {}
+  void SetCancelString(const std::string&) {}
+  bool GetIsNolongerTips() const { return false; }
+  std::shared_ptr<XButton> GetOkBtn() const { return nullptr; }
+  void OnClickOK() {}
+  void OnClickCancel() {}
+  void BuyItem() {}
+};
+
 }  // namespace tavo

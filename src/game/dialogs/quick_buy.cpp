@@ -41,7 +41,7 @@ void QuickBuy::SetItemId(int item_id) {
 }
 
 void QuickBuy::LoadCallBack() {
-  ui_->item_cell.PlaceAt(Ph("ph_cell"));
+  ui_->item_cell.PlaceAt(Ph("ph_cell"), kCellZOrder);
   ui_->num_keyboard.SetOkCallBack([this](int64_t count) { RefreshPurchaseView(count); });
   OnClick(
       "img9_buy_num_bg", [this] { ui_->num_keyboard.OpenWith(item_count_, GetMaxBuyNum()); }, false);

@@ -8,6 +8,9 @@ namespace tavo {
 
 class BaseCell;
 
+// The item cell of the buying dialogs stands above their layouts.
+inline constexpr int kCellZOrder = 200;
+
 // Its flush key "param" carries [item id, money type]; the money type may be left out.
 class QuickBuy : public BaseView {
  public:

@@ -38,6 +38,12 @@ UiInstanceMgr::UiInstanceMgr()
       buy_tip_new_(std::make_unique<NewBuyTip>()) {}
 
 UiInstanceMgr::~UiInstanceMgr() {
+  custom_menu_.reset();
+  quick_buy_view_.reset();
+  buy_tip_new_.reset();
+  buy_tip_view_.reset();
+  quick_buy_tip_.reset();
+  reward_bar_.reset();
   while (!coutdown_view_list_.empty()) DelOneCountDownView(std::shared_ptr(coutdown_view_list_.back()));
 }
 

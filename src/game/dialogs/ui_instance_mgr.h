@@ -41,6 +41,8 @@ class TimeLeaveView {
   explicit TimeLeaveView(const NodePtr& layout) : content_layout_(layout) {}
 
   void SetLayoutVisible(bool visible);
+  // The layout that the two calls above and below act on.
+  void SetContentLayout(const NodePtr& layout) { content_layout_ = layout; }
   void StopTimeDowner();
 
  private:
@@ -82,6 +84,7 @@ struct ZhanDouLiUi {
   void SetNumber(int64_t number) { number_bar.SetNumber(number); }
 
   OwnedNode<XLayout> view;
+  NodePtr bg_img, word_zhanli, img_frame, fire_effect;
   NumberBar number_bar;
 };
 
@@ -98,6 +101,7 @@ struct StarsUi {
   void SetStarActNum(int lit);
 
   OwnedNode<XLayout> view;
+  int star_num = 0;
   std::vector<NodePtr> gray_star_list;
   std::vector<NodePtr> star_effect_list;
 };

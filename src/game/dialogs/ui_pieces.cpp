@@ -140,17 +140,19 @@ std::unique_ptr<ZhanDouLiUi> UiInstanceMgr::CreateZhanDouLiUi(Vec2 at, Size size
   const auto view = XUI::CreateLayout(at, size);
   if (parent) parent->addChild(view, zorder, zorder);
 
+  auto panel = std::make_unique<ZhanDouLiUi>();
+  panel->view = view;
   const auto backdrop =
       view->addChild(XUI::CreateImageView(size.Center(), ResPath::GetBigPainting("role_cap_bg", true)), 1);
   const Size natural = backdrop->getContentSize();
   backdrop->setScale(w / std::max(natural.width, 1.f), h / std::max(natural.height, 1.f));
-  RenderUnit::CreateEffect(kFireEffect, view, {.position = Vec2(w / 2 + 10, h / 2), .zorder = 30})
-      ->setScale(1.2f * backdrop->getScaleX(), 0.9f * backdrop->getScaleY());
-  view->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_141")), 40);
-  view->addChild(XUI::CreateImageView({62, h * 2 / 3}, ResPath::GetMainui("word_zhanli")), 60);
+  panel->bg_img = backdrop;
+  panel->fire_effect = RenderUnit::CreateEffect(kFireEffect, view, {.position = Vec2(w / 2 + 10, h / 2), .zorder = 30});
+  panel->fire_effect->setScale(1.2f * backdrop->getScaleX(), 0.9f * backdrop->getScaleY());
+  panel->img_frame =
+      view->addChild(XUI::CreateImageViewScale9(size.Center(), size, ResPath::GetCommon("img9_141")), 40);
+  panel->word_zhanli = view->addChild(XUI::CreateImageView({62, h * 2 / 3}, ResPath::GetMainui("word_zhanli")), 60);
 
-  auto panel = std::make_unique<ZhanDouLiUi>();
-  panel->view = view;
   panel->number_bar.Create({w / 3, h / 10}, {1, 40}, ResPath::GetMainui("num_"));
   panel->number_bar.SetSpace(-2);
   view->addChild(panel->number_bar.GetView(), 50);
@@ -167,6 +169,7 @@ std::unique_ptr<StarsUi> UiInstanceMgr::CreateStarsUi(const StarsOptions& option
 
   auto stars = std::make_unique<StarsUi>();
   stars->view = view;
+  stars->star_num = options.star_num;
   for (int i = 0; i < options.star_num; ++i) {
     const Vec2 at = {kMargin + kStar / 2 + i * pitch, kStar / 2};
     stars->gray_star_list.push_back(view->addChild(XUI::CreateImageView(at, ResPath::GetCommon("star_1_lock"))));
@@ -188,9 +191,9 @@ void StarsUi::SetStarActNum(int lit) {
 NodePtr UiInstanceMgr::AddIconToOpenView(Vec2 at, std::string_view icon_id, ViewNode& view_def) {
   const auto layout = XUI::CreateLayout(at, {100, 100});
   layout->setName(view_def.link);
-  const Vec2 center = layout->getContentCenter();
+  // The pictures stand on the layout's origin, its lower left corner.
   const auto add = [&](const std::string& image, float dy, int zorder) {
-    return layout->addChild(XUI::CreateImageView(center + Vec2(0, dy), ResPath::GetMainui(image)), zorder);
+    return layout->addChild(XUI::CreateImageView({0, dy}, ResPath::GetMainui(image)), zorder);
   };
   add("icon_bg", 0, 1);
   XUI::AddClickEventListener(

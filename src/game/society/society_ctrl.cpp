@@ -1,5 +1,7 @@
 #include "game/society/society_ctrl.h"
 
+#include <ranges>
+
 #include "base/format.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/remind_manager.h"
@@ -60,7 +62,9 @@ SocietyCtrl::SocietyCtrl()
   });
   Own(MenuActions::Performers().Add(10, &PerformMenu));
   Own(MenuActions::TracedPlaces().Add(10, [](uint32_t role_id) -> std::optional<std::string> {
-    for (const TraceInfo& trace : SocietyData::GetTraceInfoData()) {
+    // The latest report of that role.
+    const std::vector<TraceInfo>& traces = SocietyData::GetTraceInfoData();
+    for (const TraceInfo& trace : traces | std::views::reverse) {
       if (trace.role_id == role_id) return Format("%s%d:%d", trace.scene_name, trace.pos_x, trace.pos_y);
     }
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/common/game_vo.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/setting_type.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/fall_item.h"
@@ -21,6 +22,7 @@
 #include "game/scene/npc.h"
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
 #include "game/story/story_ctrl.h"
 #include "game/story/story_dialog.h"
 #include "game/time/time_ctrl.h"
@@ -136,7 +138,11 @@ void StoryCtrl::DoAct(const StoryCue& cue) {
       case ActorAction::RunAction: ActRunAction(cue, command); break;
       case ActorAction::Fly: ActFly(cue, command, false); break;
       case ActorAction::FlyBack: ActFly(cue, command, true); break;
-      case ActorAction::Shake: ActShake(static_cast<int>(command.Number(0).value_or(0))); break;
+      case ActorAction::Shake:
+        ActShake(static_cast<int>(command.Number(0).value_or(0)));
+        // A player who has switched shakes off sees none, and the show that waits for its end goes on.
+        if (SettingData::GetOneSysSetting(SETTING_TYPE::SHIELD_SHAKE)) SignalShowEnd();
+        break;
       case ActorAction::DoAttack: ActDoAttack(cue, command); break;
       case ActorAction::ChangeObjAttr: ActChangeObjAttr(cue, command); break;
       case ActorAction::CreateScene: ActCreateScene(static_cast<int>(command.Number(0).value_or(0))); break;

@@ -144,7 +144,7 @@ void StoryCtrl::StartStory(const StoryCfg* story) {
   cur_story_ = std::move(playing);
   is_storing_ = true;
   const auto keep = cur_story_;
-  StartShow(GetShow(1));
+  StartShow(cur_story_->ShowAfter(0));
   if (!GetIsStoring() || cur_story_ != keep) return;
 
   Fire(STORY_START);

@@ -23,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "gameui/xui.h"
 #include "manager/config_manager.h"
+#include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 
 namespace tavo {
@@ -46,6 +47,14 @@ WelfareData::WelfareData() {
 }
 
 WelfareData::~WelfareData() = default;
+
+UpdateNoticeAuto::Notice WelfareData::GetUpdateAfficheCfg() {
+  const AgentAdapter* agent = AgentAdapter::Find();
+  if (!agent) return {};
+  const auto& notices = Config(kUpdateNoticeAuto).notice;
+  const auto own = std::ranges::find(notices, agent->GetSpid(), &UpdateNoticeAuto::Notice::plat_id);
+  return own != notices.end() ? *own : UpdateNoticeAuto::Notice();
+}
 
 // --- The sign-in
 

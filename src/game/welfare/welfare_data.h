@@ -12,6 +12,7 @@
 #include "base/event.h"
 #include "base/handle.h"
 #include "base/singleton.h"
+#include "config/operator_cfg.h"
 #include "config/welfare_cfg.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/item_record.h"
@@ -125,6 +126,8 @@ class WelfareData : public BaseData, public Singleton<WelfareData> {
   // The game notice, which login fetches. It lasts for one run of the client: a restart starts empty and fetches it
   // again.
   std::string AfficheContent;
+  // The update notes that the package carries for this channel; an empty record when it has none.
+  static UpdateNoticeAuto::Notice GetUpdateAfficheCfg();
 
   // --- The sign-in
   const SignInState& GetSignInData() const { return sign_in_data_; }

@@ -156,8 +156,12 @@ void Alert::RestartCloseTimer() {
 
 // --- AlertRecharge
 
-AlertRecharge::AlertRecharge(std::string content, DialogAction ok, DialogAction cancel, std::function<void()> close)
-    : ConfirmDialog(kRechargeLayout, COMMON_CONSTS::PANEL_MAX_ZORDER), content_str_(std::move(content)) {
+AlertRecharge::AlertRecharge(std::string content, DialogAction ok, DialogAction cancel, std::function<void()> close,
+                             std::string content2, std::string content3)
+    : ConfirmDialog(kRechargeLayout, COMMON_CONSTS::PANEL_MAX_ZORDER),
+      content_str_(std::move(content)),
+      content_str2_(std::move(content2)),
+      content_str3_(std::move(content3)) {
   background_opacity_ = 180;
   not_action_ = true;
   is_async_load_ = true;

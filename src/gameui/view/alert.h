@@ -80,7 +80,7 @@ class Alert : public ConfirmDialog {
 class AlertRecharge : public ConfirmDialog {
  public:
   explicit AlertRecharge(std::string content = {}, DialogAction ok = {}, DialogAction cancel = {},
-                         std::function<void()> close = {});
+                         std::function<void()> close = {}, std::string content2 = {}, std::string content3 = {});
 
   void SetLableString(std::string text) { Keep(content_str_, std::move(text)); }
   void SetLableString2(std::string text) { Keep(content_str2_, std::move(text)); }

@@ -125,6 +125,19 @@ TEST_F(Buying, ATipShowsNothingOfTheItemBeforeIt) {
   EXPECT_FALSE(Shows("每日限购") || Shows("去商城"));
 }
 
+// The tip opens at the count it is asked for, whatever the purse pays for, and sends nothing that it cannot pay.
+TEST_F(Buying, ANewBuyTipOpensAtItsCountAndSendsOnlyWhatIsPaidFor) {
+  TestNet net;
+  Own(20);
+  TipCtrl::OpenNewBuyTip("{reward;0;2353;30}");
+  Wait(1);
+  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "30 60");
+  Tap("btn_OK");
+  EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty());
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() && !ViewDef("NewBuyTip").IsOpen());
+  EXPECT_EQ(TextOf("lbl_item_name"), ItemData::GetItemName(MoneyTypeDef(MoneyType::Yuanbao)));
+}
+
 TEST_F(Buying, AWayOpensItsViewOrAsksBeforeATeleport) {
   const auto open = [&] {
     TipCtrl::OpenBuyTip("{reward;15;0;1}{color;edd9b2;精彩活动}{viewLink;QuickBuy;去商城}{moveto;21;去押镖}");
@@ -154,6 +167,17 @@ TEST_F(Buying, TheSpecialAlertFollowsTheBag) {
   EXPECT_THAT(Texts(), Has("拥有1个"));
   Tap(Vec2(20, 400));
   EXPECT_EQ(std::pair(closes, alert.IsOpen()), std::pair(0, false));
+  alert.Open();
+  Wait(0.5);
+  Tap(Vec2(20, 400));
+  EXPECT_EQ(std::pair(closes, alert.IsOpen()), std::pair(1, false));
+
+  // The wing's attribute dialog has nothing to show.
+  WingAttrFight wing;
+  wing.Open();
+  Wait(0.5);
+  EXPECT_FALSE(wing.IsOpen());
+  EXPECT_FALSE(wing.GetOkBtn() || wing.GetIsNolongerTips());
 }
 
 TEST_F(Buying, OnlyTheQuickRowHeedsTheDayLimit) {

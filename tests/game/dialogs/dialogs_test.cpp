@@ -6,6 +6,7 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/other/change_name_view.h"
 #include "game/other/other_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/qte_view.h"
@@ -272,11 +273,24 @@ TEST_F(Dialogs, ANewNameIsCheckedAndGetsItsServerPrefix) {
   Tap("edit_player_name");
   Type("一二 三　四五六七");
   Key(KeyCode::Enter);
+  std::string announced;
+  const Handle listening = GlobalEventSystem().Bind(OtherEventType::MAIN_ROLE_CHANGE_NAME,
+                                                    [&](const std::string& name) { announced = name; });
   Tap("btn_OK");
   const auto request = net.TakeOne<CSRenameReq>();
   EXPECT_EQ(request.rename_name, "s1.一二三四五六");
   EXPECT_EQ(request.item_series.value, 77u);
+  EXPECT_EQ(announced, request.rename_name);
   EXPECT_FALSE(Find("edit_player_name"));
+
+  // Without a card the text is the guild's new name, as it stands, and the dialog stays.
+  ChangeNameView guild;
+  guild.Open();
+  Wait(1);
+  std::static_pointer_cast<XEditBox>(Find("edit_player_name"))->setText("a b*");
+  Tap("btn_OK");
+  EXPECT_EQ(net.TakeOne<CSRenameGuild>().new_guild_name, "a b*");
+  EXPECT_TRUE(guild.IsOpen());
 }
 
 TEST_F(Dialogs, TheRenameCardUsedFromItsTipOpensTheRenameDialogAndUsesNothing) {
@@ -313,6 +327,21 @@ TEST_F(Dialogs, ThePlayerMenuClosesAfterAnEntryUnlessItLeadsOn) {
   Tap("普通成员");
   EXPECT_FALSE(menu.IsOpen());
 
+  // After the trace's question, an entry does its work and the menu stays until it is drawn again.
+  manager.OpenCustomMenu({MenuIndex::Trace, {MenuIndex{50}, "自定", [&] { calls += "own "; }}}, {.name = "甲"});
+  Wait(1);
+  Tap("追踪");
+  EXPECT_TRUE(Shows("确定要追踪这名仇人的位置吗？"));
+  Tap("btn_cancel");
+  calls.clear();
+  Tap("自定");
+  EXPECT_EQ(calls, "own ");
+  EXPECT_TRUE(menu.IsOpen());
+  ViewDef("CustomMenu").Flush(0, "tarce_txt", {});
+  Wait(0.1);
+  Tap("自定");
+  EXPECT_FALSE(menu.IsOpen());
+
   IS_ON_CROSSSERVER = true;
   open();
   EXPECT_TRUE(Shows("申请入队") && !Shows("自定"));
@@ -337,12 +366,32 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   UiInstanceMgr::AddTimeLeaveView(9, stop_at_second, "exp");
   Wait(4);
   EXPECT_EQ(ticks, 2);
+  const auto panel = UiInstanceMgr::AddTimeLeaveView(
+      9, [](auto&&...) {}, "exp");
+  const auto other = HandleRenderUnit().GetUiNode()->addChild(XUI::CreateLayout({}, {10, 10}));
+  panel->SetContentLayout(other);
+  panel->SetLayoutVisible(false);
+  EXPECT_FALSE(other->isVisible());
+  panel->StopTimeDowner();
+  EXPECT_FALSE(other->getParent());
 
   const auto label = UiInstanceMgr::CreateDierrfreshcdView({600, 300}, {300, 30}, HandleRenderUnit().GetUiNode());
   RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_DIERRFRESHCD, TimeCtrl::GetServerTime() + 86402);
   EXPECT_FALSE(label->isVisible());
   Wait(4);
   EXPECT_THAT(Texts(), Has("复活冷却：23:59:5"));
+}
+
+// The icon's pictures stand on the lower left corner of its box, and a tap on the picture opens its view.
+TEST_F(Dialogs, AShortcutIconOpensItsView) {
+  ViewNode& bag = ViewDef("MainBagView");
+  const NodePtr icon = UiInstanceMgr::AddIconToOpenView({600, 300}, "bag", bag);
+  HandleRenderUnit().GetUiNode()->addChild(icon, 1000);
+  EXPECT_EQ(icon->getBoundingBox().x, 550);
+  Tap(Vec2(645, 345));
+  EXPECT_FALSE(bag.IsOpen()) << "only the picture answers";
+  Tap(Vec2(550, 250));
+  EXPECT_TRUE(bag.IsOpen());
 }
 
 // The scene's digit set is set 8 closer than its pictures' width in number bars (the dungeon's experience): a

@@ -36,10 +36,8 @@ GALLERY(AlertWithEveryText) {
   alert.Open();
 }
 GALLERY(AlertRecharge) {
-  AlertRecharge& alert = Keep<AlertRecharge>(0, "钻石不足，是否前往充值？");
-  alert.SetLableString2("还差200钻石");
-  alert.SetLableString3("首次充值可获得双倍钻石");
-  alert.Open();
+  Keep<AlertRecharge>(0, "钻石不足，是否前往充值？", nullptr, nullptr, nullptr, "还差200钻石", "首次充值可获得双倍钻石")
+      .Open();
 }
 // The role holds the two scrolls that the map asks for.
 GALLERY(AlertConsumTip) {

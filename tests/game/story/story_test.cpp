@@ -1,3 +1,5 @@
+#include "game/common/setting_type.h"
+#include "game/setting/setting_data.h"
 #include "game/story/story_ctrl.h"
 
 #include "base/format.h"
@@ -452,6 +454,19 @@ TEST_F(Cutscene, ShowsChainWaitAndSkipAsTheirTimesSay) {
   story().EndStory();
 }
 
+TEST_F(Cutscene, AStoryWhoseFirstShowIsSkippedBeginsWithTheNext) {
+  story().LoadTestStories({ReadStory(R"({"id": 8, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [
+        {"show_id": 1, "actor": "9##monster##1", "action": "dialog##不该出现", "next_time": "", "unuseful": 1},
+        {"show_id": 2, "actor": "999##main_role", "action": "donothing", "next_time": -1}]})")});
+  story().StartOpeningAnimation();
+  Wait(0.5);
+  ASSERT_TRUE(story().GetCurShow());
+  EXPECT_EQ(story().GetCurShow()->show_id, 2);
+  EXPECT_FALSE(Shows("不该出现"));
+  story().EndStory();
+}
+
 TEST_F(Cutscene, ANewSpeakerTakesTheOtherSideAndTheRoleIsNamedWhereverTheLineSaysSo) {
   StoryDialog& dialog = StoryDialog::Instance();
   std::vector<bool> right;
@@ -479,6 +494,19 @@ TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
   EXPECT_LE(std::abs(HandleRenderUnit().GetCoreScene().getPosition().x), 3) << "the second shake changed nothing";
   ASSERT_TRUE(RunUntil([&] { return !story().IsShaking(); }, 2));
   EXPECT_EQ(HandleRenderUnit().GetCoreScene().getPosition(), Vec2());
+  EXPECT_EQ(story().GetCurShow()->show_id, 2);
+  story().EndStory();
+
+  // With shakes switched off there is none to wait for.
+  SettingData& settings = SettingData::Instance();
+  const uint32_t switches = SettingData::GetDataByIndex(HOT_KEY::SYS_SETTING);
+  settings.SetDataByIndex(HOT_KEY::SYS_SETTING, switches | FlagBit(SETTING_TYPE::SHIELD_SHAKE));
+  story().LoadTestStories({ReadStory(R"({"id": 7, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "shake##3", "next_time": ""},
+                    {"show_id": 2, "actor": "1##camera", "action": "donothing", "next_time": -1}]})")});
+  story().StartOpeningAnimation();
+  EXPECT_FALSE(story().IsShaking());
+  ASSERT_TRUE(story().GetCurShow());
   EXPECT_EQ(story().GetCurShow()->show_id, 2);
   story().EndStory();
 }

@@ -6,6 +6,7 @@
 #include "game/welfare/login_reward_data.h"
 #include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
+#include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -53,6 +54,13 @@ class WelfareModel : public PlayingTest {
  protected:
   static int Remind(const char* name) { return WelfareCtrl::Instance().GetRemindNum(name); }
 };
+
+// The package's update notes are those of the channel that the client runs on.
+TEST_F(WelfareModel, TheUpdateNotesAreThoseOfTheChannel) {
+  const UpdateNoticeAuto::Notice notes = WelfareData::GetUpdateAfficheCfg();
+  EXPECT_EQ(notes.plat_id, AgentAdapter::Instance().GetSpid());
+  EXPECT_THAT(notes.explain, testing::HasSubstr("<font"));
+}
 
 TEST_F(WelfareModel, SignInDaysChestsAndTheirReminder) {
   TestNet net;
