@@ -31,7 +31,7 @@ TEST_F(GalleryOfTheHud, Look) {
   ASSERT_TRUE(bosses && Visible("layout_boss_list")) << "the scene panel lists the bosses";
   EXPECT_THAT(ShownTexts(*bosses), Has("黑风狼王"));
   LookAtScreen("HUD.BossList");
-  Enter("@teleport 976", 976);
+  Enter("@teleport 330", 330);
   LookAtScreen("HUD.TimedScene");
   Enter("@fuben 7 1003", 1003);
   // The doors of the dungeon open.

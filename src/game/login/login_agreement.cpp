@@ -38,7 +38,8 @@ void LoginCtrl::RequestAgreementState(int state, std::optional<std::string> acco
                                  HttpClient::UrlEncode(channel.GetSpid()),
                                  HttpClient::UrlEncode(account.value_or(channel.GetPlatName())), state);
   Own(HttpClient::Instance().Request(url, [this, state, account](const HttpResult& result) {
-    if (result.body.empty()) return Log("--->>>ReqAgreementState size <= 0");
+    if (result.body.empty()) return Log("--->>>ReqAgreementState data is nil");
+    if (result.size <= 0) return Log("--->>>ReqAgreementState size <= 0");
     const Value reply = Value::ParseJson(result.body).value_or(Value());
     if (!reply.Has("ret") || reply["ret"].AsInt() == kAccepted) return;
     if (agreement_state_ != kAccepted) return OpenAgreementAlert();

@@ -176,8 +176,10 @@ class Character : public SceneObj {
   void InitAnimation() override;
   void OnMainAnimateStart() override;
   void OnMainAnimateStop() override;
-  bool IsNeedCheckShadow() const override { return true; }
+  bool IsNeedCheckShadow() const override { return !GetIsFlying(); }
   void CheckShadow() override;
+  // A figure in the air casts no shadow of the scenery on itself; none of ours flies yet.
+  virtual bool GetIsFlying() const { return false; }
 
   virtual void EnterStateStand();
   virtual void EnterStateMove();

@@ -34,22 +34,34 @@ void TalkBubble::Update(double now) {
   show_talk_time_ = now;
 }
 
-void FloatingAttrTexts::Add(const std::string& word) {
-  if (words_.size() < kMaxWords) {
-    words_.push_back(XUI::CreateImageView({}));
-    model_.AttachNode(words_.back(), {}, GRQ_SCENE_OBJ_FIGHT_TEXT, 1);
-  } else {
-    std::ranges::rotate(words_, words_.begin() + 1);
-  }
+FloatingFightText::FloatingFightText(DrawObj& model) : img_type_(XUI::CreateImageView({})) {
+  model.AttachNode(img_type_, {}, GRQ_SCENE_OBJ_FIGHT_TEXT, 1);
+}
 
-  XImage& image = *words_.back();
-  image.stopAllActions();
-  image.setVisible(true);
-  image.setOpacity(255);
-  image.setPosition(kWordStart);
-  image.loadTexture(ResPath::GetFightResPath(word));
-  image.runAction(Sequence(Delay(2.5), FadeOut(0.5), HideSelf()));
-  for (const auto& each : words_) each->runAction(MoveBy(0.5, kWordRise));
+void FloatingFightText::SetInfo(const std::string& word) {
+  img_type_->stopAllActions();
+  img_type_->setVisible(true);
+  img_type_->setOpacity(255);
+  img_type_->setPosition(kWordStart);
+  img_type_->loadTexture(ResPath::GetFightResPath(word));
+}
+
+void FloatingFightText::RunDisappear() { img_type_->runAction(Sequence(Delay(2.5), FadeOut(0.5), HideSelf())); }
+
+void FloatingFightText::Float() { img_type_->runAction(MoveBy(0.5, kWordRise)); }
+
+void FloatingAttrTexts::Add(const std::string& word) {
+  std::unique_ptr<FloatingFightText> text;
+  if (float_attr_txt_list_.size() < kMaxWords) {
+    text = std::make_unique<FloatingFightText>(model_);
+  } else {
+    text = std::move(float_attr_txt_list_.front());
+    float_attr_txt_list_.pop_front();
+  }
+  text->SetInfo(word);
+  text->RunDisappear();
+  float_attr_txt_list_.push_back(std::move(text));
+  for (const auto& each : float_attr_txt_list_) each->Float();
 }
 
 }  // namespace tavo

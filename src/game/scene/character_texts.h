@@ -28,7 +28,22 @@ class TalkBubble {
   double show_talk_time_ = 0;
 };
 
-// A short stack of word images. Each new one pushes the others up, and all fade after a while.
+// One word of the stack: the picture of the word, which rises with each newer word and fades after a while.
+class FloatingFightText {
+ public:
+  explicit FloatingFightText(DrawObj& model);
+
+  // Back at the start, fully shown, with the picture of that word.
+  void SetInfo(const std::string& word);
+  void RunDisappear();
+  // Up by one word's height, from wherever it is.
+  void Float();
+
+ private:
+  std::shared_ptr<XImage> img_type_;
+};
+
+// A short stack of word images, at most five. Each new one pushes the others up; a sixth takes the oldest's place.
 class FloatingAttrTexts {
  public:
   explicit FloatingAttrTexts(DrawObj& model) : model_(model) {}
@@ -37,7 +52,7 @@ class FloatingAttrTexts {
 
  private:
   DrawObj& model_;
-  std::deque<std::shared_ptr<XImage>> words_;  // Oldest first.
+  std::deque<std::unique_ptr<FloatingFightText>> float_attr_txt_list_;  // Oldest first.
 };
 
 }  // namespace tavo

@@ -63,6 +63,11 @@ void Role::UpdateTitle() {
   SetTitleLayerVisible(title_vis_);
 }
 
+void Role::SetHeight(float height) {
+  Character::SetHeight(height);
+  if (title_layer_) title_layer_->SetTitleListOffsetY(GetFixedHeight() + kTitleLift);
+}
+
 void Role::SetNameLayerSimple(bool simple) {
   if (role_board_ && role_board_ == GetNameBoard()) role_board_->SetIsSimple(simple);
   UpdateTitle();

@@ -52,6 +52,8 @@ class Role : public Character {
   // The hat shows only in windows.
   int GetDouliResId() const { return PartId(OBJ_ATTR::ACTOR_FOOT_APPEARANCE) >> 16 & 0xffff; }
   int GetFootPrintEffectResId() const { return PartId(OBJ_ATTR::ACTOR_FOOT_APPEARANCE) & 0xffff; }
+  // Roles ride nothing.
+  int GetMountResId() const { return 0; }
 
   // Without its clothes it is a plain body with no weapon.
   void SetIsPingbiCloth(bool hidden) { SetPartSwitch(is_pingbi_cloth_, hidden); }
@@ -59,11 +61,13 @@ class Role : public Character {
   void SetIsPingbiHands(bool hidden) { SetPartSwitch(is_pingbi_hand_, hidden); }
   void SetIsPingbiPhantom(bool hidden) { SetPartSwitch(is_pingbi_phantom_, hidden); }
   void SetIsPingbiZhenqi(bool hidden) { SetPartSwitch(is_pingbi_zhenqi_, hidden); }
-  // The scene draws no hat, so this only tells the windows that show the role.
-  void SetIsPingbiDouli(bool hidden) { is_pingbi_douli_ = hidden; }
+  // The scene draws no hat, so this mostly tells the windows that show the role.
+  void SetIsPingbiDouli(bool hidden) { SetPartSwitch(is_pingbi_douli_, hidden); }
   bool GetIsPingbiDouli() const { return is_pingbi_douli_; }
 
   void RefreshAnimation() override;
+  // The titles stand above the head, wherever it is.
+  void SetHeight(float height) override;
 
  protected:
   Role(SceneObjType type, std::shared_ptr<RoleVo> vo);

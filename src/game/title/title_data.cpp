@@ -144,8 +144,9 @@ AttrList TitleData::GetTitleAttrCfg(int title_id) {
   AttrList attrs;
   const int prof = RoleData::Instance().GetRoleBaseProf();
   if (const auto row = GetHeadTitleConfig(title_id)) {
+    // Each entry names the profession that it is for; one that names none is for no one.
     for (const TypedAttr& attr : row->staitcAttrs) {
-      if (!attr.job || *attr.job == prof) attrs.push_back(attr);
+      if (attr.job == prof) attrs.push_back(attr);
     }
   }
   const TitleData* data = Find();

@@ -4,6 +4,9 @@
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
+#include "game/common/common_strings.h"
+#include "game/common/loading_strings.h"
+#include "game/dialogs/loading_panel.h"
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/other/change_name_view.h"
@@ -29,6 +32,7 @@
 namespace tavo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using Dialogs = PlayingTest;
 
@@ -302,6 +306,20 @@ TEST_F(Dialogs, TheRenameCardUsedFromItsTipOpensTheRenameDialogAndUsesNothing) {
   Wait(0.5);
   EXPECT_TRUE(Find("edit_player_name"));
   EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
+}
+
+// A failed download of the loading screens asks once whether to log in again or leave the game.
+TEST_F(Dialogs, AFailedDownloadAsksOnceToLogInAgainOrLeave) {
+  std::unique_ptr<Alert> alert;
+  LoadingPanel::FailDownloads(alert);
+  ASSERT_TRUE(alert);
+  const Alert* first = alert.get();
+  LoadingPanel::FailDownloads(alert);
+  EXPECT_EQ(alert.get(), first) << "a later failure shows nothing more";
+  Wait(0.5);
+  EXPECT_TRUE(alert->IsOpen());
+  EXPECT_THAT(Texts(), AllOf(Has(Language::Common::ResLoadingFail), Has(Language::Common::ReLogin),
+                             Has(Language::Common::EndGame)));
 }
 
 TEST_F(Dialogs, ThePlayerMenuClosesAfterAnEntryUnlessItLeadsOn) {

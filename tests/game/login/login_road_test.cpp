@@ -243,6 +243,37 @@ TEST_F(LoginRoadTest, ANoticePageKeepsItsTextUntilAGoodReplyComes) {
       << "a page that has its text asks no more";
 }
 
+// After a channel login the backend is asked whether the account has accepted the agreement; without an acceptance
+// in this run the player is asked, and the answer is reported and kept.
+TEST_F(LoginRoadTest, AnAgreementTheBackendDoesNotKnowIsAskedForAndReported) {
+  BootToChannelLogin();
+  const auto states = [this] {
+    std::vector<std::string> sent;
+    for (const auto& request : sandbox().web().Requests("/api/user/check_state.php")) sent.push_back(request.Param("state"));
+    return sent;
+  };
+  login().RequestAgreementState(2, "tom");
+  Wait(0.5);
+  EXPECT_FALSE(Shows(Language::Login::AgreementContent1)) << "the backend knows it";
+
+  Answer("/api/user/check_state.php", 200, R"({"ret":0})");
+  login().RequestAgreementState(2, "tom");
+  ASSERT_TRUE(RunUntil([this] { return Shows(Language::Login::AgreementContent1); }, 2));
+  EXPECT_THAT(Texts(), Has(Language::Login::YHXZ));
+  Shot("agreement_alert");
+  Tap("btn_OK");
+  ASSERT_TRUE(RunUntil([&] { return states().size() == 3; }, 2));
+  EXPECT_EQ(states().back(), "1");
+  EXPECT_EQ(login().GetAgreementState(), 1);
+  EXPECT_EQ(UserDefault::getInstance().getStringForKey("agreement_state"), "1");
+
+  // Accepted in this run: the acceptance is reported again rather than asked for, once for each question.
+  login().RequestAgreementState(2, "tom");
+  Wait(1);
+  EXPECT_THAT(states(), ElementsAre("2", "2", "1", "2", "1"));
+  EXPECT_FALSE(Shows(Language::Login::AgreementContent1));
+}
+
 TEST_F(LoginRoadTest, TheLoadingScreenWaitsForBothTheBarAndTheScene) {
   ASSERT_TRUE(Boot());
   for (const bool scene_first : {true, false}) {

@@ -151,7 +151,7 @@ TEST_F(TrackerPanels, TheBattlefieldRanksEveryPlayer) {
 }
 
 TEST_F(TrackerPanels, TheTimedSceneCountsDownOnceItsTimeIsKnown) {
-  Enter("@teleport 976");
+  Enter("@teleport 330");
   ASSERT_EQ(Parts().GetSelectedSlot(), Slot::kTime);
   TimeScenePanel* panel = Parts().GetTimeSceneLayout();
   ASSERT_TRUE(panel);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/value.h"
 #include "engine/animate_sprite.h"
 
 #include "game/common/color.h"
@@ -17,6 +18,8 @@
 
 namespace tavo {
 namespace {
+
+using testing::AllOf;
 
 const KnownTables kTables{MoldingSoulSlotCfg, MoldingSoulConsumeCfg, MoldingSoulCfg};
 
@@ -69,6 +72,22 @@ TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
   EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 8);
   Push(SCMsStrengthOneKeyInfo{});
   EXPECT_EQ(data().GetAllMsStrengthLevel(), 8 + 4 * 7 + 5 * 4);
+}
+
+// The whole-body bonus follows the sum of the levels of all positions: the last row reached, and the next one with the
+// way to it.
+TEST_F(MoldingSoul, TheSuitShowsTheRowReachedAndHowFarTheNextIs) {
+  SetLevel("all", 30);
+  ASSERT_EQ(data().GetAllMsStrengthLevel(), 300);
+  EXPECT_EQ(data().GetSoluSuitIndex(), std::pair(2, 300));
+  ViewDef("EquipmentSuitAttr").Open();
+  ViewDef("EquipmentSuitAttr").Flush(0, "suit_type", Value(4));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), AllOf(Has("全身装备位铸造+15星(橙)"), Has("(已激活)"), Has("全身装备位铸造+15星(红)"),
+                             Has("(300/450)")));
+  Shot("molding_soul_suit");
+  SetLevel("all", 0);
+  EXPECT_EQ(data().GetSoluSuitIndex().first, 0);
 }
 
 TEST_F(MoldingSoul, LevelsHaveSharesCostsAndCapsWithinTheirBounds) {

@@ -249,6 +249,14 @@ TEST_F(Characters, CarryBuffsEffectsAndTexts) {
   EXPECT_FALSE(Shows("留下买路财"));
 }
 
+// The hat and the footprint share one attribute, its high and low halves; roles ride nothing.
+TEST_F(Characters, ARolesFootAttributeHoldsTwoParts) {
+  Role& role = AddRole({2, 0}, {{ACTOR_FOOT_APPEARANCE, 5 << 16 | 7}});
+  EXPECT_EQ(role.GetDouliResId(), 5);
+  EXPECT_EQ(role.GetFootPrintEffectResId(), 7);
+  EXPECT_EQ(role.GetMountResId(), 0);
+}
+
 TEST_F(Characters, RolesLeaveNoPartBehindAsTheyTurn) {
   Role& role = AddRole({2, 0}, {{ACTOR_SEX, 1},
                                 {ACTOR_WEAPON_APPEARANCE, 10},

@@ -212,6 +212,18 @@ TEST_F(Titles, ALevelOfTwoOrMoreShowsItsDigitsAndTheTopSaysFull) {
   EXPECT_THAT(Texts(), testing::Not(Has(Language::Fashion::TitleUpgrade)));
 }
 
+// An attribute of a title counts for the profession that it names; the record of title 0 names none.
+TEST_F(Titles, OnlyTheEntriesOfTheRolesProfessionCount) {
+  const int prof = RoleData::Instance().GetRoleBaseProf();
+  const AttrList attrs = TitleData::GetTitleAttrCfg(4);
+  ASSERT_EQ(attrs.size(), 4u);
+  for (const TypedAttr& attr : attrs) EXPECT_EQ(attr.job, prof);
+  EXPECT_TRUE(TitleData::GetTitleAttrCfg(0).empty());
+  EXPECT_EQ(TitleData::GetHeadTitleBuff(0).size(), 6u) << "the buff tip lists them as they stand";
+  EXPECT_FALSE(TitleData::GetHeadTitleConfig(999));
+  EXPECT_TRUE(TitleData::GetTitleAttrCfg(999).empty());
+}
+
 TEST_F(Titles, TheTitleTipShowsTheAttributesAndHowItIsGained) {
   FashionCtrl::Instance().OpenTipTitle(4);
   Wait(1.5);
