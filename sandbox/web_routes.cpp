@@ -44,6 +44,7 @@ Value ServerInfo(GameServer& game) {
       {"port", game.Port()},
       {"flag", 1},
       {"open_time", OpenTime(game)},
+      {"ahead_time", 0},
   });
   return Value::Object({
       {"server_time", game.UnixTime()},

@@ -1,8 +1,10 @@
 #include "core/render_unit.h"
 
+#include "base/log.h"
 #include "engine/director.h"
 #include "engine/input.h"
 #include "game/common/events/layer_event_type.h"
+#include "game/common/global_data.h"
 
 namespace tavo {
 namespace {
@@ -19,6 +21,10 @@ RenderUnit::RenderUnit()
     : scene_(Director::getInstance().getScene()),
       ui_root_(scene_.addChildToRenderGroup(Node::create(), GRQ_UI)),
       view_size_(Director::getInstance().getWinSize()) {
+  Log("RenderUnit:InitAsMainStage");
+  // The visible size is read here alone, once for the run.
+  GlobalData::screen_w = view_size_.width;
+  GlobalData::screen_h = view_size_.height;
   Input& input = Input::getInstance();
   Own(input.addTouchListener(FireTouch));
   Own(input.addKeyListener([](KeyCode key, KeyPhase phase) { Fire(LayerEventType::KEYBOARD_RELEASED, key, phase); }));

@@ -100,7 +100,7 @@ ServerRecord ServerRecord::From(const Value& json) {
           .flag = json["flag"].AsInt(),
           .open_time = json["open_time"].AsInt64(),
           .pause_time = json["pause_time"].AsInt64(),
-          .ahead_time = json["ahead_time"].AsInt64(),
+          .ahead_time = json.Has("ahead_time") ? std::optional(json["ahead_time"].AsInt64()) : std::nullopt,
           .avatar = json["avatar"].AsInt(),
           .role_level = json["role_level"].AsInt(),
           .role_name = json["role_name"].AsString()};

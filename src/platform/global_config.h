@@ -98,7 +98,7 @@ struct ServerRecord {
   int flag = 0;
   int64_t open_time = 0;
   int64_t pause_time = 0;
-  int64_t ahead_time = 0;
+  std::optional<int64_t> ahead_time;  // How long before its opening ordinary accounts may enter.
   int avatar = 0;
   int role_level = 0;
   std::string role_name;

@@ -153,6 +153,9 @@ TEST_F(SystemHintTest, BroadcastsWaitForTheSceneAndGoByPriority) {
   SysMsgCtrl::RollingEffect("pushed out", HEARSAY_TYPE);
   SysMsgCtrl::RollingEffect("no room", CFG_TYPE);
   SysMsgCtrl::RollingEffect("first", SYSTEM_TYPE);
+  // An empty text takes no place in a queue.
+  SysMsgCtrl::RollingEffect("", ACTIVITY_TYPE);
+  SysMsgCtrl::ExploreAllServerBroadcast("");
   EXPECT_THAT(WatchBroadcasts(), testing::IsEmpty());
 
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);

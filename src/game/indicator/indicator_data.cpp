@@ -23,8 +23,8 @@ class IndicatorView : public XuiBaseView {
     config_tab_ = {{"indicator_ui_cfg", 1}};
   }
 
-  void Show(const SystemOpenRow& row) {
-    row_ = row;
+  void Show(std::optional<int> id) {
+    id_ = id;
     Open();
     Flush();
   }
@@ -39,15 +39,18 @@ class IndicatorView : public XuiBaseView {
     AddName("effect", RenderUnit::CreateEffect(std::nullopt, GetRootNode(), {Vec2(145, 270)}));
   }
 
+  // Without a row of its id the window keeps what it shows.
   void OnFlush(const FlushParams&) override {
-    SetImage("img_title", ResPath::GetIndicator(row_.title));
-    SetImage("img_desc", ResPath::GetIndicator(row_.desc));
-    SetImage("img_content", ResPath::GetIndicator(row_.content));
-    const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(row_.effect);
+    const SystemOpenRow* row = id_ ? IndicatorData::GetOpenCfgById(*id_) : nullptr;
+    if (!row) return;
+    SetImage("img_title", ResPath::GetIndicator(row->title));
+    SetImage("img_desc", ResPath::GetIndicator(row->desc));
+    SetImage("img_content", ResPath::GetIndicator(row->content));
+    const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(row->effect);
     Get<AnimateSprite>("effect")->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   }
 
-  SystemOpenRow row_;
+  std::optional<int> id_;
 };
 
 // The bar at the screen's right edge.
@@ -63,7 +66,8 @@ class IndicatorBar : public XuiBaseView {
   }
 
   void Show(const SystemOpenRow& row, int missing_levels) {
-    row_ = row;
+    id_ = row.id;
+    icon_ = row.icon;
     missing_levels_ = missing_levels;
     Open();
     Flush();
@@ -71,19 +75,20 @@ class IndicatorBar : public XuiBaseView {
 
  private:
   void LoadCallBack() override {
-    OnClick("indicator_bar", [this] { window_.Show(row_); });
+    OnClick("indicator_bar", [this] { window_.Show(id_); });
     levels_->Create(Ph("ph_levels"), ResPath::GetCommon("num_116_"), NumberBarGravity::Center);
     levels_->SetSpace(-5);
     RenderUnit::CreateEffect(1222, GetView(), {Get("img_icon")->getPosition()});
   }
 
   void OnFlush(const FlushParams&) override {
-    SetImage("img_icon", row_.icon.empty() ? "" : ResPath::GetIndicator(row_.icon));
+    SetImage("img_icon", icon_.empty() ? "" : ResPath::GetIndicator(icon_));
     levels_->SetNumber(missing_levels_);
   }
 
   IndicatorView& window_;
-  SystemOpenRow row_;
+  std::optional<int> id_;
+  std::string icon_;
   int missing_levels_ = 0;
   Built<NumberBar> levels_{this};
 };
@@ -98,11 +103,27 @@ IndicatorData::IndicatorData()
 
 IndicatorData::~IndicatorData() = default;
 
-void IndicatorData::CheckShowIndicatorBar(int level) {
+const SystemOpenRow* IndicatorData::GetOpenCfgByLevel(int level) {
   const std::vector<SystemOpenRow>& rows = Config(SystemOpenCfg).openList;
   const auto next =
       std::ranges::find_if(rows, [level](auto& row) { return row.showLevel <= level && level < row.openLevel; });
-  next != rows.end() ? bar_->Show(*next, next->openLevel - level) : bar_->Close();
+  return next != rows.end() ? &*next : nullptr;
+}
+
+std::optional<int> IndicatorData::CanShowIndicatorBar(int level) {
+  const SystemOpenRow* row = GetOpenCfgByLevel(level);
+  return row ? std::optional(row->openLevel - level) : std::nullopt;
+}
+
+const SystemOpenRow* IndicatorData::GetOpenCfgById(int id) {
+  const std::vector<SystemOpenRow>& rows = Config(SystemOpenCfg).openList;
+  const auto found = std::ranges::find(rows, id, &SystemOpenRow::id);
+  return found != rows.end() ? &*found : nullptr;
+}
+
+void IndicatorData::CheckShowIndicatorBar(int level) {
+  const SystemOpenRow* row = GetOpenCfgByLevel(level);
+  row ? bar_->Show(*row, *CanShowIndicatorBar(level)) : bar_->Close();
 }
 
 }  // namespace tavo

@@ -92,10 +92,13 @@ void CombineSelectRoleView::UpdateRoleList() {
 void CombineSelectRoleView::OnRowChosen(const std::optional<RoleListEntry>& role) {
   ui_->select_role_vo = role;
   if (role) return ShowModel(role->sex, role->prof);
-  if (RefusesNewRole(LoginCtrl::IsPastCreateRoleDays())) return ui_->roles.CancelSelect();
+  if (IsLimitCreateRoleWithSpid()) return ui_->roles.CancelSelect();
   LoginCtrl::Instance().DoOpenCreateRoleView();
   Close();
 }
+
+// Unlike the creation screen's, this check leaves out the server list's refusal of new roles.
+bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() { return RefusesNewRole(LoginCtrl::IsPastCreateRoleDays()); }
 
 void CombineSelectRoleView::OnDelHandler(const RoleListEntry& role) {
   const bool is_in_guild = !role.guild_name.empty();

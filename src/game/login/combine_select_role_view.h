@@ -26,6 +26,8 @@ class CombineSelectRoleView : public RoleScreen {
   void OnClickReturn() override;
 
   void OnRowChosen(const std::optional<RoleListEntry>& role);
+  // Whether the account may not create a role now, after saying so.
+  bool IsLimitCreateRoleWithSpid();
   void OnDelHandler(const RoleListEntry& role);
 
   Built<Ui> ui_{this};

@@ -278,7 +278,7 @@ void LoginCtrl::ConnectServer(const ServerRecord& server) {
   prober.Step2(MainProber::STEP2_SERVER_LOGIN_BEG, prober.user_id, prober.server_id);
 
   ShowWaitingEffect();
-  game_server_connect_times_ = 0;
+  ResetConnectCount();
   net.SetGameServerInfo(server.ip, server.port);
   if (!net.AsyncConnectGameServer(kConnectTimeout)) CannotConnect(server, "the connection cannot be started");
 }
@@ -301,7 +301,7 @@ void LoginCtrl::OnConnectGameServer(bool connected) {
   awaited_ = {};
   if (connected) {
     AgentAdapter::Instance().SelectAreaClothing(User().plat_server_id, User().GetServerLabel());
-    game_server_connect_times_ = 0;
+    ResetConnectCount();
     SendLoginReq();
   } else if (login_state_ != LOGIN_STATE_PLAT_LOGIN || GetIsReConnectIng()) {
     // A reconnect after a restart never leaves the first state.
@@ -348,6 +348,11 @@ void LoginCtrl::SendLoginReq() {
                   .server_id = home_merge_id != 0 ? home_merge_id : user.merge_id,
                   .plat_info = AgentAdapter::Instance().GetSpid(),
                   .dev_info = DeviceInfo()});
+}
+
+void LoginCtrl::SendRoleListReq() {
+  ++awaited_.role_list;
+  Send(CSRoleListReq{});
 }
 
 // --- The role
@@ -454,8 +459,7 @@ void LoginCtrl::OnCreateRoleAck(const SCCreateRoleAck& ack) {
     if (const auto tip = ValueOf(Language::Login::CreateRoleResultTip, ack.result)) SysMsgCtrl::ErrorRemind(*tip, true);
     return;
   }
-  ++awaited_.role_list;
-  Send(CSRoleListReq{});
+  SendRoleListReq();
   createroleview_->Close();
   MainProber& prober = MainProber::Instance();
   prober.role_id = ack.role_id;

@@ -40,6 +40,7 @@ class LoginCtrl : public BaseController, public Singleton<LoginCtrl> {
   ~LoginCtrl();
 
   LoginState GetLoginState() const { return login_state_; }
+  void ResetConnectCount() { game_server_connect_times_ = 0; }
   // From the arrival of the main role until the next role list.
   bool HasRoleEntered() const { return has_select_role_; }
   LoginView& GetLoginView() { return *loginview_; }
@@ -110,6 +111,7 @@ class LoginCtrl : public BaseController, public Singleton<LoginCtrl> {
   void OnConnectGameServer(bool connected);
   void OnConnectFailed();
   void SendLoginReq();
+  void SendRoleListReq();
   // False, with a log line, for an answer that no request on this connection asked for.
   static bool TakeAnswer(int& awaited, std::string_view message);
   void OnRoleListAck(const SCRoleListAck& ack);

@@ -28,16 +28,23 @@ constexpr double RESTART_WAIT_TIME = 5;
 constexpr double kQuickTimeout = 5;
 constexpr double kQuickInterval = 6;
 
+// The pieces by position: id, name, address, port, then what a fuller record may add.
 std::optional<ServerRecord> CachedCrossServer() {
   const std::string text = SessionKey::CROSS_SERVER_INFO.Get();
   if (text.empty()) return std::nullopt;
   std::vector<std::string> pieces = Split(text, "##");
-  pieces.resize(5);
+  pieces.resize(11);
   return ServerRecord{.id = ToInt(pieces[0]).value_or(0),
                       .name = pieces[1],
                       .ip = pieces[2],
                       .port = ToInt(pieces[3]).value_or(0),
-                      .open_time = ToInt64(pieces[4]).value_or(0)};
+                      .flag = ToInt(pieces[7]).value_or(0),
+                      .open_time = ToInt64(pieces[4]).value_or(0),
+                      .pause_time = ToInt64(pieces[6]).value_or(0),
+                      .ahead_time = ToInt64(pieces[5]),
+                      .avatar = ToInt(pieces[8]).value_or(0),
+                      .role_level = ToInt(pieces[10]).value_or(0),
+                      .role_name = pieces[9]};
 }
 
 void RememberAutoPlay() { SessionKey::GUA_JI_TYPE.Set(static_cast<int>(GuajiCache.guaji_type)); }

@@ -29,7 +29,10 @@ constexpr float kAgeBadgeInset = 110;
 // Why an ordinary account may not enter the server yet, or null.
 const char* ClosedTip(const ServerRecord& server) {
   const double now = GLOBAL_CONFIG.ServerTimeNow();
-  if (now < static_cast<double>(server.open_time) - server.ahead_time) return Language::Login::ServerOpenTips2;
+  // A record without a lead time has no opening gate.
+  if (server.ahead_time && now < static_cast<double>(server.open_time) - *server.ahead_time) {
+    return Language::Login::ServerOpenTips2;
+  }
   return now < server.pause_time ? Language::Login::ServerOpenTips3 : nullptr;
 }
 
@@ -117,6 +120,7 @@ void LoginView::OnLoginPlatSucc() {
 }
 
 void LoginView::LoadServerList() {
+  CloseServerPanel();
   const AccountServers& servers = ui_->choice->servers();
   const bool reconnects = LoginCtrl::GetIsReConnectIng();
   const bool reselects = SessionKey::IS_RESELECTROLE.IsTrue();
@@ -126,7 +130,8 @@ void LoginView::LoadServerList() {
   }
   if (reconnects && !reselects) return;
   MainProber::Instance().Step(MainProber::STEP_SERVER_SHOW_LIST);
-  SetLoginVisible(!reselects);
+  // Choosing another role keeps the loading screen until the role selection opens over it.
+  if (!reselects) SetLoginVisible(true);
   ui_->choice->ShowGroups();
 }
 
@@ -173,10 +178,9 @@ void LoginView::SetLoginVisible(bool visible, bool only_if_loaded) {
   if (ui_->loading) ui_->loading->SetVisible(false);
 }
 
-void LoginView::SetChooseServerVisible(bool visible) {
-  SetShown("layout_bg", visible);
-  SetShown("layout_server", false);
-}
+void LoginView::SetChooseServerVisible(bool visible) { SetShown("layout_bg", visible); }
+
+void LoginView::CloseServerPanel() { SetShown("layout_server", false); }
 
 bool LoginView::GetIsInSelectServerView() const { return IsLoadedIndex(0) && Get("layout_bg")->isVisible(); }
 

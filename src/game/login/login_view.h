@@ -20,8 +20,10 @@ class LoginView : public XuiBaseView {
 
   // Shows the server choice in place of the channel's login view, or the reverse.
   void SetLoginVisible(bool visible, bool only_if_loaded = true);
-  // Either way the panel of all servers is folded away.
+  // The panel of all servers stays as it was, under the choice.
   void SetChooseServerVisible(bool visible);
+  // Folds away the panel of all servers.
+  void CloseServerPanel();
   bool GetIsInSelectServerView() const;
   // Shows the tab of the account's roles.
   void SelectRolesTab();

@@ -48,6 +48,7 @@ RoleCreateView::RoleCreateView() {
 
 void RoleCreateView::LoadCallBack() {
   RoleScreen::LoadCallBack();
+  Get<XEditBox>("edit_name")->setFontSize(ROLE_CREATE_FONT_SIZE);
   // Whenever editing ends, by Enter or by a tap elsewhere such as on the begin button, the box drops white space and
   // cuts the name to its length, so that a name of blanks reads as none. Enter in the box then creates the role as
   // the button does; a name that the box had to cut or clean is shown first rather than taken unseen.
@@ -110,6 +111,7 @@ void RoleCreateView::OnClickBegin() {
 
 void RoleCreateView::OnClickReturn() {
   ShowOverLogin(false);
+  role_sex_ = GameEnum::MALE;
   SetText("edit_name", "");
   LoginCtrl& login = LoginCtrl::Instance();
   const bool has_roles = !GameVoManager::Instance().GetUserVo().GetRoleList().empty();

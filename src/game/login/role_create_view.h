@@ -5,6 +5,9 @@
 
 namespace tavo {
 
+// The font size of the name box.
+inline constexpr int ROLE_CREATE_FONT_SIZE = 28;
+
 class RoleCreateView : public RoleScreen {
  public:
   RoleCreateView();

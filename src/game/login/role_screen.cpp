@@ -14,19 +14,19 @@
 namespace tavo {
 namespace {
 
-struct ModelShow {
-  int sex;
-  int prof;
-  int effect;
+// By sex (0 male, 1 female) and then profession (1 to 3).
+constexpr int ROLE_MODEL_SHOW_EFFECT[2][3] = {{101, 103, 105}, {102, 104, 106}};
+
+struct ModelPlace {
   Vec2 offset;  // from the screen's centre
-  float scale;
+  float scale = 1;
+  float frame_time = 0.18f;  // seconds a frame
 };
 
-constexpr ModelShow kModels[] = {
-    {0, 1, 101, {-45, 80}, 1}, {0, 2, 103, {20, 50}, 1.3f},   {0, 3, 105, {0, 65}, 1.3f},
-    {1, 1, 102, {-35, 75}, 1}, {1, 2, 104, {20, 100}, 1.45f}, {1, 3, 106, {75, 65}, 1.35f},
+constexpr ModelPlace ROLE_MODEL_POS_SCALE_CFG[2][3] = {
+    {{{-45, 80}, 1, 0.1f}, {{20, 50}, 1.3f, 0.1f}, {{0, 65}, 1.3f, 0.1f}},
+    {{{-35, 75}, 1, 0.1f}, {{20, 100}, 1.45f, 0.1f}, {{75, 65}, 1.35f, 0.1f}},
 };
-constexpr float kModelFrameTime = 0.1f;
 
 }  // namespace
 
@@ -59,19 +59,21 @@ void RoleScreen::LoadCallBack() {
 bool RoleScreen::DialogStands() const { return shared_->limit_alert.IsOpen(); }
 
 void RoleScreen::ShowOverLogin(bool shown) {
-  LoginCtrl::Instance().GetLoginView().SetChooseServerVisible(!shown);
+  LoginView& login_view = LoginCtrl::Instance().GetLoginView();
+  login_view.SetChooseServerVisible(!shown);
+  login_view.CloseServerPanel();
   if (const auto root = GetRootNode()) root->setVisible(shown);
 }
 
 void RoleScreen::ShowModel(int sex, int prof) {
   shared_->model->setStop();
-  for (const ModelShow& show : kModels) {
-    if (show.sex != sex || show.prof != prof) continue;
-    const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(show.effect);
-    shared_->model->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, kModelFrameTime);
-    shared_->model->setPosition(GetRootNode()->getContentCenter() + show.offset);
-    shared_->model->setScale(show.scale);
-  }
+  // A role of another sex or profession than the tables know has no model to show.
+  if (sex < 0 || sex > 1 || prof < 1 || prof > 3) return;
+  const ModelPlace& place = ROLE_MODEL_POS_SCALE_CFG[sex][prof - 1];
+  const ResPath::Anim anim = ResPath::GetEffectUiAnimPath(ROLE_MODEL_SHOW_EFFECT[sex][prof - 1]);
+  shared_->model->setAnimate(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, place.frame_time);
+  shared_->model->setPosition(GetRootNode()->getContentCenter() + place.offset);
+  shared_->model->setScale(place.scale);
 }
 
 bool RoleScreen::RefusesNewRole(bool limited) {

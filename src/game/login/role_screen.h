@@ -17,7 +17,7 @@ class RoleScreen : public BaseView {
   // Whether a question of the screen stands over it; it takes Enter first.
   virtual bool DialogStands() const;
 
-  // The login view's server choice shows exactly while this screen does not.
+  // The login view's server choice shows exactly while this screen does not, with its panel of all servers folded.
   void ShowOverLogin(bool shown);
   void ShowModel(int sex, int prof);
   // When creating is `limited`, and the account has no role of the level that lifts that, it says so and answers true.

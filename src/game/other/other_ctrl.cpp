@@ -60,7 +60,7 @@ OtherCtrl::OtherCtrl()
   RegisterProtocol<SCGuildRenameSuccess>([] {});
 
   recv_main_role_info_ = Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
-    Send(CSSetPlayerSystemTypeReq{.type = IsIos() ? 1 : 0});
+    SendSetPlayerSystemTypeReq(IsIos() ? 1 : 0);
     recv_main_role_info_.Cancel();
   });
 }
@@ -77,5 +77,7 @@ void OtherCtrl::RenameReq(ItemSeries item_series, const std::string& name) {
 }
 
 void OtherCtrl::RenameGuildReq(const std::string& name) { Send(CSRenameGuild{.new_guild_name = name}); }
+
+void OtherCtrl::SendSetPlayerSystemTypeReq(int type) { Send(CSSetPlayerSystemTypeReq{.type = type}); }
 
 }  // namespace tavo

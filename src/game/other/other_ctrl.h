@@ -24,6 +24,8 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
   // `name` has its server prefix.
   static void RenameReq(ItemSeries item_series, const std::string& name);
   static void RenameGuildReq(const std::string& name);
+  // 1 on an iPhone or iPad, 0 elsewhere.
+  static void SendSetPlayerSystemTypeReq(int type);
 
  private:
   OtherData data_;

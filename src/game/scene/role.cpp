@@ -218,7 +218,8 @@ void Role::DrawAuraAndPhantom() {
   }
 
   // Phantom wings spread only on the run.
-  if (const int phantom = GetPhantomResId(); phantom != 0 && !is_pingbi_phantom_ && IsMove()) {
+  const bool runs = GetActionName() == SceneObjState::Run;
+  if (const int phantom = GetPhantomResId(); phantom != 0 && !is_pingbi_phantom_ && runs) {
     const auto [dir, flip] = GetResDirNumAndFlipFlag();
     LayerAnim request = TimedAnim(ResPath::GetPhantomAnimPath, phantom, dir);
     request.flip = flip;

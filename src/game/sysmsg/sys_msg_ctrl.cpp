@@ -41,14 +41,17 @@ void SysMsgCtrl::FloatingLabel(std::string_view text) {
 }
 
 void SysMsgCtrl::RollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  if (text.empty()) return;
   if (auto* hint = SystemHint::Find()) hint->RollingEffect(text, priority, type);
 }
 
 void SysMsgCtrl::AboveChatWindowRollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  if (text.empty()) return;
   if (auto* hint = SystemHint::Find()) hint->AboveChatWindowRollingEffect(text, priority, type);
 }
 
 void SysMsgCtrl::ExploreAllServerBroadcast(std::string_view text, int priority, SYS_MSG_TYPE type) {
+  if (text.empty()) return;
   if (auto* hint = SystemHint::Find()) hint->ExploreAllServerBroadcast(text, priority, type);
 }
 

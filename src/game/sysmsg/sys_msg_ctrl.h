@@ -24,7 +24,7 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   static void FloatingTopRightText(std::string_view text);
   // At the bottom right.
   static void FloatingLabel(std::string_view text);
-  // `priority` is one of GUNDONGYOUXIAN.
+  // `priority` is one of GUNDONGYOUXIAN. An empty text, here and for the two broadcasts below, is no broadcast.
   static void RollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type = {});
   static void AboveChatWindowRollingEffect(std::string_view text, int priority, SYS_MSG_TYPE type = {});
   static void ExploreAllServerBroadcast(std::string_view text, int priority = 0, SYS_MSG_TYPE type = {});

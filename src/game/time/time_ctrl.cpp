@@ -1,5 +1,6 @@
 #include "game/time/time_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/timer_quest.h"
@@ -51,7 +52,13 @@ HubList<int, void()>& TimeCtrl::DayTurns() {
   return list;
 }
 
-Date TimeCtrl::GetServerTimeFormat() { return ToDate(Truncate(GetServerTime())); }
+ServerDate TimeCtrl::GetServerTimeFormat() {
+  ServerDate date{ToDate(Truncate(GetServerTime()))};
+  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+  date.yday = kDaysBefore[std::clamp(date.month, 1, 12) - 1] + date.day + (leap && date.month > 2 ? 1 : 0);
+  return date;
+}
 
 bool TimeCtrl::IsPassDayTimeNow() {
   const Date now = GetServerTimeFormat();

@@ -7,6 +7,11 @@
 
 namespace tavo {
 
+// A reading of the server's clock: the date, the weekday and the day of the year.
+struct ServerDate : Date {
+  int yday = 1;  // from 1
+};
+
 class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
  public:
   static constexpr double HeartBeatTime = 10;
@@ -26,7 +31,7 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   static HubList<int, void()>& DayTurns();
 
   // These three use the device's time zone.
-  static Date GetServerTimeFormat();
+  static ServerDate GetServerTimeFormat();
   // From 23:58:00 to 00:05:59.
   static bool IsPassDayTimeNow();
   // Days, with their fraction, from the midnight before the earlier time to the later; negative when `second` is

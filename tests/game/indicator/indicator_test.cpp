@@ -10,6 +10,23 @@ namespace {
 
 const KnownTables kTables{SystemOpenCfg};
 
+// The shipped rows: function 1 is announced from level 1 and opens at 20, function 2 from 20 to 60.
+TEST_F(GameTest, TheIndicatorAnnouncesTheFirstFunctionWhoseRangeHoldsTheLevel) {
+  const struct {
+    int level;
+    std::optional<int> missing;
+    int id;
+  } kCases[] = {{0, {}, 0}, {1, 19, 1}, {19, 1, 1}, {20, 40, 2}, {59, 1, 2}, {60, {}, 0}, {200, {}, 0}};
+  for (const auto& [level, missing, id] : kCases) {
+    EXPECT_EQ(IndicatorData::CanShowIndicatorBar(level), missing) << level;
+    const SystemOpenRow* row = IndicatorData::GetOpenCfgByLevel(level);
+    EXPECT_EQ(row ? row->id : 0, id) << level;
+  }
+  ASSERT_NE(IndicatorData::GetOpenCfgById(2), nullptr);
+  EXPECT_EQ(IndicatorData::GetOpenCfgById(2)->openLevel, 60);
+  EXPECT_EQ(IndicatorData::GetOpenCfgById(9), nullptr);
+}
+
 TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
   IndicatorData indicator;
   const auto digits_at = [this](int level) {

@@ -166,6 +166,7 @@ TEST_F(LoginScreensTest, AnotherAccountSeesItsOwnServersAndWaitsForOneThatIsNotO
 
   servers.resize(2);
   servers[1].open_time = kStartTime + 86400;
+  servers[1].ahead_time = 3600;
   SignIn("second");
   Tap("img_bg");
   Tap("1-2服");

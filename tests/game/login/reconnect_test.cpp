@@ -210,6 +210,7 @@ TEST_F(ReconnectTest, ChoosingAnotherRoleComesBackToTheSameServersRoles) {
   EXPECT_FALSE(LoginCtrl::GetIsReConnectIng() || SessionKey::IS_RESELECTROLE.IsTrue());
   EXPECT_THAT(Texts(), Has("s1.次号"));
   EXPECT_FALSE(Find("layout_enter_game")) << "the server choice stays hidden";
+  EXPECT_TRUE(Find("layout_loading")) << "the loading screen stays under the role selection";
 
   Tap("s1.次号");
   Tap("layout_begin_btn");

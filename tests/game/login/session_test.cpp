@@ -10,6 +10,7 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "gamenet/game_net.h"
+#include "platform/global_config.h"
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_255_login.h"
@@ -117,6 +118,11 @@ TEST_F(PlayingTest, TheDayChangesWithTheUnixDayAndIsRecountedFirst) {
     EXPECT_EQ(TimeCtrl::IsPassDayTimeNow(), near) << offset;
   }
   EXPECT_EQ(TimeCtrl::GetDayIndex(midnight + 129600.0, midnight + 100.0), -1.5);
+
+  // The driver's calendar starts on 11 June 2025, the 162nd day of the year.
+  set_clock(midnight + 3600);
+  const ServerDate date = TimeCtrl::GetServerTimeFormat();
+  EXPECT_EQ(std::tuple(date.month, date.day, date.hour, date.weekday, date.yday), std::tuple(6, 11, 1, 3, 162));
 }
 
 TEST_F(PlayingTest, DaysAndSumsAreAnnouncedOnlyWhenTheyChange) {
@@ -135,6 +141,49 @@ TEST_F(PlayingTest, DaysAndSumsAreAnnouncedOnlyWhenTheyChange) {
   }
   EXPECT_THAT(heard, ElementsAre("combined_day_change", "open_day_get", "charge_gold_change", "open_day_get"));
   EXPECT_TRUE(OtherData::Instance().IsCombindServer());
+}
+
+// Day conditions over the open-server and combined-server days that the server sends.
+TEST_F(PlayingTest, DayConditionsFollowTheServersDays) {
+  FeatureTables::Instance().Add(*Value::ParseJson(R"({"conditions": {
+      "Day3": {"OpenServerDay": 3}, "Days2to4": {"OpenServerRange": [2, 4]},
+      "Combined3On": {"CombindDayRange": [3]}, "Combined3to5": {"CombindDayRange": [3, 5]}}})"),
+                                "test");
+  TestNet net;
+  const struct {
+    int open_day, combined_day;
+    bool day3, days2to4, combined3on, combined3to5;
+  } kCases[] = {{1, 0, false, false, false, false},
+                {3, 3, true, true, true, true},
+                {5, 6, true, false, true, false},
+                {4, 5, true, true, true, true}};
+  for (const auto& c : kCases) {
+    net.Deliver(SCOpenServerDays{.open_server_day = c.open_day, .combined_server_day = c.combined_day});
+    Wait(1);  // conditions are checked again a moment later
+    GameCondMgr& conditions = GameCondMgr::Instance();
+    EXPECT_EQ(std::tuple(conditions.GetValue("Day3"), conditions.GetValue("Days2to4"),
+                         conditions.GetValue("Combined3On"), conditions.GetValue("Combined3to5")),
+              std::tuple(c.day3, c.days2to4, c.combined3on, c.combined3to5))
+        << c.open_day << " " << c.combined_day;
+  }
+}
+
+// The server may name a newer package, open a view with parameters and close it again.
+TEST_F(PlayingTest, TheServerSetsThePackageVersionAndOpensAndClosesViews) {
+  TestNet net;
+  const int64_t version = GLOBAL_CONFIG.package_info.version;
+  net.Deliver(SCPackageVersion{.version = 0});
+  EXPECT_EQ(GLOBAL_CONFIG.package_info.version, version) << "0 names no version";
+  net.Deliver(SCPackageVersion{.version = static_cast<int>(version) + 7});
+  EXPECT_EQ(GLOBAL_CONFIG.package_info.version, version + 7);
+
+  net.Deliver(SCOpenView{.view_type = 170, .is_close = 0, .param_str = "1,2"});
+  EXPECT_TRUE(RunUntil([] { return ViewDef("ChargeFirst").IsOpen(); }, 2));
+  net.Deliver(SCOpenView{.view_type = 170, .is_close = 1});
+  EXPECT_TRUE(RunUntil([] { return !ViewDef("ChargeFirst").IsOpen(); }, 2));
+  net.Deliver(SCOpenView{.view_type = 999});
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ChargeFirst").IsOpen()) << "a type without a link opens nothing";
 }
 
 TEST_F(PlayingTest, ATickSilencesOnlyTheServerAlertThatWasTicked) {
