@@ -1,6 +1,10 @@
 // What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
 // shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
 // dungeon's two doors.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/format.h"
 #include "config/bag_config.h"
 #include "core/render_unit.h"
@@ -314,6 +318,51 @@ TEST_F(JourneyReplay, AutoBattlePicksUpADropIntoTheCellsThatTheVipGradeAdds) {
   Tap("btn_auto_fight");
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
   EXPECT_EQ(bag.GetBagItemCount(), defaults + 1);
+}
+
+// The 活动预告 of 闭关修炼 (10:30) stands beside the tracker for its fifteen seconds after the login. Closed while a
+// window covers the game, it stays closed when the window goes: the bag, closed after the forecast's seconds ran out
+// behind it, does not bring it back over the town, nor does the 试炼 window that the tower's entry closes, after the
+// entry had closed the forecast, over the floor's fight.
+TEST_F(JourneyReplay, AnActivityForecastClosedBehindAWindowStaysClosedWhenTheWindowGoes) {
+  struct Road {
+    std::string name;
+    std::function<void()> take;
+  };
+  const std::vector<Road> roads = {
+      {"bag",
+       [this] {
+         Tap("btn_bag");
+         ASSERT_TRUE(RunUntil([] { return ViewDef("MainBagView").IsOpen(); }, 3));
+         ASSERT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "its seconds run out";
+         Tap("btn_close_window");
+         ASSERT_TRUE(RunUntil([] { return !ViewDef("MainBagView").IsOpen(); }, 3));
+       }},
+      {"tower",
+       [this] {
+         Tap("btn_exc");
+         ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Babel").IsOpen(); }, 3));
+         Wait(0.5);
+         Tap("btn_fight");
+         ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 906; }, 5)) << "in the tower";
+         EXPECT_FALSE(ViewDef("ActOpenRemind").IsOpen()) << "the entry closes it";
+       }},
+  };
+  Gm("@level 30");  // the tower's level
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // The forecast tells of a range once a day and run: a player who opens the program again hears of it again.
+    if (&road != &roads.front()) {
+      ASSERT_TRUE(Reopen());
+    }
+    ASSERT_TRUE(RunUntil([this] { return Shows("活动预告"); }, 10)) << "the forecast after the login";
+    road.take();
+    if (HasFatalFailure()) return;
+    Wait(1);
+    EXPECT_FALSE(Shows("活动预告")) << "a closed forecast drawn again";
+    EXPECT_FALSE(Shows("闭关修炼 10:30-11:00"));
+    Shot("replay_forecast_after_" + road.name);
+  }
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ ActivityOpenRemindView::ActivityOpenRemindView() : BaseView(ViewDef("ActOpenRemi
 
 void ActivityOpenRemindView::FollowCover() {
   const bool covered = ViewManager::Instance().IsBackRenderHeld() || child_area_shown_;
-  if (const auto root = GetRootNode()) root->setVisible(!covered);
+  // A reminder that closed while covered stays closed when the cover goes: its root is its outermost node.
+  if (const auto root = GetRootNode()) root->setVisible(IsOpen() && !covered);
 }
 
 void ActivityOpenRemindView::LoadCallBack() {
