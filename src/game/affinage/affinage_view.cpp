@@ -121,8 +121,7 @@ void AffinageView::LoadCallBack() {
 
   OnClick("btn_affinage_up", [this] { OnClickAffinageUpgrade(); });
   OnClick("btn_affinage_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Affinage::JiLianTitle, Language::Affinage::JiLianContent));
+    DescTip::Instance().SetContent(Language::Affinage::JiLianContent, Language::Affinage::JiLianTitle);
   });
   OnClick("btn_1", [] {
     ViewDef("EquipmentSuitAttr").Open();

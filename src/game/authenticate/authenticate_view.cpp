@@ -236,8 +236,7 @@ void AuthenticateView::LoadCallBack() {
   OnClick("btn_xilian", [this] { OnAction(1); });
   OnClick("btn_tihuan", [this] { OnAction(2); });
   OnClick("btn_equjd_ques", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Authenticate::HelpTitle, Language::Authenticate::HelpContent));
+    DescTip::Instance().SetContent(Language::Authenticate::HelpContent, Language::Authenticate::HelpTitle);
   });
   OnClick("btn_suit_tip", [] {
     ViewDef("EquipmentSuitAttr").Open();

@@ -128,8 +128,7 @@ void DeifyView::LoadCallBack() {
                                               {.position = effect_spot.Position(), .zorder = 10});
   OnClick("btn_upg", [this] { OnPromote(); });
   OnClick("layout_system_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Deify::OfficeSysTitle, Language::Deify::OfficeSysContent));
+    DescTip::Instance().SetContent(Language::Deify::OfficeSysContent, Language::Deify::OfficeSysTitle);
   });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_WARPATH_ID));
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_SHIELD_SPIRIT));

@@ -79,8 +79,7 @@ void LevelView::LoadCallBack() {
   add_link("ph_shilian1", "link_shilian", [] { ViewDef("Experiment").Open(); });
   XUI::RichTextSetCenter(Get<XRichText>("rich_text_desc"));
   OnClick("img_tip_level", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Level::LevelTitle, Language::Level::LevelContent));
+    DescTip::Instance().SetContent(Language::Level::LevelContent, Language::Level::LevelTitle);
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::CREATURE_LEVEL));

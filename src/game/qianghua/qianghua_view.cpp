@@ -95,8 +95,7 @@ void QianghuaView::LoadCallBack() {
     ViewDef("EquipmentSuitAttr").Flush(0, "suit_type", Value(1));
   });
   OnClick("btn_qianghua_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Qianghua::QianghuaTitle, Language::Qianghua::QianghuaContent));
+    DescTip::Instance().SetContent(Language::Qianghua::QianghuaContent, Language::Qianghua::QianghuaTitle);
   });
   SetText("btn_auto_qianghua", IsWalking() ? Language::Qianghua::Text_4 : Language::Qianghua::Text_5);
 

@@ -103,8 +103,7 @@ void ZhanchongKySubView::LoadCallBack() {
                                          {.position = spot.Position() - Vec2{8, 0}, .zorder = 50});
   OnClick("btn_keyin", [this] { OnEngrave(); });
   OnClick("btn_stytem_tips", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Zhanjiang::KeyinTitle, Language::Zhanjiang::KeyinContent));
+    DescTip::Instance().SetContent(Language::Zhanjiang::KeyinContent, Language::Zhanjiang::KeyinTitle);
   });
   if (ZhangchongData* pet = WarPet()) AddEvent(*pet, ZhangchongData::SIGNET_DATA_CHANGE);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);

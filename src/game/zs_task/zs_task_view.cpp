@@ -110,8 +110,7 @@ void ZsTaskView::LoadCallBack() {
   ui_->effect =
       RenderUnit::CreateEffect(std::nullopt, spot.parent.get(), {.position = spot.Position() + Vec2{kEffectShift, 0}});
   OnClick("btn_tips", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::ZsTask::ZsTaskTitle, Language::ZsTask::ZsTaskContent));
+    DescTip::Instance().SetContent(Language::ZsTask::ZsTaskContent, Language::ZsTask::ZsTaskTitle);
   });
   AddEvent(ZsTaskData::Instance(), ZsTaskData::REWARD_STATE);
 }
