@@ -1,6 +1,6 @@
 // What a new player meets when playing the first hour again, tapped as a player does and checked by what the screen
-// shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open and the material
-// dungeon's two doors.
+// shows: the bag tip of a quick use, the names over the town's NPCs, the hunt while a window is open, the material
+// dungeon's two doors and the activity forecast once a window that covered it has gone.
 #include <functional>
 #include <string>
 #include <vector>
