@@ -95,7 +95,7 @@ TEST_F(ChannelRoadTest, SomeChannelsRestartOnEverySignOut) {
   EXPECT_TRUE(Restarts(SdkSignsOut));
 }
 
-TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeStartsNone) {
+TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeUntilATimedOneEnds) {
   ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q03"));
   const auto pause = [this](const std::string& event) {
     device().post({"call_doruppay_delate", "", event});
@@ -116,7 +116,12 @@ TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeStarts
 
   pause(R"({"delate_time":0})");
   pause(R"({"delate_time":-3})");
-  EXPECT_FALSE(channel().IsPayPaused());
+  Wait(30);
+  EXPECT_TRUE(channel().IsPayPaused()) << "a pause without a time has no end of its own";
+  channel().Pay(kSix);
+  EXPECT_EQ(Paid(), 1u);
+  pause(R"({"delate_time":1})");
+  Wait(1.2);
   channel().Pay(kSix);
   EXPECT_EQ(Paid(), 2u);
 }
