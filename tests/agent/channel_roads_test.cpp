@@ -67,6 +67,16 @@ TEST_P(BadSdkAnswerTest, SendsNoVerificationAndLeavesTheButtonWorking) {
 INSTANTIATE_TEST_SUITE_P(Answers, BadSdkAnswerTest,
                          testing::Values("<html>", R"({"uid":"u1","sdk":7})", R"(["uid","token","sdk"])"));
 
+// The later channels check only that the answer is a JSON object: what it lacks goes to the verification empty, and
+// the verification decides.
+TEST_F(ChannelRoadTest, ALaterChannelVerifiesAnAnswerThatLacksAKey) {
+  ASSERT_NO_FATAL_FAILURE(OpenLogin("q27", R"({"uid":"u1"})"));
+  const auto requests = sandbox().web().Requests("/q27/login_verify.php");
+  ASSERT_THAT(requests, SizeIs(1));
+  EXPECT_EQ(requests[0].query.at("uid"), "u1");
+  EXPECT_EQ(requests[0].query.at("token"), "");
+}
+
 // A back-to-login answer takes the sign-out event's place once; the event must work again afterwards.
 class BridgeBackToLoginTest : public ChannelRoadTest, public testing::WithParamInterface<const char*> {};
 
