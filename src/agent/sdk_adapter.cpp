@@ -215,14 +215,14 @@ void SdkAdapter::SelectServer(int server_id, const std::string& server_name,
                                                        });
 }
 
-// The pause ends `delate_time` seconds after the event. An event without a positive time starts none, and leaves a
-// running one as it is: otherwise nothing would ever end it.
+// The pause ends `delate_time` seconds after the event. One without a positive time holds the payments until a later
+// pause with a time has run out, and leaves the end of a running one as it was.
 void SdkAdapter::DorupPay_Delate(const std::string& event) {
   const Value pause = Value::ParseJson(event).value_or(Value());
   const Value& seconds = pause["delate_time"];
   if (!seconds.IsNumber()) return Log("channel {}: a payment pause without a delate_time: {}", row_->spid, event);
-  if (seconds.AsDouble() <= 0) return;
   is_doruppay_delate_ = true;
+  if (seconds.AsDouble() <= 0) return;
   pause_timer_ = GlobalTimerQuest().AddDelayTimer(
       [this] {
         is_doruppay_delate_ = false;

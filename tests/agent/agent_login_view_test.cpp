@@ -1,4 +1,5 @@
 // The channel login screens with the user agreement's tick, and a channel's notice under the server list.
+#include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/login/login_strings.h"
 #include "host/device_bridge.h"
@@ -89,6 +90,21 @@ TEST_F(AgentLoginViewTest, ThePlainScreenHasTheLogoAndOneButtonAndLogsInAtOnce) 
   const NodePtr button = Find("layout_btn_login");
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->isVisible());
+
+  // Opened again before it is released, it is the same screen and starts no login; a tap starts one whenever it
+  // comes; once released, the next opening builds it again and starts a login by itself.
+  login().AgentLoginViewClose(false);
+  Wait(1);
+  login().AgentLoginViewOpen2();
+  Wait(0.5);
+  EXPECT_THAT(device().calls("call_agent_login"), SizeIs(1));
+  Tap("layout_btn_login");
+  EXPECT_THAT(device().calls("call_agent_login"), SizeIs(2));
+  login().AgentLoginViewClose(false);
+  Wait(ViewCacheTime::NORMAL + 2);
+  login().AgentLoginViewOpen2();
+  Wait(0.5);
+  EXPECT_THAT(device().calls("call_agent_login"), SizeIs(3));
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ TEST_P(BadSdkAnswerTest, SendsNoVerificationAndLeavesTheButtonWorking) {
 INSTANTIATE_TEST_SUITE_P(Answers, BadSdkAnswerTest,
                          testing::Values("<html>", R"({"uid":"u1","sdk":7})", R"(["uid","token","sdk"])"));
 
+// The later channels check only that the answer is a JSON object: what it lacks goes to the verification empty, and
+// the verification decides.
+TEST_F(ChannelRoadTest, ALaterChannelVerifiesAnAnswerThatLacksAKey) {
+  ASSERT_NO_FATAL_FAILURE(OpenLogin("q27", R"({"uid":"u1"})"));
+  const auto requests = sandbox().web().Requests("/q27/login_verify.php");
+  ASSERT_THAT(requests, SizeIs(1));
+  EXPECT_EQ(requests[0].query.at("uid"), "u1");
+  EXPECT_EQ(requests[0].query.at("token"), "");
+}
+
 // A back-to-login answer takes the sign-out event's place once; the event must work again afterwards.
 class BridgeBackToLoginTest : public ChannelRoadTest, public testing::WithParamInterface<const char*> {};
 
@@ -95,7 +105,7 @@ TEST_F(ChannelRoadTest, SomeChannelsRestartOnEverySignOut) {
   EXPECT_TRUE(Restarts(SdkSignsOut));
 }
 
-TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeStartsNone) {
+TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeUntilATimedOneEnds) {
   ASSERT_NO_FATAL_FAILURE(SignInAndPlay("q03"));
   const auto pause = [this](const std::string& event) {
     device().post({"call_doruppay_delate", "", event});
@@ -116,7 +126,12 @@ TEST_F(ChannelRoadTest, ThePaymentPauseHoldsForItsTimeAndAPauseWithoutTimeStarts
 
   pause(R"({"delate_time":0})");
   pause(R"({"delate_time":-3})");
-  EXPECT_FALSE(channel().IsPayPaused());
+  Wait(30);
+  EXPECT_TRUE(channel().IsPayPaused()) << "a pause without a time has no end of its own";
+  channel().Pay(kSix);
+  EXPECT_EQ(Paid(), 1u);
+  pause(R"({"delate_time":1})");
+  Wait(1.2);
   channel().Pay(kSix);
   EXPECT_EQ(Paid(), 2u);
 }
