@@ -32,6 +32,9 @@ BaseView::BaseView(ViewNode& view_def) : BaseView() {
 }
 
 BaseView::~BaseView() {
+  // What it listens to is let go first: forgetting an open view tells the frame's listeners, this one among them,
+  // and what it would hear of that is already gone.
+  CancelOwned();
   if (ViewManager* manager = ViewManager::Find()) manager->Forget(*this);
 }
 

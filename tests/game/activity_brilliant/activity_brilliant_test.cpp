@@ -188,7 +188,7 @@ TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItsel
   Wait(0.2);
   EXPECT_TRUE(top_tip());
 
-  // The tip opens on the act's own explanation under the tip's title.
+  // The tip opens on the act's own explanation; the tip's title goes with it, and the tip shows no title.
   Tap("btn_act_tip");
   Wait(0.5);
   ASSERT_TRUE(ViewDef("DescTip").IsOpen());
@@ -201,11 +201,8 @@ TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItsel
   ASSERT_TRUE(tip);
   look(*tip->getParent());
   ASSERT_TRUE(text);
-  const XRichElementText* title = text->getTextElement(0);
-  ASSERT_TRUE(title);
-  EXPECT_EQ(title->text, Language::ActivityBrilliant::ActTip);
-  EXPECT_EQ(title->style.size, 26) << "the tip's title, larger than its lines";
   EXPECT_THAT(text->getShownText(), testing::HasSubstr("重复充值的说明"));
+  EXPECT_THAT(text->getShownText(), testing::Not(testing::HasSubstr(Language::ActivityBrilliant::ActTip)));
 }
 
 TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {

@@ -108,12 +108,12 @@ TEST_F(CrossViews, EachCopyTabDescribesItsOwnBosses) {
   ViewDef("CrossBoss").Open();
   Wait(1);
   Tap("layout_tip");
-  EXPECT_THAT(Texts(), Has(CS::CrossBossTipsName[0]));
+  EXPECT_THAT(Texts(), Has("跨服秘境的BOSS每隔一段时间刷新"));
   ViewDef("DescTip").Close();
   Tap("跨服魔域");
   Tap("layout_tip");
-  EXPECT_THAT(Texts(), Has(CS::CrossBossTipsName[1]));
-  EXPECT_THAT(Texts(), testing::Not(Has(CS::CrossBossTipsName[0])));
+  EXPECT_THAT(Texts(), Has("跨服魔域的BOSS等级更高"));
+  EXPECT_THAT(Texts(), testing::Not(Has("跨服秘境的BOSS每隔一段时间刷新")));
 }
 
 TEST_F(CrossViews, TheFirstFlipIsFreeAndTheNextAsksForGold) {

@@ -218,12 +218,13 @@ TEST_F(Mining, TheHiringFramesTheCurrentGradeAndShowsItsAwards) {
   EXPECT_EQ(awards_shown(), std::ssize(table().Miner.at(2).Awards));
 }
 
-TEST_F(Mining, TheHelpOfThePageAndOfTheHiringStandUnderTheirTitles) {
+TEST_F(Mining, TheHelpOfThePageAndOfTheHiringShowTheirOwnTexts) {
+  // The tip is given the title too, and shows the text alone.
   const auto help_shows = [this](const char* title, const char* content) {
     Tap("btn_help");
     Wait(0.5);
     EXPECT_TRUE(DescTip::Instance().IsOpen());
-    EXPECT_THAT(Texts(), AllOf(Has(title), Has(std::string(content).substr(0, 11))));
+    EXPECT_THAT(Texts(), AllOf(Has(std::string(content).substr(0, 11)), testing::Not(Has(title))));
     ViewDef("DescTip").Close();
     Wait(0.2);
   };

@@ -3,7 +3,9 @@
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "game/worship/worship_data.h"
+#include "game/worship/worship_strings.h"
 #include "gameui/tools/rich_text_util.h"
+#include "gameui/view/desc_tip.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -160,7 +162,9 @@ TEST_F(Worship, TheMultipleIsRefreshedTheTimesCountDownAndTheGainIsReceived) {
 
   Tap("btn_tips");
   Wait(0.5);
-  EXPECT_TRUE(Shows("膜拜说明"));
+  EXPECT_TRUE(DescTip::Instance().IsOpen());
+  EXPECT_TRUE(Shows("每位玩家可选择膜拜或鄙视城主"));
+  EXPECT_FALSE(Shows("膜拜说明")) << "the tip shows the text without its title";
 }
 
 }  // namespace
