@@ -31,7 +31,10 @@ BaseView::BaseView(ViewNode& view_def) : BaseView() {
   ViewManager::Instance().RegisterView(*this, view_def);
 }
 
+// What the view listens to ends first: forgetting it may tell the frame's listeners, the view among them, that it
+// closed, and the subclass's members are gone by now.
 BaseView::~BaseView() {
+  CancelOwned();
   if (ViewManager* manager = ViewManager::Find()) manager->Forget(*this);
 }
 
