@@ -31,9 +31,9 @@ BaseView::BaseView(ViewNode& view_def) : BaseView() {
   ViewManager::Instance().RegisterView(*this, view_def);
 }
 
+// What the view listens to ends first: forgetting it may tell the frame's listeners, the view among them, that it
+// closed, and the subclass's members are gone by now.
 BaseView::~BaseView() {
-  // What it listens to is let go first: forgetting an open view tells the frame's listeners, this one among them,
-  // and what it would hear of that is already gone.
   CancelOwned();
   if (ViewManager* manager = ViewManager::Find()) manager->Forget(*this);
 }
