@@ -400,6 +400,24 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   EXPECT_THAT(Texts(), Has("复活冷却：23:59:5"));
 }
 
+// The attribute text of a growth page: the rows of a list, the words of the top level without one, nothing in the
+// style that shows no rows, and markup as it comes.
+TEST_F(Dialogs, AnAttributeTextShowsItsRowsOrTheTop) {
+  const auto rich = XUI::CreateRichText({}, {400, 100});
+  const AttrList hp{{GAME_ATTRIBUTE_TYPE::MAX_HP_ADD, 7}};
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { UiInstanceMgr::FlushAttr(rich, nullptr); }, "已经是最高级了"},
+      {[&] { UiInstanceMgr::FlushAttr(rich, &hp); }, "生命上限：7"},
+      {[&] { UiInstanceMgr::FlushAttr(rich, &hp, UiInstanceMgr::ATTR_STYLE::ATTR_ADD_SHOW); }, ""},
+      {[&] { UiInstanceMgr::FlushAttr(rich, "{color;ff0000;满级}"); }, "满级"},
+  };
+  for (const auto& [flush, shown] : cases) {
+    flush();
+    rich->refreshView();
+    EXPECT_EQ(rich->getShownText(), shown);
+  }
+}
+
 // The icon's pictures stand on the lower left corner of its box, and a tap on the picture opens its view.
 TEST_F(Dialogs, AShortcutIconOpensItsView) {
   ViewNode& bag = ViewDef("MainBagView");
