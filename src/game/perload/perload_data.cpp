@@ -12,7 +12,8 @@ constexpr int kHudWeight = 20;
 
 }  // namespace
 
-void PerloadData::Start() {
+void PerloadData::Start(std::function<void(double)> callback) {
+  if (callback) Own(SetCallbackFunc(std::move(callback)));
   for (const char* path : kAtlases) {
     total_weight_ += kAtlasWeight;
     Own(ResourceMgr::getInstance().asyncLoadPlist(path, [this](const auto&, bool) { OnPartFinished(kAtlasWeight); }));

@@ -8,7 +8,8 @@ namespace tavo {
 
 class PerloadData : public BaseData, public Singleton<PerloadData> {
  public:
-  void Start();
+  // `callback`, when given, hears the percent as SetCallbackFunc's does, for as long as this object lives.
+  void Start(std::function<void(double percent)> callback = {});
   // Hears the percent after each later part. It replaces the callback before it.
   Handle SetCallbackFunc(std::function<void(double percent)> callback);
   // 100 before Start.
