@@ -181,6 +181,12 @@ TEST_F(ItemTipTest, TheBaseSectionListsRangesFirstAndColoursByCode) {
       {MAX_HP_POWER, COLOR3B::RED},             {PHYSICAL_ATTACK_MAX_POWER, COLOR3B::RED},
       {GAME_ATTRIBUTE_TYPE{32}, COLOR3B::RED},  {GAME_ATTRIBUTE_TYPE{97}, COLOR3B::RED}};
   for (const auto& [code, colour] : colours) EXPECT_EQ(TipLines::AttrColor(code), colour) << int(code);
+
+  // An official seal gives nothing, and shows the name, the slot and the description alone.
+  Open(Piece(1301));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1301)));
+  Wait(0.5);
+  Shot("tip_official_seal");
 }
 
 // An item's description stands under its heading, which stands on its line 34 pixels and a margin above the box.
