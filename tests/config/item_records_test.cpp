@@ -147,6 +147,37 @@ TEST_F(ItemRecords, TierAndGenderGiveTheIdentityOfAPiece) {
   EXPECT_EQ(Attrs(1000), Attrs(1050));
 }
 
+// Every piece of the catalogue: the suit it counts for, its tier and order, and who may wear it.
+TEST_F(ItemRecords, EveryPieceHasTheSuitTierOrderAndConditionsOfItsFamily) {
+  struct Expected {
+    int suit_type, tier, order;
+    std::vector<ItemCondition> conds;
+  };
+  const auto expected = [](int id) -> Expected {
+    if (id == 1) return {1, 0, 1, {{ucLevel, 1}}};
+    if (id <= 14) return {1, id - 5, id, {{ucMinCircle, id - 5}}};
+    if (id <= 147) {
+      const int tier = (id - 59) / 2;
+      return {1, tier, tier + 5, {{ucGender, id % 2 == 1 ? 0 : 1}, {ucMinCircle, tier}}};
+    }
+    if (id == 1000) return {3, 50, 50, {{ucLevel, 1}, {ucGender, 0}}};
+    if (id <= 1050) return {3, id - 1000, id - 1000, {{ucLevel, 1}, {ucGender, 1}}};
+    if (id <= 1350) return {4, (id - 1051) % 50 + 1, (id - 1051) % 50 + 1, {{ucLevel, 1}}};
+    if (id <= 1450) return {5, (id - 1351) % 50 + 1, (id - 1351) % 50 + 1, {{ucMinCircle, 6}}};
+    return {6, id - 1450, id - 1450, {{ucMinCircle, 6}}};
+  };
+  for (int id = 1; id <= 1474; ++id) {
+    if (id != 1 && (id < 10 || id > 14) && (id < 100 || id > 147) && id < 1000) continue;
+    SCOPED_TRACE(id);
+    const ItemConfig& record = Record(id);
+    const Expected want = expected(id);
+    EXPECT_EQ(std::tuple(record.suitType, record.suitId, record.orderType),
+              std::tuple(want.suit_type, want.tier, std::optional(want.order)));
+    EXPECT_EQ(record.conds, want.conds);
+    EXPECT_EQ(record.sellBuyType, record.type <= itDress ? 1 : record.type <= itWarmBloodOfficialSeal ? 3 : 4);
+  }
+}
+
 TEST(EquipSlots, TypesSlotsAndIndexesMapBothWays) {
   using Model = EquipSlotModel;
   for (int slot = 0; slot <= EquipSlot::itMaxEquipPos; ++slot) {

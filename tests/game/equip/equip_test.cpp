@@ -99,6 +99,29 @@ TEST_F(Equip, FollowsTheServerSlotBySlot) {
   EXPECT_THAT(data().GetEquipData(), ElementsAre(Pair(None, testing::NotNull())));
 }
 
+// A dress names its gender before its circle, so a role of the wrong gender hears of that first.
+TEST_F(Equip, ADressOfTheOtherGenderIsRefusedForItsGenderFirst) {
+  constexpr int kMaleDress25 = 109, kFemaleDress25 = 110, kMaleDress21 = 101;
+  RoleData& role = RoleData::Instance();
+  role.SetAttr(ACTOR_SEX, 1);
+  role.SetAttr(ACTOR_CIRCLE, 24);
+  EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), {}, true)) << "both the gender and the circle are wrong";
+  EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), EquipData::kIgnoreLevel)) << "the better arrow's check";
+  Wait(0.3);
+  EXPECT_THAT(Texts(), testing::AllOf(Has(Language::Common::EquipTip_3), testing::Not(Has(Language::Common::EquipTip_2))));
+  role.SetAttr(ACTOR_CIRCLE, 25);
+  EXPECT_TRUE(EquipData::CanEquip(Piece(kFemaleDress25)));
+
+  role.SetAttr(ACTOR_SEX, 0);
+  role.SetAttr(ACTOR_CIRCLE, 19);
+  EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress21), {}, true));
+  EXPECT_TRUE(EquipData::CanEquip(Piece(kMaleDress21), EquipData::kIgnoreLevel));
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has(Language::Common::EquipTip_2));
+  // The starting weapon asks level 1 alone.
+  EXPECT_TRUE(EquipData::CanEquip(Piece(1)));
+}
+
 TEST_F(Equip, ChecksConditionsAndFindsTheWeakerHand) {
   SetLevel(19);
   EXPECT_FALSE(EquipData::CanEquip(Piece(kSwords[1]), {}, true));

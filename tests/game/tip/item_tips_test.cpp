@@ -7,6 +7,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo.h"
+#include "game/common/tip_lines.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
@@ -157,6 +158,35 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
 
   Open({});
   EXPECT_FALSE(Find("layout_tip"));
+}
+
+// The base section puts the attack and defence ranges first and the other codes after them by number, whatever order
+// the record keeps them in; a code from 32 up, and the two ratio bounds that stand out, is red.
+TEST_F(ItemTipTest, TheBaseSectionListsRangesFirstAndColoursByCode) {
+  Open(Piece(1054));
+  const std::vector<std::string> expected = {"物理攻击：15360-19200", "物理防御：11088-13860", "生命上限：278381",
+                                             "暴击力：35280",         "暴击伤害：4.3%",        "致命伤害：28560",
+                                             "切割伤害：85000"};
+  std::vector<std::string> shown;
+  for (const std::string& text : Texts()) {
+    if (std::ranges::find(expected, text) != expected.end()) shown.push_back(text);
+  }
+  EXPECT_EQ(shown, expected);
+  Wait(0.5);
+  Shot("tip_warm_blood");
+
+  using enum GAME_ATTRIBUTE_TYPE;
+  const std::pair<GAME_ATTRIBUTE_TYPE, Color3B> colours[] = {
+      {PHYSICAL_ATTACK_MIN_ADD, COLOR3B::WHITE}, {MAX_HP_ADD, COLOR3B::WHITE},   {GAME_ATTRIBUTE_TYPE{31}, COLOR3B::WHITE},
+      {MAX_HP_POWER, COLOR3B::RED},             {PHYSICAL_ATTACK_MAX_POWER, COLOR3B::RED},
+      {GAME_ATTRIBUTE_TYPE{32}, COLOR3B::RED},  {GAME_ATTRIBUTE_TYPE{97}, COLOR3B::RED}};
+  for (const auto& [code, colour] : colours) EXPECT_EQ(TipLines::AttrColor(code), colour) << int(code);
+
+  // An official seal gives nothing, and shows the name, the slot and the description alone.
+  Open(Piece(1301));
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1301)));
+  Wait(0.5);
+  Shot("tip_official_seal");
 }
 
 // An item's description stands under its heading, which stands on its line 34 pixels and a margin above the box.
