@@ -168,7 +168,7 @@ void DiamondView::LoadCallBack() {
       "layout_tip",
       [this] {
         const auto [content, title] = TipOf(current_index_);
-        DescTip::Instance().SetContent(title.empty() ? content : Format("{color;e8bf62;%s}\n%s", title, content));
+        DescTip::Instance().SetContent(content, title);
       },
       true);
   OnClick("btn_1", [] { ViewDef("NewlyBossView#Wild#WildBoss").Open(); });

@@ -205,8 +205,7 @@ void StoneView::LoadCallBack() {
     ViewDef("StoneBag").Open();
   });
   OnClick("xiangqian_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Stone::XiangQianTitle, Language::Stone::XiangQianConetent));
+    DescTip::Instance().SetContent(Language::Stone::XiangQianConetent, Language::Stone::XiangQianTitle);
   });
 
   StoneData& data = StoneData::Instance();

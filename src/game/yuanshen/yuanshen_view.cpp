@@ -117,8 +117,7 @@ void YuanShenView::LoadCallBack() {
     });
   }
   OnClick("layout_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::YuanShen::YuanShenTitle, Language::YuanShen::YuanShenContent));
+    DescTip::Instance().SetContent(Language::YuanShen::YuanShenContent, Language::YuanShen::YuanShenTitle);
   });
 
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_YUANSHEN_LEVEL), [this] {

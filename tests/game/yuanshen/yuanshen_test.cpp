@@ -4,6 +4,7 @@
 #include "game/role/role_data.h"
 #include "game/yuanshen/yuanshen_ctrl.h"
 #include "game/yuanshen/yuanshen_data.h"
+#include "game/yuanshen/yuanshen_strings.h"
 #include "game/yuanshen/yuanshen_view.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
@@ -122,11 +123,17 @@ TEST_F(YuanShen, ThePageActivatesBreaksThroughAndRaisesForYuanQi) {
 
   SetLevel(22);
   EXPECT_TRUE(Lit(10));
+  Shot("yuanshen_marks");
   EXPECT_THAT(Texts(), Has("突  破")) << "level 23 opens the third grade";
   SetLevel(25);
   EXPECT_TRUE(Find("img_max_lv"));
   EXPECT_FALSE(Find("btn_1"));
   EXPECT_TRUE(Lit(2) && !Lit(3));
+
+  Tap("layout_tip");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("元神每11级为一阶"));
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::YuanShen::YuanShenTitle))) << "the tip shows the text alone";
 }
 
 TEST_F(YuanShen, TheExchangeGivesYuanQiForExperience) {
