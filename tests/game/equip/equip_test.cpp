@@ -108,7 +108,8 @@ TEST_F(Equip, APieceOfTheOtherGenderIsRefusedForItsGenderFirst) {
   EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), {}, true)) << "both the gender and the circle are wrong";
   EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), EquipData::kIgnoreLevel)) << "the better arrow's check";
   Wait(0.3);
-  EXPECT_THAT(Texts(), testing::AllOf(Has(Language::Common::EquipTip_3), testing::Not(Has(Language::Common::EquipTip_2))));
+  EXPECT_THAT(Texts(),
+              testing::AllOf(Has(Language::Common::EquipTip_3), testing::Not(Has(Language::Common::EquipTip_2))));
   role.SetAttr(ACTOR_CIRCLE, 25);
   EXPECT_TRUE(EquipData::CanEquip(Piece(kFemaleDress25)));
 
