@@ -41,6 +41,21 @@ AttrList Sorted(const Amounts& amounts) {
   return attrs;
 }
 
+// What a piece's basePlus raises when it is scored: the flat hit and magic points and the flat bounds of the five
+// attack and defence ranges.
+constexpr GAME_ATTRIBUTE_TYPE BASE_ATTR_TYPES[] = {MAX_HP_ADD,
+                                                   MAX_MP_ADD,
+                                                   PHYSICAL_ATTACK_MIN_ADD,
+                                                   PHYSICAL_ATTACK_MAX_ADD,
+                                                   MAGIC_ATTACK_MIN_ADD,
+                                                   MAGIC_ATTACK_MAX_ADD,
+                                                   WIZARD_ATTACK_MIN_ADD,
+                                                   WIZARD_ATTACK_MAX_ADD,
+                                                   PHYSICAL_DEFENCE_MIN_ADD,
+                                                   PHYSICAL_DEFENCE_MAX_ADD,
+                                                   MAGIC_DEFENCE_MIN_ADD,
+                                                   MAGIC_DEFENCE_MAX_ADD};
+
 // Every field of a record, with the names under which table rows give it, the preferred one first.
 struct RecordField {
   double Attribute::*member;
@@ -109,7 +124,7 @@ AttrList MulAtt(const AttrList& attrs, double factor) {
 AttrList GetBaseAttrs(const AttrList& attrs) {
   AttrList base;
   for (const TypedAttr& attr : attrs) {
-    if (attr.type == MAX_HP_ADD || attr.type == MAX_MP_ADD || IsFlatBound(attr.type)) base.push_back(attr);
+    if (std::ranges::find(BASE_ATTR_TYPES, attr.type) != std::end(BASE_ATTR_TYPES)) base.push_back(attr);
   }
   return base;
 }

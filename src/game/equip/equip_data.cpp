@@ -115,7 +115,7 @@ int EquipData::GetFreeHandPosByType(ItemType type) const {
 void EquipData::SetDataList(const std::vector<ItemDataWrapper>& list) {
   worn_.clear();
   for (const ItemDataWrapper& item : list) Store(item);
-  TallyLuxurySuits();
+  SetTypeListData();
   RecheckConditions();
 }
 
@@ -143,7 +143,7 @@ void EquipData::Remove(ItemSeries series, CHANGE_EQUIP_REASON reason) {
 void EquipData::Announce(const EquipChange& change) {
   DispatchEvent(CHANGE_ONE_EQUIP, change);
   BagData::Instance().ResetRecycelEquipList();
-  if (IsLuxurySlot(change.slot)) TallyLuxurySuits();
+  if (IsLuxurySlot(change.slot)) SetTypeListData();
 }
 
 void EquipData::OnGrowthChange(std::optional<int> slot) {
@@ -169,7 +169,7 @@ HubList<int, EquipData::PieceGrowth>& EquipData::PieceGrowths() {
 
 // --- Suits
 
-void EquipData::TallyLuxurySuits() {
+void EquipData::SetTypeListData() {
   luxury_suits_.clear();
   for (const int suit_type : Config(kSuitMembersCfg).HaoZHuangTypeListCfg) {
     SuitTally& tally = luxury_suits_[suit_type];

@@ -174,7 +174,7 @@ class EquipData : public BaseData,
   void Announce(const EquipChange& change);
   void OnGrowthChange(std::optional<int> slot);
   void UpdateRoleSelfData(int slot);
-  void TallyLuxurySuits();
+  void SetTypeListData();
 
   Worn worn_;
   Worn shashen_;

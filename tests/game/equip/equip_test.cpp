@@ -100,7 +100,7 @@ TEST_F(Equip, FollowsTheServerSlotBySlot) {
 }
 
 // A dress names its gender before its circle, so a role of the wrong gender hears of that first.
-TEST_F(Equip, ADressOfTheOtherGenderIsRefusedForItsGenderFirst) {
+TEST_F(Equip, APieceOfTheOtherGenderIsRefusedForItsGenderFirst) {
   constexpr int kMaleDress25 = 109, kFemaleDress25 = 110, kMaleDress21 = 101;
   RoleData& role = RoleData::Instance();
   role.SetAttr(ACTOR_SEX, 1);
@@ -108,7 +108,8 @@ TEST_F(Equip, ADressOfTheOtherGenderIsRefusedForItsGenderFirst) {
   EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), {}, true)) << "both the gender and the circle are wrong";
   EXPECT_FALSE(EquipData::CanEquip(Piece(kMaleDress25), EquipData::kIgnoreLevel)) << "the better arrow's check";
   Wait(0.3);
-  EXPECT_THAT(Texts(), testing::AllOf(Has(Language::Common::EquipTip_3), testing::Not(Has(Language::Common::EquipTip_2))));
+  EXPECT_THAT(Texts(),
+              testing::AllOf(Has(Language::Common::EquipTip_3), testing::Not(Has(Language::Common::EquipTip_2))));
   role.SetAttr(ACTOR_CIRCLE, 25);
   EXPECT_TRUE(EquipData::CanEquip(Piece(kFemaleDress25)));
 
@@ -118,8 +119,15 @@ TEST_F(Equip, ADressOfTheOtherGenderIsRefusedForItsGenderFirst) {
   EXPECT_TRUE(EquipData::CanEquip(Piece(kMaleDress21), EquipData::kIgnoreLevel));
   Wait(0.3);
   EXPECT_THAT(Texts(), Has(Language::Common::EquipTip_2));
-  // The starting weapon asks level 1 alone.
+  // The starting weapon asks level 1 alone, and so do the warm-blood pieces but the god nails, which ask a gender:
+  // the one of the highest tier for men, every other for women.
   EXPECT_TRUE(EquipData::CanEquip(Piece(1)));
+  for (const int sex : {0, 1}) {
+    role.SetAttr(ACTOR_SEX, sex);
+    EXPECT_EQ(EquipData::CanEquip(Piece(1000)), sex == 0) << sex;
+    EXPECT_EQ(EquipData::CanEquip(Piece(1050)), sex == 1) << sex;
+    EXPECT_TRUE(EquipData::CanEquip(Piece(1051)) && EquipData::CanEquip(Piece(1301))) << sex;
+  }
 }
 
 TEST_F(Equip, ChecksConditionsAndFindsTheWeakerHand) {

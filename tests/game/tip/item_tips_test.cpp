@@ -177,9 +177,10 @@ TEST_F(ItemTipTest, TheBaseSectionListsRangesFirstAndColoursByCode) {
 
   using enum GAME_ATTRIBUTE_TYPE;
   const std::pair<GAME_ATTRIBUTE_TYPE, Color3B> colours[] = {
-      {PHYSICAL_ATTACK_MIN_ADD, COLOR3B::WHITE}, {MAX_HP_ADD, COLOR3B::WHITE},   {GAME_ATTRIBUTE_TYPE{31}, COLOR3B::WHITE},
-      {MAX_HP_POWER, COLOR3B::RED},             {PHYSICAL_ATTACK_MAX_POWER, COLOR3B::RED},
-      {GAME_ATTRIBUTE_TYPE{32}, COLOR3B::RED},  {GAME_ATTRIBUTE_TYPE{97}, COLOR3B::RED}};
+      {PHYSICAL_ATTACK_MIN_ADD, COLOR3B::WHITE}, {MAX_HP_ADD, COLOR3B::WHITE},
+      {GAME_ATTRIBUTE_TYPE{31}, COLOR3B::WHITE}, {MAX_HP_POWER, COLOR3B::RED},
+      {PHYSICAL_ATTACK_MAX_POWER, COLOR3B::RED}, {GAME_ATTRIBUTE_TYPE{32}, COLOR3B::RED},
+      {GAME_ATTRIBUTE_TYPE{97}, COLOR3B::RED}};
   for (const auto& [code, colour] : colours) EXPECT_EQ(TipLines::AttrColor(code), colour) << int(code);
 
   // An official seal gives nothing, and shows the name, the slot and the description alone.
