@@ -4,6 +4,7 @@
 #include "base/lookup.h"
 #include "config/client_global_cfg.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_views.h"
 #include "game/common/tip_def.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
@@ -141,9 +142,8 @@ std::vector<ItemDataWrapper> QuickUseBagView::GetCellList(int show_type) {
 
 void QuickUseBagView::LoadCallBack() {
   ui_->grid.Create(Ph("ph_bag_list"), {.line_count = 5, .line_dis = 85, .zorder = 99}, [] {
-    auto cell = std::make_unique<BaseCell>();
-    cell->SetItemTipFrom(EquipTip::FROM_BAG);
-    return cell;
+    // The bag's own cell: its tip is the bag's, with the use buttons, and an item that waits to be used has its dot.
+    return std::make_unique<BagCell>();
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
 }
