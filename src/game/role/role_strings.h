@@ -29,6 +29,7 @@ inline constexpr char AvatarUploadSucc[] = "头像上传成功";
 inline constexpr char TraceConfirm[] = "确定寻找角色\"%s\"的位置吗？";
 
 inline constexpr char HadActive[] = "已激活";
+inline constexpr char NotActive[] = "未激活";
 
 inline constexpr char RolePkTitle[] = "PK值说明";
 inline constexpr char RolePkContent[] =

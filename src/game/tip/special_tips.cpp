@@ -123,7 +123,7 @@ void SkillSpecialTip::OnFlush(const FlushParams&) {
               20);
   const bool active = select_skill_lv_ > 0;
   SetRichText("rich_2", Format("{color;%s;当前效果：}{color;%s;%s}", "ff7f00", active ? "1eff00" : "ff2828",
-                               active ? Language::Role::HadActive : Language::Common::NoActivate));
+                               active ? Language::Role::HadActive : Language::Role::NotActive));
   const bool has_desc = level && level->desc;
   SetShown("rich_3", has_desc);
   if (has_desc) SetRichText("rich_3", *level->desc);
