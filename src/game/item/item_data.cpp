@@ -3,6 +3,7 @@
 
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "config/consign_cfg.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
@@ -97,6 +98,16 @@ std::string ItemData::GetRichNumPatterm(int lit, int total, std::string_view lit
 std::string_view ItemData::GetItemTypeName(ItemType type) {
   const std::string_view name = Language::EquipTypeName(type);
   return name.empty() && type >= kFirstGoodsType ? Language::Common::Stuff : name;
+}
+
+std::string ItemData::GetConsignmentTypeName(ItemType type) {
+  if (type >= kFirstGoodsType) return std::string(Language::Common::Stuff);
+  const auto table = FindConfig(ConsignmentType);
+  if (!table) return "";
+  const auto row = std::ranges::find_if(table->typeList, [&](const ConsignChoice& choice) {
+    return std::ranges::count(choice.type, static_cast<int>(type)) > 0;
+  });
+  return row == table->typeList.end() ? "" : row->name;
 }
 
 std::optional<int> ItemData::GetItemLimit(int item_id, UseCondition cond) {

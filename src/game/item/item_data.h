@@ -67,6 +67,8 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static std::string GetRichNumPatterm(int lit, int total, std::string_view lit_image = {}, bool show_rest = false,
                                        std::string_view rest_image = {});
   static std::string_view GetItemTypeName(ItemType type);
+  // The market's category that lists the type; goods are all "stuff". Empty where no category holds it.
+  static std::string GetConsignmentTypeName(ItemType type);
 
   // Attributes. basePlus raises only the base attributes of the list that is scored, but all of the one that is shown.
   static std::vector<TypedAttr> GetStaitcAttrs(const ItemConfig& config);
