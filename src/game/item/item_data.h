@@ -121,6 +121,9 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   const std::vector<TimedItem>& GetTimeItemList() const { return time_list_; }
   bool CheckBossItemIsHave(ItemSeries series) const;
   void DestoryBossItemBySeries(ItemSeries series);
+  // The one-second watch over the list, which adding an entry starts and an empty list stops.
+  void CreateCallBossSpareTimer();
+  void DeleteSpareTimer();
 
   // The ids whose `use_time` is an expiry that cells and tips show.
   std::set<int> IsShowTimeItem;

@@ -167,6 +167,13 @@ TEST_F(ItemModel, ConditionsAndUseLimits) {
     role.SetAttr(OBJ_ATTR::ACTOR_CIRCLE, circle);
     EXPECT_EQ(ItemData::CheckItemIsLimitUseByIdAndPlayTip(id), limited);
   }
+  for (const auto& [rest, used_up] : {std::pair{0, true}, {-1, true}, {1, false}}) {
+    items.SetItemUseLimit(id, rest);
+    EXPECT_EQ(items.GetItemUseLimit(id), used_up) << rest;
+  }
+  EXPECT_FALSE(items.GetItemUseLimit(id + 1)) << "never reported";
+  EXPECT_FALSE(items.CheckItemIsOverdue({.item_id = id, .use_time = 1})) << "not a timed item";
+  EXPECT_TRUE(ItemData::GetIsCanRecycle(99)) << "type 0 without flags";
   EXPECT_EQ(ItemData::GetViewNameByFlyType(5), "");
   EXPECT_EQ(ItemData::GetViewNameByFlyType(8), "Wing");
   EXPECT_FALSE(ItemData::GetViewNameByFlyType(0) || ItemData::GetViewNameByFlyType(9));
