@@ -3,6 +3,7 @@
 
 #include "base/lookup.h"
 #include "base/timer_quest.h"
+#include "config/consign_cfg.h"
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
@@ -99,6 +100,16 @@ std::string_view ItemData::GetItemTypeName(ItemType type) {
   return name.empty() && type >= kFirstGoodsType ? Language::Common::Stuff : name;
 }
 
+std::string ItemData::GetConsignmentTypeName(ItemType type) {
+  if (type >= kFirstGoodsType) return std::string(Language::Common::Stuff);
+  const auto table = FindConfig(ConsignmentType);
+  if (!table) return "";
+  const auto row = std::ranges::find_if(table->typeList, [&](const ConsignChoice& choice) {
+    return std::ranges::count(choice.type, static_cast<int>(type)) > 0;
+  });
+  return row == table->typeList.end() ? "" : row->name;
+}
+
 std::optional<int> ItemData::GetItemLimit(int item_id, UseCondition cond) {
   return GetItemConfig(item_id).Condition(cond);
 }
@@ -156,8 +167,14 @@ bool ItemData::CheckItemIsOverdue(const ItemDataWrapper& item) const {
 
 void ItemData::UpdateTimeItemList(TimedItem entry) {
   time_list_.insert(std::ranges::upper_bound(time_list_, entry.use_time, {}, &TimedItem::use_time), entry);
+  CreateCallBossSpareTimer();
+}
+
+void ItemData::CreateCallBossSpareTimer() {
   item_spare_timer_ = GlobalTimerQuest().AddRunQuest([this] { WatchTimedItems(); }, 1);
 }
+
+void ItemData::DeleteSpareTimer() { item_spare_timer_ = {}; }
 
 bool ItemData::CheckBossItemIsHave(ItemSeries series) const { return FindBy(time_list_, &TimedItem::series, series); }
 
@@ -175,12 +192,13 @@ void ItemData::WatchTimedItems() {
     item_spare_timer_ = {};
     HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, 0);
   } else if (seconds_left(time_list_.front()) <= kSummonWarningSeconds) {
-    // The tap opens the summon window on the item that runs out first.
-    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()),
-                    [series = time_list_.front().series.ToString()] {
-                      ViewDef("CallBoss").Open();
-                      ViewDef("CallBoss").Flush(0, "flush_data", Value::Object({{"series", series}}));
-                    });
+    // The tap opens the summon window on the item that runs out first when it is tapped.
+    HudTips::Invite(MAINUI_TIP_TYPE::CALL_BOSS, static_cast<int>(time_list_.size()), [] {
+      const ItemData* items = ItemData::Find();
+      if (!items || items->time_list_.empty()) return;
+      ViewDef("CallBoss").Open();
+      ViewDef("CallBoss").Flush(0, "flush_data", Value::Object({{"series", items->time_list_.front().series.ToString()}}));
+    });
   }
 }
 

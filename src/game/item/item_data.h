@@ -67,6 +67,8 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static std::string GetRichNumPatterm(int lit, int total, std::string_view lit_image = {}, bool show_rest = false,
                                        std::string_view rest_image = {});
   static std::string_view GetItemTypeName(ItemType type);
+  // The market's category that lists the type; goods are all "stuff". Empty where no category holds it.
+  static std::string GetConsignmentTypeName(ItemType type);
 
   // Attributes. basePlus raises only the base attributes of the list that is scored, but all of the one that is shown.
   static std::vector<TypedAttr> GetStaitcAttrs(const ItemConfig& config);
@@ -119,6 +121,9 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   const std::vector<TimedItem>& GetTimeItemList() const { return time_list_; }
   bool CheckBossItemIsHave(ItemSeries series) const;
   void DestoryBossItemBySeries(ItemSeries series);
+  // The one-second watch over the list, which adding an entry starts and an empty list stops.
+  void CreateCallBossSpareTimer();
+  void DeleteSpareTimer();
 
   // The ids whose `use_time` is an expiry that cells and tips show.
   std::set<int> IsShowTimeItem;

@@ -80,6 +80,8 @@ class ItemKinds {
   static bool CanUseItemType(ItemType type);
   // What a tip files under "other".
   static bool IsOtherMaterial(ItemType type);
+  // No item type is composed as a whole: composing goes by recipe, whatever the type.
+  static bool IsCompose(ItemType /*type*/) { return false; }
 
  private:
   using enum ItemType;

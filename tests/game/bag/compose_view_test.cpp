@@ -51,6 +51,22 @@ TEST_F(ComposePanel, TheFirstMakeableRecipeIsChosenAndMade) {
   EXPECT_THAT(Texts(), Has("10 / 10")) << "a result redraws the counts";
 }
 
+// What the bag can make lights the compose dot, but a recipe that is the client's own never does.
+TEST_F(ComposePanel, MakeableRecipesLightTheComposeDotButTheClientsOwnNever) {
+  // The reminder itself stays quiet below the level from which reminders show; its count is the model's.
+  EXPECT_TRUE(BagComposeTree::GetAllPoint());
+  std::optional<ComposeRecipe> makeable;
+  for (const ComposeEntry& entry : BagData::Instance().GetNewComposeData()) {
+    for (const ComposeLeaf& leaf : entry.child) {
+      if (!makeable && BagComposeTree::GetSecondPoint(leaf.data1).first) makeable = leaf.data1;
+    }
+  }
+  ASSERT_TRUE(makeable);
+  EXPECT_EQ(BagComposeTree::GetSecondPoint(*makeable), std::pair(true, int64_t{4}));
+  makeable->openlimit.isClient = true;
+  EXPECT_EQ(BagComposeTree::GetSecondPoint(*makeable), std::pair(false, int64_t{0}));
+}
+
 // The 合成获得 way of an item's 获取道具 window opens the panel on the recipe of that item, not on the first makeable
 // one.
 TEST_F(ComposePanel, AnItemsWayOpensItsOwnRecipe) {

@@ -145,6 +145,24 @@ TEST_F(BossFeatures, TheSummonInvitationOpensTheWindowOnTheItemThatRunsOut) {
   EXPECT_EQ(net.TakeOne<CSUseItemReq>().series.value, 0x77u) << "the one that runs out first";
 }
 
+// The invitation stays while the next item is far off, and its tap opens on the item that is first when tapped.
+TEST_F(BossFeatures, TheSummonInvitationOpensOnTheFirstItemAtTheTimeOfTheTap) {
+  TestNet net;
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  ItemData::Instance().UpdateTimeItemList({.series = ItemSeries{0x77}, .use_time = now + 600});
+  ItemData::Instance().UpdateTimeItemList({.series = ItemSeries{0x88}, .use_time = now + 7200});
+  Wait(1.5);
+  ItemData::Instance().DestoryBossItemBySeries(ItemSeries{0x77});
+  Wait(1.5);
+  const NodePtr icon = Find("tip_" + std::to_string(static_cast<int>(MAINUI_TIP_TYPE::CALL_BOSS)));
+  ASSERT_TRUE(icon) << "neither shown nor hidden while the next is more than half an hour away";
+  Tap(*icon);
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("CallBoss").IsOpen());
+  Tap("btn_go");
+  EXPECT_EQ(net.TakeOne<CSUseItemReq>().series.value, 0x88u);
+}
+
 // The fault of the panel is mended: a boss whose countdown ends is drawn again as up, and sorted first.
 TEST_F(BossFeatures, TheScenePanelSortsTheBossesThatAreUpFirst) {
   Gm("@level 80");

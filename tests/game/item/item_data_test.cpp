@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "tests/support/game_test.h"
 #include "tests/support/item_models.h"
 #include "tests/support/log_check.h"
@@ -58,7 +59,20 @@ TEST_F(ItemModel, KindsEndWhereTheirFamiliesDo) {
   EXPECT_TRUE(ItemData::IsWingEquipGod(Make({.type = itWingEquip, .stype = 5})));
   EXPECT_FALSE(ItemData::IsWingEquipVic(Make({.type = itWingEquip})));
   EXPECT_TRUE(ItemData::IsGodEquip(14) && !ItemData::IsGodEquip(100));
+  for (ItemType type : {itUndefinedType, itWeapon, itFunctionItem, itHpPot}) EXPECT_FALSE(ItemData::IsCompose(type));
+  using ById = bool (*)(int);
+  for (ById kind : {ById{&ItemData::GetIsFuwen}, ById{&ItemData::IsHeart}, ById{&ItemData::IsHoly},
+                    ById{&ItemData::GetIsShenyu}, ById{&ItemData::GetIsBagComspoe},
+                    ById{&ItemData::IsGodFurnaceEquip}, ById{&ItemData::IsGodEquip}})
+    EXPECT_FALSE(kind(99));
+  EXPECT_TRUE(ItemData::GetIsEquipType(ItemData::GetItemConfig(99).type));
   EXPECT_TRUE(ItemData::GetIsCanRecycle(1) && !ItemData::GetIsCanRecycle(2093) && !ItemData::GetIsCanRecycle(5937));
+}
+
+TEST_F(ItemModel, TheMarketFilesATypeUnderItsFirstCategory) {
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(itHelmet), "装备");
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(itFunctionItem), Language::Common::Stuff);
+  EXPECT_EQ(ItemData::GetConsignmentTypeName(itGlove), "");
 }
 
 TEST_F(ItemModel, NamesComeInTheItemsColour) {
@@ -153,6 +167,13 @@ TEST_F(ItemModel, ConditionsAndUseLimits) {
     role.SetAttr(OBJ_ATTR::ACTOR_CIRCLE, circle);
     EXPECT_EQ(ItemData::CheckItemIsLimitUseByIdAndPlayTip(id), limited);
   }
+  for (const auto& [rest, used_up] : {std::pair{0, true}, {-1, true}, {1, false}}) {
+    items.SetItemUseLimit(id, rest);
+    EXPECT_EQ(items.GetItemUseLimit(id), used_up) << rest;
+  }
+  EXPECT_FALSE(items.GetItemUseLimit(id + 1)) << "never reported";
+  EXPECT_FALSE(items.CheckItemIsOverdue({.item_id = id, .use_time = 1})) << "not a timed item";
+  EXPECT_TRUE(ItemData::GetIsCanRecycle(99)) << "type 0 without flags";
   EXPECT_EQ(ItemData::GetViewNameByFlyType(5), "");
   EXPECT_EQ(ItemData::GetViewNameByFlyType(8), "Wing");
   EXPECT_FALSE(ItemData::GetViewNameByFlyType(0) || ItemData::GetViewNameByFlyType(9));
