@@ -246,10 +246,7 @@ void RoleInfoListView::LoadCallBack() {
       "layout_help", [] { ViewDef("Help").Open(); }, true);
   OnClick(
       "layout_1", [this] { OnSwitch(); }, true);
-  OnClick("btn_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;e8bf62;%s}\n%s", Language::Role::RolePkTitle, Language::Role::RolePkContent));
-  });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::Role::RolePkContent, Language::Role::RolePkTitle); });
   XUI::AddClickEventListener(
       Get<Widget>("img_up"),
       [this] {
