@@ -10,7 +10,6 @@ inline constexpr std::array BtnTitle{"自动升级", "停止升级"};
 inline constexpr char Content[] = "每种资质丹当前最多可注入{color;1eff00;%s}颗";
 inline constexpr char AddNum[] = "已注入：%s颗";
 inline constexpr char Text_1[] = "提升内功等级可注入更多";
-inline constexpr char IsMax[] = "已注入至上限";
 
 inline constexpr char RoleInnerContent[] =
     "{color;e8bf62;内功说明}\n1.消耗内功进阶丹提升内功等级，每11级为一重\n2."

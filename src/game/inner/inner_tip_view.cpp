@@ -3,6 +3,7 @@
 #include "game/bag/bag_consumes.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/common_strings.h"
 #include "game/inner/inner_ctrl.h"
 #include "game/inner/inner_data.h"
 #include "game/inner/inner_strings.h"
@@ -52,10 +53,12 @@ void InnerTipView::LoadCallBack() {
   ui_->attrs->SetDefTitleText("");
   OnClick("btn_up", [this] { OnInject(); });
   AddEvent(InnerData::Instance(), InnerData::EQUIP_CHANGE, [this](int slot, int count, int old) {
+    if (!IsOpen() || !IsLoaded()) return;
     if (slot_ && slot == *slot_) FlushAttrs(slot, count, old);
     FlushContent();
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
+    if (!IsOpen() || !IsLoaded()) return;
     const auto pills = InnerData::GetConsumeItemTypeList();
     for (const BagChange& change : notice.GetChangeDataList()) {
       if (change.change_type == ITEM_CHANGE_TYPE::LIST ||
@@ -107,7 +110,7 @@ void InnerTipView::FlushContent() {
   SetShown("btn_up", !full);
   if (ui_->note) {
     ui_->note->setVisible(full);
-    SetText("lbl_full_note", InnerData::GetEquipMaxNum() <= count ? Language::Inner::IsMax : Language::Inner::Text_1);
+    SetText("lbl_full_note", InnerData::GetEquipMaxNum() <= count ? Language::Common::IsMax : Language::Inner::Text_1);
   }
 }
 

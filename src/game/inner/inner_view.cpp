@@ -91,15 +91,19 @@ void InnerView::LoadCallBack() {
   OnClick("layout_tip", [] { DescTip::Instance().SetContent(Language::Inner::RoleInnerContent); });
   RenderUnit::CreateEffect(2145, Get("btn_2"), {.zorder = 5});
 
-  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER_LEVEL), [this] { OnLevelChange(); });
-  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER), [this] { FlushAttrList(); });
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER_LEVEL), [this] {
+    if (IsOpen() && IsLoaded()) OnLevelChange();
+  });
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_INNER), [this] {
+    if (IsOpen() && IsLoaded()) FlushAttrList();
+  });
   AddEvent(InnerData::Instance(), InnerData::EQUIP_CHANGE, [this] { FlushEquip(); });
   // The pills' condition is checked again a moment after the level that opens them, so the page waits for it.
   Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string& name) {
     if (name == ViewDef("InnerTip").v_open_cond) FlushEquip();
   });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this](const BagNotice& notice) {
-    if (InnerData::Instance().Concerns(notice)) Flush();
+    if (IsOpen() && IsLoaded() && InnerData::Instance().Concerns(notice)) Flush();
   });
 }
 

@@ -97,7 +97,9 @@ void LunhuiView::LoadCallBack() {
   const Vec2 orbit = centre ? centre->Position() : Vec2{};
   const int levels = LunHuiData::Instance().GetLunHuiMaxLevel().value_or(0);
   for (int number = 1; number <= levels; ++number) {
-    ui_->cells.push_back(std::make_unique<LunHuiLevelRender>(number, Get("layout_lunhui"), orbit));
+    auto& cell = ui_->cells.emplace_back(std::make_unique<LunHuiLevelRender>(number, Get("layout_lunhui"), orbit));
+    cell->Start();
+    cell->Flush(LunHuiData::Instance().GetLunLevel());
   }
 
   ui_->quick_buy.Create(*this, "layout_1",
@@ -115,13 +117,16 @@ void LunhuiView::LoadCallBack() {
   OnClick("btn_1", [this] { OnMainButton(); });
   OnClick("layout_tip", [] { DescTip::Instance().SetContent(Language::LunHui::LunHuiExchangeTips); });
   AddEvent(LunHuiData::Instance(), LunHuiData::LUNHUI_DATA_CHANGE, [this] {
+    if (!IsOpen() || !IsLoaded()) return;
     Flush();
     ui_->power.SetNumber(CommonDataManager::GetAttrSetScore(LunHuiData::Instance().GetRoleLunHuiAttrCfg().current,
                                                             RoleData::Instance().GetRoleBaseProf()),
                          true);
   });
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_COIN),
-           [this] { ui_->quick_buy.SetLinkRedDot(LunHuiData::Instance().CanExchange()); });
+           [this] {
+             if (IsOpen() && IsLoaded()) ui_->quick_buy.SetLinkRedDot(LunHuiData::Instance().CanExchange());
+           });
 }
 
 void LunhuiView::ShowIndexCallBack(int) {

@@ -84,6 +84,8 @@ class RoleData : public BaseData, public Singleton<RoleData> {
   static constexpr Event<const AttrChange&> ROLE_ATTR_CHANGE{"role_attr_change"};
   static constexpr KeyedEvent<OBJ_ATTR, const AttrChange&> ATTR_CHANGE{"attr_change"};
 
+  static constexpr const char* kSecondSingletonLog = "[RoleData] Attemp to create a singleton twice !";
+
   RoleData();
 
   const MainRoleVo& GetRoleVo() const { return role_vo_; }
@@ -109,12 +111,16 @@ class RoleData : public BaseData, public Singleton<RoleData> {
 
   // While on, for 4 s, announcements are held back and then made once for each attribute. Values change at once.
   void SetDelayShowAttr(bool on);
+  // Forgets the pending end of a delayed show; what is held back stays held until the show ends.
+  void CancelDelayAttrTimer() { delay_show_attr_timer_ = {}; }
 
   int GetLevel() const;
   int GetCircle() const;
   int GetSex() const;
   int GetProf() const;
   int GetRoleBaseProf() const { return BaseProf(GetProf()); }
+  // The base profession and the upper digit of a profession number.
+  static std::pair<int, int> GetRoleBaseProf(int prof) { return {BaseProf(prof), prof / 10}; }
   const std::string& GetRoleName() const;
   int64_t GetHp() const;
   int64_t GetMaxHp() const;
@@ -158,6 +164,9 @@ class RoleData : public BaseData, public Singleton<RoleData> {
   bool GetCanChuanSHiWeapon() const { return show_chuanshi_weapon_; }
   void SetChuanShiFashion(bool shown) { show_chuanshi_fashion_ = shown; }
   bool GetShowShiFashion() const { return show_chuanshi_fashion_; }
+  // A camp is drawn in its own number's colour.
+  static int GetCampColorByType(int camp) { return camp; }
+  static bool RoleInfoIsOk() { return true; }
 
   // Display.
 

@@ -246,9 +246,7 @@ void RoleInfoListView::LoadCallBack() {
       "layout_help", [] { ViewDef("Help").Open(); }, true);
   OnClick(
       "layout_1", [this] { OnSwitch(); }, true);
-  OnClick("btn_tip", [] {
-    DescTip::Instance().SetContent(Language::Role::RolePkContent, Language::Role::RolePkTitle);
-  });
+  OnClick("btn_tip", [] { DescTip::Instance().SetContent(Language::Role::RolePkContent, Language::Role::RolePkTitle); });
   XUI::AddClickEventListener(
       Get<Widget>("img_up"),
       [this] {

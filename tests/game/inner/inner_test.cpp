@@ -164,7 +164,7 @@ TEST_F(InnerPower, TheTipInjectsOnePillAtATimeUpToTheCap) {
   EXPECT_FALSE(Find("btn_up"));
   SetLevel(15);
   Push(SCInnerEquipResult{.slot = 0, .item_num = 30});
-  EXPECT_THAT(Texts(), Has("已注入至上限"));
+  EXPECT_THAT(Texts(), Has("已达到最高级"));
 }
 
 // The level that opens the pills is reached on the open page: the pill slots come without reopening it.

@@ -8,6 +8,7 @@
 #include "tests/support/core_services.h"
 #include "tests/support/game_test.h"
 #include "tests/support/item_models.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_host.h"
 
 namespace tavo {
@@ -77,6 +78,21 @@ TEST_F(RoleDataTest, DelayedShowMergesChangesUntilFourSecondsAfterItsLastStart) 
   role.SetAttr(ACTOR_COIN, 31);
   role.SetDelayShowAttr(false);
   EXPECT_EQ(heard.back(), "all 30>31*");
+
+  // Without its timer a delayed show holds its changes until it is ended by hand.
+  role.SetDelayShowAttr(true);
+  role.SetAttr(ACTOR_COIN, 32);
+  role.CancelDelayAttrTimer();
+  core.Wait(5);
+  EXPECT_EQ(heard.back(), "all 30>31*");
+  role.SetDelayShowAttr(false);
+  EXPECT_EQ(heard.back(), "all 31>32*");
+}
+
+TEST_F(RoleDataTest, ASecondModelIsReportedAndTheFirstStays) {
+  const ExpectedError twice("[RoleData] Attemp to create a singleton twice !");
+  RoleData again;
+  EXPECT_EQ(&RoleData::Instance(), &role);
 }
 
 TEST_F(RoleDataTest, DerivesValuesFromPackedAttributes) {
@@ -89,6 +105,10 @@ TEST_F(RoleDataTest, DerivesValuesFromPackedAttributes) {
   attr.Merge(
       {{ACTOR_PROF, 23}, {PROP_ACTOR_CHLLFBCOUNT, 0x2300}, {CREATURE_ATTACK_SPEED, 650}, {ACTOR_SOCIAL_MASK, 64}});
   EXPECT_EQ(role.GetRoleBaseProf(), 3);
+  EXPECT_EQ(RoleData::GetRoleBaseProf(23), std::pair(3, 2));
+  EXPECT_EQ(RoleData::GetRoleBaseProf(0), std::pair(0, 0)) << "0 is a profession given, not the role's";
+  EXPECT_EQ(RoleData::GetCampColorByType(2), 2);
+  EXPECT_TRUE(RoleData::RoleInfoIsOk());
   EXPECT_EQ(role.GetLunhuiTotalLevel(), 23);
   EXPECT_DOUBLE_EQ(role.GetAtkSpeed(), 0.75);
   EXPECT_TRUE(role.IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER));

@@ -42,7 +42,7 @@ TEST_F(RoleWindow, InfoPageShowsStatusAndAttributes) {
   Tap("btn_tip");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("红名玩家"));
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Role::RolePkTitle))) << "the tip shows the text without its title";
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Role::RolePkTitle))) << "a description tip shows no title";
 }
 
 // On every equipment page the cells lie within the page's panel, above its bottom row and clear of the suit button.
