@@ -70,6 +70,18 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_GE(grades, 5);
+  // The charge multiples pay the diamonds of their charge that many times over.
+  int multiples = 0;
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 19) continue;
+    for (const Value& offer : act["record"]["config"].Items()) {
+      ++multiples;
+      EXPECT_EQ(offer["zs_count"].AsInt64(), offer["rmb"].AsInt64() * rate * offer["mult_count"].AsInt64())
+          << "charge multiple of " << offer["rmb"].AsInt() << " yuan";
+    }
+  }
+  EXPECT_EQ(multiples, 3);
 }
 
 TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {

@@ -1266,7 +1266,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // page that shows the day's charge counts, as the charge pages' own set-ups do. The diamonds that the charge
       // credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
-           "Shop#Mystical|ActivityBrilliant1#Act(28|32|42|47|52)|ActivityBrilliant2#Act(66|69|72|73|108|109)"),
+           "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
+           "ActivityBrilliant11#Act107"),
        .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -1954,9 +1955,11 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
 }
 
 // The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
-// pages of both windows, as on the charge pages' own set-ups: the pages charge once between them.
+// pages of the activity windows, the repeat charge and the charge wheel among them, as on the charge pages' own
+// set-ups: the pages charge once between them.
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
-  for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72"}) {
+  for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
+                           "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }

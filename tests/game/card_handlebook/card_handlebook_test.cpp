@@ -261,8 +261,17 @@ TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
 
 namespace tavo {
 
-// The suit window of the first series, which has no node of its own.
-GALLERY(CardCheckSuit) { CardHandlebookCtrl::Instance().OpenCardCheckSuit(1); }
+// The suit window of the first series, which has no node of its own, over the handbook of the handbook's pages: the
+// first, second and fourth cards of the series activated, which it counts as the series' page does.
+GALLERY(CardCheckSuit) {
+  for (const char* line : {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2"}) Gm(line);
+  CardHandlebookCtrl::CardHandleInfoReq();
+  Wait(0.5);
+  const std::optional<CardSuitTexts> suit = CardHandlebookData::Instance().GetCardAddtionStringDataByIdx(1);
+  ASSERT_TRUE(suit);
+  EXPECT_EQ(suit->activated, 3);
+  CardHandlebookCtrl::Instance().OpenCardCheckSuit(1);
+}
 
 // The detail window of a card that the role's handbook has not activated, the third of the first series, with a copy
 // in the bag: the handbook's pages show the first, second and fourth activated.

@@ -251,6 +251,6 @@ TEST_F(CrossViews, TheTrailerCountsToTheOpeningDayAndThenSaysNothing) {
 }  // namespace
 
 // The boss's awards with its owner, as a tap on a cross boss shows them.
-GALLERY(BossRewardPreview) { CrossServerCtrl::OpenRewardView(109, 424242, "s1.路人"); }
+GALLERY(BossRewardPreview) { CrossServerCtrl::OpenRewardView(109, 424242, "s1.紫烟"); }
 
 }  // namespace tavo
