@@ -419,7 +419,7 @@ void BossRewardPreviewView::Rob() {
   if (target && target->IsRole() && scene->IsCreateMainRole()) {
     scene->GetMainRole().StopMove();
     GuajiCtrl::SetGuajiType(GuajiType::Auto);
-    GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, *target, SelectSource::Select);
+    GlobalEventSystem().Fire(ObjectEventType::BE_SELECT, *target, SelectSource::Near);
   }
   CloseHelper();
 }

@@ -157,7 +157,7 @@ void MainuiNear::OnSelectItemHandler(const NearRoleRow& row) {
   if (!obj || !obj->IsRole()) return;
   Scene::Instance().GetMainRole().StopMove();
   AutoPlay::SetMode(GuajiType::Auto);
-  Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Select);
+  Fire(ObjectEventType::BE_SELECT, *obj, SelectSource::Near);
 }
 
 // The grabbed point stays under the finger, and the panel on the screen.

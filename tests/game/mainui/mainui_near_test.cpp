@@ -39,9 +39,11 @@ TEST_F(NearbyList, ListsThePlayersNearbyAndMakesThePickedOneTheTarget) {
   Tap("atk_mode_3");
   Wait(0.5);
   ASSERT_TRUE(Find("near_list/item_1"));
+  MoveCache.task_id = 1001;  // the role was on its way to a task
   Tap("near_list/item_1");
   Wait(0.3);
   EXPECT_EQ(GuajiCache.guaji_type, GuajiType::Auto);
+  EXPECT_EQ(MoveCache.task_id, 0) << "a pick from the list lets go of the task being walked to";
   EXPECT_TRUE(Shows("s1.青鸾")) << "the other role's head shows";
   Shot("target_head_role");
   GuajiCtrl::SetGuajiType(GuajiType::None);

@@ -8,8 +8,9 @@ namespace tavo {
 
 class SceneObj;
 
-// Who selected an object: a tap on the scene, the program that only selects, or auto-battle fetching a drop.
-enum class SelectSource { Scene, Select, AutoPickup };
+// Who selected an object: a tap on the scene, the program that only selects, auto-battle fetching a drop, or a pick
+// from a list of the players around (which, like a tap, lets go of the task being walked to).
+enum class SelectSource { Scene, Select, AutoPickup, Near };
 
 namespace ObjectEventType {
 
