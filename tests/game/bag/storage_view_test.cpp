@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/storage/storage_views.h"
@@ -70,6 +71,34 @@ TEST_F(StorageWindow, DoubleTapsMoveItemsAcrossAndASingleTapShowsTheTip) {
   EXPECT_FALSE(InStorage(coins));
   EXPECT_TRUE(Bag().GetOneItemBySeries(coins.series));
   EXPECT_NE(sandbox::FindStack(role(), coins.series), nullptr);
+}
+
+// Two taps a moment apart, on the cells named, as a quick player gives them.
+void QuickTaps(LoginTest& test, const std::string& first, const std::string& second) {
+  for (const std::string& target : {first, second}) {
+    const NodePtr node = test.Find(target);
+    ASSERT_TRUE(node) << target;
+    const Vec2 at = node->getWorldBoundingBox().Center();
+    Input::getInstance().touchBegan(0, at);
+    Input::getInstance().touchEnded(0, at);
+    test.Wait(0.05);
+  }
+  test.Wait(0.5);
+}
+
+TEST_F(StorageWindow, QuickTapsOnOneKindInTheTwoGridsAreSingleTapsAndOnlyTheSecondOpensItsTip) {
+  const ItemDataWrapper stored = Give(kCoinBag);
+  const ItemDataWrapper held = Give(kCoinBag);
+  OpenStorage();
+  DoubleTap(BagCell(stored));
+  ASSERT_TRUE(InStorage(stored));
+
+  TestNet net;
+  QuickTaps(*this, BagCell(held), StorageCell(stored));
+  EXPECT_TRUE(net.SentTypes().empty()) << "taps on the two grids are single taps";
+  EXPECT_TRUE(Find("layout_tip")) << "the second tap's tip";
+  EXPECT_TRUE(Shows("取出")) << "it is the storage side's tip";
+  EXPECT_FALSE(Shows("放入")) << "the first tap's tip never opens";
 }
 
 TEST_F(StorageWindow, AStackThatFitsOntoAStoredOneJoinsIt) {
