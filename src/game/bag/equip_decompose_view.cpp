@@ -35,7 +35,7 @@ class EquipDecomposeView::DecomposeItem : public Render<DecomposeRow> {
   void CreateChildCallBack() override {
     const Placeholder& spot = Ph("ph_cell");
     cell_.PlaceAt(spot);
-    level_ = GetView()->addChild(XUI::CreateText({spot.x, spot.y - kLevelBelowCell - 11}, {100, 22},
+    level_ = GetView()->addChild(XUI::CreateText({spot.x, spot.y - kLevelBelowCell - 8}, {100, 16},
                                                  TextHAlignment::Center, "", 16, COLOR3B::WHITE),
                                  10);
     AddName("lbl_level", level_.get());
@@ -102,8 +102,7 @@ void EquipDecomposeView::FlushList() {
   if (empty && !ui_->empty) {
     const auto layout = Get("layout_decompose");
     const Size size = layout->getContentSize();
-    ui_->empty = XUI::CreateText({size.width / 2, kEmptyTextDrop}, {300, 20}, TextHAlignment::Center,
-                                 Language::Bag::NoDecompose, 20, COLOR3B::OLIVE);
+    ui_->empty = XUI::CreateTextByType({size.width / 2, kEmptyTextDrop}, {300, 20}, Language::Bag::NoDecompose, 3);
     layout->addChild(ui_->empty, 50);
     AddName("lbl_empty", ui_->empty);
   }

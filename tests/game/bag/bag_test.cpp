@@ -385,6 +385,27 @@ TEST_F(Bag, StoragePagesAreTakenOnceUntilTheNextLogin) {
   EXPECT_EQ(bag.GetStorageList().size(), 1u);
 }
 
+// The shipped depot gives 30 cells, and 10, 20 and 40 more at noble levels 1, 3 and 5.
+TEST_F(Bag, StorageCapacityFollowsTheNobleLevelRowAndTheCellsBought) {
+  struct Case {
+    int noble_level;
+    int owned_cells;
+    int shown;
+  };
+  const Case cases[] = {
+      {0, 0, 30}, {1, 0, 40}, {3, 0, 50}, {4, 0, 30}, {5, 0, 70},
+      {0, 45, 45},  // bought cells open even without noble VIP
+      {5, 45, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "noble " << c.noble_level << ", owned " << c.owned_cells);
+    role.SetAttr(OBJ_ATTR::ACTOR_CUTTING_LEVEL, int64_t{c.noble_level} << 16);
+    role.SetAttr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, int64_t{c.owned_cells} << 16);
+    EXPECT_EQ(BagData::GetStorageNum(), c.shown);
+    EXPECT_EQ(BagData::GetMaxStorageNum(), 70) << "the last row's count, whatever the level";
+  }
+}
+
 TEST_F(BagInGame, FunctionItemsWaitingToBeUsedLightARedDot) {
   const double now = TimeCtrl::GetServerTime();
   struct Case {

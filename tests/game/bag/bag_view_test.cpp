@@ -7,6 +7,7 @@
 #include "host/util_ex.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
+#include "protocolcommon/protocol/protocol_205_store.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -246,6 +247,26 @@ TEST_F(BagWindow, ThePersonalShopSellsThePopularItems) {
   EXPECT_EQ(ViewDef("MainBagView#PerShop").view_obj->OnGetUiNode("BagShop2").node,
             Find("ph_shop_item_list/item_2/btn_bag_buy"));
   EXPECT_EQ(ViewDef("MainBagView#PerShop").view_obj->OnGetUiNode("BagShop99").node, nullptr);
+}
+
+TEST_F(BagWindow, AShortOfBindGoldPurchaseShowsTheWaysToItAndIsStillSent) {
+  role().Set(OBJ_ATTR::ACTOR_BIND_GOLD, 0);
+  ViewDef("MainBagView#PerShop").Open();
+  Wait(1.5);
+  for (int drag = 0; drag < 4; ++drag) Drag({600, 150}, {600, 600});
+  Wait(0.5);
+  const NodePtr stone = Find("ph_shop_item_list/item_13");
+  ASSERT_TRUE(stone);
+  EXPECT_THAT(ShownTexts(*stone), Contains("50")) << "a transfer stone row counts fifty uses, whatever it sells";
+  Shot("bag_personal_shop_stones");
+
+  TestNet net;
+  Tap("ph_shop_item_list/item_13/btn_bag_buy");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen()) << "the ways to get bind gold";
+  const auto sent = net.Take<CSBuyItemFromStore>();
+  ASSERT_EQ(sent.size(), 1u) << "the server refuses what the role cannot pay";
+  EXPECT_EQ(std::tuple(sent[0].buy_id, sent[0].buy_count, sent[0].auto_use), std::tuple(113, 1, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "protocolcommon/role_enums.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 
 namespace tavo {
 namespace {
@@ -54,6 +55,28 @@ TEST_F(ExpBeadWindow, AFullBeadIsUsedUntilItsUsesRunOut) {
   BagCtrl::Instance().OpenJingYanZhu(kSmallBead);
   Wait(0.5);
   EXPECT_FALSE(ViewDef("JingYanZhu").IsOpen());
+}
+
+TEST_F(ExpBeadWindow, TheNobleLevelAddsUsesAndTheAmountIsDrawnInTenThousands) {
+  Give(kSmallBead);
+  Gm(Format("@fillbead %d", kSmallBead));
+  role().Set(OBJ_ATTR::ACTOR_CUTTING_LEVEL, int64_t{4} << 16);  // the row of levels 4 to 10 adds 2
+  Wait(0.3);
+  BagCtrl::Instance().OpenJingYanZhu(kSmallBead);
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("JingYanZhu").IsOpen());
+  EXPECT_THAT(Texts(), Has("今日剩余次数:5/5"));
+  const ItemRef bead = BagData::Instance().GetFullBead(kSmallBead);
+  ASSERT_TRUE(bead);
+  std::vector<std::string> expected = {"jingyan_1"};
+  for (char digit : std::to_string(bead->durability / 10'000)) expected.push_back(std::string("jingyan_num_") + digit);
+  expected.push_back("jingyan_2");
+  std::vector<std::string> shown;
+  for (const std::string& path : ShownPictures(*Find("rich_1"))) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    shown.push_back(name.substr(0, name.find('.')));
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/storage/storage_views.h"
@@ -10,6 +11,7 @@
 #include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -69,6 +71,34 @@ TEST_F(StorageWindow, DoubleTapsMoveItemsAcrossAndASingleTapShowsTheTip) {
   EXPECT_FALSE(InStorage(coins));
   EXPECT_TRUE(Bag().GetOneItemBySeries(coins.series));
   EXPECT_NE(sandbox::FindStack(role(), coins.series), nullptr);
+}
+
+// Two taps a moment apart, on the cells named, as a quick player gives them.
+void QuickTaps(LoginTest& test, const std::string& first, const std::string& second) {
+  for (const std::string& target : {first, second}) {
+    const NodePtr node = test.Find(target);
+    ASSERT_TRUE(node) << target;
+    const Vec2 at = node->getWorldBoundingBox().Center();
+    Input::getInstance().touchBegan(0, at);
+    Input::getInstance().touchEnded(0, at);
+    test.Wait(0.05);
+  }
+  test.Wait(0.5);
+}
+
+TEST_F(StorageWindow, QuickTapsOnOneKindInTheTwoGridsAreSingleTapsAndOnlyTheSecondOpensItsTip) {
+  const ItemDataWrapper stored = Give(kCoinBag);
+  const ItemDataWrapper held = Give(kCoinBag);
+  OpenStorage();
+  DoubleTap(BagCell(stored));
+  ASSERT_TRUE(InStorage(stored));
+
+  TestNet net;
+  QuickTaps(*this, BagCell(held), StorageCell(stored));
+  EXPECT_TRUE(net.SentTypes().empty()) << "taps on the two grids are single taps";
+  EXPECT_TRUE(Find("layout_tip")) << "the second tap's tip";
+  EXPECT_TRUE(Shows("取出")) << "it is the storage side's tip";
+  EXPECT_FALSE(Shows("放入")) << "the first tap's tip never opens";
 }
 
 TEST_F(StorageWindow, AStackThatFitsOntoAStoredOneJoinsIt) {
@@ -180,6 +210,47 @@ TEST_F(StorageWindow, APasswordLocksTheStorageUntilItIsUnlocked) {
   EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::NOT_LOCKED);
   EXPECT_FALSE(ViewDef("StorageProtect").IsOpen());
   EXPECT_TRUE(ViewDef("StorageEncryption").IsOpen());
+}
+
+// Any picture of the cell drawn grey: its background at least, for an empty cell.
+bool Grey(const Node& cell) {
+  const auto children = cell.getChildren();
+  return std::ranges::any_of(children, [](const NodePtr& child) { return child->isGrey(); });
+}
+
+TEST_F(StorageWindow, ALockedStorageGreysEveryCellOfBothGridsAndOpensOnlyItsShownCapacity) {
+  const ItemDataWrapper coins = Give(kCoinBag);
+  role().Set(OBJ_ATTR::ACTOR_CUTTING_LEVEL, int64_t{1} << 16);  // noble level 1: 10 cells more
+  OpenStorage();
+  EXPECT_THAT(Texts(), Has("0/40"));
+  // A page of the grid a drag: the second holds cells 21 to 40, the third 41 to 60.
+  const auto next_page = [this] {
+    Drag({400, 250}, {400, 560});
+    Wait(0.5);
+  };
+  next_page();
+  ASSERT_TRUE(Find("ph_storage_list/item_40"));
+  EXPECT_THAT(ShownPictures(*Find("ph_storage_list/item_40")), Not(Contains(testing::HasSubstr("cell_unopen"))));
+  next_page();
+  Shot("storage_noble");
+  ASSERT_TRUE(Find("ph_storage_list/item_41"));
+  EXPECT_THAT(ShownPictures(*Find("ph_storage_list/item_41")), Contains(testing::HasSubstr("cell_unopen")));
+  for (int page = 0; page < 2; ++page) {
+    Drag({400, 560}, {400, 250});
+    Wait(0.5);
+  }
+
+  TestNet net;
+  const std::vector<std::string> cells = {BagCell(coins), "ph_storage_list/item_1", "ph_bag_list/item_20"};
+  net.Deliver(SCStoragLockType{.lock_type = LOCKSTATEID::LOCKED});
+  Wait(0.3);
+  for (const std::string& cell : cells) {
+    ASSERT_TRUE(Find(cell)) << cell;
+    EXPECT_TRUE(Grey(*Find(cell))) << cell;
+  }
+  net.Deliver(SCStoragLockType{.lock_type = LOCKSTATEID::UNLOCKED});
+  Wait(0.3);
+  for (const std::string& cell : cells) EXPECT_FALSE(Grey(*Find(cell))) << cell;
 }
 
 TEST_F(StorageWindow, LettersInAPasswordAreRefusedWithAHint) {

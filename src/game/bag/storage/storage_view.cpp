@@ -36,6 +36,13 @@ void StorageCell::OnFlush(const ItemDataWrapper& item) {
   MakeGray(Bag().GetStorageLockType() == LOCKSTATEID::LOCKED);
 }
 
+// An empty cell of a locked storage is grey too, so that the whole page reads as shut.
+void StorageCell::OnFlushEmpty() {
+  ActBaseCell::OnFlushEmpty();
+  SetIsShowTips(false);
+  MakeGray(Bag().GetStorageLockType() == LOCKSTATEID::LOCKED);
+}
+
 struct StorageView::Ui {
   BaseGrid<StorageCell> storage;
   BaseGrid<StorageCell> bag;

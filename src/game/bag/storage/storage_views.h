@@ -14,6 +14,7 @@ class StorageCell : public ActBaseCell {
 
  protected:
   void OnFlush(const ItemDataWrapper& item) override;
+  void OnFlushEmpty() override;
 };
 
 // The storage beside the bag: a double tap moves an item across, a single one opens its tip.
