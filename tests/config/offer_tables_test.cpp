@@ -82,6 +82,12 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(multiples, 3);
+  const Value day_gifts = Read(ServerFolder() / "welfare" / "EveryDayGiftBagConfig.json")["GradeGift"];
+  ASSERT_FALSE(day_gifts.Items().empty());
+  for (const Value& grade : day_gifts.Items()) {
+    EXPECT_EQ(grade["payAwards"][0]["count"].AsInt64(), grade["yb"][0].AsInt64() * rate)
+        << "the supreme gift of grade " << grade["grade"].AsInt();
+  }
 }
 
 TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {

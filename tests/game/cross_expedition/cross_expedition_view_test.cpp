@@ -1,3 +1,6 @@
+#include <map>
+#include <vector>
+
 #include "engine/widgets/x_loading_bar.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/hud_tips.h"
@@ -230,25 +233,30 @@ TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
 
 }  // namespace
 
-// An arena battle that the role's camp won; a camp's team score is what its players scored.
+// An arena battle that the role's camp won; a camp's team score is what its players scored, and its kills are the
+// other camp's deaths.
 GALLERY(JJCResultView) {
-  const auto player = [](uint32_t id, std::string name, int camp, int kills, int score) {
+  const auto player = [](uint32_t id, std::string name, int camp, int kills, int deaths, int score) {
     return CrossRankEntry{.role_id = id,
                           .role_name = std::move(name),
                           .per_score = score,
                           .js_time = kills,
-                          .bs_time = 1,
+                          .bs_time = deaths,
                           .zy_id = camp,
                           .per_gxjifen = kills * 10,
                           .real_score = score / 2};
   };
-  TestNet().Deliver(
-      SCJingjiRankData{.jj_type = 1,
-                       .pp_type = 1,
-                       .zy_data = {{.zy_id = 1, .td_score = 180}, {.zy_id = 2, .td_score = 120}},
-                       .zy_rank_data = {player(GameVoManager::Instance().GetMainRoleVo().role_id, "s1.云游", 1, 5, 120),
-                                        player(91, "s3.勇士1", 2, 3, 90), player(92, "s2.冰封千里", 1, 2, 60),
-                                        player(93, "s5.烈焰刀", 2, 1, 30)}});
+  const std::vector<CrossRankEntry> players = {
+      player(GameVoManager::Instance().GetMainRoleVo().role_id, "s1.云游", 1, 5, 1, 120),
+      player(91, "s3.勇士1", 2, 3, 3, 90), player(92, "s2.冰封千里", 1, 2, 3, 60), player(93, "s5.烈焰刀", 2, 1, 4, 30)};
+  std::map<int, int> kills, deaths;
+  for (const CrossRankEntry& entry : players) kills[entry.zy_id] += entry.js_time, deaths[entry.zy_id] += entry.bs_time;
+  EXPECT_EQ(kills[1], deaths[2]) << "the winners' kills are the losers' deaths";
+  EXPECT_EQ(kills[2], deaths[1]);
+  TestNet().Deliver(SCJingjiRankData{.jj_type = 1,
+                                     .pp_type = 1,
+                                     .zy_data = {{.zy_id = 1, .td_score = 180}, {.zy_id = 2, .td_score = 120}},
+                                     .zy_rank_data = players});
 }
 
 }  // namespace tavo

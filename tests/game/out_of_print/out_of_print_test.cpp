@@ -111,7 +111,7 @@ TEST_F(OutOfPrint, TheBabyGiftPageOpensOnTheGearAskedFor) {
   ViewDef("LimitPreferential#SupremeGift").Open();
   Wait(1);
   EXPECT_TRUE(ViewDef("LimitPreferential#SupremeGift").IsOpen());
-  EXPECT_THAT(Texts(), Has("购买立即获得60元宝")) << "the daily gift's gold, given at once";
+  EXPECT_THAT(Texts(), Has("购买立即获得1200元宝")) << "the daily gift's gold, given at once";
   Shot("supreme_gift");
 }
 

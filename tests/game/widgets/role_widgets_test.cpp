@@ -149,9 +149,8 @@ GALLERY_OF(RolePanelRexue, RolePanelStage) { ShowPanel(RoleShowType::Rexue); }
 GALLERY_OF(RolePanelShashen, RolePanelStage) { ShowPanel(RoleShowType::Shashen); }
 GALLERY_OF(RolePanelSoaring, RolePanelStage) { ShowPanel(RoleShowType::Soaring); }
 
-// Each amount beside its money's icon, with the money's name over it, as a sheet of the bar's four kinds.
+// Each amount of the role beside its money's icon, with the money's name over it, as a sheet of the bar's four kinds.
 GALLERY(MoneyBar) {
-  Gm("@addmoney 3 1280");
   const auto label = [this](float x, MoneyType type) {
     Stage()->addChild(
         XUI::CreateText({x + 80, 390}, {200, 24}, TextHAlignment::Left, ShopData::GetMoneyTypeName(type)));
