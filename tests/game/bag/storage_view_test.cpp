@@ -208,6 +208,43 @@ TEST_F(StorageWindow, GoldBuysStorageCells) {
   EXPECT_THAT(Texts(), Has("0/32"));
 }
 
+// The k-th cell beyond the free thirty costs the k-th price, and the request names the new total; a count taken back
+// to nothing costs nothing and asks for the cells already owned.
+TEST_F(StorageWindow, StorageCellsArePricedFromTheCellsAlreadyBought) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  role().Set(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, int64_t{34} << 16);
+  Wait(0.2);
+  TestNet net;
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#Storage"));
+  Wait(0.5);
+  const OpenCellModel& model = BagCtrl::Instance().GetOpenCellView().GetModel();
+  EXPECT_EQ(model.GetCanExptendNum(), 26);
+  EXPECT_EQ(model.GetNeedGold(), 10) << "the fifth price";
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 0);
+  EXPECT_EQ(model.GetNeedGold(), 0);
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 0) << "the count stays at nothing";
+  Tap("btn_OK");
+  Wait(0.5);
+  std::vector<CSStorageBuyCell> sent = net.Take<CSStorageBuyCell>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cell_id, 34);
+  EXPECT_EQ(BagData::GetOwnedStorageCells(), 34) << "the server adds nothing";
+
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#Storage"));
+  Wait(0.5);
+  Tap("btn_cell_add");
+  EXPECT_EQ(model.GetNeedGold(), 10 + 20) << "the fifth and the sixth price";
+  Tap("btn_OK");
+  Wait(0.5);
+  sent = net.Take<CSStorageBuyCell>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cell_id, 36);
+  EXPECT_EQ(BagData::GetOwnedStorageCells(), 36);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 970);
+}
+
 TEST_F(StorageWindow, GoldBuysBagCellsCountedOnTheKeypad) {
   role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
   Wait(0.2);

@@ -50,7 +50,7 @@ void OpenCellModel::SetNumChage(int delta) {
 
 void OpenCellModel::SendReq() const {
   if (GetCanExptendNum() <= 0) return SysMsgCtrl::ErrorRemind(Language::Bag::NothingForSale);
-  if (open_num_ > 0) Send();
+  Send();
 }
 
 BagOpenCellModel::BagOpenCellModel()
