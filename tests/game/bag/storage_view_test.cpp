@@ -218,6 +218,8 @@ TEST_F(StorageWindow, StorageCellsArePricedFromTheCellsAlreadyBought) {
   BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#Storage"));
   Wait(0.5);
   const OpenCellModel& model = BagCtrl::Instance().GetOpenCellView().GetModel();
+  EXPECT_EQ(model.GetResInfo().tip_txt, "花费元宝可永久开启仓库格子");
+  EXPECT_THAT(model.GetResInfo().title_path, testing::HasSubstr("titile_open_storage"));
   EXPECT_EQ(model.GetCanExptendNum(), 26);
   EXPECT_EQ(model.GetNeedGold(), 10) << "the fifth price";
   Tap("btn_cell_reduce");
