@@ -182,6 +182,54 @@ TEST_F(StorageWindow, APasswordLocksTheStorageUntilItIsUnlocked) {
   EXPECT_TRUE(ViewDef("StorageEncryption").IsOpen());
 }
 
+// Empty fields are a password too; the change dialog sends nothing while its new fields differ, and the first
+// dialog does not stay over a storage that already has a password.
+TEST_F(StorageWindow, AnEmptyPasswordIsSentAndTheChangeDialogWaitsForMatchingFields) {
+  OpenStorage();
+  TestNet net;
+  SetPassword("");
+  std::vector<CSStorageLockReq> sent = net.Take<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].req_type, LOCK_OP_ID::OP_SET_LOCK);
+  EXPECT_EQ(sent[0].password, 0);
+  EXPECT_EQ(sent[0].n_password, 0);
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::NOT_LOCKED) << "the sandbox takes no empty password";
+  EXPECT_TRUE(ViewDef("StorageEncryption").IsOpen()) << "it stays open until the server reports a password";
+  Retype("edit_password", "1234");
+  Retype("edit_password_again", "1234");
+  Tap("btn_OK");
+  Wait(0.5);
+  ASSERT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::LOCKED);
+  net.Take<CSStorageLockReq>();
+
+  ViewDef("StorageEncryption").Open();
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("StorageEncryption").IsOpen()) << "a password is already set";
+
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageProtect").IsOpen());
+  Tap("btn_xgmm");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageResetPassword").IsOpen());
+  Retype("edit_old_password", "1234");
+  Retype("edit_password", "4321");
+  Retype("edit_password_again", "4312");
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSStorageLockReq>().empty());
+  EXPECT_TRUE(ViewDef("StorageResetPassword").IsOpen()) << "it stays open";
+  Retype("edit_password_again", "4321");
+  Tap("btn_OK");
+  Wait(0.5);
+  sent = net.Take<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].req_type, LOCK_OP_ID::OP_CHG_LOCK);
+  EXPECT_EQ(sent[0].password, 1234);
+  EXPECT_EQ(sent[0].n_password, 4321);
+  EXPECT_FALSE(ViewDef("StorageResetPassword").IsOpen());
+}
+
 TEST_F(StorageWindow, LettersInAPasswordAreRefusedWithAHint) {
   OpenStorage();
   TestNet net;
