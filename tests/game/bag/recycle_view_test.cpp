@@ -176,6 +176,22 @@ TEST_F(RecycleWindow, AKindWhoseFamiliesWaitForARebirthSaysForWhich) {
   EXPECT_THAT(Texts(), Not(Has("转后开启")));
 }
 
+TEST_F(RecycleWindow, TheSettingsWindowReopensOnTheGroupLastChosen) {
+  OpenRecycle();
+  Tap("btn_melting_set");
+  Wait(0.5);
+  Tap("tab_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3转后开启"));
+  Tap("btn_close_window");
+  Wait(0.3);
+  ASSERT_FALSE(ViewDef("RecycleSet").IsOpen());
+  Tap("btn_melting_set");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("3转后开启")) << "the second group, chosen before";
+  EXPECT_THAT(Texts(), Not(Has("新手装备")));
+}
+
 TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
   OpenRecycle();
   Tap("layout_zd_rey");
