@@ -1,8 +1,10 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
+#include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/role_enums.h"
@@ -69,6 +71,37 @@ TEST_F(RecycleWindow, OnlyWhatIsNoBetterThanTheWornPieceIsMarkedAndRecycled) {
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_COIN), coins + 200);
   EXPECT_THAT(Texts(), Has("获得金币×200")) << "the recycle says what it paid";
   EXPECT_EQ(Bag().GetRecycleGrid().size(), 1u);
+}
+
+// A ring is measured against the weaker of the two worn, and not at all while a hand is free; a piece for the other
+// sex is recommended whatever it is worth.
+TEST_F(RecycleWindow, RingsAreMeasuredAgainstTheWeakerHandAndTheOtherSexIsAlwaysRecommended) {
+  constexpr int kBronzeRing = 7041, kSteelRing = 7042, kIronRing = 7043;
+  const int other_sex_armour = RoleData::Instance().GetSex() == 0 ? 7002 : 7001;
+  const ItemDataWrapper ring = Give(kIronRing);
+  const ItemDataWrapper armour = Give(other_sex_armour);
+  DismissItemOffers();
+  OpenRecycle();
+  EXPECT_THAT(Marked(), testing::ElementsAre(armour.series)) << "no ring is worn, so a free hand takes any ring";
+
+  ViewManager::Instance().CloseAllView();
+  ItemDataWrapper left = sandbox::NewItem(server(), kSteelRing);
+  left.hand_pos = 1;
+  sandbox::Wear(server(), role(), left);
+  Wait(0.5);
+  EXPECT_THAT(Marked(), testing::ElementsAre(armour.series)) << "one hand is still free";
+  ItemDataWrapper right = sandbox::NewItem(server(), kIronRing);
+  right.hand_pos = 0;
+  sandbox::Wear(server(), role(), right);
+  Wait(0.5);
+  const ItemDataWrapper weak = Give(kBronzeRing);
+  const ItemDataWrapper equal = Give(kSteelRing);
+  DismissItemOffers();
+  OpenRecycle();
+  EXPECT_THAT(Marked(), testing::UnorderedElementsAre(armour.series, weak.series, equal.series))
+      << "the steel ring is as good as the weaker worn one; the iron ring beats it";
+  EXPECT_FALSE(Bag().IsMarkedForRecycle(ring.series));
+  EXPECT_EQ(Bag().GetRecycleGrid().back()->series, ring.series) << "the unmarked one comes last";
 }
 
 TEST_F(RecycleWindow, EveryCandidateHasACellAndARequestTakesAtMostTheLimit) {
@@ -141,6 +174,22 @@ TEST_F(RecycleWindow, AKindWhoseFamiliesWaitForARebirthSaysForWhich) {
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("1-5阶热血装备"));
   EXPECT_THAT(Texts(), Not(Has("转后开启")));
+}
+
+TEST_F(RecycleWindow, TheSettingsWindowReopensOnTheGroupLastChosen) {
+  OpenRecycle();
+  Tap("btn_melting_set");
+  Wait(0.5);
+  Tap("tab_2");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("3转后开启"));
+  Tap("btn_close_window");
+  Wait(0.3);
+  ASSERT_FALSE(ViewDef("RecycleSet").IsOpen());
+  Tap("btn_melting_set");
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("3转后开启")) << "the second group, chosen before";
+  EXPECT_THAT(Texts(), Not(Has("新手装备")));
 }
 
 TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {

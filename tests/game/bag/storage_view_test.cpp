@@ -253,6 +253,54 @@ TEST_F(StorageWindow, ALockedStorageGreysEveryCellOfBothGridsAndOpensOnlyItsShow
   for (const std::string& cell : cells) EXPECT_FALSE(Grey(*Find(cell))) << cell;
 }
 
+// Empty fields are a password too; the change dialog sends nothing while its new fields differ, and the first
+// dialog does not stay over a storage that already has a password.
+TEST_F(StorageWindow, AnEmptyPasswordIsSentAndTheChangeDialogWaitsForMatchingFields) {
+  OpenStorage();
+  TestNet net;
+  SetPassword("");
+  std::vector<CSStorageLockReq> sent = net.Take<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].req_type, LOCK_OP_ID::OP_SET_LOCK);
+  EXPECT_EQ(sent[0].password, 0);
+  EXPECT_EQ(sent[0].n_password, 0);
+  EXPECT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::NOT_LOCKED) << "the sandbox takes no empty password";
+  EXPECT_TRUE(ViewDef("StorageEncryption").IsOpen()) << "it stays open until the server reports a password";
+  Retype("edit_password", "1234");
+  Retype("edit_password_again", "1234");
+  Tap("btn_OK");
+  Wait(0.5);
+  ASSERT_EQ(Bag().GetStorageLockType(), LOCKSTATEID::LOCKED);
+  net.Take<CSStorageLockReq>();
+
+  ViewDef("StorageEncryption").Open();
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("StorageEncryption").IsOpen()) << "a password is already set";
+
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageProtect").IsOpen());
+  Tap("btn_xgmm");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageResetPassword").IsOpen());
+  Retype("edit_old_password", "1234");
+  Retype("edit_password", "4321");
+  Retype("edit_password_again", "4312");
+  Tap("btn_OK");
+  Wait(0.3);
+  EXPECT_TRUE(net.Take<CSStorageLockReq>().empty());
+  EXPECT_TRUE(ViewDef("StorageResetPassword").IsOpen()) << "it stays open";
+  Retype("edit_password_again", "4321");
+  Tap("btn_OK");
+  Wait(0.5);
+  sent = net.Take<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].req_type, LOCK_OP_ID::OP_CHG_LOCK);
+  EXPECT_EQ(sent[0].password, 1234);
+  EXPECT_EQ(sent[0].n_password, 4321);
+  EXPECT_FALSE(ViewDef("StorageResetPassword").IsOpen());
+}
+
 TEST_F(StorageWindow, LettersInAPasswordAreRefusedWithAHint) {
   OpenStorage();
   TestNet net;
@@ -277,6 +325,45 @@ TEST_F(StorageWindow, GoldBuysStorageCells) {
   EXPECT_EQ(BagData::GetOwnedStorageCells(), 32);
   EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 980);
   EXPECT_THAT(Texts(), Has("0/32"));
+}
+
+// The k-th cell beyond the free thirty costs the k-th price, and the request names the new total; a count taken back
+// to nothing costs nothing and asks for the cells already owned.
+TEST_F(StorageWindow, StorageCellsArePricedFromTheCellsAlreadyBought) {
+  role().Set(OBJ_ATTR::ACTOR_GOLD, 1000);
+  role().Set(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, int64_t{34} << 16);
+  Wait(0.2);
+  TestNet net;
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#Storage"));
+  Wait(0.5);
+  const OpenCellModel& model = BagCtrl::Instance().GetOpenCellView().GetModel();
+  EXPECT_EQ(model.GetResInfo().tip_txt, "花费元宝可永久开启仓库格子");
+  EXPECT_THAT(model.GetResInfo().title_path, testing::HasSubstr("titile_open_storage"));
+  EXPECT_EQ(model.GetCanExptendNum(), 26);
+  EXPECT_EQ(model.GetNeedGold(), 10) << "the fifth price";
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 0);
+  EXPECT_EQ(model.GetNeedGold(), 0);
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 0) << "the count stays at nothing";
+  Tap("btn_OK");
+  Wait(0.5);
+  std::vector<CSStorageBuyCell> sent = net.Take<CSStorageBuyCell>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cell_id, 34);
+  EXPECT_EQ(BagData::GetOwnedStorageCells(), 34) << "the server adds nothing";
+
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#Storage"));
+  Wait(0.5);
+  Tap("btn_cell_add");
+  EXPECT_EQ(model.GetNeedGold(), 10 + 20) << "the fifth and the sixth price";
+  Tap("btn_OK");
+  Wait(0.5);
+  sent = net.Take<CSStorageBuyCell>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cell_id, 36);
+  EXPECT_EQ(BagData::GetOwnedStorageCells(), 36);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), 970);
 }
 
 TEST_F(StorageWindow, GoldBuysBagCellsCountedOnTheKeypad) {

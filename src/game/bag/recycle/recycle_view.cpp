@@ -6,7 +6,6 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/recycle/recycle_views.h"
 #include "game/common/color.h"
-#include "game/common/common_strings.h"
 #include "game/common/privilege_cards.h"
 #include "game/common/res_path.h"
 #include "game/common/sys_settings.h"
@@ -66,7 +65,10 @@ struct RecycleView::Ui {
   BaseGrid<BagCell> rewards;
 };
 
-RecycleView::RecycleView() : SubView(ViewDef("MainBagView#Recycle")) { config_tab_ = {{"bag_ui_cfg", 5}}; }
+// The page is drawn above the rest of the bag window.
+RecycleView::RecycleView() : SubView(ViewDef("MainBagView#Recycle")) {
+  config_tab_ = {{.file = "bag_ui_cfg", .key = 5, .zorder = 999}};
+}
 
 void RecycleView::LoadCallBack() {
   SetImage("img_melting_title", ResPath::GetBag("titile_melting"));
@@ -146,7 +148,7 @@ void RecycleView::OnClickAutomatic() {
         ViewManager::Instance().CloseAllView();
         ViewDef("ZsVip#Privilege").Open();
       },
-      Language::Common::IKnow, Language::Bag::TipShow13);
+      Language::Bag::TipShow16, Language::Bag::TipShow13);
 }
 
 // --- The settings window

@@ -50,7 +50,7 @@ void OpenCellModel::SetNumChage(int delta) {
 
 void OpenCellModel::SendReq() const {
   if (GetCanExptendNum() <= 0) return SysMsgCtrl::ErrorRemind(Language::Bag::NothingForSale);
-  if (open_num_ > 0) Send();
+  Send();
 }
 
 BagOpenCellModel::BagOpenCellModel()
@@ -136,9 +136,9 @@ void BagCkOpenCellView::ShowIndexCallBack(int) {
   const NodePtr root = GetView(0);
   if (ui_->title) ui_->title->removeFromParent();
   const Size size = root->getContentSize();
-  ui_->title =
-      root->addChild(XUI::CreateImageView({size.width / 2 - 25, size.height - 25}, model_->GetTitlePath()), 10);
-  SetText("txt_tip_1", model_->GetTipText());
+  const OpenCellModel::ResInfo res = model_->GetResInfo();
+  ui_->title = root->addChild(XUI::CreateImageView({size.width / 2 - 25, size.height - 25}, res.title_path), 10);
+  SetText("txt_tip_1", res.tip_txt);
   if (const auto max = Get<XButton>("btn_max")) max->setEnabled(model_->GetCanExptendNum() > 0);
 }
 

@@ -107,8 +107,12 @@ class OpenCellModel {
   void Reset() { open_num_ = need_gold_ = 0; }
   int GetOpenNum() const { return open_num_; }
   int64_t GetNeedGold() const { return need_gold_; }
-  const std::string& GetTitlePath() const { return title_path_; }
-  const std::string& GetTipText() const { return tip_txt_; }
+  struct ResInfo {
+    const std::string& title_path;
+    const std::string& tip_txt;
+  };
+  // The dialog's title image and tip text for this kind of cell.
+  ResInfo GetResInfo() const { return {title_path_, tip_txt_}; }
 
   // Zero or less means that nothing is for sale.
   virtual int GetCanExptendNum() const = 0;
