@@ -311,9 +311,13 @@ void PreviewTip::FlushRight() {
     list.Markup(RoleData::FormatAttrContent(attrs, {.type_str_color = COLORSTR::OLIVE, .prof_ignore = 0}),
                 COLOR3B::GREEN);
   }
-  if (Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.contains(data_->item_id)) {
+  // The opening days may leave none of the item's ways yet.
+  const std::vector<GetWay> ways = Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways.contains(data_->item_id)
+                                       ? RichTextUtil::ParseWays(data_->item_id)
+                                       : std::vector<GetWay>{};
+  if (!ways.empty()) {
     list.Section(Language::Tip::GetWays);
-    list.Ways(RichTextUtil::ParseWays(data_->item_id));
+    list.Ways(ways);
   }
   const Placeholder& spot = Ph("ph_right_desc_item");
   list.Show(spot.h);

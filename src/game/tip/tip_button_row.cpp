@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "game/bag/bag_data.h"
 #include "game/tip/tip_ctrl.h"
+#include "game/common/common_strings.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tip/tip_strings.h"
 #include "gameui/xui.h"
 
@@ -36,6 +38,7 @@ void AskToSplit(NumKeypad& keypad, const ItemDataWrapper& item, std::function<vo
   const auto held = [series = item.series] { return BagData::Instance().GetItemNumInBagBySeries(series); };
   // The stack may shrink while the player types.
   const auto split = [=](int64_t count) {
+    if (count == 0) return SysMsgCtrl::FloatingTopRightText(Language::Common::NumCantBeZero);
     if (held() > 0) TipCtrl::UseItem(TipHandle::HANDLE_SPLIT, item, {.num = std::min(count, held())});
     if (done) done();
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lookup.h"
 #include "config/daily_activity_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
@@ -71,7 +72,8 @@ bool HasExpired(const ItemDataWrapper& item) {
 
 // The treasure that players fight over cannot be parted with.
 bool IsActivityProp(int item_id) {
-  return std::ranges::any_of(Config(StdActivityCfg), [=](const auto& entry) { return entry.second.propId == item_id; });
+  const auto* row = FindIn(Config(StdActivityCfg), int{DAILY_ACTIVITY_TYPE::DUO_BAO_QI_BING});
+  return row && row->propId == item_id;
 }
 
 // What every kind of tip offers in a container, unless its own table says otherwise.

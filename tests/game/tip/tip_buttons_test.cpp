@@ -1,5 +1,7 @@
 #include "game/tip/tip_buttons.h"
 
+#include "base/lookup.h"
+#include "config/daily_activity_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
@@ -8,6 +10,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/tip/tip_ctrl.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_240_horoscope.h"
@@ -160,6 +163,22 @@ TEST_F(TipButtonsTest, OffersWhatSuitsTheItemAndThePlace) {
   IS_ON_CROSSSERVER = true;
   EXPECT_THAT(OfEquipTip({.item_id = kBronzeSword}, FROM_BAG), IsEmpty());
   IS_ON_CROSSSERVER = false;
+}
+
+// Only the treasure of the plunder activity is kept from every button; what another activity names is not.
+TEST_F(TipButtonsTest, TheFoughtOverTreasureHasNoButtons) {
+  using namespace TipButtons;
+  auto& activities = const_cast<std::map<int, DailyActivityConfig>&>(Config(StdActivityCfg));
+  const auto* plunder = FindIn(activities, int{DAILY_ACTIVITY_TYPE::DUO_BAO_QI_BING});
+  ASSERT_TRUE(plunder && plunder->propId);
+  EXPECT_THAT(OfItemTip({.item_id = *plunder->propId, .num = 1}, FROM_BAG), IsEmpty());
+
+  const ItemDataWrapper goods = Made({.type = itFunctionItem}, 2);
+  auto other = std::ranges::find_if(activities, [](const auto& entry) { return entry.first != int{DAILY_ACTIVITY_TYPE::DUO_BAO_QI_BING}; });
+  ASSERT_NE(other, activities.end());
+  const std::optional<int> kept = std::exchange(other->second.propId, goods.item_id);
+  EXPECT_THAT(OfItemTip(goods, FROM_BAG), ElementsAre(HANDLE_DISCARD, HANDLE_SPLIT, HANDLE_USE));
+  other->second.propId = kept;
 }
 
 TEST_F(TipButtonsTest, WearsAndTakesOff) {

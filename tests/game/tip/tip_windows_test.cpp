@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "base/event_system.h"
+#include "config/client_global_cfg.h"
 #include "engine/animate_sprite.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
@@ -25,6 +26,7 @@
 #include "game/tip/replace_equip_view.h"
 #include "game/tip/select_item_tip.h"
 #include "game/tip/tip_ctrl.h"
+#include "manager/config_manager.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/gallery/gallery.h"
@@ -338,6 +340,22 @@ TEST_F(TipWindowsTest, APreviewListsItsWaysAndAViewLinkLeavesTheTipForTheItemsOw
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(std::pair(page->Group(), page->Entry()), std::pair(1, 3));
   Shot("tip_way_exchange");
+}
+
+// A title whose only way opens on a later day has no ways section until that day.
+TEST_F(TipWindowsTest, APreviewLeavesOutAWaysSectionWhoseWaysAllOpenLater) {
+  constexpr int kNoviceTitle = 6701;
+  auto& ways = const_cast<std::map<int, std::string>&>(Config(CLIENT_GAME_GLOBAL_CFG).item_get_ways);
+  ASSERT_FALSE(ways.contains(kNoviceTitle));
+  ways[kNoviceTitle] = "{viewLink;Activity#Activity;日常活动;openDayMin#99}";
+  TipCtrl::OpenItem({.item_id = kNoviceTitle});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("基础属性"), Not(Has("获取途径")), Not(Has("日常活动"))));
+  ways[kNoviceTitle] = "{viewLink;Activity#Activity;日常活动}";
+  TipCtrl::OpenItem({.item_id = kNoviceTitle});
+  Wait(0.3);
+  EXPECT_THAT(Texts(), AllOf(Has("获取途径"), Has("日常活动")));
+  ways.erase(kNoviceTitle);
 }
 
 // A way that leads nowhere, as 精彩活动 for what only events give, is a caption in its own colour beside the ways
