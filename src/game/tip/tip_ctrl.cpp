@@ -100,7 +100,8 @@ void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipPara
 
   ItemTips& tips = *Instance().item_tips_;
   switch (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(item.item_id).type)) {
-    case TIP_SHOW_TYPE::EQUIP: return tips.OpenEquipTip(item, from, params);
+    case TIP_SHOW_TYPE::EQUIP:
+    case TIP_SHOW_TYPE::EFF_SHOW: return tips.OpenEquipTip(item, from, params);
     case TIP_SHOW_TYPE::ITEM: return tips.OpenItemTip(item, from, params);
     case TIP_SHOW_TYPE::CARD: return OpenPreviewTip(item, from, params);
     case TIP_SHOW_TYPE::BATTLE_LINE: return tips.OpenBattleLineTip(item, from, params);
