@@ -14,22 +14,25 @@
 
 namespace tavo {
 
-enum class TIP_SHOW_TYPE { EQUIP, ITEM, CARD, BATTLE_LINE };
+// An effect-show kind opens as equipment does: the record's background decides which window shows it.
+enum class TIP_SHOW_TYPE { EQUIP, EFF_SHOW, ITEM, CARD, BATTLE_LINE };
 
 // The item types of each kind of tip. Any other gets the plain item tip.
 struct TipShowCfg {
   std::set<ItemType> equip;
+  std::set<ItemType> eff_show;
   std::set<ItemType> card;
   std::set<ItemType> battle_line;
   std::set<ItemType> IS_NOT_SHOW_DESC;  // Equipment whose tip has no description.
 
   TIP_SHOW_TYPE KindOf(ItemType type) const {
     if (equip.contains(type)) return TIP_SHOW_TYPE::EQUIP;
+    if (eff_show.contains(type)) return TIP_SHOW_TYPE::EFF_SHOW;
     if (card.contains(type)) return TIP_SHOW_TYPE::CARD;
     return battle_line.contains(type) ? TIP_SHOW_TYPE::BATTLE_LINE : TIP_SHOW_TYPE::ITEM;
   }
   void Fields(TableReader& r) {
-    r("equip", equip)("card", card)("battle_line", battle_line)("IS_NOT_SHOW_DESC", IS_NOT_SHOW_DESC);
+    r("equip", equip).Opt("eff_show", eff_show)("card", card)("battle_line", battle_line)("IS_NOT_SHOW_DESC", IS_NOT_SHOW_DESC);
   }
 };
 inline constexpr ClientTable<TipShowCfg> TIP_SHOW_TYPE_CFG{"tip_show_type_cfg"};

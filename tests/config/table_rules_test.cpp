@@ -7,6 +7,7 @@
 #include "config/consign_cfg.h"
 #include "config/random_name.h"
 #include "config/story_script.h"
+#include "config/tip_cfg.h"
 #include "config/ways.h"
 #include "tests/support/log_check.h"
 
@@ -28,6 +29,20 @@ TEST(Ways, EachMarkIsOneWay) {
   EXPECT_EQ(std::tuple(ways[2].kind, ways[2].target), std::tuple(GetWay::Kind::MoveTo, "21"));
   EXPECT_EQ(ways[3].label, "") << "a mark that is too short does nothing";
   EXPECT_EQ(ways[3].kind, GetWay::Kind::Text);
+}
+
+TEST(TipShowCfg, AnEffectShowTypeIsItsOwnKindAndMayBeLeftOut) {
+  const auto kinds =
+      Parse<TipShowCfg>(R"({"equip":[1],"eff_show":[9],"card":[60],"battle_line":[70],"IS_NOT_SHOW_DESC":[]})");
+  ASSERT_TRUE(kinds);
+  EXPECT_EQ(kinds->KindOf(ItemType{9}), TIP_SHOW_TYPE::EFF_SHOW);
+  EXPECT_EQ(kinds->KindOf(ItemType{1}), TIP_SHOW_TYPE::EQUIP);
+  EXPECT_EQ(kinds->KindOf(ItemType{60}), TIP_SHOW_TYPE::CARD);
+  EXPECT_EQ(kinds->KindOf(ItemType{70}), TIP_SHOW_TYPE::BATTLE_LINE);
+  EXPECT_EQ(kinds->KindOf(ItemType{3}), TIP_SHOW_TYPE::ITEM);
+  const auto without = Parse<TipShowCfg>(R"({"equip":[9],"card":[],"battle_line":[],"IS_NOT_SHOW_DESC":[]})");
+  ASSERT_TRUE(without);
+  EXPECT_EQ(without->KindOf(ItemType{9}), TIP_SHOW_TYPE::EQUIP);
 }
 
 TEST(Ways, TheOpenDayFloorIsReadWhole) {

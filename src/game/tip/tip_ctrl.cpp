@@ -50,29 +50,35 @@ std::string RewardAndWays(int item_id, int64_t num) {
 
 }  // namespace
 
+template <class Window>
+std::unique_ptr<Window> TipCtrl::MakeIfFirst() const {
+  return Find() == this ? std::make_unique<Window>() : nullptr;
+}
+
 TipCtrl::TipCtrl()
-    : item_tips_(std::make_unique<ItemTips>()),
-      desc_tip_(std::make_unique<DescTip>()),
-      alert_(std::make_unique<Alert>()),
-      destroy_alert_(std::make_unique<Alert>()),
-      stuff_tip_(std::make_unique<StuffTipsView>()),
-      select_item_tip_(std::make_unique<SelectItemTip>()),
-      select_item_num_tip_(std::make_unique<SelectItemNumTip>()),
-      select_num_with_confirm_(std::make_unique<SelectNumWithConfirm>()),
-      item_tips_view_(std::make_unique<ItemTipsView>()),
-      skill_special_tip_(std::make_unique<SkillSpecialTip>()),
-      special_equip_tip_(std::make_unique<SpecialEquipTip>()),
-      replace_equip_(std::make_unique<ReplaceEquipView>()),
-      upgrade_tip_(std::make_unique<UpgradeTipView>()),
-      preview_item_tip_(std::make_unique<PreviewTip>()),
-      guide_level_(std::make_unique<GuideLevelUpView>()),
-      award_show_tip_(std::make_unique<AwardShowTip>()),
-      quick_use_bag_view_(std::make_unique<QuickUseBagView>()),
-      prize_pool_view_(std::make_unique<PrizePoolView>()),
-      buff_tip_(std::make_unique<BuffTipView>()),
-      fuben_tip_(std::make_unique<FubenTip>()),
-      red_packet_tip_(std::make_unique<RedPacketTip>()),
-      viplimit_tip_(std::make_unique<VipLimitView>()) {
+    : item_tips_(MakeIfFirst<ItemTips>()),
+      desc_tip_(MakeIfFirst<DescTip>()),
+      alert_(MakeIfFirst<Alert>()),
+      destroy_alert_(MakeIfFirst<Alert>()),
+      stuff_tip_(MakeIfFirst<StuffTipsView>()),
+      select_item_tip_(MakeIfFirst<SelectItemTip>()),
+      select_item_num_tip_(MakeIfFirst<SelectItemNumTip>()),
+      select_num_with_confirm_(MakeIfFirst<SelectNumWithConfirm>()),
+      item_tips_view_(MakeIfFirst<ItemTipsView>()),
+      skill_special_tip_(MakeIfFirst<SkillSpecialTip>()),
+      special_equip_tip_(MakeIfFirst<SpecialEquipTip>()),
+      replace_equip_(MakeIfFirst<ReplaceEquipView>()),
+      upgrade_tip_(MakeIfFirst<UpgradeTipView>()),
+      preview_item_tip_(MakeIfFirst<PreviewTip>()),
+      guide_level_(MakeIfFirst<GuideLevelUpView>()),
+      award_show_tip_(MakeIfFirst<AwardShowTip>()),
+      quick_use_bag_view_(MakeIfFirst<QuickUseBagView>()),
+      prize_pool_view_(MakeIfFirst<PrizePoolView>()),
+      buff_tip_(MakeIfFirst<BuffTipView>()),
+      fuben_tip_(MakeIfFirst<FubenTip>()),
+      red_packet_tip_(MakeIfFirst<RedPacketTip>()),
+      viplimit_tip_(MakeIfFirst<VipLimitView>()) {
+  if (Find() != this) return;
   AddOwnTipSections(*this);
   Own(TipHub::WayFollowers().Add(0, &FollowWay));
   Bind(MainUIEventType::BUFF_TIP,
@@ -94,7 +100,8 @@ void TipCtrl::OpenItem(const ItemDataWrapper& item, EquipTip from, const TipPara
 
   ItemTips& tips = *Instance().item_tips_;
   switch (Config(TIP_SHOW_TYPE_CFG).KindOf(ItemData::GetItemConfig(item.item_id).type)) {
-    case TIP_SHOW_TYPE::EQUIP: return tips.OpenEquipTip(item, from, params);
+    case TIP_SHOW_TYPE::EQUIP:
+    case TIP_SHOW_TYPE::EFF_SHOW: return tips.OpenEquipTip(item, from, params);
     case TIP_SHOW_TYPE::ITEM: return tips.OpenItemTip(item, from, params);
     case TIP_SHOW_TYPE::CARD: return OpenPreviewTip(item, from, params);
     case TIP_SHOW_TYPE::BATTLE_LINE: return tips.OpenBattleLineTip(item, from, params);

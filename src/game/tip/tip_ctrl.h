@@ -48,6 +48,9 @@ struct StuffWay {
 
 class TipCtrl : public BaseController, public Singleton<TipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[TipCtrl] attempt to create singleton twice!";
+
+  // A second one builds no windows of its own.
   TipCtrl();
   ~TipCtrl();
 
@@ -125,6 +128,8 @@ class TipCtrl : public BaseController, public Singleton<TipCtrl> {
   static void OpenReplaceEquip(ReplaceShowType type, int slot, std::optional<int> band = {});
 
  private:
+  template <class Window>
+  std::unique_ptr<Window> MakeIfFirst() const;
   static void AskToDelete(TipHandle handle, const ItemDataWrapper& item, EquipTip from);
 
   std::unique_ptr<ItemTips> item_tips_;

@@ -104,6 +104,20 @@ TEST_F(ItemTipTest, EveryItemOpensOnTheScreen) {
   }
 }
 
+// A second controller is refused and builds no windows, so the tips of the first still open when it goes.
+TEST_F(ItemTipTest, ASecondControllerLeavesTheFirstInCharge) {
+  TipCtrl& first = TipCtrl::Instance();
+  {
+    const ExpectedError error("[TipCtrl] attempt to create singleton twice!");
+    const TipCtrl second;
+    EXPECT_EQ(&TipCtrl::Instance(), &first);
+  }
+  EXPECT_EQ(&TipCtrl::Instance(), &first);
+  Open(Piece(kSteelSword));
+  EXPECT_TRUE(ViewDef("EquipTip").IsOpen());
+  EXPECT_THAT(Texts(), Has(ItemData::GetItemName(kSteelSword)));
+}
+
 TEST_F(ItemTipTest, EachKindShowsItsParts) {
   const MainRoleVo& vo = RoleData::Instance().GetRoleVo();
   const auto looks = vo.attr.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
