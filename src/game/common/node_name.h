@@ -14,6 +14,7 @@ inline constexpr char GodFurnaceActBtn[] = "GodFurnaceActBtn";
 // Where the sparkles of a gain fly to.
 namespace tavo::MainUiNodeName {
 
+inline constexpr char HeadbarBtn[] = "HeadbarBtn";
 inline constexpr char HeadbarCap[] = "HeadbarCap";
 inline constexpr char RoleExp[] = "RoleExp";
 // The experience gauge of the god furnace's advance page.

@@ -54,15 +54,18 @@ void MainuiCtrl::OnBackRenderChange(bool covered) {
   }
 }
 
-void MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
+MainUiIcon* MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap) {
   auto* strip = GetView().FindPart<MainuiSmallTip>();
-  if (!strip) return;
-  if (IS_ON_CROSSSERVER && type != MAINUI_TIP_TYPE::TEAM && type != MAINUI_TIP_TYPE::FREE_CROSSBRAND) return;
-  if (count > 0) {
-    strip->AddTipIcon(type, std::move(on_tap), count);
-  } else {
-    strip->RemoveTipIcon(type);
-  }
+  if (!strip) return nullptr;
+  if (IS_ON_CROSSSERVER && type != MAINUI_TIP_TYPE::TEAM && type != MAINUI_TIP_TYPE::FREE_CROSSBRAND) return nullptr;
+  if (count > 0) return strip->AddTipIcon(type, std::move(on_tap), count);
+  strip->RemoveTipIcon(type);
+  return nullptr;
+}
+
+MainUiIcon* MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE type) {
+  auto* strip = GetView().FindPart<MainuiSmallTip>();
+  return strip ? strip->GetTipIcon(type) : nullptr;
 }
 
 void MainuiCtrl::OpenHorn(const HornMessage& message) {

@@ -14,6 +14,7 @@
 namespace tavo {
 
 class MainuiView;
+class MainUiIcon;
 class Node;
 // A loudspeaker line: who sent it and what, in chat markup.
 struct HornMessage {
@@ -30,8 +31,10 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   // Builds the HUD, hidden, ahead of its opening.
   static void StartLoad();
 
-  // Shows the invitation icon of that kind with its count, or hides it for a count of 0.
-  static void InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
+  // Shows the invitation icon of that kind with its count and gives it, or hides it for a count of 0.
+  static MainUiIcon* InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
+  // The invitation icon of that kind; null before the HUD is built or before that kind first showed.
+  static MainUiIcon* GetTipIcon(MAINUI_TIP_TYPE type);
   // The role's head, the map corner and the icon bar.
   static void SetHeadAndRightTopVisible(bool visible);
   // Pops up the task-finish picture of that number.

@@ -25,6 +25,7 @@ class MainUiIcon {
   const MainuiMultiLayout& GetView() const { return view_; }
   NodePtr GetNode() const { return view_.TextureLayout(); }
   void SetIconName(std::string name) { view_.setName(std::move(name)); }
+  std::string GetIconName() const { return GetNode()->getName(); }
   void SetPosition(Vec2 at) { view_.setPosition(at); }
   void SetVisible(bool visible) { view_.setVisible(visible); }
   bool IsVisible() const { return view_.isVisible(); }

@@ -62,23 +62,46 @@ MainuiSmallTip::MainuiSmallTip(MainuiView& view) {
 
 void MainuiSmallTip::FlushRowShown() { mt_layout_tip_.setVisible(row_shown_ && !chat_shown_); }
 
-void MainuiSmallTip::AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count) {
-  MainuiTipIcon* tip = GetTipIcon(type);
+MainUiIcon* MainuiSmallTip::AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count) {
+  MainuiTipIcon* tip = FindTip(type);
   if (!tip) tip = &CreateTipIcon(type);
   tip->callback = std::move(callback);
+  tip->tip_index = static_cast<int>(tip_icon_list_.size());
   tip->icon.SetVisible(true);
   tip->icon.SetRemindNumTxt(count);
   UpdateTipIconPos();
+  return &tip->icon;
 }
 
 void MainuiSmallTip::RemoveTipIcon(MAINUI_TIP_TYPE type) {
-  MainuiTipIcon* tip = GetTipIcon(type);
+  MainuiTipIcon* tip = FindTip(type);
   if (!tip) return;
   Park(*tip);
   UpdateTipIconPos();
 }
 
-MainuiSmallTip::MainuiTipIcon* MainuiSmallTip::GetTipIcon(MAINUI_TIP_TYPE type) {
+void MainuiSmallTip::RemoveTipIconByIconObj(const MainUiIcon* icon) {
+  const auto found = std::ranges::find_if(tip_icon_list_, [icon](const MainuiTipIcon& tip) { return &tip.icon == icon; });
+  if (found != tip_icon_list_.end()) RemoveTipIcon(found->tip_type);
+}
+
+MainUiIcon* MainuiSmallTip::GetTipIcon(MAINUI_TIP_TYPE type, bool only_valid) {
+  MainuiTipIcon* tip = FindTip(type);
+  return tip && (!only_valid || tip->finally_x) ? &tip->icon : nullptr;
+}
+
+std::vector<MainUiIcon*> MainuiSmallTip::GetTipIconList(MAINUI_TIP_TYPE type) {
+  std::vector<MainUiIcon*> icons;
+  if (MainUiIcon* icon = GetTipIcon(type)) icons.push_back(icon);
+  return icons;
+}
+
+MainUiIcon* MainuiSmallTip::GetTipIconByIndex(int index) {
+  const auto found = std::ranges::find(tip_icon_list_, index, &MainuiTipIcon::tip_index);
+  return found != tip_icon_list_.end() ? &found->icon : nullptr;
+}
+
+MainuiSmallTip::MainuiTipIcon* MainuiSmallTip::FindTip(MAINUI_TIP_TYPE type) {
   const auto found = std::ranges::find(tip_icon_list_, type, &MainuiTipIcon::tip_type);
   return found != tip_icon_list_.end() ? &*found : nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "game/common/hud_tips.h"
 #include "game/mainui/mainui_icon.h"
@@ -14,19 +15,28 @@ class MainuiSmallTip : public MainuiPart {
  public:
   explicit MainuiSmallTip(MainuiView& view);
 
-  // A kind that shows already keeps its place, and takes the new count and callback.
-  void AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count);
+  // A kind that shows already keeps its place, and takes the new count and callback. Gives the icon.
+  MainUiIcon* AddTipIcon(MAINUI_TIP_TYPE type, std::function<void()> callback, int count);
   void RemoveTipIcon(MAINUI_TIP_TYPE type);
+  // Hides that one icon; nothing for one that is not in the row.
+  void RemoveTipIconByIconObj(const MainUiIcon* icon);
+  // The icon of that kind once it has been made (only while it shows, with `only_valid`); null otherwise.
+  MainUiIcon* GetTipIcon(MAINUI_TIP_TYPE type, bool only_valid = false);
+  // Every icon of the kind, shown or parked: one at most, as a kind has one icon.
+  std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type);
+  // The icon whose last adding found the row with that many icons.
+  MainUiIcon* GetTipIconByIndex(int index);
 
  private:
   struct MainuiTipIcon {
     MAINUI_TIP_TYPE tip_type{};
     MainUiIcon icon;
     std::function<void()> callback;
+    int tip_index = 0;  // How many icons the row held at its last adding.
     std::optional<float> finally_x;  // Absent while it is parked.
   };
 
-  MainuiTipIcon* GetTipIcon(MAINUI_TIP_TYPE type);
+  MainuiTipIcon* FindTip(MAINUI_TIP_TYPE type);
   MainuiTipIcon& CreateTipIcon(MAINUI_TIP_TYPE type);
   void Park(MainuiTipIcon& tip) const;
   void UpdateTipIconPos();

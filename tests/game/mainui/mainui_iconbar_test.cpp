@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/text.h"
 #include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "core/render_unit.h"
@@ -17,6 +18,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "tests/support/playing_test.h"
 
@@ -258,6 +260,35 @@ TEST_F(IconBar, TheInvestmentIconCountsDownTheDay) {
   const std::string text = MainUiIconbar::GetIconBottomContent("ZsVip#Invest");
   EXPECT_EQ(text, "{color;1eff00;" + TimeUtil::FormatSecond(left) + "}");
   EXPECT_EQ(MainUiIconbar::GetIconBottomContent("Skill"), "");
+}
+
+using IconBarSlots = LoginTest;
+
+// Icons with a fixed slot hold it; the others fill the free slots in their order, one column of five at a time.
+TEST_F(IconBarSlots, FixedSlotsStayAndTheOthersFillTheRestInOrder) {
+  LaunchIntoReconnect();
+  const std::string file = "config/client/MenuUiRightIcons.json";
+  std::string rows = *UtilEx::readText(file);
+  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1})", R"("view_pos": "Setting", "order": 1, "fixed_order": 2})");
+  rows = ReplaceAll(rows, R"("view_pos": "MainMap", "order": 2})", R"("view_pos": "MainMap", "order": 30, "fixed_order": 1})");
+  UtilEx::writeText(UtilEx::getDataPath() + "main/data/" + file, rows);
+  ASSERT_TRUE(RunUntilPlaying());
+  Tap("img_menu");
+  Wait(0.5);
+  // Slot s stands in column (s - 1) / 5 from the right, at place (s - 1) % 5 from the top.
+  const auto slot_at = [](int slot) {
+    return Vec2(-18.f - (slot - 1) / 5 * 90, -10.f - (slot - 1) % 5 * 90);
+  };
+  ASSERT_TRUE(Find("MainMap") && Find("Setting"));
+  EXPECT_EQ(Find("MainMap")->getPosition(), slot_at(1));
+  EXPECT_EQ(Find("Setting")->getPosition(), slot_at(2));
+  std::vector<Vec2> others;
+  for (const MainuiIconRow& row : Config(MenuUiRightIcons)) {
+    if (row.fixed_order > 0) continue;
+    if (const NodePtr icon = Find(row.view_pos); icon && icon->isVisible()) others.push_back(icon->getPosition());
+  }
+  ASSERT_GE(others.size(), 3u);
+  for (size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i], slot_at(static_cast<int>(i) + 3)) << i;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "config/mainui_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_small_tip.h"
+#include "game/mainui/mainui_view.h"
 #include "host/file_utils.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -191,12 +193,49 @@ TEST_F(InvitationIcons, TheBadgeCountsFromTwoAndATapLeavesTheIconToItsFeature) {
 TEST_F(InvitationIcons, OnACrossServerOnlyTheTeamsShow) {
   Wait(0.5);
   IS_ON_CROSSSERVER = true;
-  MainuiCtrl::InvateTip(Tip::GUILD_APPLY, 3);
-  MainuiCtrl::InvateTip(Tip::TEAM, 1);
+  EXPECT_EQ(MainuiCtrl::InvateTip(Tip::GUILD_APPLY, 3), nullptr);
+  MainUiIcon* team = MainuiCtrl::InvateTip(Tip::TEAM, 1);
   Wait(1);
   IS_ON_CROSSSERVER = false;
   EXPECT_FALSE(Icon(Tip::GUILD_APPLY));
-  EXPECT_TRUE(Icon(Tip::TEAM));
+  EXPECT_EQ(MainuiCtrl::GetTipIcon(Tip::GUILD_APPLY), nullptr) << "never made";
+  ASSERT_TRUE(Icon(Tip::TEAM));
+  ASSERT_NE(team, nullptr) << "the shown icon is given back";
+  EXPECT_EQ(MainuiCtrl::GetTipIcon(Tip::TEAM), team);
+  EXPECT_EQ(team->GetIconName(), Icon(Tip::TEAM)->getName());
+  EXPECT_EQ(MainuiCtrl::InvateTip(Tip::TEAM, 0), nullptr) << "hiding gives nothing";
+}
+
+// A parked icon is still the kind's icon, but not a valid one; an icon is found again by its object and its index.
+TEST_F(InvitationIcons, AParkedIconIsKeptAndFoundByItsObjectAndIndex) {
+  Wait(0.5);
+  MainuiSmallTip& strip = *MainuiCtrl::GetView().FindPart<MainuiSmallTip>();
+  MainUiIcon* team = MainuiCtrl::InvateTip(Tip::TEAM, 2);
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(strip.GetTipIcon(Tip::TEAM, true), team);
+  EXPECT_EQ(strip.GetTipIconList(Tip::TEAM), std::vector<MainUiIcon*>{team});
+  EXPECT_TRUE(strip.GetTipIconList(Tip::REQUEST_MARRY).empty());
+  MainUiIcon* marry = MainuiCtrl::InvateTip(Tip::REQUEST_MARRY, 1);
+  ASSERT_NE(marry, nullptr);
+  // The index is the row's length at the last adding: the marriage icon, made last, has the highest one.
+  int marry_index = 0;
+  for (int index = 1; index <= 64; ++index) {
+    if (strip.GetTipIconByIndex(index) == marry) marry_index = index;
+  }
+  ASSERT_GT(marry_index, 0);
+  EXPECT_EQ(strip.GetTipIconByIndex(marry_index + 1), nullptr);
+  EXPECT_EQ(strip.GetTipIconByIndex(0), nullptr);
+
+  strip.RemoveTipIconByIconObj(team);
+  strip.RemoveTipIconByIconObj(nullptr);  // not in the row: nothing
+  Wait(0.5);
+  EXPECT_FALSE(Icon(Tip::TEAM));
+  EXPECT_TRUE(Icon(Tip::REQUEST_MARRY));
+  EXPECT_EQ(strip.GetTipIcon(Tip::TEAM, true), nullptr);
+  EXPECT_EQ(strip.GetTipIcon(Tip::TEAM), team) << "kept for its kind's return";
+  EXPECT_EQ(MainuiCtrl::InvateTip(Tip::TEAM, 1), team);
+  MainuiCtrl::InvateTip(Tip::TEAM, 0);
+  MainuiCtrl::InvateTip(Tip::REQUEST_MARRY, 0);
 }
 
 }  // namespace

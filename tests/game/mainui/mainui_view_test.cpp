@@ -1,9 +1,12 @@
 #include "game/mainui/mainui_view.h"
+#include "base/event_system.h"
 #include "base/time_util.h"
 #include "config/mainui_cfg.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
 #include "engine/widgets/x_image.h"
+#include "game/common/events/main_ui_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -169,6 +172,29 @@ TEST_F(Hud, AScaleForThisRunIsKeptWhenTheSettingWindowCloses) {
   Wait(1.5);
   Tap("btn_close_window");
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("MAINUI_SCALE_VAL"), "0.8");
+}
+
+// Out of range or unchanged, a scale is dropped without a word; the area skill is announced on every arming.
+TEST_F(Hud, TheScaleAnnouncesOnlyAChangeInRangeAndTheAreaSkillEveryArming) {
+  std::vector<double> scales;
+  std::vector<int> armed;
+  const Handle on_scale = GlobalEventSystem().Bind(MainUIEventType::UI_SCALE_CHANGE, [&](double s) { scales.push_back(s); });
+  const Handle on_arm = GlobalEventSystem().Bind(OtherEventType::AREA_SKILL_ID_CHANGE, [&](int id) { armed.push_back(id); });
+  const double start = MainuiData::GetMainuiScale();
+  for (const double scale : {0.69, 1.01, start}) MainuiData::SetMainuiScale(scale);
+  EXPECT_TRUE(scales.empty());
+  EXPECT_EQ(MainuiData::GetMainuiScale(), start);
+  const double other = start == 0.75 ? 0.8 : 0.75;
+  MainuiData::SetMainuiScale(other);
+  EXPECT_EQ(scales, std::vector<double>{other});
+
+  MainuiData::SetAreaSkillRange(3);
+  MainuiData::SetAreaSkillId(501);
+  MainuiData::SetAreaSkillId(501);
+  MainuiData::SetAreaSkillId(0);
+  EXPECT_EQ(armed, (std::vector<int>{501, 501, 0}));
+  EXPECT_EQ(MainuiData::GetAreaSkillRange(), 3) << "the range is only kept";
+  MainuiData::SetAreaSkillRange(0);
 }
 
 // The setter's range holds for the kept scale too: one of 0 or below had hidden the HUD and the setting behind it.
