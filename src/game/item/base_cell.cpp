@@ -70,15 +70,15 @@ struct Picture : Part<XImage> {
   }
 };
 
-// A line that is outlined, because it stands on the icon.
+// A line over the icon; the second strengthening line is outlined.
 struct Label : Part<XText> {
   void Set(Node& view, Vec2 top_left, TextHAlignment align, int size, std::string text, Color3B color,
-           float width = 72) {
+           float width = 72, bool outline = false) {
     if (text.empty()) return SetVisible(false);
     XText& label = Show(view, {top_left, 3, XUI::LEFT_TOP}, [&] {
       return XText::create({}, size, {width, 16}, align);
     });
-    label.enableOutline();
+    if (outline) label.enableOutline();
     label.setString(std::move(text));
     label.setColor(color);
   }
@@ -303,7 +303,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   if (is_expired_) {
     parts_->right_bottom_text.SetVisible(false);
   } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
-    SetRightBottomText(Language::Common::Expired, COLOR3B::G_Y);
+    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
   }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);
@@ -441,8 +441,7 @@ void BaseCell::SetLongClickCallBack(std::function<void(BaseCell&)> callback) {
 }
 
 NodePtr BaseCell::CreateSelectEffect() {
-  // Over the picture and its frame, under the badges and counts, which stay readable on a chosen cell.
-  const auto highlight = CreateImage(GetCommon("cell_select_bg"), kCenter, 5);
+  const auto highlight = CreateImage(GetCommon("cell_select_bg"), kCenter, 999);
   if (!highlight->hasTexture()) ErrorLog("BaseCell:CreateSelectEffect fail");
   return highlight;
 }
@@ -622,7 +621,7 @@ void BaseCell::SetRightTopNumText(std::string text, Color3B color, bool low) {
 
 void BaseCell::SetRightTopNumText2(std::string text, Color3B color) {
   parts_->right_top_num_txt2.Set(*GetView(), {kCornerMargin, 56}, TextHAlignment::Right, 18, std::move(text), color,
-                                 kCornerWidth);
+                                 kCornerWidth, true);
 }
 
 void BaseCell::SetLeftTopText(std::string text, Color3B color) {

@@ -99,9 +99,13 @@ void BaseRender::SetIgnoreDataToSelect(bool ignore) {
 
 NodePtr BaseRender::CreateSelectEffect() {
   const Size size = view_->getContentSize();
-  return view_->addChild(XUI::CreateImageViewScale9(size.Center() + Vec2(1, 0), {size.width + 4, size.height + 4},
-                                                    ResPath::GetCommon("img9_285")),
-                         999);
+  const auto highlight = view_->addChild(
+      XUI::CreateImageViewScale9(size.Center() + Vec2(1, 0), {size.width + 4, size.height + 4},
+                                 ResPath::GetCommon("img9_285")),
+      999);
+  // Without its picture the highlight draws nothing; the selection itself still holds.
+  if (!highlight->hasTexture()) ErrorLog("BaseRender:CreateSelectEffect fail");
+  return highlight;
 }
 
 NodePtr BaseRender::RowFrame(const std::string& path, Size grow, Vec2 shift) const {

@@ -1,5 +1,8 @@
 #include "game/item/base_cell.h"
 
+#include <filesystem>
+#include <map>
+
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_def.h"
@@ -256,6 +259,23 @@ TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   cell_->SetClickCallBack([this] { cell_.reset(); });
   TapCell();
   EXPECT_FALSE(cell_);
+}
+
+TEST_F(BaseCellTest, TheHighlightLiesOverTheCountsAndMarksAndUnderTheRedDot) {
+  cell_->SetData({.item_id = kSword, .num = 20, .slot_strength = 5});
+  cell_->SetRemind(true);
+  cell_->SetSelect(true);
+  std::map<std::string, int> zorder;
+  for (const NodePtr& child : cell_->GetView()->getChildren()) {
+    if (const auto* image = dynamic_cast<const XImage*>(child.get())) {
+      zorder[std::filesystem::path(image->getTexturePath()).stem().string()] = child->getLocalZOrder();
+    } else if (dynamic_cast<const XRichText*>(child.get()) && child->isVisible()) {
+      EXPECT_LT(child->getLocalZOrder(), 999) << "the count text";
+    }
+  }
+  EXPECT_EQ(zorder["cell_select_bg"], 999);
+  EXPECT_GT(zorder["remind_flag"], 999);
+  EXPECT_LT(zorder["lock_1"], 999);
 }
 
 TEST_F(BaseCellTest, OnlyOwnGridsPointOutBetterPiecesEvenOfAHigherLevel) {
