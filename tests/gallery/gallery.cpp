@@ -968,6 +968,10 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"BabelRankTable", "Experiment#Babel"},
 };
 
+// Pages that write what they show from a timer of a second, and show it only after its first tick: the firecrackers'
+// time left.
+const std::set<std::string, std::less<>> kShownAfterTheirFirstTick = {"ActivityBrilliant3#Act39"};
+
 // What the button of their page passes to such a pop-up as it opens it: the strengthen page's suit button asks for the
 // suit of strengthening.
 const std::map<std::string, std::pair<std::string, int>, std::less<>> kPassedByTheirButton = {
@@ -1267,7 +1271,7 @@ const std::vector<Before>& WhatHappensBefore() {
       // credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107"),
+           "ActivityBrilliant11#Act107|GiftTreasure"),
        .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -1659,6 +1663,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
         ViewDef(link).Open();
         if (const auto passed = kPassedByTheirButton.find(link); passed != kPassedByTheirButton.end())
           ViewDef(link).Flush(0, passed->second.first, Value(passed->second.second));
+        if (kShownAfterTheirFirstTick.contains(link)) Wait(1.1);
       },
       picture && !kShownWithData.contains(link));
   within_link_.clear();
@@ -1963,6 +1968,9 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
+  // The gift treasure counts the role's whole charge, which holds the day's.
+  Prepare("GiftTreasure");
+  EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.
