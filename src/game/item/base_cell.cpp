@@ -303,7 +303,7 @@ void BaseCell::OnFlush(const ItemDataWrapper& item) {
   if (is_expired_) {
     parts_->right_bottom_text.SetVisible(false);
   } else if (ItemData::Instance().CheckItemIsOverdue(item)) {
-    SetRightBottomText(Language::Tip::TimeTip2, COLOR3B::G_Y);
+    SetRightBottomText(Language::Item::TimeTip2, COLOR3B::G_Y);
   }
   if (is_show_cfg_effect_) SetQualityEffect(item.effectId > 0 ? *item.effectId : config.effectId);
   ShowKindBadge(item, config);

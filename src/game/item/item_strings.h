@@ -13,11 +13,8 @@ std::string_view EquipTypeName(ItemType type);
 namespace Item {
 inline constexpr char Tip1[] = "等级达到%d级才能使用";
 inline constexpr char Tip2[] = "转生达到%d转才能使用";
-}  // namespace Item
-
-namespace Tip {
-// In the count's place on the cell of a timed item that has run out.
+// In the count's place on the cell of a timed item that has run out, and on its tip.
 inline constexpr char TimeTip2[] = "已失效";
-}  // namespace Tip
+}  // namespace Item
 
 }  // namespace tavo::Language

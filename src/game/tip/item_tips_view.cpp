@@ -167,7 +167,7 @@ void ItemTipsView::OnFlush(const FlushParams&) {
     const bool expired = static_cast<double>(item.use_time) < TimeCtrl::GetServerTime();
     const Date date = ToDate(item.use_time);
     SetText("lbl_spare_time",
-            expired ? std::string(Language::Common::Expired)
+            expired ? std::string(Language::Item::TimeTip2)
                     : Format(Language::Tip::TimeTip, date.year, date.month, date.day, date.hour, date.min, date.sec));
   }
   Resize(desc->getInnerContainerSize().height);
