@@ -26,10 +26,10 @@ struct GuideStep {
     void Fields(TableReader& r) { r.Opt("x", x).Opt("y", y); }
   };
   struct Effect {
-    int id = 0;
+    int id = 1;  // The standard guide effect when the step names none.
     float x = 0;
     float y = 0;
-    void Fields(TableReader& r) { r("id", id).Opt("x", x).Opt("y", y); }
+    void Fields(TableReader& r) { r.Opt("id", id).Opt("x", x).Opt("y", y); }
   };
   struct Box {
     float x = 0;

@@ -228,6 +228,10 @@ void ForeshowView::OpenCallBack() {
   Flush();
 }
 
+void ForeshowView::CloseCallBack() {
+  if (AudioManager* audio = AudioManager::Find()) audio->PlayOpenCloseUiEffect();
+}
+
 void ForeshowView::OnFlush(const FlushParams&) {
   ForeshowObj* entry = Current();
   if (!entry) return Close();

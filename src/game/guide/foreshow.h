@@ -78,6 +78,7 @@ class ForeshowView : public XuiBaseView {
 
   void LoadCallBack() override;
   void OpenCallBack() override;
+  void CloseCallBack() override;
   void OnFlush(const FlushParams& params) override;
   void OnButton();
   void OnBackground();

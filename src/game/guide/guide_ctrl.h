@@ -35,6 +35,7 @@ inline constexpr double AutoDoTaskTimeSpace = 3;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[GuideCtrl] attempt to create singleton twice!";
   GuideCtrl();
   ~GuideCtrl();
 

@@ -14,6 +14,7 @@ namespace tavo {
 
 class GuideData : public Listener, public Singleton<GuideData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[GuideData] attempt to create singleton twice!";
   GuideData();
 
   const std::map<int, GuideCfg>& GetGuideCfg() const { return guide_cfg_; }

@@ -179,7 +179,7 @@ void GuideView::OnHoleTouch(int phase, Vec2 location) {
       touch_end_ = location;
       const Rect& r = hole_rect_;
       if (location.x < r.x || location.x > r.Right() || location.y < r.y || location.y > r.Top()) return;
-      if (next_click_time_ && *next_click_time_ > Status::NowTime) return;
+      if (next_click_time_ && *next_click_time_ >= Status::NowTime) return;
       next_click_time_ = Status::NowTime + kClickGap;
       if (reports_.on_click) reports_.on_click();
       return;

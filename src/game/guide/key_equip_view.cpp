@@ -167,7 +167,8 @@ void KeyEquipView::ShowIndexCallBack(int) {
     if (elapsed >= total) return OnAutoEquip();
     ShowCountdown(total - elapsed);
   }));
-  ShowCountdown(AutoSeconds);
+  // The text starts a tenth of a second into the wait, so that it reads 2 until the first tick.
+  ShowCountdown(AutoSeconds - 0.1);
   // A window opened while it shows hides it until the window goes; its countdown runs on.
   window_check_ = OwnWhileOpen(GlobalTimerQuest().AddRunQuest(
       [this] {
@@ -188,10 +189,9 @@ bool KeyEquipView::IsWindowOpen() {
   });
 }
 
-// The whole seconds still to wait, rounded up: the text never reads 0, neither while the pop-up waits for its last
-// second nor while it acts.
+// The whole seconds left, rounded down; the action comes at the tick that would read 0.
 void KeyEquipView::ShowCountdown(double left) {
-  const int seconds = std::max(1, static_cast<int>(std::ceil(left - kTimeEpsilon)));
+  const int seconds = std::max(0, static_cast<int>(std::floor(left + kTimeEpsilon)));
   ui_->countdown->setString(Format(IsUseOffer() ? Language::Guide::AutoUse : Language::Guide::AutoEquip, seconds));
 }
 

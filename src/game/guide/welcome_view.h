@@ -11,6 +11,7 @@ namespace tavo {
 
 class WelcomeView : public BaseView, public Singleton<WelcomeView> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[WelcomeView] Attemp to create a singleton twice !";
   struct GuideUi {
     NodePtr node;
     std::function<void()> click;

@@ -24,6 +24,7 @@ class NoviceWelfareView;
 // The help window's module: it owns the help and novice-welfare windows.
 class HelpData : public BaseData, public Singleton<HelpData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[HelpData] Attemp to create a singleton twice !";
   HelpData();
   ~HelpData();
 

@@ -439,8 +439,8 @@ void StoryCtrl::ActFly(const StoryCue& cue, const StoryCommand& command, bool ba
     }
     case ActorType::Camera:
       if (Scene* scene = PlayingScene()) {
-        from =
-            RenderUnit::WorldToLogic(scene->GetMainRole().GetRealPos() + Vec2(0, COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y));
+        // The point the camera follows is the role's own; the offset is added only where the centre is set.
+        from = RenderUnit::WorldToLogic(scene->GetMainRole().GetRealPos());
         HandleGameMapHandler().setViewCenterPoint(RenderUnit::LogicToWorld(tile));
         scene->CheckClientObj();
       }

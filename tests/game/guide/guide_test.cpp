@@ -13,11 +13,15 @@
 #include "game/guaji/guaji_data.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
+#include "game/guide/welcome_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/story/story_ctrl.h"
 #include "game/task/task_data.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_214_guide.h"
 #include "protocolcommon/task_record.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -163,6 +167,45 @@ TEST_F(FunctionGuide, ADragStepScrollsItsListAndOneWhoseListIsGoneHoldsNoTaps) {
   EXPECT_FALSE(overlay().IsOpen());
 }
 
+// No step runs and no time-out counts while a large story plays or the role is on a cross server; a target missing
+// for longer ends the guide at the first frame after.
+TEST_F(FunctionGuide, WaitsOutALargeStoryAndACrossServerStay) {
+  guide().StartGuide(7);
+  Wait(0.5);
+  IS_ON_CROSSSERVER = true;
+  Wait(2.5);
+  EXPECT_TRUE(guide().IsFuncGuideing()) << "not stepped on a cross server";
+  IS_ON_CROSSSERVER = false;
+  Wait(0.1);
+  EXPECT_FALSE(guide().IsFuncGuideing());
+
+  StoryCtrl::Instance().LoadTestStories({ReadTable<StoryCfg>(Value::ParseJson(R"({"id": 1, "story_type": 1,
+      "trigger_type": 1, "trigger_param": 5, "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera",
+      "action": "born||create_scene##1", "next_time": -1}]})").value_or(Value()), "test story").value()});
+  guide().StartGuide(7);
+  StoryCtrl::Instance().OnOneTaskDataChange("add", 5);
+  Wait(3);
+  ASSERT_TRUE(StoryCtrl::GetIsStoring());
+  EXPECT_TRUE(guide().IsFuncGuideing()) << "not stepped during a large story";
+  Tap("skip_btn");
+  Wait(0.3);
+  EXPECT_FALSE(StoryCtrl::GetIsStoring());
+  EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+TEST_F(FunctionGuide, ASecondGuideModelOrWelcomeIsReportedAndTheFirstStays) {
+  {
+    const ExpectedError twice("[GuideData] attempt to create singleton twice!");
+    GuideData again;
+    EXPECT_NE(&GuideData::Instance(), &again);
+  }
+  {
+    const ExpectedError twice("[WelcomeView] Attemp to create a singleton twice !");
+    WelcomeView again;
+    EXPECT_EQ(&WelcomeView::Instance(), &guide().welcome_view());
+  }
+}
+
 TEST_F(FunctionGuide, AStepThatOnlyShowsTheWayClosesTheWindowsAndStays) {
   // The icon's row is folded away: the HUD answers with the button that unfolds it, and no advance.
   GuideData::Instance().SetGuides({ReadGuide(R"({"id": 6, "trigger_type": 0, "trigger_param": 0, "step_list": [
@@ -232,6 +275,16 @@ TEST_F(ShippedGuide, ClosingTheNoviceWelfareDimsTheScreenAroundTheRechargeEntry)
   EXPECT_TRUE(guide.view().MasksShown());
   EXPECT_EQ(guide.view().EffectId(), 2164);
   Shot("guide_recharge");
+}
+
+TEST(GuideRecord, AnEffectWithoutAnIdIsTheStandardOne) {
+  const GuideCfg guide = ReadGuide(R"({"id": 3, "trigger_type": 0, "trigger_param": 0, "step_list": [
+      {"view_name": "MainUi", "node_name": "MainuiRoleBar", "effect": {"x": 10, "y": 0}}]})");
+  ASSERT_EQ(guide.step_list.size(), 1u);
+  ASSERT_TRUE(guide.step_list[0].effect);
+  EXPECT_EQ(guide.step_list[0].effect->id, 1);
+  EXPECT_EQ(guide.step_list[0].guide_type, FuncGuideType::OnClick);
+  EXPECT_FALSE(guide.step_list[0].is_modal);
 }
 
 TEST(GuideFixedSpot, FollowsTheWidthOfTheDevice) {

@@ -53,7 +53,7 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   EXPECT_THAT(Texts(), Has("获得新道具"));
   EXPECT_THAT(Texts(), Has("青铜战甲"));
   EXPECT_THAT(Texts(), Has("穿戴"));
-  EXPECT_THAT(Texts(), Has("3秒后自动装备")) << "the countdown starts at the three seconds";
+  EXPECT_THAT(Texts(), Has("2秒后自动装备")) << "the countdown reads as if 2.9 s were left";
   EXPECT_THAT(Texts(), Has("跳  过"));
   EXPECT_TRUE(Popup().FindNode("img_score")->isVisible()) << "an equip offer shows its score";
   // It stands over the HUD and over open windows: its frame hides what lies below it.
@@ -96,7 +96,7 @@ TEST_F(ItemOffers, UsesComeFirstThenTheBestOfEachKindOneAfterAnother) {
   Give({kSteelHelmet, kIronHelmet, kIronSword, kGiftBag});
   ASSERT_EQ(Offered(), kGiftBag) << "a usable item before any piece";
   EXPECT_THAT(Texts(), Has("使用"));
-  EXPECT_THAT(Texts(), Has("3秒后自动使用"));
+  EXPECT_THAT(Texts(), Has("2秒后自动使用"));
   EXPECT_FALSE(Popup().FindNode("img_score")->isVisible()) << "a use offer shows no score";
   Shot("key_equip_use");
   std::vector<int> candidates;
@@ -177,7 +177,7 @@ TEST_F(ItemOffers, ABloodLotusIsOfferedOnlyWithoutItsBuff) {
   Give({kBloodLotus});
   ASSERT_EQ(Offered(), kBloodLotus);
   EXPECT_TRUE(Popup().IsUseOffer());
-  EXPECT_THAT(Texts(), Has("3秒后自动使用"));
+  EXPECT_THAT(Texts(), Has("2秒后自动使用"));
   // The buff came on meanwhile: the time runs out without a use.
   Gm("@buff 0 60 " + group);
   Wait(3.5);

@@ -483,6 +483,19 @@ TEST_F(Cutscene, ANewSpeakerTakesTheOtherSideAndTheRoleIsNamedWhereverTheLineSay
   EXPECT_FALSE(dialog.IsOpen()) << "a tap closes it, with no story to move on";
 }
 
+// A camera that flies and flies back lands on the tile of the point it follows, the role's own.
+TEST_F(Cutscene, ACameraFlownBackLandsOnTheRolesTile) {
+  story().LoadTestStories({ReadStory(R"({"id": 8, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
+      "show_list": [{"show_id": 1, "actor": "1##camera", "action": "fly##20##20", "next_time": ""},
+                    {"show_id": 2, "actor": "1##camera", "action": "flyback", "next_time": -1}]})")});
+  const Vec2 role_at = Scene::Instance().GetMainRole().GetRealPos();
+  story().StartOpeningAnimation();
+  ASSERT_TRUE(story().GetCurShow());
+  EXPECT_EQ(story().GetCurShow()->show_id, 2) << "a fly ends the show that waits for it";
+  EXPECT_EQ(HandleGameMapHandler().GetViewCenterPoint(), RenderUnit::LogicToWorld(RenderUnit::WorldToLogic(role_at)));
+  story().EndStory();
+}
+
 TEST_F(Cutscene, AShakeRunsOnceAtATimeAndEndsTheShowThatWaits) {
   story().LoadTestStories({ReadStory(R"({"id": 6, "story_type": 2, "trigger_type": 6, "trigger_param": 0,
       "show_list": [{"show_id": 1, "actor": "1##camera", "action": "shake##3", "next_time": ""},
