@@ -99,6 +99,29 @@ TEST_F(Equip, FollowsTheServerSlotBySlot) {
   EXPECT_THAT(data().GetEquipData(), ElementsAre(Pair(None, testing::NotNull())));
 }
 
+// A growth change of one slot reaches that piece alone; one without a slot reaches the ten base pieces only.
+TEST_F(Equip, GrowthChangesReachTheWornPieces) {
+  std::map<int, int> soul_of_slot;
+  listeners_.Add(EquipData::PieceGrowths().Add(
+      99, [&](int slot, ItemDataWrapper& piece) { piece.slot_soul = soul_of_slot[slot]; }));
+  const ItemDataWrapper sword = Piece(kSwords[0]), ring = Piece(kRings[0]), seal = Piece(kSeal);
+  WearOnly({sword, ring, seal});
+  const auto soul = [](const ItemDataWrapper& item) { return data().GetEquipBySeries(item.series)->slot_soul; };
+
+  soul_of_slot = {{itWeaponPos, 3}, {itLeftRingPos, 4}, {itWarmBloodOfficialSealPos, 5}};
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional(int{itLeftRingPos}));
+  EXPECT_EQ(std::tuple(soul(sword), soul(ring), soul(seal)), std::tuple(0, 4, 0));
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional<int>());
+  EXPECT_EQ(std::tuple(soul(sword), soul(ring), soul(seal)), std::tuple(3, 4, 0));
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional(int{itWarmBloodOfficialSealPos}));
+  EXPECT_EQ(soul(seal), 5);
+  EXPECT_TRUE(changes_.empty()) << "a refresh announces nothing";
+
+  for (int index = EquipIndex::Weapon; index <= EquipIndex::EquipMaxIndex; ++index) {
+    EXPECT_EQ(EquipData::GetGridData(index), nullptr) << "nothing is kept by equipment index";
+  }
+}
+
 // A dress names its gender before its circle, so a role of the wrong gender hears of that first.
 TEST_F(Equip, APieceOfTheOtherGenderIsRefusedForItsGenderFirst) {
   constexpr int kMaleDress25 = 109, kFemaleDress25 = 110, kMaleDress21 = 101;

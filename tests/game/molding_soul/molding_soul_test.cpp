@@ -74,6 +74,20 @@ TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
   EXPECT_EQ(data().GetAllMsStrengthLevel(), 8 + 4 * 7 + 5 * 4);
 }
 
+// The page's material is the one of the first slot that lags behind the weapon's.
+TEST_F(MoldingSoul, TheLaggingSlotNamesTheStoneItsNextStepTakes) {
+  SetLevel("all", 4);
+  EXPECT_EQ(data().GetSoulCurSlot(), 1) << "no slot lags";
+  Push(SCMsStrengthInfo{.ms_strength_list = {5, 5, 3}});
+  EXPECT_EQ(data().GetSoulCurSlot(), 3);
+  const auto next = MoldingSoulData::GetMoldingSoulConsume(2, 4);
+  ASSERT_TRUE(next && !next->empty());
+  EXPECT_TRUE(data().IsSoulStone(next->front().id));
+  EXPECT_FALSE(data().IsSoulStone(next->front().id + 1));
+  ASSERT_FALSE(EquipData::Instance().GetEquipDataBySolt(9));
+  EXPECT_EQ(MoldingSoulData::CanEqSoul(9, 5), std::nullopt) << "nothing is worn in the shoes' slot";
+}
+
 // The whole-body bonus follows the sum of the levels of all positions: the last row reached, and the next one with the
 // way to it.
 TEST_F(MoldingSoul, TheSuitShowsTheRowReachedAndHowFarTheNextIs) {

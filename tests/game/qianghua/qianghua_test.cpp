@@ -122,6 +122,27 @@ TEST_F(Strengthen, TheRightHandIsBetterOnlyWhenItsSlotIsHigher) {
   }
 }
 
+TEST_F(Strengthen, TheLaggingSlotAndTheSummedAttributesFollowTheList) {
+  Push(SCEquipstrengthenInfo{});
+  EXPECT_EQ(data().GetStrengthCurIndex(), 0) << "an empty list lags nowhere";
+  EXPECT_FALSE(data().GetStrengthenAttr(0, 1)) << "a slot without a record has no row";
+  std::vector<StrengthenRecord> list;
+  for (int slot = 0; slot < QianghuaData::MAX_STRENGTHEN_SLOT; ++slot) list.push_back({slot, slot == 6 ? 1 : 3});
+  Push(SCEquipstrengthenInfo{.strengthen_list = list});
+  EXPECT_EQ(data().GetStrengthCurIndex(), 6);
+  EXPECT_EQ(data().GetOneStrengthLvByEquipIndex(6), 1);
+  EXPECT_FALSE(data().GetOneStrengthLvByEquipIndex(10));
+
+  // The sum takes the asked slot at the asked level and every other at its own.
+  const auto sum = data().GetStrengthenAttr(6, 3);
+  ASSERT_TRUE(sum);
+  AttrList expected;
+  for (int slot = 0; slot < QianghuaData::MAX_STRENGTHEN_SLOT; ++slot)
+    expected = CommonDataManager::AddAttr(expected, QianghuaData::GetStrengthenAttrCfg(slot, 3));
+  EXPECT_EQ(*sum, expected);
+  EXPECT_FALSE(data().GetStrengthenAttr(6, kTop + 1)) << "a level beyond the table has no row";
+}
+
 TEST_F(Strengthen, TheSuitIsTheLastRowTheTotalReaches) {
   SetLevels(0);
   EXPECT_EQ(data().StarSuitIndex(), 0);
