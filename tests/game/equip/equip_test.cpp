@@ -1,3 +1,4 @@
+#include "engine/audio_engine.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
@@ -120,6 +121,25 @@ TEST_F(Equip, GrowthChangesReachTheWornPieces) {
   for (int index = EquipIndex::Weapon; index <= EquipIndex::EquipMaxIndex; ++index) {
     EXPECT_EQ(EquipData::GetGridData(index), nullptr) << "nothing is kept by equipment index";
   }
+}
+
+// Weapons, dresses and most other pieces sound as they are put on; bracelets do not.
+TEST_F(Equip, PuttingOnAPieceSoundsByItsType) {
+  constexpr int kBracelet = 7031;
+  ASSERT_EQ(ItemData::GetItemConfig(kBracelet).type, ItemType::itBracelet);
+  const auto sounds = [this](const ItemDataWrapper& piece) {
+    Wait(1.1);  // past the repeat interval and the effects of the second before
+    const unsigned before = AudioEngine::getInstance().getPlayedEffectCount();
+    net_->Deliver(SCOneEquip{.equip = piece});
+    return AudioEngine::getInstance().getPlayedEffectCount() - before;
+  };
+  ItemDataWrapper bracelet = Piece(kBracelet), ring = Piece(kRings[0]), sword = Piece(kSwords[0]);
+  bracelet.type = ItemType::itBracelet;
+  ring.type = ItemType::itRing;
+  sword.type = ItemType::itWeapon;
+  EXPECT_EQ(sounds(bracelet), 0U);
+  EXPECT_EQ(sounds(ring), 1U);
+  EXPECT_EQ(sounds(sword), 1U);
 }
 
 // A dress names its gender before its circle, so a role of the wrong gender hears of that first.
