@@ -98,6 +98,14 @@ TEST_F(Equip, FollowsTheServerSlotBySlot) {
   const int glove = ItemData::Instance().AddVirtualItemConfig({.type = ItemType::itGlove}, 9000);
   WearOnly({Piece(glove)});
   EXPECT_THAT(data().GetEquipData(), ElementsAre(Pair(None, testing::NotNull())));
+  // A glove has no slot of its own: it stands under -1, a second one in its place.
+  changes_.clear();
+  const ItemDataWrapper second = Piece(glove);
+  net_->Deliver(SCOneEquip{.equip = second});
+  EXPECT_EQ(data().GetEquipDataBySolt(None)->series, second.series);
+  net_->Deliver(SCTakeOffOneEquip{.series = second.series});
+  EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, None), Pair(TAKE_OFF, None)));
+  EXPECT_TRUE(data().GetEquipData().empty());
 }
 
 // A growth change of one slot reaches that piece alone; one without a slot reaches the ten base pieces only.
