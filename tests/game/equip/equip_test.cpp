@@ -21,6 +21,7 @@
 #include "sandbox/role_attrs.h"
 #include "tests/support/item_models.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -148,6 +149,27 @@ TEST_F(Equip, PuttingOnAPieceSoundsByItsType) {
   EXPECT_EQ(sounds(bracelet), 0U);
   EXPECT_EQ(sounds(ring), 1U);
   EXPECT_EQ(sounds(sword), 1U);
+}
+
+TEST_F(Equip, ASecondStoreOrControllerIsReportedAndTheFirstStays) {
+  {
+    const ExpectedError twice("[EquipData] Attemp to create a singleton twice !");
+    const EquipData again;
+    EXPECT_EQ(twice.count(), 1);
+  }
+  EXPECT_EQ(&EquipData::Instance(), &data());
+  EquipCtrl& first = EquipCtrl::Instance();
+  {
+    const ExpectedError controller("[EquipCtrl] Attemp to create a singleton twice !");
+    const ExpectedError store("[EquipData] Attemp to create a singleton twice !");
+    const ExpectedError handlers("协议重复注册");  // its messages stay with the first
+    const EquipCtrl again;
+    EXPECT_EQ(controller.count(), 1);
+  }
+  EXPECT_EQ(&EquipCtrl::Instance(), &first);
+  const ItemDataWrapper sword = Piece(kSwords[0]);
+  net_->Deliver(SCOneEquip{.equip = sword});
+  EXPECT_TRUE(data().GetEquipBySeries(sword.series)) << "the first still follows the server";
 }
 
 // A dress names its gender before its circle, so a role of the wrong gender hears of that first.
