@@ -53,6 +53,19 @@ TEST(RefineText, TiersGoByPhaseWithTheirOwnPrefixAndColour) {
   EXPECT_EQ(AffinageData::GetPhaseAndStars(31), std::pair(3, 1));
 }
 
+using RefineBeforeTheList = GameTest;
+
+TEST_F(RefineBeforeTheList, EverySlotReadsNothingHeld) {
+  for (int slot = 0; slot < kGrowthSlots; ++slot) {
+    EXPECT_EQ(std::tuple(AffinageData::GetAffinageLevelBySlot(slot), AffinageData::GetAffinageExpBySlot(slot),
+                         AffinageData::GetAffinageRateBySlot(slot)),
+              std::tuple(0, 0, 0))
+        << slot;
+  }
+  EXPECT_EQ(AffinageData::Instance().GetAllAffinageLevel(), 0);
+  EXPECT_EQ(AffinageData::Instance().GetSuitLevel(), 0);
+}
+
 TEST_F(Refine, AnAnswerTellsWhetherTheLevelRoseStayedOrFell) {
   SetLevel("all", 0);
   std::vector<AffinageChange> changes;

@@ -58,6 +58,18 @@ TEST(MoldingSoulText, StagesOfFifteenWrapAfterSevenWithAnS) {
   EXPECT_FALSE(MoldingSoulData::GetMoldingSoulDesc(37));
 }
 
+using MoldingSoulBeforeTheList = GameTest;
+
+// Before the list a slot reads level 0, but counts as level 1 for the next step and the power.
+TEST_F(MoldingSoulBeforeTheList, ASlotReadsZeroButCountsAsTheFirstLevel) {
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 0);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLvBySlot(0), 1);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLvBySlot(-1), 1);
+  EXPECT_EQ(MoldingSoulData::Instance().GetSoulCurSlot(), 1);
+  EXPECT_FALSE(MoldingSoulData::Instance().IsSoulStone(kSoulStoneId)) << "nothing is held yet";
+  EXPECT_FALSE(MoldingSoulData::Instance().GetEqSoulShowData().front().soul_level);
+}
+
 TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
   SetLevel("all", 4);
   Push(SCMsStrengthInfo{.ms_strength_list = {7, 7, 7, 7, 7}});

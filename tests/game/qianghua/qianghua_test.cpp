@@ -47,6 +47,19 @@ TEST(StrengthenLevels, SplitIntoPhasesOfFifteenAndBandsOfTwelve) {
   EXPECT_FALSE(QianghuaData::IsStrengthEquip(EquipIndex::Meterial));
 }
 
+using StrengthenBeforeTheList = GameTest;
+
+TEST_F(StrengthenBeforeTheList, EveryQueryAnswersAsForNoLevels) {
+  const QianghuaData& data = QianghuaData::Instance();
+  EXPECT_TRUE(data.GetStrengthList().empty());
+  EXPECT_FALSE(data.GetOneStrengthList(0));
+  EXPECT_EQ(data.GetCanStrengthNum(), 0);
+  EXPECT_EQ(QianghuaData::GetAllPower(), 0);
+  EXPECT_EQ(data.StarSuitIndex(), 0);
+  EXPECT_EQ(data.GetStrengthCurIndex(), 0);
+  EXPECT_FALSE(data.GetStrengthenAttr(0, 1));
+}
+
 TEST_F(Strengthen, LevelZeroListsTheFirstLevelAtNothingAndLeavesTheTableAlone) {
   const AttrList first = QianghuaData::GetStrengthenAttrCfg(0, 1);
   const AttrList zero = QianghuaData::GetStrengthenAttrCfg(0, 0);
