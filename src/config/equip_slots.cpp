@@ -70,6 +70,7 @@ constexpr IndexedType kIndexedTypes[] = {
     {itShoes, EquipIndex::Shoes, EquipIndex::Shoes},
     {itShield, EquipIndex::Shield, EquipIndex::Shield},
     {itSpecialRing, EquipIndex::SpecialRing, EquipIndex::SpecialRingR},
+    // The cross-server accessories are found by their type only: their indexes lead back to no type.
     {itElbowPads, EquipIndex::CrossEquipElbowPads, EquipIndex::CrossEquipElbowPads},
     {itShoulderPads, EquipIndex::CrossEquipShoulderPads, EquipIndex::CrossEquipShoulderPads},
     {itEarring, EquipIndex::CrossEquipEarring, EquipIndex::CrossEquipEarring},
@@ -104,6 +105,7 @@ int EquipSlotModel::GetEquipIndexByType(ItemType type, int hand_pos) {
 }
 
 ItemType EquipSlotModel::GetEquipTypeByIndex(int index) {
+  if (index >= EquipIndex::CrossEquipBeginIndex && index <= EquipIndex::CrossEquipEndIndex) return itUndefinedType;
   for (const IndexedType& row : kIndexedTypes) {
     if (row.left == index || row.right == index) return row.type;
   }

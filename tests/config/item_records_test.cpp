@@ -185,7 +185,12 @@ TEST(EquipSlots, TypesSlotsAndIndexesMapBothWays) {
     EXPECT_EQ(Model::GetEquipHandPos(slot), slot == 5 || slot == 7 || slot == 15 || slot == 17);
   }
   EXPECT_EQ(Model::GetTypeByEquipSlot(39), itWarmBloodKneecap);
+  EXPECT_EQ(Model::GetTypeByEquipSlot(40), itWarmBloodPendant);
   EXPECT_EQ(Model::GetTypeByEquipSlot(43), itUndefinedType);
+  EXPECT_EQ(Model::GetTypeByEquipSlot(-1), itUndefinedType);
+  EXPECT_EQ(Model::GetEquipHandPos(-1), 0);
+  EXPECT_EQ(Model::GetEquipSlotByType(itBracelet), 4);
+  EXPECT_EQ(Model::GetEquipSlotByType(itBracelet, 1), 5);
   for (const auto& [type, hand] : {std::pair{itWeapon, 1}, {itGlove, 0}, {itRing, 2}, {itUndefinedType, 0}}) {
     EXPECT_EQ(Model::GetEquipSlotByType(type, hand), -1);
   }
@@ -194,6 +199,8 @@ TEST(EquipSlots, TypesSlotsAndIndexesMapBothWays) {
   EXPECT_EQ(Model::GetEquipIndexByType(itWarmBloodDivinesword), -1);
   EXPECT_EQ(Model::GetEquipTypeByIndex(13), itShield);
   EXPECT_EQ(Model::GetEquipTypeByIndex(18), itSpecialRing);
+  EXPECT_EQ(Model::GetEquipIndexByType(itElbowPads), EquipIndex::CrossEquipElbowPads);
+  for (const int index : {0, 11, 12, 14, 19, 36, 40, 100}) EXPECT_EQ(Model::GetEquipTypeByIndex(index), itUndefinedType);
 }
 
 }  // namespace

@@ -205,13 +205,23 @@ void AffinageView::FlushSelected() {
     ui_->stars[i]->loadTexture(ResPath::GetEquipment(Format("start_lv_%d", shown)));
   }
 
+  FlushConsume();
+  SetAffinageConsume();
+}
+
+void AffinageView::SetAffinageConsume() {
+  const int slot = cur_affinage_cell_slot_;
+  const int level = LevelOf(slot);
   const auto current = AffinageData::GetAffinageAttr(slot, level);
   ui_->cur_attrs.SetDataList(
       RoleData::FormatRoleAttrStr(current ? *current : AffinageData::GetAffinageAttrCfg(slot, 0)));
   const auto next = AffinageData::GetAffinageAttr(slot, level + 1);
   ui_->next_attrs.SetDataList(next ? RoleData::FormatRoleAttrStr(*next)
                                    : std::vector<AttrRow>{AttrRow{.type_str = Language::Common::MaxLv}});
-  FlushConsume();
+
+  const bool at_top = !NextCost(slot) && level >= 1;
+  SetShown("btn_affinage_up", !!Worn(slot) && !at_top);
+  ShowTopPicture(*this, ui_->max_img, at_top);
 }
 
 void AffinageView::FlushConsume() {
@@ -266,12 +276,6 @@ void AffinageView::FlushConsume() {
                   18);
     }
   }
-
-  // The button, or the top.
-  const bool has_cost = cost.has_value();
-  const bool at_top = !has_cost && level >= 1;
-  SetShown("btn_affinage_up", worn && !at_top);
-  ShowTopPicture(*this, ui_->max_img, at_top);
 }
 
 void AffinageView::OnClickAffinageUpgrade() {

@@ -24,6 +24,8 @@ class AffinageView : public SubView {
   void FlushRedDots();
   void FlushSelected();
   void FlushConsume();
+  // The attributes now and at the next level, and the button or the top picture.
+  void SetAffinageConsume();
   void Select(int slot);
   void OnClickAffinageUpgrade();
 

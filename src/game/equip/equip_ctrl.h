@@ -16,6 +16,8 @@ inline constexpr Event<ItemDataWrapper> TIYAN_SKILL_TiME{"tiyan_skill_time"};
 
 class EquipCtrl : public BaseController, public Singleton<EquipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[EquipCtrl] Attemp to create a singleton twice !";
+
   EquipCtrl();
 
   static void SendGetOwnEquipInfo();

@@ -109,6 +109,8 @@ class EquipData : public BaseData,
                                                 UseCondition::ucGender, UseCondition::ucLunhui,
                                                 UseCondition::ucYuanshen};
 
+  static constexpr const char* kSecondSingletonLog = "[EquipData] Attemp to create a singleton twice !";
+
   EquipData();
 
   // --- What is worn. A record carries the growth levels of its slot. The glove is in EquipSlot::None.
@@ -122,6 +124,8 @@ class EquipData : public BaseData,
   // What a piece's tip stands beside: the other piece worn in its slot, of a pair the weaker one, and none while a
   // hand is free.
   ItemRef WornInSlotOf(const ItemDataWrapper& item) const;
+  // By equipment index: nothing is kept that way, so the pieces that are looked up by it are never worn.
+  static ItemRef GetGridData(int /*index*/) { return nullptr; }
 
   // From the controllers.
   void SetDataList(const std::vector<ItemDataWrapper>& list);

@@ -53,6 +53,19 @@ TEST(RefineText, TiersGoByPhaseWithTheirOwnPrefixAndColour) {
   EXPECT_EQ(AffinageData::GetPhaseAndStars(31), std::pair(3, 1));
 }
 
+using RefineBeforeTheList = GameTest;
+
+TEST_F(RefineBeforeTheList, EverySlotReadsNothingHeld) {
+  for (int slot = 0; slot < kGrowthSlots; ++slot) {
+    EXPECT_EQ(std::tuple(AffinageData::GetAffinageLevelBySlot(slot), AffinageData::GetAffinageExpBySlot(slot),
+                         AffinageData::GetAffinageRateBySlot(slot)),
+              std::tuple(0, 0, 0))
+        << slot;
+  }
+  EXPECT_EQ(AffinageData::Instance().GetAllAffinageLevel(), 0);
+  EXPECT_EQ(AffinageData::Instance().GetSuitLevel(), 0);
+}
+
 TEST_F(Refine, AnAnswerTellsWhetherTheLevelRoseStayedOrFell) {
   SetLevel("all", 0);
   std::vector<AffinageChange> changes;
@@ -150,6 +163,27 @@ TEST_F(Refine, AKeptAttemptPaidInGoldNeverLosesTheLevel) {
     EXPECT_GE(AffinageData::GetAffinageLevelBySlot(0), 20) << attempt;
   }
   EXPECT_LT(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), 1000) << "the option was paid in gold";
+}
+
+// Gold that only equals the option's price does not pay for it: the charm must, and without one nothing is sent.
+TEST_F(Refine, GoldEqualToThePriceOfTheKeepOptionSendsNothing) {
+  WearSword();
+  SetLevel("0", 20);
+  Gm("@attr 91 100000000");
+  Give(kRefineStoneId, 25);
+  ASSERT_EQ(BagData::Instance().GetItemNumInBagById(kRefineKeepStoneId), 0);
+  const auto keep = AffinageData::GetAffinageKeeyConsumeCfg(0, 21);
+  ASSERT_TRUE(keep && !keep->empty() && keep->front().yb);
+  const int64_t price = *keep->front().yb;
+  Gm("@attr 93 " + std::to_string(price));
+  Wait(0.3);
+  OpenPage();
+  Tap("img_checkbox");
+  Tap("btn_affinage_up");
+  Wait(1);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), price) << "the sandbox would have taken the gold";
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(0), 20);
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() || ViewDef("NewBuyTip").IsOpen()) << "the missing charm's tip";
 }
 
 TEST_F(Refine, AtTheTopTheMaxPictureReplacesTheButton) {

@@ -1,3 +1,4 @@
+#include "engine/audio_engine.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_strings.h"
@@ -20,6 +21,7 @@
 #include "sandbox/role_attrs.h"
 #include "tests/support/item_models.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -97,6 +99,77 @@ TEST_F(Equip, FollowsTheServerSlotBySlot) {
   const int glove = ItemData::Instance().AddVirtualItemConfig({.type = ItemType::itGlove}, 9000);
   WearOnly({Piece(glove)});
   EXPECT_THAT(data().GetEquipData(), ElementsAre(Pair(None, testing::NotNull())));
+  // A glove has no slot of its own: it stands under -1, a second one in its place.
+  changes_.clear();
+  const ItemDataWrapper second = Piece(glove);
+  net_->Deliver(SCOneEquip{.equip = second});
+  EXPECT_EQ(data().GetEquipDataBySolt(None)->series, second.series);
+  net_->Deliver(SCTakeOffOneEquip{.series = second.series});
+  EXPECT_THAT(changes_, ElementsAre(Pair(PUT_ON, None), Pair(TAKE_OFF, None)));
+  EXPECT_TRUE(data().GetEquipData().empty());
+}
+
+// A growth change of one slot reaches that piece alone; one without a slot reaches the ten base pieces only.
+TEST_F(Equip, GrowthChangesReachTheWornPieces) {
+  std::map<int, int> soul_of_slot;
+  listeners_.Add(EquipData::PieceGrowths().Add(
+      99, [&](int slot, ItemDataWrapper& piece) { piece.slot_soul = soul_of_slot[slot]; }));
+  const ItemDataWrapper sword = Piece(kSwords[0]), ring = Piece(kRings[0]), seal = Piece(kSeal);
+  WearOnly({sword, ring, seal});
+  const auto soul = [](const ItemDataWrapper& item) { return data().GetEquipBySeries(item.series)->slot_soul; };
+
+  soul_of_slot = {{itWeaponPos, 3}, {itLeftRingPos, 4}, {itWarmBloodOfficialSealPos, 5}};
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional(int{itLeftRingPos}));
+  EXPECT_EQ(std::tuple(soul(sword), soul(ring), soul(seal)), std::tuple(0, 4, 0));
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional<int>());
+  EXPECT_EQ(std::tuple(soul(sword), soul(ring), soul(seal)), std::tuple(3, 4, 0));
+  GlobalEventSystem().Fire(OtherEventType::MOLDINGSOUL_INFO_CHANGE, std::optional(int{itWarmBloodOfficialSealPos}));
+  EXPECT_EQ(soul(seal), 5);
+  EXPECT_TRUE(changes_.empty()) << "a refresh announces nothing";
+
+  for (int index = EquipIndex::Weapon; index <= EquipIndex::EquipMaxIndex; ++index) {
+    EXPECT_EQ(EquipData::GetGridData(index), nullptr) << "nothing is kept by equipment index";
+  }
+}
+
+// Weapons, dresses and most other pieces sound as they are put on; bracelets do not.
+TEST_F(Equip, PuttingOnAPieceSoundsByItsType) {
+  constexpr int kBracelet = 7031;
+  ASSERT_EQ(ItemData::GetItemConfig(kBracelet).type, ItemType::itBracelet);
+  const auto sounds = [this](const ItemDataWrapper& piece) {
+    Wait(1.1);  // past the repeat interval and the effects of the second before
+    const unsigned before = AudioEngine::getInstance().getPlayedEffectCount();
+    net_->Deliver(SCOneEquip{.equip = piece});
+    return AudioEngine::getInstance().getPlayedEffectCount() - before;
+  };
+  ItemDataWrapper bracelet = Piece(kBracelet), ring = Piece(kRings[0]), sword = Piece(kSwords[0]);
+  bracelet.type = ItemType::itBracelet;
+  ring.type = ItemType::itRing;
+  sword.type = ItemType::itWeapon;
+  EXPECT_EQ(sounds(bracelet), 0U);
+  EXPECT_EQ(sounds(ring), 1U);
+  EXPECT_EQ(sounds(sword), 1U);
+}
+
+TEST_F(Equip, ASecondStoreOrControllerIsReportedAndTheFirstStays) {
+  {
+    const ExpectedError twice("[EquipData] Attemp to create a singleton twice !");
+    const EquipData again;
+    EXPECT_EQ(twice.count(), 1);
+  }
+  EXPECT_EQ(&EquipData::Instance(), &data());
+  EquipCtrl& first = EquipCtrl::Instance();
+  {
+    const ExpectedError controller("[EquipCtrl] Attemp to create a singleton twice !");
+    const ExpectedError store("[EquipData] Attemp to create a singleton twice !");
+    const ExpectedError handlers("协议重复注册");  // its messages stay with the first
+    const EquipCtrl again;
+    EXPECT_EQ(controller.count(), 1);
+  }
+  EXPECT_EQ(&EquipCtrl::Instance(), &first);
+  const ItemDataWrapper sword = Piece(kSwords[0]);
+  net_->Deliver(SCOneEquip{.equip = sword});
+  EXPECT_TRUE(data().GetEquipBySeries(sword.series)) << "the first still follows the server";
 }
 
 // A dress names its gender before its circle, so a role of the wrong gender hears of that first.

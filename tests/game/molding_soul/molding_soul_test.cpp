@@ -58,6 +58,18 @@ TEST(MoldingSoulText, StagesOfFifteenWrapAfterSevenWithAnS) {
   EXPECT_FALSE(MoldingSoulData::GetMoldingSoulDesc(37));
 }
 
+using MoldingSoulBeforeTheList = GameTest;
+
+// Before the list a slot reads level 0, but counts as level 1 for the next step and the power.
+TEST_F(MoldingSoulBeforeTheList, ASlotReadsZeroButCountsAsTheFirstLevel) {
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 0);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLvBySlot(0), 1);
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLvBySlot(-1), 1);
+  EXPECT_EQ(MoldingSoulData::Instance().GetSoulCurSlot(), 1);
+  EXPECT_FALSE(MoldingSoulData::Instance().IsSoulStone(kSoulStoneId)) << "nothing is held yet";
+  EXPECT_FALSE(MoldingSoulData::Instance().GetEqSoulShowData().front().soul_level);
+}
+
 TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
   SetLevel("all", 4);
   Push(SCMsStrengthInfo{.ms_strength_list = {7, 7, 7, 7, 7}});
@@ -72,6 +84,20 @@ TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {
   EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 8);
   Push(SCMsStrengthOneKeyInfo{});
   EXPECT_EQ(data().GetAllMsStrengthLevel(), 8 + 4 * 7 + 5 * 4);
+}
+
+// The page's material is the one of the first slot that lags behind the weapon's.
+TEST_F(MoldingSoul, TheLaggingSlotNamesTheStoneItsNextStepTakes) {
+  SetLevel("all", 4);
+  EXPECT_EQ(data().GetSoulCurSlot(), 1) << "no slot lags";
+  Push(SCMsStrengthInfo{.ms_strength_list = {5, 5, 3}});
+  EXPECT_EQ(data().GetSoulCurSlot(), 3);
+  const auto next = MoldingSoulData::GetMoldingSoulConsume(2, 4);
+  ASSERT_TRUE(next && !next->empty());
+  EXPECT_TRUE(data().IsSoulStone(next->front().id));
+  EXPECT_FALSE(data().IsSoulStone(next->front().id + 1));
+  ASSERT_FALSE(EquipData::Instance().GetEquipDataBySolt(9));
+  EXPECT_EQ(MoldingSoulData::CanEqSoul(9, 5), std::nullopt) << "nothing is worn in the shoes' slot";
 }
 
 // The whole-body bonus follows the sum of the levels of all positions: the last row reached, and the next one with the

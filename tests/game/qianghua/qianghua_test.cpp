@@ -47,6 +47,19 @@ TEST(StrengthenLevels, SplitIntoPhasesOfFifteenAndBandsOfTwelve) {
   EXPECT_FALSE(QianghuaData::IsStrengthEquip(EquipIndex::Meterial));
 }
 
+using StrengthenBeforeTheList = GameTest;
+
+TEST_F(StrengthenBeforeTheList, EveryQueryAnswersAsForNoLevels) {
+  const QianghuaData& data = QianghuaData::Instance();
+  EXPECT_TRUE(data.GetStrengthList().empty());
+  EXPECT_FALSE(data.GetOneStrengthList(0));
+  EXPECT_EQ(data.GetCanStrengthNum(), 0);
+  EXPECT_EQ(QianghuaData::GetAllPower(), 0);
+  EXPECT_EQ(data.StarSuitIndex(), 0);
+  EXPECT_EQ(data.GetStrengthCurIndex(), 0);
+  EXPECT_FALSE(data.GetStrengthenAttr(0, 1));
+}
+
 TEST_F(Strengthen, LevelZeroListsTheFirstLevelAtNothingAndLeavesTheTableAlone) {
   const AttrList first = QianghuaData::GetStrengthenAttrCfg(0, 1);
   const AttrList zero = QianghuaData::GetStrengthenAttrCfg(0, 0);
@@ -120,6 +133,27 @@ TEST_F(Strengthen, TheRightHandIsBetterOnlyWhenItsSlotIsHigher) {
     Push(SCEquipstrengthenInfo{.strengthen_list = {{bracelet ? 4 : 6, left}, {bracelet ? 5 : 7, right}}});
     EXPECT_EQ(QianghuaData::GetBetterStrengthHandPos(type), better) << left << " " << right;
   }
+}
+
+TEST_F(Strengthen, TheLaggingSlotAndTheSummedAttributesFollowTheList) {
+  Push(SCEquipstrengthenInfo{});
+  EXPECT_EQ(data().GetStrengthCurIndex(), 0) << "an empty list lags nowhere";
+  EXPECT_FALSE(data().GetStrengthenAttr(0, 1)) << "a slot without a record has no row";
+  std::vector<StrengthenRecord> list;
+  for (int slot = 0; slot < QianghuaData::MAX_STRENGTHEN_SLOT; ++slot) list.push_back({slot, slot == 6 ? 1 : 3});
+  Push(SCEquipstrengthenInfo{.strengthen_list = list});
+  EXPECT_EQ(data().GetStrengthCurIndex(), 6);
+  EXPECT_EQ(data().GetOneStrengthLvByEquipIndex(6), 1);
+  EXPECT_FALSE(data().GetOneStrengthLvByEquipIndex(10));
+
+  // The sum takes the asked slot at the asked level and every other at its own.
+  const auto sum = data().GetStrengthenAttr(6, 3);
+  ASSERT_TRUE(sum);
+  AttrList expected;
+  for (int slot = 0; slot < QianghuaData::MAX_STRENGTHEN_SLOT; ++slot)
+    expected = CommonDataManager::AddAttr(expected, QianghuaData::GetStrengthenAttrCfg(slot, 3));
+  EXPECT_EQ(*sum, expected);
+  EXPECT_FALSE(data().GetStrengthenAttr(6, kTop + 1)) << "a level beyond the table has no row";
 }
 
 TEST_F(Strengthen, TheSuitIsTheLastRowTheTotalReaches) {
