@@ -10,6 +10,8 @@ inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
 inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
 inline constexpr char SkillInCd[] = "技能CD中...";
+// A tap on the special-skill button whose skill the role has not learned.
+inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
 inline constexpr char NearPlayer[] = "附近玩家";
 inline constexpr char BestItem[] = "传说物品";

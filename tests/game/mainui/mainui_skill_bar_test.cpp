@@ -150,10 +150,12 @@ TEST_F(SkillWheel, AnItemCellCountsItsItemAndSharesItsCoolDownGroup) {
   Wait(1);
   EXPECT_TRUE(Find("skill_cell4/img_skill")->isGrey()) << "none in the bag";
 
-  // A refused use starts no cool-down.
+  // Any answer to a use starts the group's cool-down, a refusal as well.
   Push(SCUseItemResult{.item_id = kPotion, .result = 0});
+  EXPECT_GT(Cell(3).GetCDEndTime(), NOW_TIME);
+  EXPECT_GT(Cell(4).GetCDEndTime(), NOW_TIME) << "the same group";
+  Wait(1.2);
   EXPECT_LE(Cell(3).GetCDEndTime(), NOW_TIME);
-  EXPECT_LE(Cell(4).GetCDEndTime(), NOW_TIME);
 
   const double before = BagData::Instance().GetItemNumInBagById(kPotion);
   EXPECT_THAT(Texts(), Has(NumberText(before)));
