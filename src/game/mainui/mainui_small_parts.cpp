@@ -35,7 +35,6 @@
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
-#include "game/task/task_strings.h"
 #include "gameui/layout_generator.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/alert.h"
@@ -134,7 +133,7 @@ void MainuiSmallPartsItemReander::OnFlush(const TaskGuideEntry& entry) {
   }
   title += entry.title_str;
   const bool used_up = HudTracker::IsUsedUp(entry.task_type);
-  title += Language::Task::TaskState[used_up ? 1 : 0];
+  title += Language::Mainui::TaskState[used_up ? 1 : 0];
   RichTextUtil::ParseRichText(title_rich, title, 20, COLOR3B::ORANGE);
   RichTextUtil::ParseRichText(desc_rich, entry.desc_str, 20, COLOR3B::WHITE);
 }

@@ -23,6 +23,9 @@ inline constexpr char NoTaskConfig[] = "无配置任务id:%d";
 // The boss, then its owner.
 inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
 
+// The end of an activity row of the tracker, as the tasks' TaskState: it can be done, or it is used up.
+inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
+
 // The team list of the tracker.
 inline constexpr char CreateTeam[] = "创建队伍";
 inline constexpr char InviteFriend[] = "邀请好友";

@@ -5,9 +5,6 @@
 
 namespace tavo::Language::Task {
 
-// The end of an activity row of the tracker: it can be done, or it is used up.
-inline constexpr std::array<const char*, 2> TaskState{"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
-
 inline constexpr char TaskHelpTitle[] = "升级途径";
 inline constexpr std::array TaskHelp{"经验炼制", "降妖除魔", "日常任务", "挂机地图", "首充礼包", "寻宝"};
 
