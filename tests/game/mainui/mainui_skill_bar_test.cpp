@@ -130,6 +130,33 @@ TEST_F(SkillWheel, ADragTurnsTheArcToTheNearestStep) {
   EXPECT_FLOAT_EQ(Wheel().GetAngle(), 0);
 }
 
+// Cell 1 holds a skill that, with nothing to attack, says so when tapped.
+TEST_F(SkillWheel, ADragOfThreeDegreesIsNoTapEvenWhenTheFingerComesBack) {
+  Wait(1);
+  Input& input = Input::getInstance();
+  const Vec2 from = CellAt(1);
+  input.touchBegan(1, from);
+  Wait(0.1);
+  input.touchMoved(1, from + Vec2(4, -2));  // a degree or so
+  Wait(0.1);
+  input.touchEnded(1, from + Vec2(4, -2));
+  Wait(0.3);
+  EXPECT_TRUE(Shows("附近没有可攻击的目标")) << "a small drag still taps";
+  Wait(3);  // the hint goes
+
+  input.touchBegan(1, from);
+  Wait(0.1);
+  input.touchMoved(1, from + Vec2(60, -40));
+  Wait(0.1);
+  input.touchMoved(1, from);
+  Wait(0.1);
+  input.touchEnded(1, from);
+  Wait(0.3);
+  EXPECT_FALSE(Shows("附近没有可攻击的目标")) << "once a drag, never a tap";
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(Wheel().GetAngle(), 0) << "and the wheel comes back to its step";
+}
+
 TEST_F(SkillWheel, TwoQuickTapsOnAnEmptyCellOpenTheSkillSelection) {
   Gm("@level 15");  // the skill selection's level
   Wait(1);
