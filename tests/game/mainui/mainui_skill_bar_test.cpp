@@ -248,5 +248,28 @@ TEST_F(SkillWheel, ASkillWithoutATargetSaysSo) {
   EXPECT_TRUE(Shows("附近没有可攻击的目标"));
 }
 
+// The attack cell makes the profession's basic attack with its own skill while that is ready: 3 for the first
+// profession, 12 for the second (14 only when it is armed), 22 for the third.
+class SkillWheelProfession : public LoginTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SkillWheelProfession, TheAttackCellMakesTheProfessionsBasicAttack) {
+  const auto [prof, skill] = GetParam();
+  ASSERT_TRUE(Play({.prof = prof}));
+  Gm("@teleport 1 52 30");  // Out of the town's safe area.
+  Wait(1);
+  Gm("@monster 1");
+  Wait(1);
+  std::vector<int> used;
+  const Handle listen =
+      GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [&](int skill_id) { used.push_back(skill_id); });
+  MainuiSkillBar& wheel = *MainuiCtrl::GetView().FindPart<MainuiSkillBar>();
+  Tap(wheel.GetCommonCell().GetMtView().TextureLayout()->getWorldBoundingBox().Center());
+  Wait(0.5);
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used.front(), skill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Professions, SkillWheelProfession, testing::Values(std::pair(1, 3), std::pair(2, 12), std::pair(3, 22)));
+
 }  // namespace
 }  // namespace tavo
