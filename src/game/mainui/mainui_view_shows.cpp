@@ -188,7 +188,7 @@ void MainuiView::ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_
   std::shared_ptr<XLayout>& holder = shows_.get()->*slot;
   if (holder) holder->removeFromParent();
   const Size icon = target.node->getContentSize();
-  holder = target.node->addChild(XUI::CreateLayout({icon.width / 2, icon.height / 2 - 150}), 999);
+  holder = target.node->addChild(XUI::CreateLayout({icon.width / 2, -150}), 999);
   holder->setName(std::string(link) + "_call_out");
   const auto picture = holder->addChild(XUI::CreateImageView({}, ResPath::GetBigPainting(painting)));
   const float top = picture->getContentSize().height / 2;
