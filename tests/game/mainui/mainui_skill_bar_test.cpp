@@ -263,10 +263,18 @@ TEST_P(SkillWheelProfession, TheAttackCellMakesTheProfessionsBasicAttack) {
   const Handle listen =
       GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [&](int skill_id) { used.push_back(skill_id); });
   MainuiSkillBar& wheel = *MainuiCtrl::GetView().FindPart<MainuiSkillBar>();
-  Tap(wheel.GetCommonCell().GetMtView().TextureLayout()->getWorldBoundingBox().Center());
+  const Vec2 attack = wheel.GetCommonCell().GetMtView().TextureLayout()->getWorldBoundingBox().Center();
+  Tap(attack);
   Wait(0.5);
   ASSERT_FALSE(used.empty());
   EXPECT_EQ(used.front(), skill);
+  if (prof != 1) return;
+  // While skill 3 cools down the first profession attacks all the same, with the plain attack.
+  used.clear();
+  Tap(attack);
+  Wait(0.5);
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used.front(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Professions, SkillWheelProfession, testing::Values(std::pair(1, 3), std::pair(2, 12), std::pair(3, 22)));
