@@ -11,7 +11,6 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "engine/text/text_layout.h"
-#include "game/common/common_strings.h"
 #include "game/common/events/app_event_type.h"
 #include "game/common/events/login_event_type.h"
 #include "game/common/events/main_ui_event_type.h"
@@ -409,7 +408,7 @@ void MainuiChat::SetCDTime(double end_time) {
 void MainuiChat::OnSkillIcon() {
   if (const auto skill_id = ButtonSkill()) {
     on_skill_icon_time_.reset();
-    if (skill_icon_->isGrey()) return SysMsgCtrl::FloatingTopRightText(Language::Common::SkillNotLearned);
+    if (skill_icon_->isGrey()) return SysMsgCtrl::FloatingTopRightText(Language::Mainui::Skill_Tip_1);
     if (MainuiSkillBar::OnUseSkill(*skill_id)) return Fire(MainUIEventType::SKILL_CAST_BY_HAND);
     SysMsgCtrl::FloatingTopRightText(Language::Mainui::SkillInCd);
     return;

@@ -73,7 +73,7 @@ void MainuiSmallParts::InitCornerButtons() {
       },
       texture);
   auto_fight_eff_ =
-      RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}});
+      RenderUnit::CreateEffect(kAutoFightEffect, right_top.EffectLayout(), {.position = Vec2{w - 51, 420}, .zorder = 2});
   auto_fight_eff_->setVisible(false);
   button(
       "btn_aim", {w - 130, 420}, "img_tag", [this] { view_.OpenNearTarget(); }, texture);
@@ -179,7 +179,8 @@ void MainuiSmallParts::InitExcavateIcon() {
   excavate_boss_icon_ =
       MainUiIcon::CreateMainuiIcon1(right_top, ResPath::GetMainui("icon_excavate_boss"), {w - 325, 405});
   excavate_boss_icon_.SetIconName("excavate_boss_icon");
-  excavate_boss_icon_.PlayIconEffect(kExcavateEffect, Vec2{47, 46});
+  RenderUnit::CreateEffect(kExcavateEffect, excavate_boss_icon_.GetView().EffectLayout(),
+                           {.position = Vec2{47, 46}, .zorder = 999, .frame_time = FrameTime::Stand});
   excavate_boss_icon_.SetVisible(false);
   excavate_boss_icon_.AddClickEventListener([] { HudIcons::Tapped("excavate_boss_icon"); });
   Bind(OtherEventType::EXCAVATE_BOSS, [this](ObjId obj_id, const std::string& change) {

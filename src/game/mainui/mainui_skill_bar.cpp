@@ -391,9 +391,8 @@ void MainuiSkillBar::OnAreaSkillIdChange() {
   }
 }
 
-// A refused use starts no cool-down.
-void MainuiSkillBar::OnUseItemSuc(int item_id, int result) {
-  if (result == 0) return;
+// Any answer starts the group's cool-down, whether the use succeeded or not.
+void MainuiSkillBar::OnUseItemSuc(int item_id, int /*result*/) {
   const int group = ItemData::GetItemConfig(item_id).colGroup;
   if (group == 0) return;
   for (const auto& cell : cell_list_) {

@@ -158,6 +158,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView& view) : view_(view) {
   BindSceneBars();
   InitExcavateIcon();
   InitStoneButton();
+  InitCard();
   Bind(HudTracker::TASKS_CHANGE, [this] { OnTaskInfoChange(true); });
 }
 
@@ -206,7 +207,6 @@ void MainuiSmallParts::InitFuncBarList() {
     }
   });
   FlushTaskBar();
-  InitCard();
 }
 
 void MainuiSmallParts::SelectSlot(int slot) {

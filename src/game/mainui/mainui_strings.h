@@ -10,6 +10,8 @@ inline constexpr char ExitFubenAlert[] = "确定要离开副本吗？";
 inline constexpr char IsNotAttackTarget[] = "当前选中的目标不可攻击";
 inline constexpr char NotAttackTarget[] = "附近没有可攻击的目标";
 inline constexpr char SkillInCd[] = "技能CD中...";
+// A tap on the special-skill button whose skill the role has not learned.
+inline constexpr char Skill_Tip_1[] = "尚未学会该技能";
 inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
 inline constexpr char NearPlayer[] = "附近玩家";
 inline constexpr char BestItem[] = "传说物品";
@@ -20,7 +22,8 @@ inline constexpr char NoNearPlayer[] = "附近暂无其他玩家";
 inline constexpr char NoTaskConfig[] = "无配置任务id:%d";
 // The boss, then its owner.
 inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
-// The end of an activity row: it can be done, or it is used up.
+
+// The end of an activity row of the tracker, as the tasks' TaskState: it can be done, or it is used up.
 inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
 
 // The team list of the tracker.

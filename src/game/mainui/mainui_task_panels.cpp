@@ -107,6 +107,10 @@ TimeScenePanel::~TimeScenePanel() {
   view_->removeFromParent();
 }
 
+BaseCell* TimeScenePanel::GetAwardCell(int index) const {
+  return index >= 0 && index < awards_->GetCount() ? awards_->GetItemAt(index) : nullptr;
+}
+
 int TimeScenePanel::GetGridCount() const { return static_cast<int>(awards_->GetDataList().size()); }
 
 void TimeScenePanel::StartTimer() {
@@ -124,8 +128,13 @@ void TimeScenePanel::Flush() {
     items.resize(2 * kCellsALine);
   }
   awards_->SetDataList(items);
-  // Without a list the cells stand empty.
-  for (int at = 0; !drops && at < awards_->GetCount(); ++at) awards_->GetItemAt(at)->ClearData();
+  for (int at = 0; at < awards_->GetCount(); ++at) {
+    BaseCell* cell = awards_->GetItemAt(at);
+    // Without a list the cells stand empty.
+    if (!drops) cell->ClearData();
+    // A tap shows the item's tip as any item cell does, and leaves no selection on the grid.
+    cell->AddClickEventListener({});
+  }
   // Two lines fit without scrolling.
   awards_->GetView()->setClippingEnabled(items.size() > 2 * kCellsALine);
   awards_->GetView()->setTouchEnabled(items.size() > 2 * kCellsALine);
@@ -170,8 +179,9 @@ BossComePanel::BossComePanel(const NodePtr& parent, Rect area) : view_(MakePanel
   view_->addChild(
       XUI::CreateImageViewScale9({area.width / 2, -20}, {area.width + 6, 62}, ResPath::GetMainui("task_bg")), -1);
   AddText(view_, {8, top - 2}, 120, "伤害排行", 22, COLOR3B::YELLOW);
-  const auto link =
-      AddText(view_, {area.width - 100, top - 2}, 92, "查看排行", 22, COLOR3B::GREEN, TextHAlignment::Right);
+  const auto link = view_->addChild(RichTextUtil::CreateLinkText("查看排行", 22, COLOR3B::GREEN));
+  link->setAnchorPoint(XUI::RIGHT_TOP);
+  link->setPosition({area.width - 8, top - 2});
   link->setName("btn_hurt_rank");
   XUI::AddClickEventListener(link, [] { ViewDef("HurtRank").Open(); });
 

@@ -27,6 +27,8 @@ class TimeScenePanel : public Listener, public UiNodes {
   void FlushTimer();
   std::optional<double> GetLeftTime() const { return left_time_; }
   int GetGridCount() const;
+  // Null past the cells.
+  BaseCell* GetAwardCell(int index) const;
 
  private:
   void StartTimer();

@@ -112,8 +112,9 @@ void MainuiView::RoleAttrUpRffect(const AttrChange& change) {
     shows_->attr_banner->setPosition(mt_layout_root_.getContentSize().Center() + Vec2(0, 60));
     shows_->attr_banner->setName("attr_up_show");
     const Size size = shows_->attr_banner->getContentSize();
+    // One line, from the banner's left.
     shows_->attr_text = shows_->attr_banner->addChild(XUI::CreateRichText(size.Center(), size));
-    XUI::RichTextSetCenter(shows_->attr_text.get());
+    XUI::RichTextSetLeft(shows_->attr_text.get());
     shows_->attr_banner->setVisible(false);
   }
   const auto banner = shows_->attr_banner.get();
@@ -187,7 +188,7 @@ void MainuiView::ShowCallOut(std::shared_ptr<XLayout> Shows::*slot, std::string_
   std::shared_ptr<XLayout>& holder = shows_.get()->*slot;
   if (holder) holder->removeFromParent();
   const Size icon = target.node->getContentSize();
-  holder = target.node->addChild(XUI::CreateLayout({icon.width / 2, icon.height / 2 - 150}), 999);
+  holder = target.node->addChild(XUI::CreateLayout({icon.width / 2, -150}), 999);
   holder->setName(std::string(link) + "_call_out");
   const auto picture = holder->addChild(XUI::CreateImageView({}, ResPath::GetBigPainting(painting)));
   const float top = picture->getContentSize().height / 2;

@@ -136,5 +136,22 @@ TEST_F(CornerButtons, TheTrialDotWaitsForTheTower) {
   EXPECT_FALSE(Parts().FindNode("btn_gmshop")->isVisible()) << "no store activity";
 }
 
+// The store button follows the store activity, and opens its window.
+TEST_F(CornerButtons, TheStoreButtonShowsWhileTheStoreIsOpen) {
+  const auto shown = [] { return Parts().FindNode("btn_gmshop")->isVisible(); };
+  Wait(0.5);
+  EXPECT_FALSE(shown());
+  Gm("@actopen 37 3");
+  Wait(1.5);
+  ASSERT_TRUE(shown());
+  Shot("hud_store_button");
+  Tap("btn_gmshop");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("GmShopView").IsOpen(); }, 2));
+  ViewDef("GmShopView").Close();
+  Gm("@actclose 37");
+  Wait(1.5);
+  EXPECT_FALSE(shown());
+}
+
 }  // namespace
 }  // namespace tavo

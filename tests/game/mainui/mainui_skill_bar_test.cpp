@@ -130,6 +130,33 @@ TEST_F(SkillWheel, ADragTurnsTheArcToTheNearestStep) {
   EXPECT_FLOAT_EQ(Wheel().GetAngle(), 0);
 }
 
+// Cell 1 holds a skill that, with nothing to attack, says so when tapped.
+TEST_F(SkillWheel, ADragOfThreeDegreesIsNoTapEvenWhenTheFingerComesBack) {
+  Wait(1);
+  Input& input = Input::getInstance();
+  const Vec2 from = CellAt(1);
+  input.touchBegan(1, from);
+  Wait(0.1);
+  input.touchMoved(1, from + Vec2(4, -2));  // a degree or so
+  Wait(0.1);
+  input.touchEnded(1, from + Vec2(4, -2));
+  Wait(0.3);
+  EXPECT_TRUE(Shows("附近没有可攻击的目标")) << "a small drag still taps";
+  Wait(3);  // the hint goes
+
+  input.touchBegan(1, from);
+  Wait(0.1);
+  input.touchMoved(1, from + Vec2(60, -40));
+  Wait(0.1);
+  input.touchMoved(1, from);
+  Wait(0.1);
+  input.touchEnded(1, from);
+  Wait(0.3);
+  EXPECT_FALSE(Shows("附近没有可攻击的目标")) << "once a drag, never a tap";
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(Wheel().GetAngle(), 0) << "and the wheel comes back to its step";
+}
+
 TEST_F(SkillWheel, TwoQuickTapsOnAnEmptyCellOpenTheSkillSelection) {
   Gm("@level 15");  // the skill selection's level
   Wait(1);
@@ -150,10 +177,12 @@ TEST_F(SkillWheel, AnItemCellCountsItsItemAndSharesItsCoolDownGroup) {
   Wait(1);
   EXPECT_TRUE(Find("skill_cell4/img_skill")->isGrey()) << "none in the bag";
 
-  // A refused use starts no cool-down.
+  // Any answer to a use starts the group's cool-down, a refusal as well.
   Push(SCUseItemResult{.item_id = kPotion, .result = 0});
+  EXPECT_GT(Cell(3).GetCDEndTime(), NOW_TIME);
+  EXPECT_GT(Cell(4).GetCDEndTime(), NOW_TIME) << "the same group";
+  Wait(1.2);
   EXPECT_LE(Cell(3).GetCDEndTime(), NOW_TIME);
-  EXPECT_LE(Cell(4).GetCDEndTime(), NOW_TIME);
 
   const double before = BagData::Instance().GetItemNumInBagById(kPotion);
   EXPECT_THAT(Texts(), Has(NumberText(before)));
@@ -218,6 +247,37 @@ TEST_F(SkillWheel, ASkillWithoutATargetSaysSo) {
   Tap(CellAt(1));
   EXPECT_TRUE(Shows("附近没有可攻击的目标"));
 }
+
+// The attack cell makes the profession's basic attack with its own skill while that is ready: 3 for the first
+// profession, 12 for the second (14 only when it is armed), 22 for the third.
+class SkillWheelProfession : public LoginTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SkillWheelProfession, TheAttackCellMakesTheProfessionsBasicAttack) {
+  const auto [prof, skill] = GetParam();
+  ASSERT_TRUE(Play({.prof = prof}));
+  Gm("@teleport 1 52 30");  // Out of the town's safe area.
+  Wait(1);
+  Gm("@monster 1");
+  Wait(1);
+  std::vector<int> used;
+  const Handle listen =
+      GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_USE_SKILL, [&](int skill_id) { used.push_back(skill_id); });
+  MainuiSkillBar& wheel = *MainuiCtrl::GetView().FindPart<MainuiSkillBar>();
+  const Vec2 attack = wheel.GetCommonCell().GetMtView().TextureLayout()->getWorldBoundingBox().Center();
+  Tap(attack);
+  Wait(0.5);
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used.front(), skill);
+  if (prof != 1) return;
+  // While skill 3 cools down the first profession attacks all the same, with the plain attack.
+  used.clear();
+  Tap(attack);
+  Wait(0.5);
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used.front(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Professions, SkillWheelProfession, testing::Values(std::pair(1, 3), std::pair(2, 12), std::pair(3, 22)));
 
 }  // namespace
 }  // namespace tavo

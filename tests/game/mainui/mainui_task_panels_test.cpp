@@ -6,6 +6,7 @@
 #include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_data.h"
+#include "game/item/base_cell.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_task_renders.h"
@@ -163,6 +164,16 @@ TEST_F(TrackerPanels, TheTimedSceneCountsDownOnceItsTimeIsKnown) {
   EXPECT_FALSE(Shows("--:--:--"));
   Shot("tracker_time_scene");
 
+  // A drop is an item cell: a tap shows its tip, and the grid keeps no selection.
+  BaseCell* drop = panel->GetAwardCell(0);
+  ASSERT_TRUE(drop && drop->GetData());
+  Tap(drop->GetView()->getWorldBoundingBox().Center());
+  ASSERT_TRUE(RunUntil([] { return ViewDef("ItemTip").IsOpen() || ViewDef("EquipTip").IsOpen(); }, 2));
+  EXPECT_FALSE(drop->IsSelect());
+  ViewDef("ItemTip").Close();
+  ViewDef("EquipTip").Close();
+  Wait(0.3);
+
   const double first = *panel->GetLeftTime();
   Wait(3);
   EXPECT_NEAR(*panel->GetLeftTime(), first - 3, 0.01) << "a second a tick";
@@ -190,6 +201,10 @@ TEST_F(TrackerPanels, TheRareBossPanelRanksTheDamage) {
   EXPECT_TRUE(Shows("0.00%")) << "the places nobody holds";
   EXPECT_FALSE(Shows("未上榜"));
   Shot("tracker_rare_boss");
+
+  // The link opens the whole ranking.
+  Tap("btn_hurt_rank");
+  EXPECT_TRUE(RunUntil([] { return ViewDef("HurtRank").IsOpen(); }, 2));
 }
 
 // The first end of the day, in the table's order, within two hours.
