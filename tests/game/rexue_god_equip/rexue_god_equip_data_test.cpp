@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/game_server.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -280,6 +281,31 @@ TEST_F(GodEquipData, TheComposeRequestCarriesItsThreeFields) {
   ReXueGodEquipCtrl::ReqComspoeEquip(5, 3, 1);
   Wait(0.3);
   EXPECT_EQ(heard, (std::vector<std::tuple<int, int, int>>{{8, 12, 0}, {5, 3, 1}}));
+}
+
+// A slot's wing-equipment rows come whole and ungated, the role being below every row; a slot without rows has none.
+TEST_F(GodEquipData, AWingSlotGivesAllItsRows) {
+  const auto whole = data().GetSwingEquipSynthesisCfg();
+  ASSERT_TRUE(whole);
+  const auto& rows = ReXueGodEquipData::GetSwingEquipSynthesisCfg(0);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.size(), whole->list.at(0).size());
+  EXPECT_TRUE(rows.contains(0)) << "the row that composes into an empty slot";
+  EXPECT_EQ(ReXueGodEquipData::GetSwingEquipSynthesisCfg(0, 0), nullptr) << "a level-1 role is below its gate";
+  EXPECT_TRUE(ReXueGodEquipData::GetSwingEquipSynthesisCfg(99).empty());
+}
+
+// A second controller is refused with its line and builds nothing: the first keeps its window and its messages.
+TEST_F(GodEquipData, ASecondControllerLeavesTheFirstInCharge) {
+  ReXueGodEquipCtrl& first = ReXueGodEquipCtrl::Instance();
+  {
+    const ExpectedError error("[ReXueGodEquipCtrl] Attemp to create a singleton twice !");
+    const ReXueGodEquipCtrl second;
+    EXPECT_EQ(&ReXueGodEquipCtrl::Instance(), &first);
+  }
+  EXPECT_EQ(&ReXueGodEquipCtrl::Instance(), &first);
+  Push(SCShenzhuResult{.slot = 1, .level = 3});
+  EXPECT_EQ(data().GetShenzhuLevel(1), 3);
 }
 
 }  // namespace
