@@ -4,6 +4,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "sandbox/game_server.h"
@@ -182,6 +183,19 @@ TEST_F(GodEquipWindow, TheCastingPageTicksTheRateItemAndLeadsToGodQuality) {
   Tap("btn_1");
   Wait(1);
   EXPECT_TRUE(ViewDef("RexueShenge").IsOpen());
+}
+
+// Each group has its help and title; a group the table lacks names the missing entry on Windows and nothing elsewhere.
+TEST(GodCastingHelp, EachGroupHasItsHelpAndTitle) {
+  EXPECT_THAT(RexueShenzhuView::HelpText(3), testing::HasSubstr("杀阵神铸"));
+  EXPECT_EQ(RexueShenzhuView::HelpTitle(5), "豪装神铸");
+  const Platform before = PLATFORM;
+  PLATFORM = Platform::Windows;
+  EXPECT_EQ(RexueShenzhuView::HelpText(6), "Language.DescTip.RexueShenzhuContent 索引:6");
+  EXPECT_EQ(RexueShenzhuView::HelpTitle(6), "Language.DescTip.RexueShenzhuTitle 索引:6");
+  PLATFORM = Platform::Android;
+  EXPECT_EQ(RexueShenzhuView::HelpText(6), "");
+  PLATFORM = before;
 }
 
 // A group with nothing worn speaks of no level, no rate and no top.
