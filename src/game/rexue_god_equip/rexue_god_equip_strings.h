@@ -50,6 +50,7 @@ inline constexpr char GodEquipDuiHuanTitle[] = "兑换说明";
 inline constexpr char GodEquipDuiHuanContent[] =
     "1. 消耗对应材料可兑换神兵战甲装备。\n2. 兑换所得装备直接放入背包。\n3. "
     "部分装备需达到等级、转生、VIP或开服天数后方可兑换。";
+inline constexpr char RexueSteelGrainTitle[] = "钢纹说明";
 inline constexpr char RexueSteelGrainContent[] =
     "1. 传世装备可提升钢纹，钢纹等级属于装备位，更换装备不会丢失。\n2. "
     "钢纹等级受装备品阶限制，品阶不足时只生效可用的等级。\n"
