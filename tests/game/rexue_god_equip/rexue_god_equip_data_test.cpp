@@ -1,5 +1,6 @@
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 
+#include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_ctrl.h"
@@ -269,6 +270,35 @@ TEST_F(GodEquipData, EachChangeRecountsTheDotsItConcerns) {
   EXPECT_TRUE(handed_down.contains("RexueSteelGrain"));
   EXPECT_TRUE(handed_down.contains("RexueChuanshi"));
   EXPECT_FALSE(handed_down.contains("RexueAdvanced"));
+}
+
+// A whole-bag reload may change any cost: it recounts every dot a bag change can touch, and the three compose dots
+// only once the bag has been quiet for half a second.
+TEST_F(GodEquipData, AWholeBagReloadRecountsEveryBagDot) {
+  Gm("@level 60");  // where god casting, steel grain and the exchange are open
+  Wait(3);
+  const std::vector<std::string> bag_dots = {
+      "RexueShenzhu1", "RexueShenzhu2",   "RexueShenzhu3",  "RexueShenzhu4",  "RexueShenzhu5",
+      "RexueSteelGrain", "RexueZhuhun",   "RexueAdvanced",  "RexueChuanshi",  "MasterWithAdv",
+      "WingViceCompose", "WingGodCompose", "RexueGodEquipDuiHuan"};
+  const std::vector<std::string> compose_dots = {"YingYiCompose", "ZhanChongComposeVic", "ZhanChongComposeGod"};
+  std::set<std::string> counted;
+  std::vector<Handle> checks;
+  for (const auto* names : {&bag_dots, &compose_dots}) {
+    for (const std::string& name : *names) {
+      checks.push_back(RemindManager::Instance().RegisterCheckRemind(name, [&counted, name] {
+        counted.insert(name);
+        return 0;
+      }));
+    }
+  }
+  BagData::Instance().DispatchEvent(BagData::BAG_ITEM_CHANGE, BagNotice({BagChange{}}));
+  Wait(0.4);
+  for (const std::string& name : compose_dots) EXPECT_FALSE(counted.contains(name)) << name << " waits for a quiet bag";
+  Wait(2);
+  for (const auto* names : {&bag_dots, &compose_dots}) {
+    for (const std::string& name : *names) EXPECT_TRUE(counted.contains(name)) << name;
+  }
 }
 
 // One request for every compose system: the type, the position in that system's numbering and the pet.
