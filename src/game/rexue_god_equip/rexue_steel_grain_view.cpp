@@ -343,8 +343,9 @@ void RexueSteelGrainView::FlushConsumes() {
   for (int i = 0; next && i < std::ssize(cells); ++i) {
     if (BaseCell* cell = ui_->cells.GetItemAt(i)) {
       const CostState state = CheckCost(next->consumes[i]);
-      // A line down from the cell's corner: the count stands under the cell.
-      cell->SetRightBottomText("\n" + HeldNeeded(state), CostColor(state));
+      // In the cell's corner, as every count of a cell stands: a line below the cell would stand outside the strip,
+      // which clips it.
+      cell->SetRightBottomText(HeldNeeded(state), CostColor(state));
     }
   }
   ui_->cells.SetCenter();
