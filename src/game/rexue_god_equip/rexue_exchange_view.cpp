@@ -80,7 +80,10 @@ RexueGodDuiHuanPanel::RexueGodDuiHuanPanel() : SubView(ViewDef("RexueGodEquip#Re
 }
 
 void RexueGodDuiHuanPanel::LoadCallBack() {
-  OnClick("btn_tips", [] { DescTip::Instance().SetContent(Language::ReXueGodEquip::GodEquipDuiHuanContent); });
+  OnClick("btn_tips", [] {
+    DescTip::Instance().SetContent(Language::ReXueGodEquip::GodEquipDuiHuanContent,
+                                   Language::ReXueGodEquip::GodEquipDuiHuanTitle);
+  });
   OnClick("btn_duihuan", [this] { OnExchange(); });
   const Placeholder& item = Ph("ph_grid_item");
   ui_->offers.Create(Ph("ph_grid_list"), {.row = item.record, .line_count = 2, .line_dis = item.h + 5});

@@ -36,13 +36,16 @@ void RecountSteelGrain() {
 
 }  // namespace
 
-ReXueGodEquipCtrl::ReXueGodEquipCtrl()
-    : view_(std::make_unique<ReXueGodEquipView>()),
-      rexue_shenge_view_(std::make_unique<RexueShengeView>()),
-      steel_grain_attr_view_(std::make_unique<RexueSteelGrainAttr>()),
-      steel_grain_suit_view_(std::make_unique<RexueSteelGrainSuit>()),
-      shenzhu_page_(std::make_unique<RexueShenzhuView>()),
-      master_with_somw_view_(std::make_unique<MasterWithSomwView>()) {
+ReXueGodEquipCtrl::ReXueGodEquipCtrl() {
+  // A second controller is refused and builds nothing: its windows, messages and dots would stand twice.
+  if (Find() != this) return;
+  data_ = std::make_unique<ReXueGodEquipData>();
+  view_ = std::make_unique<ReXueGodEquipView>();
+  rexue_shenge_view_ = std::make_unique<RexueShengeView>();
+  steel_grain_attr_view_ = std::make_unique<RexueSteelGrainAttr>();
+  steel_grain_suit_view_ = std::make_unique<RexueSteelGrainSuit>();
+  shenzhu_page_ = std::make_unique<RexueShenzhuView>();
+  master_with_somw_view_ = std::make_unique<MasterWithSomwView>();
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShenzhuData);
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnAllShengeData);
   RegisterProtocol(*this, &ReXueGodEquipCtrl::OnShenzhuResult);
@@ -100,30 +103,30 @@ void ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(int suit_type) {
   ViewDef("RexueSteelGrainSuit").Open();
 }
 
-void ReXueGodEquipCtrl::FlushDuiHuan() { data_.InitData(); }
+void ReXueGodEquipCtrl::FlushDuiHuan() { data_->InitData(); }
 
-void ReXueGodEquipCtrl::OnAllShenzhuData(const tavo::SCAllShenzhuData& message) { data_.SetAllShenzhuData(message); }
-void ReXueGodEquipCtrl::OnAllShengeData(const tavo::SCAllShengeData& message) { data_.SetAllShengeData(message); }
-void ReXueGodEquipCtrl::OnShenzhuResult(const tavo::SCShenzhuResult& message) { data_.SetShenzhuResult(message); }
-void ReXueGodEquipCtrl::OnShengeResult(const tavo::SCShengeResult& message) { data_.SetShengeResult(message); }
+void ReXueGodEquipCtrl::OnAllShenzhuData(const tavo::SCAllShenzhuData& message) { data_->SetAllShenzhuData(message); }
+void ReXueGodEquipCtrl::OnAllShengeData(const tavo::SCAllShengeData& message) { data_->SetAllShengeData(message); }
+void ReXueGodEquipCtrl::OnShenzhuResult(const tavo::SCShenzhuResult& message) { data_->SetShenzhuResult(message); }
+void ReXueGodEquipCtrl::OnShengeResult(const tavo::SCShengeResult& message) { data_->SetShengeResult(message); }
 
 // The injected soul of the warm-blood pieces is steel grain too: both dots follow the levels.
 void ReXueGodEquipCtrl::OnSteelGrainResult(const SCSteelGrainResult& message) {
-  data_.SetSteelGrainResult(message);
+  data_->SetSteelGrainResult(message);
   RecountSteelGrain();
 }
 
 void ReXueGodEquipCtrl::OnSteelGrainData(const SCSteelGrainData& message) {
-  data_.SetSteelGrainData(message);
+  data_->SetSteelGrainData(message);
   RecountSteelGrain();
 }
 
 void ReXueGodEquipCtrl::SCSetMasterLevel(const tavo::SCSetMasterLevel& message) {
-  data_.SetMasterLevel(message);
+  data_->SetMasterLevel(message);
   RecountRemind(RemindName::MasterWithUpg);
 }
 void ReXueGodEquipCtrl::SCSetMasterAllLevel(const tavo::SCSetMasterAllLevel& message) {
-  data_.SetMasterAllLevel(message);
+  data_->SetMasterAllLevel(message);
   RecountRemind(RemindName::MasterWithUpg);
 }
 
@@ -134,14 +137,14 @@ int ReXueGodEquipCtrl::GetRemindNum(std::string_view name) const {
   if (name == YingYiCompose) return ReXueGodEquipData::SingleCanPoint(1) ? 1 : 0;
   if (name == ZhanChongComposeVic) return ReXueGodEquipData::GetZhanChongRemind(false);
   if (name == ZhanChongComposeGod) return ReXueGodEquipData::GetZhanChongRemind(true);
-  if (name.starts_with("RexueShenzhu")) return data_.GetShenzhuRemindNum(name);
+  if (name.starts_with("RexueShenzhu")) return data_->GetShenzhuRemindNum(name);
   if (name == RexueSteelGrain) return ReXueGodEquipData::GetSteelGrainRemindNum(3);
   if (name == RexueZhuhun) return ReXueGodEquipData::GetSteelGrainRemindNum(1);
   if (name == RexueChuanshi) return ReXueGodEquipData::GetChuanshiRemind();
   if (name == RexueAdvanced) return ReXueGodEquipData::GetRexueRemind();
   if (name == MasterWithUpg) return ReXueGodEquipData::GetMasterUpgRimed();
   if (name == MasterWithAdv) return ReXueGodEquipData::GetMasterAvdRimed();
-  if (name == RexueGodEquipDuiHuan) return data_.GetExchangeRemindNum();
+  if (name == RexueGodEquipDuiHuan) return data_->GetExchangeRemindNum();
   return 0;
 }
 
@@ -191,9 +194,9 @@ void ReXueGodEquipCtrl::OnBagItemChange(const BagNotice& notice) {
   enum Flag { Shenzhu, SteelGrain, WarmBlood, HandedDown, KillArray, Wing, Exchange, kFlags };
   std::array<bool, kFlags> flags{};
   const std::array<const std::set<int>*, Exchange> sets{
-      &data_.GetShenzhuLevelConsumeId(),        &data_.GetSteelGrainConsumeId(),
-      &data_.GetRexueSynthesisConusmeId(),      &data_.GetChuanshiSynthesisConusmeId(),
-      &data_.GetMasterWithSynthesisConusmeId(), &data_.GetSwingEquipSynthesisConsumeId()};
+      &data_->GetShenzhuLevelConsumeId(),        &data_->GetSteelGrainConsumeId(),
+      &data_->GetRexueSynthesisConusmeId(),      &data_->GetChuanshiSynthesisConusmeId(),
+      &data_->GetMasterWithSynthesisConusmeId(), &data_->GetSwingEquipSynthesisConsumeId()};
   for (const BagChange& change : notice.GetChangeDataList()) {
     if (change.change_type == ITEM_CHANGE_TYPE::LIST || !change.data) {
       flags.fill(true);

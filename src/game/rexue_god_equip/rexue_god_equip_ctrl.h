@@ -32,6 +32,8 @@ enum class ComposeType {
 
 class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ReXueGodEquipCtrl] Attemp to create a singleton twice !";
+
   ReXueGodEquipCtrl();
   ~ReXueGodEquipCtrl();
 
@@ -66,7 +68,7 @@ class ReXueGodEquipCtrl : public BaseController, public Singleton<ReXueGodEquipC
   void OnBagItemChange(const BagNotice& notice);
   void OnEquipChange(int slot);
 
-  ReXueGodEquipData data_;
+  std::unique_ptr<ReXueGodEquipData> data_;
   std::unique_ptr<ReXueGodEquipView> view_;
   std::unique_ptr<RexueShengeView> rexue_shenge_view_;
   std::unique_ptr<RexueSteelGrainAttr> steel_grain_attr_view_;

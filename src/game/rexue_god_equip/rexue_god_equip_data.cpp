@@ -85,6 +85,14 @@ bool ReXueGodEquipData::BagItemChange(const BagNotice& notice) {
 
 // --- Compose rows
 
+const std::map<int, EquipComposeRow>& ReXueGodEquipData::GetSwingEquipSynthesisCfg(int slot) {
+  static const std::map<int, EquipComposeRow> kNone;
+  const ReXueGodEquipData* data = Find();
+  if (!data || !data->swing_equip_synthesis_cfg_) return kNone;
+  const auto rows = data->swing_equip_synthesis_cfg_->list.find(slot);
+  return rows == data->swing_equip_synthesis_cfg_->list.end() ? kNone : rows->second;
+}
+
 const EquipComposeRow* ReXueGodEquipData::GetSwingEquipSynthesisCfg(int slot, int item_id) {
   const ReXueGodEquipData* data = Find();
   const EquipComposeRow* row =

@@ -116,6 +116,7 @@ struct GodEquipCellPos {
 
 class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ReXueGodEquipData] Attemp to create a singleton twice !";
   static constexpr Event<int, int, int> SHENZHU_RESULT{"shenzhu_result"};  // god-casting slot, new level, old level
   static constexpr Event<int, int> SHENGE_RESULT{"shenge_result"};         // god-casting slot, new level
   static constexpr Event<std::optional<int>> STEEL_GRAIN_DATA_CHANGE{"steel_grain_data_change"};  // steel-grain slot
@@ -144,6 +145,8 @@ class ReXueGodEquipData : public BaseData, public Singleton<ReXueGodEquipData> {
   const std::set<int>& GetChuanshiSynthesisConusmeId() const { return chuanshi_synthesis_consume_id_; }
   const std::set<int>& GetMasterWithSynthesisConusmeId() const { return master_with_synthesis_consume_id_; }
   const std::set<int>& GetSwingEquipSynthesisConsumeId() const { return swing_equip_synthesis_consume_id_; }
+  // The wing-equipment rows of a slot by worn id, ungated; empty for a slot without rows.
+  static const std::map<int, EquipComposeRow>& GetSwingEquipSynthesisCfg(int slot);
   // The wing-equipment row of a slot and worn id, withheld when any bound falls short.
   static const EquipComposeRow* GetSwingEquipSynthesisCfg(int slot, int item_id);
   // The battle-pet gear row, ungated; its table is loaded when first asked for.

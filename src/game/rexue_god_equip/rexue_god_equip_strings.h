@@ -46,9 +46,11 @@ inline constexpr char ZhanChongComposeContent[] =
     "2. 进阶时当前穿戴的装备会作为材料消耗。\n3. 部分装备需要达到开服天数后方可合成。";
 inline constexpr char NoSuitType[] = "物品ID%s的物品配置字段suitType不正确";
 inline constexpr char NoPiece[] = "未穿戴可强化的装备";
+inline constexpr char GodEquipDuiHuanTitle[] = "兑换说明";
 inline constexpr char GodEquipDuiHuanContent[] =
     "1. 消耗对应材料可兑换神兵战甲装备。\n2. 兑换所得装备直接放入背包。\n3. "
     "部分装备需达到等级、转生、VIP或开服天数后方可兑换。";
+inline constexpr char RexueSteelGrainTitle[] = "钢纹说明";
 inline constexpr char RexueSteelGrainContent[] =
     "1. 传世装备可提升钢纹，钢纹等级属于装备位，更换装备不会丢失。\n2. "
     "钢纹等级受装备品阶限制，品阶不足时只生效可用的等级。\n"
@@ -71,6 +73,7 @@ inline constexpr const char* RexueShenzhuContent[] = {
     "2. 失败时神铸等级下降一级，勾选保护符可防止下降。\n3. 勾选幸运符可临时提升本次成功率。\n4. "
     "神铸等级上限由神格等级决定。",
 };
+inline constexpr const char* RexueShenzhuTitle[] = {"基础神铸", "传世神铸", "杀阵神铸", "热血神铸", "豪装神铸"};
 // The god-quality suffixes of an item's name, by level from 1.
 inline constexpr const char* ShenzhuName[] = {"·神格一", "·神格二", "·神格三", "·神格四", "·神格五"};
 

@@ -85,6 +85,9 @@ class RexueShenzhuView : public SubView2 {
   RexueShenzhuView();
   // The success-rate text as it stands.
   const std::string& RateText() const { return text_; }
+  // The help of a group, from 1, and its title.
+  static std::string HelpText(int group);
+  static std::string HelpTitle(int group);
 
  private:
   struct Ui;

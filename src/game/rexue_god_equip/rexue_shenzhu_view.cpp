@@ -170,7 +170,20 @@ void ShowWhereToGet(std::span<const Consume> consumes) {
   BagData::OnceCheckConsumesCount(totals, true);
 }
 
+// A group's help entry; on Windows a missing one names what is missing, so that a developer sees it.
+std::string HelpEntry(std::span<const char* const> entries, std::string_view name, int group) {
+  if (const char* const* entry = FindAt(entries, group - 1)) return *entry;
+  return PLATFORM == Platform::Windows ? Format("Language.DescTip.%s 索引:%s", name, group) : std::string();
+}
+
 }  // namespace
+
+std::string RexueShenzhuView::HelpText(int group) {
+  return HelpEntry(Language::ReXueGodEquip::RexueShenzhuContent, "RexueShenzhuContent", group);
+}
+std::string RexueShenzhuView::HelpTitle(int group) {
+  return HelpEntry(Language::ReXueGodEquip::RexueShenzhuTitle, "RexueShenzhuTitle", group);
+}
 
 // --- The god-casting page
 
@@ -217,10 +230,7 @@ void RexueShenzhuView::LoadCallBack() {
   OnClick("btn_1", [this] { OnAttempt(); });
   OnClick("btn_shenge", [] { ViewManager::Instance().OpenViewByDef(ViewDef("RexueShenge")); });
   OnClick("btn_suit", [this] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(Group() + 22); });
-  OnClick("btn_tip", [this] {
-    const char* const* content = FindAt(Language::ReXueGodEquip::RexueShenzhuContent, Group() - 1);
-    DescTip::Instance().SetContent(content ? *content : "");
-  });
+  OnClick("btn_tip", [this] { DescTip::Instance().SetContent(HelpText(Group()), HelpTitle(Group())); });
   AddEvent(ReXueGodEquipData::Instance(), ReXueGodEquipData::SHENZHU_RESULT, [this](int, int level, int old) {
     if (!IsOpen() || !IsLoaded()) return;
     Refresh();
@@ -500,8 +510,7 @@ void RexueShengeView::OnRaise() {
   const GodQualityRow* next = ReXueGodEquipData::GetShengeLevelCfg(select_data_.shenzhu_slot, {}, true).first;
   if (!next || select_data_.shenzhu_slot <= 0) return;
   if (can_shenge_) return ReXueGodEquipCtrl::ReqRexueShenge(select_data_.shenzhu_slot);
-  const std::span<const Consume> shown(next->consumes.data(), std::min<size_t>(next->consumes.size(), 3));
-  ShowWhereToGet(shown);
+  ShowWhereToGet(next->consumes);
 }
 
 void RexueShengeView::CloseCallBack() {

@@ -45,8 +45,11 @@ constexpr int kSoulColours = 7;
 constexpr int kSoulFirst = 2091;
 constexpr float kSoulRadius = 155;
 constexpr Size kBlockBox{250, 27};
-constexpr int kRowDotZ = 500;
+// A steel-grain row's red dot stands above all its other nodes; an inject-soul row's selection frame stands above
+// everything in it, its red dot included.
 constexpr int kRowFrameZ = 600;
+constexpr int kGrainDotZ = 700;
+constexpr int kSoulDotZ = 500;
 
 std::optional<int> OrderOf(const ItemRef& item) {
   return item ? ItemData::GetItemConfig(item->item_id).orderType : std::nullopt;
@@ -118,7 +121,7 @@ class GrainRow : public Render<SteelGrainEntry> {
  private:
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_cell"));
-    XUI::AddRemingTip(GetView(), {.position = Vec2{soul_ ? 290.0f : 263.0f, 84}, .zorder = kRowDotZ});
+    XUI::AddRemingTip(GetView(), {.position = Vec2{soul_ ? 290.0f : 263.0f, 84}, .zorder = soul_ ? kSoulDotZ : kGrainDotZ});
   }
   void OnFlush(const SteelGrainEntry& entry) override {
     if (!shown_ || *shown_ != *entry.equip) {
@@ -139,7 +142,6 @@ class GrainRow : public Render<SteelGrainEntry> {
     XUI::UpdateReimd(GetView(), RowCanRise(entry));
   }
   NodePtr CreateSelectEffect() override {
-    // Above everything in the row, its red dot included.
     auto frame = XUI::CreateImageViewScale9({153, 50}, {310, 104}, ResPath::GetCommon("img9_285"));
     if (!frame) {
       Log("BaseRender:CreateSelectEffect fail");
@@ -239,14 +241,8 @@ void RexueSteelGrainView::LoadCallBack() {
     const float rad = angle * std::numbers::pi_v<float> / 180;
     node->setPosition(centre->getPosition() + Vec2{std::sin(rad) * radius, std::cos(rad) * radius});
     node->setRotation(angle);
-    // The petal's name turns back about its own middle, so that it stands upright wherever its petal points.
-    const auto name = Get<XRichText>("layout_" + std::to_string(petal) + "/rich_name");
-    XUI::RichTextSetCenter(name);
-    const Vec2 anchor = name->getAnchorPoint();
-    const Size size = name->getContentSize();
-    name->setAnchorPoint({0.5, 0.5});
-    name->setPosition(name->getPosition() + Vec2{(0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height});
-    name->setRotation(-angle);
+    // The petal's name turns with its petal.
+    XUI::RichTextSetCenter(Get<XRichText>("layout_" + std::to_string(petal) + "/rich_name"));
     for (int image = 1; image <= kDotsPerPetal; ++image) {
       SetShown("layout_" + std::to_string(petal) + "/img_" + std::to_string(image), false);
     }
@@ -255,7 +251,12 @@ void RexueSteelGrainView::LoadCallBack() {
   OnClick("btn_1", [this] { OnUpgrade(); });
   OnClick("btn_2", [] { ReXueGodEquipCtrl::OpenRexueSteelGrainSuit(22); });
   OnClick(
-      "layout_tip", [] { DescTip::Instance().SetContent(Language::ReXueGodEquip::RexueSteelGrainContent); }, true);
+      "layout_tip",
+      [] {
+        DescTip::Instance().SetContent(Language::ReXueGodEquip::RexueSteelGrainContent,
+                                       Language::ReXueGodEquip::RexueSteelGrainTitle);
+      },
+      true);
   const auto refresh_all = [this] {
     if (!IsOpen() || !IsLoaded()) return;
     Flush();
@@ -342,7 +343,8 @@ void RexueSteelGrainView::FlushConsumes() {
   for (int i = 0; next && i < std::ssize(cells); ++i) {
     if (BaseCell* cell = ui_->cells.GetItemAt(i)) {
       const CostState state = CheckCost(next->consumes[i]);
-      // In the cell's corner, as every count of a cell stands, rather than a line below it past the cell.
+      // In the cell's corner, as every count of a cell stands: a line below the cell would stand outside the strip,
+      // which clips it.
       cell->SetRightBottomText(HeldNeeded(state), CostColor(state));
     }
   }

@@ -1,5 +1,6 @@
 #include "game/rexue_god_equip/rexue_god_equip_data.h"
 
+#include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/equip/equip_ctrl.h"
@@ -9,6 +10,7 @@
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/game_server.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -270,6 +272,35 @@ TEST_F(GodEquipData, EachChangeRecountsTheDotsItConcerns) {
   EXPECT_FALSE(handed_down.contains("RexueAdvanced"));
 }
 
+// A whole-bag reload may change any cost: it recounts every dot a bag change can touch, and the three compose dots
+// only once the bag has been quiet for half a second.
+TEST_F(GodEquipData, AWholeBagReloadRecountsEveryBagDot) {
+  Gm("@level 60");  // where god casting, steel grain and the exchange are open
+  Wait(3);
+  const std::vector<std::string> bag_dots = {
+      "RexueShenzhu1", "RexueShenzhu2",   "RexueShenzhu3",  "RexueShenzhu4",  "RexueShenzhu5",
+      "RexueSteelGrain", "RexueZhuhun",   "RexueAdvanced",  "RexueChuanshi",  "MasterWithAdv",
+      "WingViceCompose", "WingGodCompose", "RexueGodEquipDuiHuan"};
+  const std::vector<std::string> compose_dots = {"YingYiCompose", "ZhanChongComposeVic", "ZhanChongComposeGod"};
+  std::set<std::string> counted;
+  std::vector<Handle> checks;
+  for (const auto* names : {&bag_dots, &compose_dots}) {
+    for (const std::string& name : *names) {
+      checks.push_back(RemindManager::Instance().RegisterCheckRemind(name, [&counted, name] {
+        counted.insert(name);
+        return 0;
+      }));
+    }
+  }
+  BagData::Instance().DispatchEvent(BagData::BAG_ITEM_CHANGE, BagNotice({BagChange{}}));
+  Wait(0.4);
+  for (const std::string& name : compose_dots) EXPECT_FALSE(counted.contains(name)) << name << " waits for a quiet bag";
+  Wait(2);
+  for (const auto* names : {&bag_dots, &compose_dots}) {
+    for (const std::string& name : *names) EXPECT_TRUE(counted.contains(name)) << name;
+  }
+}
+
 // One request for every compose system: the type, the position in that system's numbering and the pet.
 TEST_F(GodEquipData, TheComposeRequestCarriesItsThreeFields) {
   std::vector<std::tuple<int, int, int>> heard;
@@ -280,6 +311,31 @@ TEST_F(GodEquipData, TheComposeRequestCarriesItsThreeFields) {
   ReXueGodEquipCtrl::ReqComspoeEquip(5, 3, 1);
   Wait(0.3);
   EXPECT_EQ(heard, (std::vector<std::tuple<int, int, int>>{{8, 12, 0}, {5, 3, 1}}));
+}
+
+// A slot's wing-equipment rows come whole and ungated, the role being below every row; a slot without rows has none.
+TEST_F(GodEquipData, AWingSlotGivesAllItsRows) {
+  const auto whole = data().GetSwingEquipSynthesisCfg();
+  ASSERT_TRUE(whole);
+  const auto& rows = ReXueGodEquipData::GetSwingEquipSynthesisCfg(0);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.size(), whole->list.at(0).size());
+  EXPECT_TRUE(rows.contains(0)) << "the row that composes into an empty slot";
+  EXPECT_EQ(ReXueGodEquipData::GetSwingEquipSynthesisCfg(0, 0), nullptr) << "a level-1 role is below its gate";
+  EXPECT_TRUE(ReXueGodEquipData::GetSwingEquipSynthesisCfg(99).empty());
+}
+
+// A second controller is refused with its line and builds nothing: the first keeps its window and its messages.
+TEST_F(GodEquipData, ASecondControllerLeavesTheFirstInCharge) {
+  ReXueGodEquipCtrl& first = ReXueGodEquipCtrl::Instance();
+  {
+    const ExpectedError error("[ReXueGodEquipCtrl] Attemp to create a singleton twice !");
+    const ReXueGodEquipCtrl second;
+    EXPECT_EQ(&ReXueGodEquipCtrl::Instance(), &first);
+  }
+  EXPECT_EQ(&ReXueGodEquipCtrl::Instance(), &first);
+  Push(SCShenzhuResult{.slot = 1, .level = 3});
+  EXPECT_EQ(data().GetShenzhuLevel(1), 3);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <set>
+
+#include "engine/animate_sprite.h"
+#include "tests/support/shown.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_ctrl.h"
 #include "game/rexue_god_equip/rexue_god_equip_views.h"
+#include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_206_god_equip.h"
 #include "sandbox/game_server.h"
@@ -35,6 +40,32 @@ class GodEquipWindow : public PlayingTest {
     ASSERT_TRUE(ViewDef(link).IsOpen()) << link;
   }
 };
+
+// The effects of ids first..last that a branch plays, by id and greyness, as "2111" or "2110 grey".
+std::multiset<std::string> Effects(Node& root, int first, int last) {
+  std::multiset<std::string> found;
+  root.walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    if (const auto* sprite = dynamic_cast<AnimateSprite*>(&node)) {
+      const std::string& name = sprite->getAnimateName();
+      constexpr std::string_view kPrefix = "effect_ui_";
+      if (name.starts_with(kPrefix)) {
+        const int id = std::stoi(name.substr(kPrefix.size()));
+        if (id >= first && id <= last) found.insert(std::to_string(id) + (node.isGrey() ? " grey" : ""));
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+std::multiset<std::string> Times(std::initializer_list<std::pair<const char*, int>> counts) {
+  std::multiset<std::string> made;
+  for (const auto& [name, count] : counts) {
+    for (int i = 0; i < count; ++i) made.insert(name);
+  }
+  return made;
+}
 
 TEST_F(GodEquipWindow, TheWindowWaitsForItsLevelAndOpensItsFirstGroup) {
   ViewDef("RexueGodEquip#Chuanshi#SteelGrain").Open();
@@ -182,6 +213,112 @@ TEST_F(GodEquipWindow, TheCastingPageTicksTheRateItemAndLeadsToGodQuality) {
   Tap("btn_1");
   Wait(1);
   EXPECT_TRUE(ViewDef("RexueShenge").IsOpen());
+}
+
+// The five stars of a god-casting level, on the page and again smaller on the list's row: each block of five levels
+// repaints them one by one in the next colour; the tier picture counts levels by 25 up to the tenth.
+TEST_F(GodEquipWindow, TheCastingStarsAndTierFollowTheLevel) {
+  Gm("@level 60");
+  Wear(kSword);
+  OpenPage("Equipment#Apotheosis#God");
+  Node& page = *Find("lbl_cur_shenzhu")->getParent();
+  struct Case {
+    int level;
+    std::multiset<std::string> stars;  // of one row of five
+    std::optional<int> tier;
+  };
+  const Case cases[] = {
+      {0, Times({{"2110 grey", 5}}), std::nullopt},
+      {5, Times({{"2110", 5}}), 1},
+      {6, Times({{"2111", 1}, {"2110", 4}}), 1},
+      {12, Times({{"2112", 2}, {"2111", 3}}), 1},
+      {24, Times({{"2114", 4}, {"2113", 1}}), 1},
+      {25, Times({{"2114", 5}}), 2},
+      {30, Times({{"2115", 5}}), 2},
+      {31, Times({{"2111", 1}, {"2110", 4}}), 2},
+      {300, Times({{"2114", 5}}), 10},
+  };
+  for (const Case& c : cases) {
+    Push(SCShenzhuResult{.slot = 1, .level = c.level});
+    Wait(0.3);
+    std::multiset<std::string> both = c.stars;
+    both.insert(c.stars.begin(), c.stars.end());
+    EXPECT_EQ(Effects(page, 2109, 2115), both) << "level " << c.level;
+    const auto pictures = ShownPictures(page);
+    for (int tier = 1; tier <= 10; ++tier) {
+      EXPECT_EQ(std::ranges::count(pictures, "shenzhu_lv_" + std::to_string(tier)), c.tier == tier ? 1 : 0)
+          << "level " << c.level << " tier " << tier;
+    }
+  }
+}
+
+// Seven petals of five dots light one by one, six levels a petal; from 41 the centre lights, and from 42 a new phase
+// greys the dots again and puts its picture before every petal's name.
+TEST_F(GodEquipWindow, TheSteelGrainPetalsFollowTheLevel) {
+  Gm("@level 60");
+  Wear(kHandedDownWeapon1);
+  OpenPage("RexueGodEquip#Chuanshi#SteelGrain");
+  Node& page = *Find("layout_steel_grain");
+  struct Case {
+    int level;
+    int lit;
+    std::string centre;
+    bool phase_names;
+  };
+  const Case cases[] = {
+      {0, 0, "2010 grey", false}, {6, 5, "2010 grey", false},  {7, 6, "2010 grey", false},
+      {41, 35, "2010", false},    {42, 0, "2010", true},       {84, 0, "2011", true},
+  };
+  for (const Case& c : cases) {
+    Push(SCSteelGrainResult{.steel_grain_slot = 13, .level = c.level});
+    Wait(0.3);
+    const std::multiset<std::string> dots = Effects(page, 2001, 2005);
+    EXPECT_EQ(dots.size(), 35u) << "level " << c.level;
+    EXPECT_EQ(std::ranges::count_if(dots, [](const std::string& dot) { return !dot.ends_with("grey"); }), c.lit)
+        << "level " << c.level;
+    EXPECT_EQ(Effects(page, 2010, 2019), (std::multiset<std::string>{c.centre})) << "level " << c.level;
+    EXPECT_EQ(Effects(page, 2000, 2000), (std::multiset<std::string>{"2000"})) << "level " << c.level;
+    const auto pictures = ShownPictures(page);
+    const int phase = c.level / 42;
+    EXPECT_EQ(std::ranges::count(pictures, "steel_grain_name_" + std::to_string(7 * phase + 1)), 1) << c.level;
+    EXPECT_EQ(std::ranges::count(pictures, "steel_grain_name_8"), c.phase_names && phase == 1 ? 1 : 0) << c.level;
+  }
+}
+
+// Six dots over the warm-blood piece light one by one; each later cycle of six repaints them in the next of seven
+// effects, which come round again every 42 levels.
+TEST_F(GodEquipWindow, TheInjectSoulDotsFollowTheLevel) {
+  Gm("@level 60");
+  Wear(kWarmBloodElbowPads1);
+  OpenPage("RexueGodEquip#RexueEquip#InjectSoul");
+  Node& page = *Find("layout_rexue_equip_zhuhun");
+  const std::pair<int, std::multiset<std::string>> cases[] = {
+      {0, Times({{"2091 grey", 6}})},
+      {6, Times({{"2091", 6}})},
+      {7, Times({{"2092", 1}, {"2091", 5}})},
+      {12, Times({{"2092", 6}})},
+      {42, Times({{"2097", 6}})},
+      {43, Times({{"2091", 1}, {"2097", 5}})},
+      {48, Times({{"2091", 6}})},
+  };
+  for (const auto& [level, dots] : cases) {
+    Push(SCSteelGrainResult{.steel_grain_slot = 3, .level = level});
+    Wait(0.3);
+    EXPECT_EQ(Effects(page, 2090, 2098), dots) << "level " << level;
+  }
+}
+
+// Each group has its help and title; a group the table lacks names the missing entry on Windows and nothing elsewhere.
+TEST(GodCastingHelp, EachGroupHasItsHelpAndTitle) {
+  EXPECT_THAT(RexueShenzhuView::HelpText(3), testing::HasSubstr("杀阵神铸"));
+  EXPECT_EQ(RexueShenzhuView::HelpTitle(5), "豪装神铸");
+  const Platform before = PLATFORM;
+  PLATFORM = Platform::Windows;
+  EXPECT_EQ(RexueShenzhuView::HelpText(6), "Language.DescTip.RexueShenzhuContent 索引:6");
+  EXPECT_EQ(RexueShenzhuView::HelpTitle(6), "Language.DescTip.RexueShenzhuTitle 索引:6");
+  PLATFORM = Platform::Android;
+  EXPECT_EQ(RexueShenzhuView::HelpText(6), "");
+  PLATFORM = before;
 }
 
 // A group with nothing worn speaks of no level, no rate and no top.
