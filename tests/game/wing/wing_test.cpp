@@ -62,6 +62,8 @@ TEST(WingLevels, ElevenStarsAStageAndTheStageIsSpokenInNumerals) {
                                                              {11, {"10", "1"}},
                                                              {20, {"2", "10"}},
                                                              {100, {"1", "100"}},
+                                                             {101, {"1", "100", "0", "1"}},
+                                                             {15, {"10", "5"}},
                                                              {105, {"1", "100", "0", "5"}},
                                                              {110, {"1", "100", "1", "10"}}}) {
     std::vector<std::string> expected;
@@ -203,7 +205,7 @@ TEST_F(Wing, TheDoorOpensOnActivation) {
   EXPECT_FALSE(Visible("door_modal"));
 }
 
-TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
+TEST_F(Wing, AutomaticRaisingStopsWhenShortAndGoesOnBehindAClosedPage) {
   WingLevel(5);
   Give(kFeather, 6);  // two a level in the first stage
   TestNet net;
@@ -216,17 +218,23 @@ TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
   EXPECT_THAT(Texts(), Has(Language::Wing::Text_22)) << "stopped at the first tick that sent nothing";
   Shot("wing_child");
 
-  // Raising on from a closed page would spend feathers unseen.
+  // Closing the page leaves it raising; the next showing reads 自动升级 all the same, and a tap stops it.
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
-  Give(kFeather, 20);
+  Give(kFeather, 400);
   Open("Wing#WingChild");
   Tap("btn_3");
   Wait(0.1);
-  ViewDef("Wing").Close();
   net.Take<CSWingUpgradeReq>();
-  Wait(2);
-  EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
+  ViewDef("Wing").Close();
+  Wait(0.5);
+  EXPECT_FALSE(net.Take<CSWingUpgradeReq>().empty()) << "closing does not stop it";
+  Open("Wing#WingChild");
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_22));
+  Tap("btn_3");
+  net.Take<CSWingUpgradeReq>();
+  Wait(1);
+  EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty()) << "a tap on the next showing stops it";
 }
 
 // Raising without feathers offers them to buy, and the tip's 获取途径 names where else they come from: the 珍宝 shop
