@@ -158,20 +158,21 @@ TEST_F(Wing, AXinfaSlotThatChangesKindForgetsTheOldKind) {
 TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
   Gm("@level 30");
   WingLevel(1);
-  // An unworn shadow wing is activated with one item.
+  // An unworn shadow wing counts from its second item in the bag.
   TestNet net;
   net.Deliver(SCWingEquipLevels{.list = std::vector<int>(38, 0)});
   EXPECT_EQ(Remind(RemindName::Yingyi), 0);
   Give(kShadow);
+  EXPECT_EQ(Remind(RemindName::Yingyi), 0) << "one is not enough";
+  Give(kShadow);
   EXPECT_EQ(Remind(RemindName::Yingyi), 1);
   EXPECT_GE(RemindManager::Instance().GetRemindGroup("FashionView"), 1) << "the appearance window's dot";
 
-  // The third illusion is offered from the seventh day: its material counts only then.
+  // The third illusion is offered from the seventh day, but its material counts before that as well.
   net.Deliver(SCWingHuanhuaAll{.list = std::vector<int>(18, 0)});
-  Give(kBreeze + 2);
   EXPECT_EQ(Remind(RemindName::WingHuanhua), 0);
-  Gm("@openday 7");
-  Wait(0.5);
+  Give(kBreeze + 2);
+  EXPECT_THAT(WingData::GetWingHuanhuaTypeList(), Not(Contains(3)));
   EXPECT_EQ(Remind(RemindName::WingHuanhua), 1);
 
   // A piece that beats the empty slot, but not on a cross server.
