@@ -6,6 +6,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_data.h"
@@ -328,6 +329,15 @@ TEST_F(Wing, ReplacingTakesTheOldXinfaOffFirst) {
   }
   EXPECT_EQ(sent, (std::vector<MsgType>{CSWingXinfaRemoveReq::msg_type, CSWingXinfaInlayReq::msg_type}));
   EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstWind);
+  ViewDef("WingXinfaReplace").Close();
+  Wait(0.5);
+  Shot("wing_xinfa_inlay");
+
+  // The preview lists every xinfa of the tables by order.
+  Open("Wing#Xinfa#Preview");
+  EXPECT_TRUE(Shows(ItemData::GetItemConfig(kFirstBreaker).name));
+  EXPECT_TRUE(Shows(ItemData::GetItemConfig(kSecondBreaker).name));
+  Shot("wing_xinfa_preview");
 }
 
 TEST_F(Wing, AXinfaAtALevelNoRowKnowsIsNeitherTakenOffNorReplaced) {
