@@ -130,10 +130,10 @@ TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
 
 TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   TestNet net;
-  // Without a piece the list says so, and no top is claimed.
+  // Without a piece the list says so, and the top text stands in place of the raise button.
   Open("CrossBoss#LuxuryEquipCompose#HaoXinfa");
   EXPECT_TRUE(Visible("lbl_no_piece"));
-  EXPECT_FALSE(Visible("lbl_top"));
+  EXPECT_TRUE(Visible("lbl_top"));
   EXPECT_FALSE(Visible("btn_xinfa_up"));
   ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").Close();
   Wait(0.5);
