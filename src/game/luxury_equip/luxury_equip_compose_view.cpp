@@ -149,11 +149,8 @@ void LuxuryEquipComposeChildView::FlushButton() {
   const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(select_slot_);
   const bool has_row = LuxuryEquipUpgradeData::GetUpgradeCfg(select_slot_, worn ? worn->item_id : 0) != nullptr;
   SetShown("btn_1", has_row);
+  // An empty slot without a row, a gated row and the end of a chain all read as the top.
   SetShown("lbl_top", !has_row);
-  // An empty slot that nothing can be composed into has reached no top.
-  if (auto top = FindNode<XText>("lbl_top")) {
-    top->setString(worn ? Language::Common::AlreadyTopLv : Language::LuxuryEquip::NoPieceInSlot);
-  }
 }
 
 void LuxuryEquipComposeChildView::Upgrade() {

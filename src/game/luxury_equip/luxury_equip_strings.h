@@ -20,7 +20,6 @@ inline constexpr char Developing[] = "功能开发中，敬请期待";
 // The xinfa list without a luxury piece to raise.
 inline constexpr char NoPiece[] = "未穿戴豪装";
 // The chosen slot of the compose page, empty while other slots may be worn.
-inline constexpr char NoPieceInSlot[] = "此部位未穿戴豪装";
 inline constexpr std::array SuitTabs{"枪车套装", "名表套装", "奢华套装"};
 
 }  // namespace tavo::Language::LuxuryEquip

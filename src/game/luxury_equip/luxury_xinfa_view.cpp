@@ -128,7 +128,7 @@ void HaoXinfaView::LoadCallBack() {
   // The tier reads over the ring's sparkles, not under them.
   Get("rich_chong")->setLocalZOrder(kTierZ);
   TopLevelText(*this, "btn_xinfa_up", "lbl_top");
-  // Without a luxury piece the list says so, and there is nothing to raise nor a top reached.
+  // Without a luxury piece the list says so.
   const Placeholder& spot = Ph("ph_haoequip_list");
   auto none = XUI::CreateText(spot.Position(), {spot.w, 30}, TextHAlignment::Center, Language::LuxuryEquip::NoPiece, 22,
                               COLOR3B::GRAY, TextVAlignment::Center);
@@ -196,9 +196,9 @@ void HaoXinfaView::FlushCost() {
     }
   }
   SetRichText("rich_1", text, 20);
-  const bool worn = list_data_.equip != nullptr;
+  // With no piece chosen there is no next level either: the top text stands in the button's place.
   SetShown("btn_xinfa_up", !top);
-  SetShown("lbl_top", top && worn);
+  SetShown("lbl_top", top);
   SetShown("lbl_no_piece", ui_->list.GetDataList().empty());
   XUI::UpdateReimd(Get("btn_xinfa_up"), list_data_.CanRaise());
 }

@@ -17,8 +17,6 @@ WingCtrl::WingCtrl()
     RecountRemind(RemindName::WingUpgrade);
     RecountRemind(RemindName::WingViceEquip);
     RecountRemind(RemindName::WingGodEquip);
-    // The illusions that the page lists follow the day.
-    RecountRemind(RemindName::WingHuanhua);
   });
 }
 

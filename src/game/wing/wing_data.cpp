@@ -362,8 +362,8 @@ int WingData::GetYingyiRemindNum() {
       const auto rows = GetShadowLevels(position);
       const WingGrowthLevel* next = FindAt(rows, level);
       if (next && CanPay(next->consumes)) return 1;
-    } else if (BagData::Instance().GetItemNumInBagById(row->id) >= 1) {
-      // Activation spends one: one in the bag is enough.
+    } else if (BagData::Instance().GetItemNumInBagById(row->id) > 1) {
+      // An unworn shadow wing counts from its second item in the bag.
       return 1;
     }
   }
@@ -493,8 +493,8 @@ AttrList WingData::HuanhuaAttrs(int type, bool zero_fallback) {
 }
 
 int WingData::GetHuanhuaRemind() {
-  // Only the types that the page lists can be raised there.
-  for (const int type : GetWingHuanhuaTypeList()) {
+  // Every configured type counts, also one that the open day does not offer yet.
+  for (int type = 1; type <= GetWingHuanhuaTypeCount(); ++type) {
     if (HuanhuaTypeCanUp(type)) return 1;
   }
   return 0;

@@ -365,11 +365,8 @@ void WingChildView::OnAuto() {
   if (!Upgrade()) StopAuto();
 }
 
-// Raising on from a closed page would spend feathers unseen and pop the purchase tip over other screens.
-void WingChildView::CloseCallBack() {
-  equip_type_ = 1;
-  StopAuto();
-}
+// Automatic raising goes on behind a closed page; releasing the page ends it.
+void WingChildView::CloseCallBack() { equip_type_ = 1; }
 
 void WingChildView::ReleaseCallBack() {
   equip_type_ = 1;

@@ -92,8 +92,8 @@ TEST_F(Luxury, EverySlotShowsItsShowcaseGreyUntilAPieceIsWorn) {
   }
 }
 
-// An empty slot that nothing makes says that no piece is worn there, while another slot is worn; the top of a chain
-// says so; a compose takes its cost.
+// An empty slot that nothing makes and the top of a chain both show the top text in place of the button; a compose
+// takes its cost.
 TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
   TestNet net;
   Wear(kGun + 9);  // the last of its chain
@@ -103,12 +103,12 @@ TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->SelectSlot(), 29) << "the first of the display order";
   EXPECT_FALSE(Visible("btn_1"));
-  EXPECT_THAT(Texts(), Has(Language::LuxuryEquip::NoPieceInSlot));
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::AlreadyTopLv)));
+  EXPECT_TRUE(Visible("lbl_top")) << "an empty slot without a row";
+  EXPECT_THAT(Texts(), Has(Language::Common::AlreadyTopLv));
   page->TapSlot(3);  // slot 24, at the top
   Wait(0.5);
+  EXPECT_FALSE(Visible("btn_1"));
   EXPECT_THAT(Texts(), Has(Language::Common::AlreadyTopLv));
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::LuxuryEquip::NoPieceInSlot)));
 
   Give(kCrystal, 5);
   Gm("@addmoney 1 100000");
@@ -130,10 +130,10 @@ TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
 
 TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   TestNet net;
-  // Without a piece the list says so, and no top is claimed.
+  // Without a piece the list says so, and the top text stands in place of the raise button.
   Open("CrossBoss#LuxuryEquipCompose#HaoXinfa");
   EXPECT_TRUE(Visible("lbl_no_piece"));
-  EXPECT_FALSE(Visible("lbl_top"));
+  EXPECT_TRUE(Visible("lbl_top"));
   EXPECT_FALSE(Visible("btn_xinfa_up"));
   ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").Close();
   Wait(0.5);

@@ -6,6 +6,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/wing/wing_ctrl.h"
 #include "game/wing/wing_data.h"
@@ -62,6 +63,8 @@ TEST(WingLevels, ElevenStarsAStageAndTheStageIsSpokenInNumerals) {
                                                              {11, {"10", "1"}},
                                                              {20, {"2", "10"}},
                                                              {100, {"1", "100"}},
+                                                             {101, {"1", "100", "0", "1"}},
+                                                             {15, {"10", "5"}},
                                                              {105, {"1", "100", "0", "5"}},
                                                              {110, {"1", "100", "1", "10"}}}) {
     std::vector<std::string> expected;
@@ -156,20 +159,21 @@ TEST_F(Wing, AXinfaSlotThatChangesKindForgetsTheOldKind) {
 TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
   Gm("@level 30");
   WingLevel(1);
-  // An unworn shadow wing is activated with one item.
+  // An unworn shadow wing counts from its second item in the bag.
   TestNet net;
   net.Deliver(SCWingEquipLevels{.list = std::vector<int>(38, 0)});
   EXPECT_EQ(Remind(RemindName::Yingyi), 0);
   Give(kShadow);
+  EXPECT_EQ(Remind(RemindName::Yingyi), 0) << "one is not enough";
+  Give(kShadow);
   EXPECT_EQ(Remind(RemindName::Yingyi), 1);
   EXPECT_GE(RemindManager::Instance().GetRemindGroup("FashionView"), 1) << "the appearance window's dot";
 
-  // The third illusion is offered from the seventh day: its material counts only then.
+  // The third illusion is offered from the seventh day, but its material counts before that as well.
   net.Deliver(SCWingHuanhuaAll{.list = std::vector<int>(18, 0)});
-  Give(kBreeze + 2);
   EXPECT_EQ(Remind(RemindName::WingHuanhua), 0);
-  Gm("@openday 7");
-  Wait(0.5);
+  Give(kBreeze + 2);
+  EXPECT_THAT(WingData::GetWingHuanhuaTypeList(), Not(Contains(3)));
   EXPECT_EQ(Remind(RemindName::WingHuanhua), 1);
 
   // A piece that beats the empty slot, but not on a cross server.
@@ -203,7 +207,7 @@ TEST_F(Wing, TheDoorOpensOnActivation) {
   EXPECT_FALSE(Visible("door_modal"));
 }
 
-TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
+TEST_F(Wing, AutomaticRaisingStopsWhenShortAndGoesOnBehindAClosedPage) {
   WingLevel(5);
   Give(kFeather, 6);  // two a level in the first stage
   TestNet net;
@@ -216,17 +220,23 @@ TEST_F(Wing, AutomaticRaisingStopsWhenShortAndWhenThePageCloses) {
   EXPECT_THAT(Texts(), Has(Language::Wing::Text_22)) << "stopped at the first tick that sent nothing";
   Shot("wing_child");
 
-  // Raising on from a closed page would spend feathers unseen.
+  // Closing the page leaves it raising; the next showing reads 自动升级 all the same, and a tap stops it.
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
-  Give(kFeather, 20);
+  Give(kFeather, 400);
   Open("Wing#WingChild");
   Tap("btn_3");
   Wait(0.1);
-  ViewDef("Wing").Close();
   net.Take<CSWingUpgradeReq>();
-  Wait(2);
-  EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty());
+  ViewDef("Wing").Close();
+  Wait(0.5);
+  EXPECT_FALSE(net.Take<CSWingUpgradeReq>().empty()) << "closing does not stop it";
+  Open("Wing#WingChild");
+  EXPECT_THAT(Texts(), Has(Language::Wing::Text_22));
+  Tap("btn_3");
+  net.Take<CSWingUpgradeReq>();
+  Wait(1);
+  EXPECT_TRUE(net.Take<CSWingUpgradeReq>().empty()) << "a tap on the next showing stops it";
 }
 
 // Raising without feathers offers them to buy, and the tip's 获取途径 names where else they come from: the 珍宝 shop
@@ -319,6 +329,15 @@ TEST_F(Wing, ReplacingTakesTheOldXinfaOffFirst) {
   }
   EXPECT_EQ(sent, (std::vector<MsgType>{CSWingXinfaRemoveReq::msg_type, CSWingXinfaInlayReq::msg_type}));
   EXPECT_EQ(WingData::GetWingXinfaSlot(1).item_id, kFirstWind);
+  ViewDef("WingXinfaReplace").Close();
+  Wait(0.5);
+  Shot("wing_xinfa_inlay");
+
+  // The preview lists every xinfa of the tables by order.
+  Open("Wing#Xinfa#Preview");
+  EXPECT_TRUE(Shows(ItemData::GetItemConfig(kFirstBreaker).name));
+  EXPECT_TRUE(Shows(ItemData::GetItemConfig(kSecondBreaker).name));
+  Shot("wing_xinfa_preview");
 }
 
 TEST_F(Wing, AXinfaAtALevelNoRowKnowsIsNeitherTakenOffNorReplaced) {
