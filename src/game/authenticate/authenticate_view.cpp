@@ -236,7 +236,7 @@ void AuthenticateView::LoadCallBack() {
   OnClick("btn_xilian", [this] { OnAction(1); });
   OnClick("btn_tihuan", [this] { OnAction(2); });
   OnClick("btn_equjd_ques", [] {
-    DescTip::Instance().SetContent(Language::Authenticate::HelpContent, Language::Authenticate::HelpTitle);
+    DescTip::Instance().SetContent(Language::Authenticate::MeridiansContent, Language::Authenticate::MeridiansTitle);
   });
   OnClick("btn_suit_tip", [] {
     ViewDef("EquipmentSuitAttr").Open();

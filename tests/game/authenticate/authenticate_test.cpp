@@ -128,6 +128,7 @@ TEST_F(Appraisal, ResultsReplaceTheSlotAndTellTheWornPiece) {
   EXPECT_EQ(AuthenticateData::GetTotalScore(), 0) << "a list without a score";
   EXPECT_EQ(data().GetOneEquipStar(1), 0);
   EXPECT_EQ(data().GetAllEquipStar(), 75);
+  EXPECT_THAT(data().GetattrList(), testing::ElementsAre(testing::Key(3))) << "the list replaces every slot";
   EXPECT_EQ(slots.back(), std::nullopt);
 
   // A tier past the tables, on the pieces the role wears: no row, no attributes and no score, on both sides.
@@ -145,6 +146,8 @@ TEST_F(Appraisal, TablesAnswerTheStepAboveTheSuitAndTheLockCosts) {
   EXPECT_FALSE(data().GetOneAttrCfg(6, 1, 1));
   EXPECT_FALSE(data().GetOneAttrCfg(1, 7, 1));
   EXPECT_EQ(data().GetTierCount(), kAppraisalTiers);
+  ASSERT_EQ(std::ssize(data().GetEquipCfg()), kAppraisalTiers);
+  EXPECT_EQ(data().GetEquipCfg()[1].get(), data().GetEquipCfg(2));
 
   EXPECT_FALSE(AuthenticateData::GetConsumesByLockNum(0)) << "no lock costs nothing";
   const auto four = AuthenticateData::GetConsumesByLockNum(4);
