@@ -218,6 +218,24 @@ TEST_F(Gems, ARedDotForABetterGemOrAKindThePieceLacks) {
   EXPECT_EQ(data().InsetStoneRemindNum(), 1);
 }
 
+TEST_F(Gems, TheLevelSumCountsSixHolesOfWornPiecesAndTheBagListKeepsItsOrder) {
+  WearSword();
+  Push(SCEquipInsetInfo{.stone_info = {
+                            {.equip_index = 1, .holes = {{Index(1, 2)}, {}, {}, {}, {}, {Index(2, 4)}, {Index(3, 9)}}},
+                            {.equip_index = 2, .holes = {{Index(1, 7)}}},
+                        }});
+  EXPECT_EQ(StoneData::GetStoneAllLevel(), 2 + 4) << "holes past the sixth and pieces not worn count nothing";
+
+  Give(Gem(3, 1));
+  Give(Gem(1, 5));
+  Wait(0.5);
+  const std::vector<BagStone> bag = StoneData::GetStoneBagList();
+  ASSERT_EQ(bag.size(), 2U);
+  EXPECT_EQ(bag[0].item->item_id, Gem(3, 1)) << "as the bag holds them";
+  EXPECT_EQ(std::pair(bag[0].stone_lv, bag[0].stone_slot), std::pair(1, 3));
+  EXPECT_EQ(data().GetBagStoneCfgList().front().item->item_id, Gem(1, 5)) << "the sorted list, kind 1 first";
+}
+
 TEST_F(Gems, ComposeTakesOneGemUpAndComposeAllClimbsLevelAfterLevel) {
   Give(Gem(1, 1), 5);
   StoneData::OneKeyComposeStone(Gem(1, 1));
