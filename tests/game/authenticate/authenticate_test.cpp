@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/gem_appraisal_cfg.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/authenticate/authenticate_views.h"
@@ -277,6 +278,12 @@ TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   Wait(0.5);
   EXPECT_FALSE(Find("btn_xl"));
   EXPECT_FALSE(Visible("img_top"));
+  const auto blank = std::dynamic_pointer_cast<XRichText>(Find("ph_xilian_list/item_3/lbl_attr_name"));
+  const XRichElementText* text = blank ? blank->getTextElement(0) : nullptr;
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "空白属性");
+  EXPECT_EQ((Color3B{text->style.color.r, text->style.color.g, text->style.color.b}), COLOR3B::GRAY)
+      << "a blank line is grey, as on the page";
 }
 
 TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCompared) {
