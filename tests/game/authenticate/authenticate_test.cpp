@@ -10,6 +10,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
@@ -225,6 +226,32 @@ TEST_F(Appraisal, ThePageAppraisesLocksAtMostFourAndTakesOverOnlyWhatWasRolled) 
   EXPECT_EQ((*data().GetLines(1))[4].jd_type, 2) << "the server took the pending line over";
   EXPECT_EQ((*data().GetLines(1))[0].attr_index, 4) << "a locked line stays";
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kLockCharm), 0) << "three locks cost three charms";
+}
+
+TEST_F(Appraisal, TheListHoldsTheWornSlotsAndAnotherRowFreesTheLocks) {
+  constexpr int kHelmet = 7012;  // slot 2, equipment index 3
+  WearSword();
+  EquipCtrl::SendFitOutEquip(Give(kHelmet).series);
+  Wait(0.5);
+  ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(2));
+  SetLine(1, 1, 1, 4);
+  Gm("@jianding 2 1 2 2 9");
+  Wait(0.3);
+  DismissItemOffers();
+  ViewDef("Equipment#AuthenticateMain#Authenticate").Open();
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_equip_list/item_2"));
+  EXPECT_FALSE(Find("ph_equip_list/item_3")) << "the empty dress slot has no row";
+  EXPECT_TRUE(Shows("普通4星")) << "the first row, the weapon's lines";
+
+  Tap("ph_attr_list/item_1/img_lock");
+  EXPECT_EQ(data().GetLockNum(), 1);
+  Tap("ph_equip_list/item_1");
+  EXPECT_EQ(data().GetLockNum(), 1) << "the same row again keeps the locks";
+  Tap("ph_equip_list/item_2");
+  Wait(0.3);
+  EXPECT_EQ(data().GetLockNum(), 0) << "another row frees all five";
+  EXPECT_TRUE(Shows("稀有9星")) << "the helmet's lines, of equipment index 3";
 }
 
 TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
