@@ -7,6 +7,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/stone/stone_ctrl.h"
 #include "game/stone/stone_data.h"
@@ -216,6 +217,18 @@ TEST_F(Gems, ARedDotForABetterGemOrAKindThePieceLacks) {
   Wait(0.5);
   EXPECT_EQ(data().GetRemindBySlot(1), 1) << "an open empty hole and a kind it lacks";
   EXPECT_EQ(data().InsetStoneRemindNum(), 1);
+}
+
+TEST_F(Gems, TheRedDotCountStopsAtTwo) {
+  WearSword();
+  for (const int piece : {7012, 7022}) {  // a helmet and a necklace
+    EquipCtrl::SendFitOutEquip(Give(piece).series);
+    Wait(0.5);
+  }
+  Give(Gem(5, 1));
+  Wait(0.5);
+  for (const int index : {1, 3, 4}) EXPECT_EQ(data().GetRemindBySlot(index), 1) << index;
+  EXPECT_EQ(data().InsetStoneRemindNum(), 2) << "three pieces that remind count 2";
 }
 
 TEST_F(Gems, TheLevelSumCountsSixHolesOfWornPiecesAndTheBagListKeepsItsOrder) {
