@@ -243,6 +243,11 @@ TEST_F(Appraisal, TheListHoldsTheWornSlotsAndAnotherRowFreesTheLocks) {
   EXPECT_TRUE(Visible("ph_equip_list/item_2"));
   EXPECT_FALSE(Find("ph_equip_list/item_3")) << "the empty dress slot has no row";
   EXPECT_TRUE(Shows("普通4星")) << "the first row, the weapon's lines";
+  const NodePtr row = Find("ph_attr_list/item_1");
+  const NodePtr badge = row ? row->findByName("img_badge") : nullptr;
+  const NodePtr badge_dot = badge ? badge->findByName("remind_img") : nullptr;
+  ASSERT_TRUE(badge_dot);
+  EXPECT_FLOAT_EQ(badge_dot->getScale(), 0.5f) << "the badge's red dot is half size";
 
   Tap("ph_attr_list/item_1/img_lock");
   EXPECT_EQ(data().GetLockNum(), 1);
