@@ -41,6 +41,8 @@ class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
 
   // The current lines of an equipment index, for the worn piece; empty for a slot without data.
   static std::vector<AppraisalLine> GetattrList(int equip_index);
+  // Every slot that has lines, by equipment index.
+  const std::map<int, std::vector<AuthenticateLine>>& GetattrList() const { return equip_data_; }
   // The whole records, pending lines too.
   const std::vector<AuthenticateLine>* GetLines(int equip_index) const;
   // The current and the pending triples, in line order.
@@ -49,6 +51,8 @@ class AuthenticateData : public BaseData, public Singleton<AuthenticateData> {
 
   // The table of a tier; null when there is none.
   const AppraisalTable* GetEquipCfg(int tier) const;
+  // Every table, tier t at t - 1.
+  const std::vector<std::shared_ptr<const AppraisalTable>>& GetEquipCfg() const { return tables_; }
   int GetTierCount() const { return static_cast<int>(tables_.size()); }
   // The row of a line; null when any level of it is missing.
   const AppraisalRow* GetOneAttrCfg(int tier, int attr_type, int star) const;

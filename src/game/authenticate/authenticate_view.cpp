@@ -144,6 +144,10 @@ class AuthenticateView::EquipItem : public Render<AuthEquipRow> {
 class AuthenticateView::AttrTextRender : public Render<AuthenticateLineRow> {
   void CreateChildCallBack() override {
     AuthenticateData::Instance().InitCheck();
+    // The badge's red dot is drawn at half size.
+    const auto badge = Get("img_badge");
+    XUI::AddRemingTip(badge);
+    if (const auto dot = badge->findByName("remind_img")) dot->setScale(0.5f);
     OnClick("img_lock", [this] { OnLock(); });
     OnClick("img_badge", [this] { OnBadge(); });
   }
@@ -236,7 +240,7 @@ void AuthenticateView::LoadCallBack() {
   OnClick("btn_xilian", [this] { OnAction(1); });
   OnClick("btn_tihuan", [this] { OnAction(2); });
   OnClick("btn_equjd_ques", [] {
-    DescTip::Instance().SetContent(Language::Authenticate::HelpContent, Language::Authenticate::HelpTitle);
+    DescTip::Instance().SetContent(Language::Authenticate::MeridiansContent, Language::Authenticate::MeridiansTitle);
   });
   OnClick("btn_suit_tip", [] {
     ViewDef("EquipmentSuitAttr").Open();

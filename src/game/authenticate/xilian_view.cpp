@@ -82,7 +82,9 @@ class XilianView::XlianRender : public Render<XlLine> {
     const std::string next = a.jd_type == 0 ? "" : NextText(a.jd_type, a.attr_index, a.attr_type, row.kind);
     // A line never appraised has no step to show.
     const std::string text = a.jd_type == 0 ? own : Format("%s{image;%s;}%s", own, kAppraisal("img_up"), next);
-    SetRichText("lbl_attr_name", text, 20, AuthenticateData::GetAttrColor(a.jd_type, a.attr_index));
+    // A blank line is grey, as on the appraisal page.
+    const Color3B color = a.jd_type == 0 ? COLOR3B::GRAY : AuthenticateData::GetAttrColor(a.jd_type, a.attr_index);
+    SetRichText("lbl_attr_name", text, 20, color);
     const bool raises = a.jd_type != 0 && KindRaises(row.kind, a.jd_type, a.attr_index);
     SetShown("layout_book", raises);
     const auto [ticks, selected] = AuthenticateData::Instance().GetHookState();

@@ -8,6 +8,7 @@
 #include "game/affinage/affinage_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/link_strings.h"
 #include "game/equip/equip_data.h"
 #include "game/equipment/equipment_strings.h"
 #include "game/item/item_data.h"
@@ -71,7 +72,7 @@ std::map<int, std::vector<std::string>> EquipmentData::GetAdvStuffWayConfig() co
   namespace L = Language::Equipment;
   const auto ways = [](int item_id, std::initializer_list<std::pair<const char*, int>> links) {
     std::string text = Format(L::CommonTips, ItemData::GetItemConfig(item_id).name);
-    for (const auto& [view, title] : links) text += Format("{viewLink;%s;%s}", view, L::WayTitles[title - 1]);
+    for (const auto& [view, title] : links) text += Format(Language::Common::ViewLink, view, L::WayTitles[title - 1]);
     return std::vector<std::string>{text};
   };
   return {

@@ -2,7 +2,9 @@
 
 namespace tavo {
 
+// A second controller is reported and takes over from the first.
 JiFenEquipmentCtrl::JiFenEquipmentCtrl() {
+  TakeInstance();
   RegisterProtocol<SCFullScaleInfo>([this](const auto& m) { data_.SetExchangeInfo(m.info_list); });
   RegisterProtocol<SCAddAllServerInfo>([this](const auto& m) { data_.SetAddExchangeInfo(m.info); });
 }

@@ -14,6 +14,9 @@ class JiFenEquipmentData : public BaseData, public Singleton<JiFenEquipmentData>
  public:
   static constexpr size_t kMaxNotices = 50;
 
+  // A second list is reported and takes over from the first.
+  JiFenEquipmentData() { TakeInstance(); }
+
   // Replaces the list: the message's last record comes first.
   void SetExchangeInfo(const std::vector<ExchangeNotice>& list);
   void SetAddExchangeInfo(const ExchangeNotice& info);

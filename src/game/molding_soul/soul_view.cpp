@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
@@ -76,6 +77,7 @@ void SoulView::LoadCallBack() {
   ui_->power.SetEffectVisible(false);
   ui_->power.SetNumber(MoldingSoulData::GetAllPower());
   ui_->cells.Create(*this, Worn, [this](int slot) { Select(slot); });
+  Get<XButton>("btn_soul_upgrade")->setTitleFontSize(22);
   OnClick("btn_soul_upgrade", [this] { OnUpgrade(); });
   OnClick("btn_soul_tip", [] {
     DescTip::Instance().SetContent(Language::MoldingSoul::EquipmentSoulContent,

@@ -170,14 +170,19 @@ void StoneData::SetSelectEquipSlot(std::optional<int> equip, std::optional<int> 
 
 // --- The bag's gems
 
-const std::vector<BagStone>& StoneData::GetBagStoneCfgList() const {
-  if (!bag_need_flush_) return stone_bag_list_;
-  stone_bag_list_.clear();
+std::vector<BagStone> StoneData::GetStoneBagList() {
+  std::vector<BagStone> stones;
   for (const auto& [series, item] : BagData::Instance().GetBagItemDataListByType(ItemType::itItemDiamond)) {
     const auto [level, kind] = GetStoneLevelAndSlot(item->item_id);
     const int stype = ItemData::GetItemConfig(item->item_id).stype.value_or(kind);
-    stone_bag_list_.push_back({.item = item, .stone_lv = level, .stone_slot = kind, .stype = stype});
+    stones.push_back({.item = item, .stone_lv = level, .stone_slot = kind, .stype = stype});
   }
+  return stones;
+}
+
+const std::vector<BagStone>& StoneData::GetBagStoneCfgList() const {
+  if (!bag_need_flush_) return stone_bag_list_;
+  stone_bag_list_ = GetStoneBagList();
   std::ranges::stable_sort(stone_bag_list_, [](const BagStone& a, const BagStone& b) {
     return a.stone_slot != b.stone_slot ? a.stone_slot < b.stone_slot : a.stone_lv > b.stone_lv;
   });
@@ -359,9 +364,12 @@ int StoneData::GetStoneAllLevel() {
   const StoneData* data = Find();
   if (!data) return 0;
   int sum = 0;
+  // The worn piece's holes 1 to 6, as the piece carries them.
+  constexpr int kCountedHoles = 6;
   for (const auto& [index, entry] : data->GetEquipDataList()) {
     if (!entry.equip) continue;
-    for (const int stone : entry.equip->stone_slots) sum += FormatStoneLevelAndSlot(stone).first;
+    const auto holes = std::span(entry.inset_stones).first(std::min<size_t>(entry.inset_stones.size(), kCountedHoles));
+    for (const StoneHole& hole : holes) sum += FormatStoneLevelAndSlot(hole.stone_index).first;
   }
   return sum;
 }

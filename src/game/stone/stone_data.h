@@ -85,6 +85,8 @@ class StoneData : public BaseData, public Singleton<StoneData> {
   void SetSelectEquipSlot(std::optional<int> equip = {}, std::optional<int> hole = {});
   std::pair<int, int> GetSelectEquipSlot() const { return select_; }
 
+  // The bag's gems as the bag holds them, with their levels and kinds.
+  static std::vector<BagStone> GetStoneBagList();
   // The bag's gems, by kind ascending and then level descending.
   const std::vector<BagStone>& GetBagStoneCfgList() const;
   // By kind, the best first.

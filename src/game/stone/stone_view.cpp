@@ -475,7 +475,8 @@ void StoneEquipTip::ShowIndexCallBack(int) {
   SetText("equip_name", title_);
   std::string text;
   for (const AttrRow& row : lines_) {
-    text += Format("{color;%s;%s}: {color;%s;%s}\n", COLORSTR::GRAY, row.type_str, COLORSTR::GREEN, row.value_str);
+    text += Format("{color;%s;%s}: {color;%s;%s}\n", C3b2Str(COLOR3B::GRAY2), row.type_str, C3b2Str(COLOR3B::GREEN),
+                   row.value_str);
   }
   SetRichText("rich_value", text, 20);
   FitPanel();

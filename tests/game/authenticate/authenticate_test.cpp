@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/gem_appraisal_cfg.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/authenticate/authenticate_ctrl.h"
 #include "game/authenticate/authenticate_data.h"
 #include "game/authenticate/authenticate_views.h"
@@ -9,6 +10,7 @@
 #include "game/common/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
@@ -128,6 +130,7 @@ TEST_F(Appraisal, ResultsReplaceTheSlotAndTellTheWornPiece) {
   EXPECT_EQ(AuthenticateData::GetTotalScore(), 0) << "a list without a score";
   EXPECT_EQ(data().GetOneEquipStar(1), 0);
   EXPECT_EQ(data().GetAllEquipStar(), 75);
+  EXPECT_THAT(data().GetattrList(), testing::ElementsAre(testing::Key(3))) << "the list replaces every slot";
   EXPECT_EQ(slots.back(), std::nullopt);
 
   // A tier past the tables, on the pieces the role wears: no row, no attributes and no score, on both sides.
@@ -145,6 +148,8 @@ TEST_F(Appraisal, TablesAnswerTheStepAboveTheSuitAndTheLockCosts) {
   EXPECT_FALSE(data().GetOneAttrCfg(6, 1, 1));
   EXPECT_FALSE(data().GetOneAttrCfg(1, 7, 1));
   EXPECT_EQ(data().GetTierCount(), kAppraisalTiers);
+  ASSERT_EQ(std::ssize(data().GetEquipCfg()), kAppraisalTiers);
+  EXPECT_EQ(data().GetEquipCfg()[1].get(), data().GetEquipCfg(2));
 
   EXPECT_FALSE(AuthenticateData::GetConsumesByLockNum(0)) << "no lock costs nothing";
   const auto four = AuthenticateData::GetConsumesByLockNum(4);
@@ -223,6 +228,37 @@ TEST_F(Appraisal, ThePageAppraisesLocksAtMostFourAndTakesOverOnlyWhatWasRolled) 
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kLockCharm), 0) << "three locks cost three charms";
 }
 
+TEST_F(Appraisal, TheListHoldsTheWornSlotsAndAnotherRowFreesTheLocks) {
+  constexpr int kHelmet = 7012;  // slot 2, equipment index 3
+  WearSword();
+  EquipCtrl::SendFitOutEquip(Give(kHelmet).series);
+  Wait(0.5);
+  ASSERT_TRUE(EquipData::Instance().GetEquipDataBySolt(2));
+  SetLine(1, 1, 1, 4);
+  Gm("@jianding 2 1 2 2 9");
+  Wait(0.3);
+  DismissItemOffers();
+  ViewDef("Equipment#AuthenticateMain#Authenticate").Open();
+  Wait(1);
+  EXPECT_TRUE(Visible("ph_equip_list/item_2"));
+  EXPECT_FALSE(Find("ph_equip_list/item_3")) << "the empty dress slot has no row";
+  EXPECT_TRUE(Shows("普通4星")) << "the first row, the weapon's lines";
+  const NodePtr row = Find("ph_attr_list/item_1");
+  const NodePtr badge = row ? row->findByName("img_badge") : nullptr;
+  const NodePtr badge_dot = badge ? badge->findByName("remind_img") : nullptr;
+  ASSERT_TRUE(badge_dot);
+  EXPECT_FLOAT_EQ(badge_dot->getScale(), 0.5f) << "the badge's red dot is half size";
+
+  Tap("ph_attr_list/item_1/img_lock");
+  EXPECT_EQ(data().GetLockNum(), 1);
+  Tap("ph_equip_list/item_1");
+  EXPECT_EQ(data().GetLockNum(), 1) << "the same row again keeps the locks";
+  Tap("ph_equip_list/item_2");
+  Wait(0.3);
+  EXPECT_EQ(data().GetLockNum(), 0) << "another row frees all five";
+  EXPECT_TRUE(Shows("稀有9星")) << "the helmet's lines, of equipment index 3";
+}
+
 TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   WearSword();
   SetLine(1, 1, 1, 15);
@@ -274,6 +310,12 @@ TEST_F(Appraisal, TheRerollWindowRaisesTheTickedLineAndShowsTheTop) {
   Wait(0.5);
   EXPECT_FALSE(Find("btn_xl"));
   EXPECT_FALSE(Visible("img_top"));
+  const auto blank = std::dynamic_pointer_cast<XRichText>(Find("ph_xilian_list/item_3/lbl_attr_name"));
+  const XRichElementText* text = blank ? blank->getTextElement(0) : nullptr;
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "空白属性");
+  EXPECT_EQ((Color3B{text->style.color.r, text->style.color.g, text->style.color.b}), COLOR3B::GRAY)
+      << "a blank line is grey, as on the page";
 }
 
 TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCompared) {

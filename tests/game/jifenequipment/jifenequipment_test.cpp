@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/jifenequipment/jifenequipment_ctrl.h"
 #include "game/jifenequipment/jifenequipment_data.h"
+#include "tests/support/log_check.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -37,6 +40,24 @@ TEST(ExchangeNotices, TheNewestComeFirstAndFiftyAreKept) {
 
   data.SetExchangeInfo({});
   EXPECT_TRUE(data.GetInfo().empty());
+}
+
+TEST(ExchangeNotices, TheMessagesFillTheListAndTheRequestsGoOutAndASecondListTakesOver) {
+  TestNet net;
+  JiFenEquipmentCtrl ctrl;
+  net.Deliver(SCFullScaleInfo{.info_list = {{"A", 1}, {"B", 2}}});
+  net.Deliver(SCAddAllServerInfo{.info = {"C", 3}});
+  EXPECT_THAT(Names(JiFenEquipmentData::Instance()), testing::ElementsAre("C", "B", "A"));
+
+  JiFenEquipmentCtrl::SendIntegralExchangeBagReq(2, 7);
+  JiFenEquipmentCtrl::SendGetFullScaleAnnouncementInfReq();
+  const auto exchange = net.TakeOne<CSIntegralExchangeBagReq>();
+  EXPECT_EQ(std::pair(exchange.type_index, exchange.index_id), std::pair(2, 7));
+  net.TakeOne<CSGetFullScaleAnnouncementInfReq>();
+
+  const ExpectedError twice("[JiFenEquipmentData]:Attempt to create singleton twice!");
+  JiFenEquipmentData second;
+  EXPECT_EQ(&JiFenEquipmentData::Instance(), &second) << "the newer list is the one read";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/value.h"
 #include "engine/animate_sprite.h"
+#include "engine/widgets/x_button.h"
 
 #include "game/common/color.h"
 #include "game/common/view_def.h"
@@ -156,6 +157,9 @@ TEST_F(MoldingSoul, ThePageRaisesTheSelectedSlotAndShowsTheTop) {
   ViewDef("Equipment#StrengthMain#Soul").Open();
   Wait(1.5);
   ASSERT_TRUE(ViewDef("Equipment#StrengthMain#Soul").IsOpen());
+  const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_soul_upgrade"));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->getTitleLabel()->getFontSize(), 22);
   Tap("btn_soul_upgrade");
   Wait(1);
   EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 2);

@@ -7,6 +7,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/stone/stone_ctrl.h"
 #include "game/stone/stone_data.h"
@@ -216,6 +217,36 @@ TEST_F(Gems, ARedDotForABetterGemOrAKindThePieceLacks) {
   Wait(0.5);
   EXPECT_EQ(data().GetRemindBySlot(1), 1) << "an open empty hole and a kind it lacks";
   EXPECT_EQ(data().InsetStoneRemindNum(), 1);
+}
+
+TEST_F(Gems, TheRedDotCountStopsAtTwo) {
+  WearSword();
+  for (const int piece : {7012, 7022}) {  // a helmet and a necklace
+    EquipCtrl::SendFitOutEquip(Give(piece).series);
+    Wait(0.5);
+  }
+  Give(Gem(5, 1));
+  Wait(0.5);
+  for (const int index : {1, 3, 4}) EXPECT_EQ(data().GetRemindBySlot(index), 1) << index;
+  EXPECT_EQ(data().InsetStoneRemindNum(), 2) << "three pieces that remind count 2";
+}
+
+TEST_F(Gems, TheLevelSumCountsSixHolesOfWornPiecesAndTheBagListKeepsItsOrder) {
+  WearSword();
+  Push(SCEquipInsetInfo{.stone_info = {
+                            {.equip_index = 1, .holes = {{Index(1, 2)}, {}, {}, {}, {}, {Index(2, 4)}, {Index(3, 9)}}},
+                            {.equip_index = 2, .holes = {{Index(1, 7)}}},
+                        }});
+  EXPECT_EQ(StoneData::GetStoneAllLevel(), 2 + 4) << "holes past the sixth and pieces not worn count nothing";
+
+  Give(Gem(3, 1));
+  Give(Gem(1, 5));
+  Wait(0.5);
+  const std::vector<BagStone> bag = StoneData::GetStoneBagList();
+  ASSERT_EQ(bag.size(), 2U);
+  EXPECT_EQ(bag[0].item->item_id, Gem(3, 1)) << "as the bag holds them";
+  EXPECT_EQ(std::pair(bag[0].stone_lv, bag[0].stone_slot), std::pair(1, 3));
+  EXPECT_EQ(data().GetBagStoneCfgList().front().item->item_id, Gem(1, 5)) << "the sorted list, kind 1 first";
 }
 
 TEST_F(Gems, ComposeTakesOneGemUpAndComposeAllClimbsLevelAfterLevel) {
