@@ -189,6 +189,8 @@ TEST_F(GuardEquip, TheShopSellsEachRowOnceForItsPriceAndCountsDownToItsRefresh) 
   EXPECT_EQ(Data().GetGuardShopShowList(1).front().buy_count, 1);
   EXPECT_TRUE(BagData::Instance().HasItem(item_id));
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kCurrency), 100 - row.cfg.consumes.front().count.value_or(0));
+  EXPECT_TRUE(Visible("list_goods/item_1/img_is_buy"));
+  EXPECT_FALSE(Enabled("list_goods/item_1/btn_buy"));
   Shot("guard_shop");
 
   // A refresh of shop type 1 takes its price and restocks it.
