@@ -263,7 +263,8 @@ int FashionData::GetFreeFashionRemind(int pack) const {
   const FreeFashionPack* row = FreePack(pack);
   if (!record || record->linqu_tag != 0 || !row || row->tasks.empty()) return 0;
   for (const auto& [task_id, task] : row->tasks) {
-    if (!FreeTaskDone(pack, task_id, task)) return 0;
+    // A task the client does not know asks nothing of the red dot, though its row never shows as done.
+    if (task_id >= 1 && task_id <= 6 && !FreeTaskDone(pack, task_id, task)) return 0;
   }
   return 1;
 }

@@ -219,8 +219,7 @@ void FashionTitleView::ChangeTab(int tab) {
   ui_->tabs.ChangeToIndex(view_index_ - 1);
   RebuildList();
   ui_->list.JumpToTop();
-  // A tab without titles describes none, not the one chosen on another tab.
-  select_data_.reset();
+  // A tab without titles goes on describing the title chosen last.
   if (!ui_->list.GetDataList().empty()) {
     select_data_ = ui_->list.GetDataList().front();
     ui_->list.SelectItemByIndex(0);

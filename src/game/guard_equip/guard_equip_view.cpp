@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/lookup.h"
-#include "base/timer_quest.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
@@ -232,7 +231,6 @@ struct GuardEquipView::Ui {
   std::map<int, std::vector<ItemRef>> open_rows;
   int page_count = 1;
   std::set<OBJ_ATTR> money_heard;
-  Handle button_back;
 };
 
 GuardEquipView::GuardEquipView() : SubView(ViewDef(kLink)) {
@@ -447,7 +445,6 @@ void GuardEquipView::FlushSynthesis() {
   SetRichText("rich_2", item_text, 20);
   SetRichText("rich_3", money_text, 20);
   Get<Widget>("btn_2")->setEnabled(true);
-  ui_->button_back = {};
   if (ui_->max_text) ui_->max_text->setVisible(false);
   SetShown("layout_1", true);
 }
@@ -457,13 +454,8 @@ void GuardEquipView::OnSynthesise() {
   const std::optional<EquipComposeRow> row = GuardEquipData::GetSyntheticCfgBySlot(place);
   if (!row || !PayOrShowWays(row->consume)) return;
   ReXueGodEquipCtrl::ReqComspoeEquip(static_cast<int>(ComposeType::Guard), place, 0);
+  // The next refresh of the panel with a recipe gives the button back.
   Get<Widget>("btn_2")->setEnabled(false);
-  // A refusal sends nothing back: the button returns after a while all the same.
-  ui_->button_back = GlobalTimerQuest().AddDelayTimer(
-      [this] {
-        if (IsLoaded()) Get<Widget>("btn_2")->setEnabled(true);
-      },
-      3);
 }
 
 void GuardEquipView::ReleaseCallBack() {

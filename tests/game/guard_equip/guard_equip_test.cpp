@@ -150,7 +150,13 @@ TEST_F(GuardEquip, SynthesisOpensOnItsDayAndTurnsTheWornPieceIntoTheNext) {
   EXPECT_EQ(page->GetSelectSlot(), 1) << "the first slot that can be synthesised";
   EXPECT_THAT(Texts(), Has("守护精魄×10"));
   Shot("guard_equip_synthesis");
+  // Until the panel refreshes the button stays off, however long the server takes.
+  server().SetSilent(true);
   Tap("btn_2");
+  Wait(4);
+  ASSERT_TRUE(Find("btn_2"));
+  EXPECT_FALSE(Enabled("btn_2"));
+  server().SetSilent(false);
   Wait(0.5);
   ASSERT_TRUE(Data().GetBodyGuardEquip(place));
   EXPECT_EQ(Data().GetBodyGuardEquip(place)->item_id, Piece(4, 1, 1));
@@ -183,6 +189,8 @@ TEST_F(GuardEquip, TheShopSellsEachRowOnceForItsPriceAndCountsDownToItsRefresh) 
   EXPECT_EQ(Data().GetGuardShopShowList(1).front().buy_count, 1);
   EXPECT_TRUE(BagData::Instance().HasItem(item_id));
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kCurrency), 100 - row.cfg.consumes.front().count.value_or(0));
+  EXPECT_TRUE(Visible("list_goods/item_1/img_is_buy"));
+  EXPECT_FALSE(Enabled("list_goods/item_1/btn_buy"));
   Shot("guard_shop");
 
   // A refresh of shop type 1 takes its price and restocks it.

@@ -146,15 +146,19 @@ TEST_F(Titles, ACustomisedTitleCountsOnceInTheFightPower) {
 }
 
 // Each tab lists its own titles; one without any describes none.
-TEST_F(Titles, EachTabListsItsOwnTitlesAndAnEmptyOneDescribesNone) {
+TEST_F(Titles, EachTabListsItsOwnTitlesAndAnEmptyOneKeepsTheLastChosen) {
   ViewDef("Fashion#Title").Open();
   Wait(1.5);
   ASSERT_NE(Page(), nullptr);
   ASSERT_TRUE(Page()->Selected()) << "the first of all titles";
+  const int first = Page()->Selected()->title_id;
+  const std::optional<std::string> how = TitleData::GetCond(first);
   Tap("tab_2");
   EXPECT_EQ(Page()->ViewIndex(), 2);
-  EXPECT_FALSE(Page()->Selected()) << "the role owns no title";
-  EXPECT_THAT(Texts(), testing::Not(Has("阵营战(活动)累计击杀100人")));
+  ASSERT_TRUE(Page()->Selected()) << "the role owns no title: the page still describes the one chosen last";
+  EXPECT_EQ(Page()->Selected()->title_id, first);
+  ASSERT_TRUE(how);
+  EXPECT_THAT(Texts(), Has(*how)) << "and how to gain it";
   Tap("tab_3");
   EXPECT_EQ(Page()->ViewIndex(), 3);
   ASSERT_TRUE(Page()->Selected());
