@@ -274,6 +274,11 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
   EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
   EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains("img9_316_select")) << "the chosen row's frame";
+  // The tab's dot stands 20 in from the right of a tab and 15 below its top.
+  const NodePtr dot = Find("ph_tabbar/tab_1/remind_img");
+  ASSERT_TRUE(dot && dot->isVisible());
+  EXPECT_FLOAT_EQ(dot->getPosition().x, 128 - 20);
+  EXPECT_FLOAT_EQ(dot->getPosition().y, 42 - 15);
   Shot("god_equip_master_upgrade");
   Tap("btn_upg");
   Wait(1);
