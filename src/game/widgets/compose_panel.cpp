@@ -81,7 +81,13 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
     }
   }
   const ComposeRole role = ComposeRole::Current();
-  if (product_) product_->SetData(ComposeProduct(worn, row, role.sex));
+  if (product_ && !row && !names_.product_at_top) {
+    product_->ClearData();
+    product_->SetLockIconVisible(true);
+  } else if (product_) {
+    product_->SetLockIconVisible(false);
+    product_->SetData(ComposeProduct(worn, row, role.sex));
+  }
 
   // The gated form waits for the row's level and open day before it speaks of the circle.
   const bool gated = names_.need_form == ComposeNeed::Gated;

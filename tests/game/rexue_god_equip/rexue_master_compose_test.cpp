@@ -126,6 +126,7 @@ TEST_F(GodEquipPieces, TheHandedDownPageComposesTheSlotsNextPiece) {
   Wait(1);
   EXPECT_EQ(WornAt(EquipSlot::itHandedDownWeaponPos), kHandedDownWeapon3);
   EXPECT_THAT(Texts(), Has("已达最高等级")) << "the top of the chain";
+  EXPECT_THAT(ShownPictures(*Find("ph_cell_3")), testing::Contains("cell_unopen")) << "no product past the top";
   Shot("god_equip_handed_down_top");
 }
 
