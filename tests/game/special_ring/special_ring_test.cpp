@@ -106,8 +106,9 @@ TEST_F(SpecialRings, TheMessagesKeepTheSlotsAndTheirSpirits) {
   Gm("@level 60");
   WearRing(kParalysis1);
   std::vector<int> changed;
-  auto listener =
-      data().AddEventListener(SpecialRingData::SLOT_INFO_CHANGE, [&](int slot) { changed.push_back(slot); });
+  auto listener = data().AddEventListener(SpecialRingData::SLOT_INFO_CHANGE, [&](const SCSpecialRingSlot& message) {
+    changed.push_back(message.equip_id);
+  });
   Push(SCSpecialRingSlot{.is_equip = 0, .equip_id = 3});
   EXPECT_EQ(changed, std::vector<int>{3}) << "an empty slot emptied is still announced";
 
