@@ -35,10 +35,21 @@ struct EquipComposeRow {
   std::optional<int> sex;  // absent: either
   std::vector<Consume> consume;
   std::vector<std::vector<int>> itemId;  // the first list holds the product by sex, from sex 0
+  // Which of the three bounds the table names for the row (a row made in code names all three): the kill-array
+  // advance reads one that is left out as 1.
+  bool names_serverday = true, names_level = true, names_circle = true;
 
   void Fields(TableReader& r) {
     r.Opt("serverday", serverday).Opt("level", level).Opt("circle", circle)("sex", sex).Opt("consume", consume);
     r.Opt("itemId", itemId);
+    names_serverday = r.value().Has("serverday");
+    names_level = r.value().Has("level");
+    names_circle = r.value().Has("circle");
+  }
+  // The kill-array advance's gate: each bound the row leaves out counts as 1.
+  bool AdvanceOpen(const ComposeRole& role) const {
+    return (names_circle ? circle : 1) <= role.circle && (names_level ? level : 1) <= role.level &&
+           (names_serverday ? serverday : 1) <= role.open_days;
   }
   // The product for a role of that sex; the first where the list has none for it; 0 without a list.
   int Product(int64_t role_sex) const {

@@ -31,6 +31,19 @@ TEST(EquipComposeTest, GatesByLevelCircleOpenDayAndSex) {
   EXPECT_TRUE((EquipComposeRow{.sex = -1}.ForSex(0))) << "-1 is either";
 }
 
+// The kill-array advance reads a bound that the row leaves out as 1, and one that it names as it stands, 0 included.
+TEST(EquipComposeTest, TheAdvanceCountsALeftOutBoundAsOne) {
+  const auto row = [](const char* json) {
+    return ReadTable<EquipComposeRow>(Value::ParseJson(json).value(), "test").value();
+  };
+  const ComposeRole fresh{.level = 1, .circle = 0, .open_days = 1};
+  EXPECT_FALSE(row("{}").AdvanceOpen(fresh)) << "a left-out circle asks for the first";
+  EXPECT_TRUE(row(R"({"circle": 0})").AdvanceOpen(fresh));
+  EXPECT_TRUE(row(R"({"circle": 0, "level": 0, "serverday": 0})").AdvanceOpen({.circle = 0}));
+  EXPECT_FALSE(row(R"({"circle": 0})").AdvanceOpen({.circle = 0, .open_days = 1})) << "level 0 is below 1";
+  EXPECT_FALSE(row(R"({"circle": 0, "serverday": 2})").AdvanceOpen(fresh));
+}
+
 TEST(EquipComposeTest, TheProductBySexAndTheTableLookups) {
   const EquipComposeRow by_sex{.itemId = {{101, 102}}};
   EXPECT_EQ(by_sex.Product(0), 101);

@@ -52,9 +52,7 @@ const EquipComposeRow* AdvanceRow(int equip_slot) {
 }
 
 bool AdvanceAllowed(const EquipComposeRow* row, bool with_cost = true) {
-  const ComposeRole role = Role();
-  return row && std::max(row->circle, 1) <= role.circle && std::max(row->level, 1) <= role.level &&
-         std::max(row->serverday, 1) <= role.open_days && (!with_cost || BagData::CheckConsumesCount(row->consume));
+  return row && row->AdvanceOpen(Role()) && (!with_cost || BagData::CheckConsumesCount(row->consume));
 }
 
 // Whether the master slot's next level may be attempted now, cost and circle included.
@@ -64,7 +62,7 @@ bool UpgradeAllowed(int slot) {
   const int next = ReXueGodEquipData::GetMasterLevelBySlot(slot) + 1;
   const std::optional<DominateLevel> row = ReXueGodEquipData::GetMasterLevelData(slot, next);
   const std::optional<int> needed = ReXueGodEquipData::GetMasterOpenDay(slot, next);
-  return row && needed && *needed <= OrderOf(piece) && row->circle.value_or(0) <= Role().circle &&
+  return row && needed && *needed <= OrderOf(piece) && row->circle && *row->circle <= Role().circle &&
          BagData::CheckConsumesCount(row->consumes);
 }
 
@@ -181,10 +179,11 @@ void RexueSlotTabView::FlushTabs() {
 }
 
 void RexueSlotTabView::FlushRemind() {
+  const Placeholder& bar = Ph("ph_tabbar");
   for (int i = 0; i < std::ssize(pages_); ++i) {
     if (pages_[i]->remind_name.empty()) continue;
     const bool shown = RemindManager::Instance().GetRemind(pages_[i]->remind_name) > 0 && !IS_ON_CROSSSERVER;
-    ui_->tabs.SetRemindByIndex(i, shown);
+    ui_->tabs.SetRemindByIndex(i, shown, Vec2{bar.w - 20, bar.h - 15});
   }
 }
 

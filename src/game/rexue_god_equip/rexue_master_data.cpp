@@ -165,8 +165,7 @@ int ReXueGodEquipData::GetMasterAvdRimed() {
   for (int slot = EquipSlot::itKillArrayShaPos; slot <= EquipSlot::itKillArrayLifePos; ++slot) {
     const ItemRef worn = WornAt(slot);
     const EquipComposeRow* row = data->master_with_synthesis_cfg_->Find(slot, worn ? worn->item_id : 0);
-    if (row && std::max(row->circle, 1) <= role.circle && std::max(row->level, 1) <= role.level &&
-        std::max(row->serverday, 1) <= role.open_days && BagData::CheckConsumesCount(row->consume)) {
+    if (row && row->AdvanceOpen(role) && BagData::CheckConsumesCount(row->consume)) {
       return 1;
     }
   }

@@ -139,7 +139,8 @@ void RexueSlotComposeView::LoadCallBack() {
                      .need = "",
                      .cost_cells = 2,
                      .keep_worn_place = true,
-                     .worn_at_top = true});
+                     .worn_at_top = true,
+                     .product_at_top = false});
   RenderUnit::CreateEffect(kDecoration, Get("layout_compose"),
                            {.position = family_.handed_down ? Vec2{927, 367} : Vec2{930, 337}, .zorder = 2});
   const Placeholder* spot = FindPh("ph_effect");

@@ -358,7 +358,7 @@ void SpecialRingData::SetSpiritInfo(const SCSpecialRingSlot& message) {
   } else if (const std::optional<int> hand = IS_HAND(message.equip_id)) {
     spirit_data_[*hand].erase(message.equip_id);
   }
-  DispatchEvent(SLOT_INFO_CHANGE, message.equip_id);
+  DispatchEvent(SLOT_INFO_CHANGE, message);
 }
 
 void SpecialRingData::SetSpiritAllData(const SCSpecialRingAll& message) {

@@ -64,8 +64,8 @@ struct RingUpgradeEntry {
 
 class SpecialRingData : public BaseData, public Singleton<SpecialRingData> {
  public:
-  // The ring slot whose ring went on, off or up.
-  static constexpr Event<int> SLOT_INFO_CHANGE{"slot_info_change"};
+  // A ring slot's ring went on, off or up: the message that said so.
+  static constexpr Event<const SCSpecialRingSlot&> SLOT_INFO_CHANGE{"slot_info_change"};
   static constexpr Event<> SPIRIT_CHANGE{"SPIRIT_CHANGE"};
 
   static constexpr int LEFT_HAND = 0;

@@ -10,6 +10,7 @@
 #include "game/special_ring/special_ring_views.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
+#include "protocolcommon/protocol/protocol_58_special_ring.h"
 
 namespace tavo {
 namespace {
@@ -95,7 +96,8 @@ void SpecialRingEquipSubView::LoadCallBack() {
   const auto refresh = [this] {
     if (IsOpen() && IsLoaded()) Flush();
   };
-  AddEvent(SpecialRingData::Instance(), SpecialRingData::SLOT_INFO_CHANGE, [refresh](int) { refresh(); });
+  AddEvent(SpecialRingData::Instance(), SpecialRingData::SLOT_INFO_CHANGE,
+           [refresh](const SCSpecialRingSlot&) { refresh(); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [refresh](const BagNotice&) { refresh(); });
 }
 

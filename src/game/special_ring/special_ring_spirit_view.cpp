@@ -76,10 +76,12 @@ class SpiritItemRender : public Render<SpiritRow> {
     XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
     const bool dot = CanFeed(row.slot);
     if (dot && !dot_) {
-      dot_ = XUI::CreateImageView({GetView()->getContentSize().width - 10, GetView()->getContentSize().height - 15},
+      // Ten in from the row's top-right corner.
+      dot_ = XUI::CreateImageView({GetView()->getContentSize().width - 10, GetView()->getContentSize().height - 10},
                                   ResPath::GetMainui("remind_flag"));
       dot_->setScale(0.6f);
       GetView()->addChild(dot_, 20);
+      dot_->setName("remind_img");
     }
     if (dot_) dot_->setVisible(dot);
   }
@@ -151,8 +153,8 @@ void SpecialRingSpiritView::LoadCallBack() {
   XUI::RichTextSetCenter(rich);
   OnClick("btn_1", [this] { OnBtn(); });
   OnClick("btn_tip", [] {
-    DescTip::Instance().SetContent(
-        Format("{color;ffd700;%s}\n%s", Language::SpecialRing::SpiritTitle, Language::SpecialRing::SpiritContent));
+    DescTip::Instance().SetContent(Language::SpecialRing::SpecialSpiritContent,
+                                   Language::SpecialRing::SpecialSpiritTitle);
   });
   OnClick("btn_suit", [] { ViewDef("SpecialRingSpiritSuit").Open(); });
   OnClick("god_sprite_btn", [] { ViewDef("GodSpirit").Open(); });

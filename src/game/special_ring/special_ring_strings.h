@@ -20,8 +20,8 @@ inline constexpr char TipSpirit[] = "戒灵属性";
 inline constexpr char WearRingFirst[] = "请先装备特戒...";
 inline constexpr char LeftRing[] = "左戒";
 inline constexpr char RightRing[] = "右戒";
-inline constexpr char SpiritTitle[] = "戒灵说明";
-inline constexpr char SpiritContent[] =
+inline constexpr char SpecialSpiritTitle[] = "戒灵说明";
+inline constexpr char SpecialSpiritContent[] =
     "1. 佩戴特戒后可为该特戒位注入戒灵，戒灵等级属于特戒位，更换特戒不会丢失。\n"
     "2. 每次注灵消耗戒灵石并获得经验，经验满后戒灵等级提升。\n"
     "3. 同一只手上的特戒戒灵等级都达到要求后，可激活该手的戒灵套装。";

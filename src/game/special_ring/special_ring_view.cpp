@@ -20,6 +20,7 @@
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
+#include "protocolcommon/protocol/protocol_58_special_ring.h"
 
 namespace tavo {
 namespace {
@@ -156,7 +157,7 @@ void SpecialRingAdvancedView::LoadCallBack() {
     });
     if (touches) Flush();
   });
-  AddEvent(SpecialRingData::Instance(), SpecialRingData::SLOT_INFO_CHANGE, [this](int) {
+  AddEvent(SpecialRingData::Instance(), SpecialRingData::SLOT_INFO_CHANGE, [this](const SCSpecialRingSlot&) {
     if (IsOpen() && IsLoaded()) FlushAccordionView();
   });
 }

@@ -81,15 +81,23 @@ void ComposePanel::Show(const ItemDataWrapper* worn, const EquipComposeRow* row)
     }
   }
   const ComposeRole role = ComposeRole::Current();
-  if (product_) product_->SetData(ComposeProduct(worn, row, role.sex));
+  if (product_ && !row && !names_.product_at_top) {
+    product_->ClearData();
+    product_->SetLockIconVisible(true);
+  } else if (product_) {
+    product_->SetLockIconVisible(false);
+    product_->SetData(ComposeProduct(worn, row, role.sex));
+  }
 
   // The gated form waits for the row's level and open day before it speaks of the circle.
   const bool gated = names_.need_form == ComposeNeed::Gated;
-  const int level = row ? std::max(row->level, 1) : 0;
-  const int day = row ? (gated ? std::max(row->serverday, 1) : row->serverday) : 0;
+  // The gated form reads a bound that the row leaves out as 1.
+  const auto bound = [gated](int value, bool named) { return gated && !named ? 1 : value; };
+  const int level = row ? bound(row->level, row->names_level) : 0;
+  const int day = row ? bound(row->serverday, row->names_serverday) : 0;
   const bool level_reached = !gated || role.level >= level;
   const bool reached = row && level_reached && role.open_days >= day;
-  const int circle = row ? (gated ? std::max(row->circle, 1) : row->circle) : 0;
+  const int circle = row ? bound(row->circle, row->names_circle) : 0;
   allowed_ = reached && (!gated || role.circle >= circle);
   if (const auto button = page_->FindNode<XButton>(names_.button)) {
     button->setTitleText(worn_piece ? Language::Widgets::Advance : Language::Widgets::Compose);

@@ -50,6 +50,7 @@ struct ComposePanelNames {
   int cost_cells = 0;              // at most this many cost cells; 0 for as many as the layout has
   bool keep_worn_place = false;    // the first cell stays the worn piece's, empty when the slot is
   bool worn_at_top = false;        // the worn piece still shows when there is no row
+  bool product_at_top = true;      // the product cell shows the worn piece when there is no row, else it is closed
   CostForm label_form = CostForm::Parens;
   ComposeNeed need_form = ComposeNeed::Circle;
   const char* top_text = nullptr;  // "已经最高级" when none

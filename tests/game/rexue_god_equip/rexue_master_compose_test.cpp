@@ -126,6 +126,7 @@ TEST_F(GodEquipPieces, TheHandedDownPageComposesTheSlotsNextPiece) {
   Wait(1);
   EXPECT_EQ(WornAt(EquipSlot::itHandedDownWeaponPos), kHandedDownWeapon3);
   EXPECT_THAT(Texts(), Has("已达最高等级")) << "the top of the chain";
+  EXPECT_THAT(ShownPictures(*Find("ph_cell_3")), testing::Contains("cell_unopen")) << "no product past the top";
   Shot("god_equip_handed_down_top");
 }
 
@@ -274,6 +275,11 @@ TEST_F(GodEquipPieces, TheMasterPagesFollowTheChosenSlot) {
   EXPECT_THAT(Texts(), Has("一阶杀阵面甲"));
   EXPECT_THAT(Texts(), Has("无")) << "level 0 has no attributes yet";
   EXPECT_THAT(ShownPictures(*Find("ph_list/item_1")), testing::Contains("img9_316_select")) << "the chosen row's frame";
+  // The tab's dot stands 20 in from the right of a tab and 15 below its top.
+  const NodePtr dot = Find("ph_tabbar/tab_1/remind_img");
+  ASSERT_TRUE(dot && dot->isVisible());
+  EXPECT_FLOAT_EQ(dot->getPosition().x, 128 - 20);
+  EXPECT_FLOAT_EQ(dot->getPosition().y, 42 - 15);
   Shot("god_equip_master_upgrade");
   Tap("btn_upg");
   Wait(1);

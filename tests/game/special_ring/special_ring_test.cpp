@@ -106,8 +106,9 @@ TEST_F(SpecialRings, TheMessagesKeepTheSlotsAndTheirSpirits) {
   Gm("@level 60");
   WearRing(kParalysis1);
   std::vector<int> changed;
-  auto listener =
-      data().AddEventListener(SpecialRingData::SLOT_INFO_CHANGE, [&](int slot) { changed.push_back(slot); });
+  auto listener = data().AddEventListener(SpecialRingData::SLOT_INFO_CHANGE, [&](const SCSpecialRingSlot& message) {
+    changed.push_back(message.equip_id);
+  });
   Push(SCSpecialRingSlot{.is_equip = 0, .equip_id = 3});
   EXPECT_EQ(changed, std::vector<int>{3}) << "an empty slot emptied is still announced";
 
@@ -142,6 +143,11 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   EXPECT_EQ(page.SelectedSlot(), 6);
   EXPECT_FALSE(Visible("lbl_no_ring"));
   EXPECT_THAT(Texts(), Has("一阶防御戒指"));
+  // The row's dot of a feed it can pay stands ten in from its top-right corner.
+  const NodePtr dot = Find("ph_list/item_1/remind_img");
+  ASSERT_TRUE(dot && dot->isVisible());
+  EXPECT_FLOAT_EQ(dot->getPosition().x, dot->getParent()->getContentSize().width - 10);
+  EXPECT_FLOAT_EQ(dot->getPosition().y, dot->getParent()->getContentSize().height - 10);
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(SpecialRingData::GetSpiritDataLv(7)->exp, 10);
