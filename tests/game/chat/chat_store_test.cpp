@@ -168,8 +168,10 @@ TEST_F(ChatMessages, SystemMessagesActByTheirKindBits) {
 
 TEST_F(ChatMessages, ChannelLinesComeBackMaskedAndPrivateLinesAreKeptAtOnce) {
   int team_dots = 0;
+  std::vector<size_t> private_lines_at_dot;
   const Handle bound = GlobalEventSystem().Bind(MainUIEventType::CHAT_REMIND_CHANGE, [&](int tab, bool) {
     if (tab == 5) ++team_dots;
+    if (tab == 6) private_lines_at_dot.push_back(Channel(CHANNEL_TYPE::PRIVATE).msg_list.size());
   });
   ChatCtrl::SendChannelChat(CHANNEL_TYPE::WORLD, "有人盗号{face;01}");
   Wait(0.2);
@@ -194,6 +196,7 @@ TEST_F(ChatMessages, ChannelLinesComeBackMaskedAndPrivateLinesAreKeptAtOnce) {
 
   Push(SCPrivateChat{.role_id = 42, .name = "远方的人", .content = "盗号了"});
   EXPECT_EQ(own.msg_list.back()->content, "**了");
+  EXPECT_THAT(private_lines_at_dot, ElementsAre(2u)) << "the dot comes once the line is kept";
 }
 
 TEST_F(ChatMessages, ClientLinesAndGreetings) {
