@@ -3,8 +3,10 @@
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
+#include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
+#include "platform/platform.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/web_server.h"
 #include "tests/support/known_tables.h"
@@ -317,6 +319,31 @@ TEST_F(ChatLimits, OnWindowsNoLimitApplies) {
   Say("你好");
   Say("卖盗号工具");
   EXPECT_EQ(WorldLines(), 3u);
+}
+
+// A publishing channel of the listed ones chats at home, and on a cross server sends nothing and offers only the first
+// tab of the chat window.
+TEST_F(ChatLimits, AListedChannelCannotChatOnACrossServer) {
+  ASSERT_TRUE(Play({.launch = {.channel = "q23", .platform = Platform::Android}}));
+  Wait(0.5);
+  Say("你好");
+  EXPECT_EQ(WorldLines(), 1u);
+
+  IS_ON_CROSSSERVER = true;
+  const struct Home {
+    ~Home() { IS_ON_CROSSSERVER = false; }
+  } home;
+  Say("再见");
+  EXPECT_THAT(Texts(), Has("跨服中无法使用此功能"));
+  EXPECT_EQ(WorldLines(), 1u);
+  ChatCtrl::SendPrivateChatMsg(0, "远方的人", "晚上好");
+  EXPECT_THAT(ChatData::Instance().GetChannel(CHANNEL_TYPE::PRIVATE)->msg_list, IsEmpty());
+
+  ViewDef("Chat").Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("综合"));
+  EXPECT_THAT(Texts(), testing::Not(Has("世界")));
+  EXPECT_THAT(Texts(), testing::Not(Has("行会")));
 }
 
 TEST_F(ChatLimits, ABadReplyLeavesEveryLimitOff) {
