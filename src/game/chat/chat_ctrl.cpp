@@ -466,8 +466,14 @@ void ChatCtrl::OnPrivateChat(const SCPrivateChat& message) {
                    .fengshen_lv = message.fengshen_lv,
                    .identifying_code = message.identifying_code,
                    .vip = message.vip};
+  const ChatMsgPtr stored = data_.AddChannelMsg(std::move(line));
   if (!ChatNode().IsOpen()) GlobalEventSystem().Fire(MainUIEventType::CHAT_REMIND_CHANGE, kPrivateTab, true);
-  StoreAndShow(std::move(line), message.name == OwnName());
+  if (message.name == OwnName()) {
+    RefreshWindow();
+  } else {
+    RefreshWindow("add_chat", ChannelSet(CHANNEL_TYPE::PRIVATE));
+  }
+  GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, stored->channel_type, stored->msg_id);
 }
 
 void ChatCtrl::OnSystemMsg(const SCSystemTipsMsg& message) {

@@ -69,7 +69,8 @@ void ChatRecordView::CloseView() {
 }
 
 void ChatRecordView::Start() {
-  if (!channel_ || !ChatData::ExamineChannelRule(*channel_)) return;
+  // Before a channel is set only the chat level is asked for.
+  if (!ChatData::ExamineChannelRule(channel_.value_or(static_cast<CHANNEL_TYPE>(-1)))) return;
   recorder_.Start();
 }
 

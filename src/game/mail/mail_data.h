@@ -62,6 +62,7 @@ struct MailInfo : MailRecord {
 class MailData : public BaseData, public Singleton<MailData> {
  public:
   static constexpr int kMaxNewMails = 100;
+  static constexpr const char* kSecondSingletonLog = "[MailData] attempt to create singleton twice!";
 
   // Entries that are not four numbers separated by "," are logged and skipped; a missing or odd bind reads 1.
   static std::vector<MailAttachment> ParseAttachments(std::string_view text);

@@ -206,6 +206,11 @@ TEST_F(Voice, TheRecordPanelRecordsApartFromTheInputBoxesAndWaitsOnTheWorld) {
   EXPECT_FALSE(button->isTouchEnabled()) << "the button takes no touch during the cooldown";
   EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("\\((9|10)\\)")));
   button->removeFromParent();
+
+  ChatRecordView unset(nullptr, nullptr, {300, 450});
+  unset.Start();
+  EXPECT_EQ(unset.GetState(), RecordState::Recording) << "before a channel is set the chat level is enough";
+  unset.Finish(false);
 }
 
 TEST_F(Voice, ABubbleDownloadsPlaysAndStopsAClip) {

@@ -3,8 +3,10 @@
 #include "game/chat/chat_data.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/game_vo.h"
+#include "game/common/view_def.h"
 #include "game/role/role_data.h"
 #include "gameui/tools/rich_text_util.h"
+#include "platform/platform.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/web_server.h"
 #include "tests/support/known_tables.h"
@@ -168,8 +170,10 @@ TEST_F(ChatMessages, SystemMessagesActByTheirKindBits) {
 
 TEST_F(ChatMessages, ChannelLinesComeBackMaskedAndPrivateLinesAreKeptAtOnce) {
   int team_dots = 0;
+  std::vector<size_t> private_lines_at_dot;
   const Handle bound = GlobalEventSystem().Bind(MainUIEventType::CHAT_REMIND_CHANGE, [&](int tab, bool) {
     if (tab == 5) ++team_dots;
+    if (tab == 6) private_lines_at_dot.push_back(Channel(CHANNEL_TYPE::PRIVATE).msg_list.size());
   });
   ChatCtrl::SendChannelChat(CHANNEL_TYPE::WORLD, "有人盗号{face;01}");
   Wait(0.2);
@@ -194,6 +198,7 @@ TEST_F(ChatMessages, ChannelLinesComeBackMaskedAndPrivateLinesAreKeptAtOnce) {
 
   Push(SCPrivateChat{.role_id = 42, .name = "远方的人", .content = "盗号了"});
   EXPECT_EQ(own.msg_list.back()->content, "**了");
+  EXPECT_THAT(private_lines_at_dot, ElementsAre(2u)) << "the dot comes once the line is kept";
 }
 
 TEST_F(ChatMessages, ClientLinesAndGreetings) {
@@ -314,6 +319,31 @@ TEST_F(ChatLimits, OnWindowsNoLimitApplies) {
   Say("你好");
   Say("卖盗号工具");
   EXPECT_EQ(WorldLines(), 3u);
+}
+
+// A publishing channel of the listed ones chats at home, and on a cross server sends nothing and offers only the first
+// tab of the chat window.
+TEST_F(ChatLimits, AListedChannelCannotChatOnACrossServer) {
+  ASSERT_TRUE(Play({.launch = {.channel = "q23", .platform = Platform::Android}}));
+  Wait(0.5);
+  Say("你好");
+  EXPECT_EQ(WorldLines(), 1u);
+
+  IS_ON_CROSSSERVER = true;
+  const struct Home {
+    ~Home() { IS_ON_CROSSSERVER = false; }
+  } home;
+  Say("再见");
+  EXPECT_THAT(Texts(), Has("跨服中无法使用此功能"));
+  EXPECT_EQ(WorldLines(), 1u);
+  ChatCtrl::SendPrivateChatMsg(0, "远方的人", "晚上好");
+  EXPECT_THAT(ChatData::Instance().GetChannel(CHANNEL_TYPE::PRIVATE)->msg_list, IsEmpty());
+
+  ViewDef("Chat").Open();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("综合"));
+  EXPECT_THAT(Texts(), testing::Not(Has("世界")));
+  EXPECT_THAT(Texts(), testing::Not(Has("行会")));
 }
 
 TEST_F(ChatLimits, ABadReplyLeavesEveryLimitOff) {

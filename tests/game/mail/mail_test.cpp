@@ -1,6 +1,7 @@
 #include "game/bag/bag_data.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/mail/mail_data.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -84,6 +85,10 @@ TEST_F(MailServer, TheBoxArrivesAtLoginAndTheHudCountsIt) {
   Wait(0.5);
   EXPECT_EQ(MailData::Instance().GetMailRemindNum(), 4);
   EXPECT_EQ(MailData::Instance().GetMailList().front().title, "补偿");
+
+  const ExpectedError twice("[MailData] attempt to create singleton twice!");
+  const MailData again;
+  EXPECT_NE(&MailData::Instance(), &again) << "the first box stays";
 }
 
 TEST_F(MailServer, TakingAllSkipsNoticesAndGivesEachAttachmentOnce) {
