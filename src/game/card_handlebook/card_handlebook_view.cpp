@@ -74,7 +74,7 @@ class CardGridItemRender : public Render<CardRecord> {
 
   void OnFlush(const CardRecord& card) override {
     const ItemConfig& config = ItemData::GetItemConfig(card.item_id);
-    SetImage("img_card", ResPath::GetCardHandlebookImg(Format("card_%d", config.icon)));
+    SetImage("img_card", ResPath::GetCardHandlebookImg(Format("card_%d", card.item_id)));
     Get("img_card")->setGrey(!card.is_jihuo);
     SetImage("img_level", ResPath::GetCardHandlebook(Format("card_bk_%d", config.showQuality.value_or(1))));
     SetImage("icon_rare", ResPath::GetCardHandlebook(Format("card_rare_%d", card.rarity)));
