@@ -96,6 +96,10 @@ TEST_F(MagicTreasure, BookTasksSortOpenClaimableFirstAndAMissingRecordNeverCount
   Gm("@booktask 1 3 5 1");
   Wait(0.3);
   EXPECT_EQ(Data().GetTaskRemindNum(), 0) << "the fourth task has no target, whatever its count";
+  ASSERT_GE(Data().GetTaskList(1).size(), 3u);
+  EXPECT_EQ(Data().GetTaskList(1)[2].count, 5);
+  EXPECT_EQ(Data().GetTaskList(1)[2].state, 1);
+  EXPECT_TRUE(Data().GetTaskList(2).empty()) << "a group the server has not sent";
 }
 
 }  // namespace
