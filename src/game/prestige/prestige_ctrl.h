@@ -13,6 +13,8 @@ class PrestigeView;
 
 class PrestigeCtrl : public BaseController, public Singleton<PrestigeCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[PrestigeCtrl] attempt to create singleton twice!";
+
   PrestigeCtrl();
   ~PrestigeCtrl();
 
