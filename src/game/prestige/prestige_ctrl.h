@@ -23,7 +23,8 @@ class PrestigeCtrl : public BaseController, public Singleton<PrestigeCtrl> {
   bool Exchange(const PrestigeExchange& exchange);
 
  private:
-  PrestigeData data_;
+  // Only the first controller has them: a second one is reported and builds nothing.
+  std::unique_ptr<PrestigeData> data_;
   std::unique_ptr<PrestigeView> page_;
 };
 
