@@ -68,6 +68,21 @@ void UpgradeBook(GameServer& server, Role& role, int book) {
   role.Send(SCFabaoBookUpResult{.type = book, .level = level});
 }
 
+// A book task's reward: the first group whose task of that number has reached its target with its reward open marks
+// it taken and sends the group again. Anything else is refused without a word.
+void ClaimBookTask(GameServer& server, Role& role, int task_index) {
+  const auto& groups = server.Tables().Keep(TaskHaoLiConfig).task;
+  for (auto& [group, tasks] : Of(role).tasks) {
+    const BookTaskGroup* cfg = FindIn(groups, group);
+    const BookTaskRow* row = cfg ? FindAt(cfg->list, task_index - 1) : nullptr;
+    BookTask* task = FindAt(tasks, task_index - 1);
+    if (!row || !task || task->state != 0 || !row->targetTimes || *row->targetTimes > task->count) continue;
+    task->state = 1;
+    role.Send(SCBookTaskInfo{.task_group_id = group, .task_list = tasks});
+    return;
+  }
+}
+
 }  // namespace
 
 void InstallMagicTreasure(GameServer& server) {
@@ -77,6 +92,8 @@ void InstallMagicTreasure(GameServer& server) {
   server.On<CSFabaoBookUpgradeReq>(
       [&server](Role& role, const CSFabaoBookUpgradeReq& request) { UpgradeBook(server, role, request.type); });
   server.On<CSBookTaskInfoReq>([](Role& role, const CSBookTaskInfoReq&) { SendAll(role); });
+  server.On<CSBookTaskReq>(
+      [&server](Role& role, const CSBookTaskReq& request) { ClaimBookTask(server, role, request.task_index); });
 
   server.Gm("fabao LEVEL", [&server](Role& role, const GmArgs& args) {
     Of(role).level = static_cast<int>(std::max<int64_t>(args.Int(0), 0));

@@ -15,6 +15,8 @@ class CardCheckSuit;
 
 class CardHandlebookCtrl : public BaseController, public Singleton<CardHandlebookCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ CardHandlebookCtrl]:Attempt to create singleton twice!";
+
   CardHandlebookCtrl();
   ~CardHandlebookCtrl();
 

@@ -5,6 +5,7 @@
 #include "base/lookup.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_rich_text.h"
+#include "engine/widgets/x_text.h"
 #include "game/bag/bag_data.h"
 #include "game/card_handlebook/card_handlebook_ctrl.h"
 #include "game/card_handlebook/card_handlebook_strings.h"
@@ -58,6 +59,7 @@ class CardGridItemRender : public Render<CardRecord> {
     // The red dot sits on the card's corner, inside the grid, not on the corner of the wider cell.
     const Placeholder* dot = FindPh("ph_red_dot");
     XUI::AddRemingTip(GetView(), {.position = dot ? dot->Position() : Vec2{196, 296}});
+    Get<XText>("lbl_name")->enableOutline();
     power_.Create(Ph("ph_card_power"), ResPath::GetMainui("num_10_"));
     power_.SetSpace(-2);
     const Placeholder& spot = Ph("ph_stars");
@@ -74,7 +76,7 @@ class CardGridItemRender : public Render<CardRecord> {
 
   void OnFlush(const CardRecord& card) override {
     const ItemConfig& config = ItemData::GetItemConfig(card.item_id);
-    SetImage("img_card", ResPath::GetCardHandlebookImg(Format("card_%d", config.icon)));
+    SetImage("img_card", ResPath::GetCardHandlebookImg(Format("card_%d", card.item_id)));
     Get("img_card")->setGrey(!card.is_jihuo);
     SetImage("img_level", ResPath::GetCardHandlebook(Format("card_bk_%d", config.showQuality.value_or(1))));
     SetImage("icon_rare", ResPath::GetCardHandlebook(Format("card_rare_%d", card.rarity)));

@@ -15,6 +15,8 @@ class FabaoTipsView;
 
 class FabaoCtrl : public BaseController, public Singleton<FabaoCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[FabaoCtrl] Attemp to create a singleton twice !";
+
   FabaoCtrl();
   ~FabaoCtrl();
 

@@ -57,6 +57,12 @@ int FabaoData::GetBookLevel(int book) const {
   return level ? *level : 0;
 }
 
+const std::vector<BookTask>& FabaoData::GetTaskList(int group) const {
+  static const std::vector<BookTask> kNone;
+  const std::vector<BookTask>* list = FindIn(task_list_, group);
+  return list ? *list : kNone;
+}
+
 std::vector<FabaoTaskRow> FabaoData::GetTaskData(int group) const {
   std::vector<FabaoTaskRow> rows;
   const BookTaskGroup* cfg = FindIn(Config(TaskHaoLiConfig).task, group);

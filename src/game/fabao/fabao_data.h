@@ -54,6 +54,7 @@ class FabaoData : public BaseData, public Singleton<FabaoData> {
   static constexpr Event<> LEVEL_CHANGE{"level_change"};
   static constexpr Event<> BOOK_CHANGE{"book_change"};
   static constexpr Event<> TASK_CHANGE{"task_change"};
+  static constexpr const char* kSecondSingletonLog = "[FabaoData] Attemp to create a singleton twice !";
 
   FabaoData();
 
@@ -71,6 +72,8 @@ class FabaoData : public BaseData, public Singleton<FabaoData> {
   void SetBookSelectIndex(int book) { book_select_index_ = book; }
   int GetBookSelectIndex() const { return book_select_index_; }
   const std::map<int, std::vector<BookTask>>& GetTaskList() const { return task_list_; }
+  // The progress of one group; empty for a group the server has not sent.
+  const std::vector<BookTask>& GetTaskList(int group) const;
   std::vector<FabaoTaskRow> GetTaskData(int group = 1) const;
   const std::map<int, int64_t>& GetConsumesList() const { return consumes_list_; }
 

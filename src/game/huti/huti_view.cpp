@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-HutiView::HutiView() {
+HutiView::HutiView() : XuiBaseView("Huti") {
   config_tab_ = {{"huti_ui_cfg", 1}, {"huti_ui_cfg", 2}, {"huti_ui_cfg", 3}};
   texture_path_list_ = {ResPath::GetHuti.Atlas()};
   is_modal_ = true;

@@ -14,12 +14,15 @@ constexpr double kRecountDelay = 0.2;
 
 }  // namespace
 
-PrestigeCtrl::PrestigeCtrl() : page_(std::make_unique<PrestigeView>()) {
+PrestigeCtrl::PrestigeCtrl() {
+  if (Find() != this) return;
+  data_ = std::make_unique<PrestigeData>();
+  page_ = std::make_unique<PrestigeView>();
   RegisterProtocol<SCPrestigeTaskResult>([this](const SCPrestigeTaskResult& message) {
-    data_.setPrestigeTaskResult(message);
+    data_->setPrestigeTaskResult(message);
     RecountRemind(RemindName::Weiwang, kRecountDelay);
   });
-  RegisterProtocol(data_, &PrestigeData::setDuiHuanCishu);
+  RegisterProtocol(*data_, &PrestigeData::setDuiHuanCishu);
   AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_PRESTIGE_VALUE),
            [] { RecountRemind(RemindName::Weiwang, kRecountDelay); });
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [] { RecountRemind(RemindName::Weiwang, kRecountDelay); });

@@ -13,6 +13,8 @@ class PrestigeView;
 
 class PrestigeCtrl : public BaseController, public Singleton<PrestigeCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[PrestigeCtrl] attempt to create singleton twice!";
+
   PrestigeCtrl();
   ~PrestigeCtrl();
 
@@ -21,7 +23,8 @@ class PrestigeCtrl : public BaseController, public Singleton<PrestigeCtrl> {
   bool Exchange(const PrestigeExchange& exchange);
 
  private:
-  PrestigeData data_;
+  // Only the first controller has them: a second one is reported and builds nothing.
+  std::unique_ptr<PrestigeData> data_;
   std::unique_ptr<PrestigeView> page_;
 };
 

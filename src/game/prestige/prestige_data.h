@@ -40,6 +40,8 @@ struct PrestigeExchange {
 
 class PrestigeData : public BaseData, public Singleton<PrestigeData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[PrestigeData] Attemp to create a singleton twice !";
+
   // Adds what it shows to the item tip.
   PrestigeData();
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
+#include "game/bag/bag_strings.h"
 #include "game/common/color.h"
 #include "game/common/game_math.h"
 #include "game/common/res_path.h"
@@ -44,7 +45,7 @@ bool RefiningExpView::Refine() {
   const int need = entry->svipLv.value_or(1);
   if (ZsVipData::GetZsVipLv() < need) {
     if (!ui_->alert) ui_->alert = std::make_unique<Alert>();
-    ui_->alert->SetCancelString(Language::RefiningExp::Cancel);
+    ui_->alert->SetCancelString(Language::Bag::TipShow16);
     ui_->alert->SetOkString(Language::RefiningExp::Pay);
     ui_->alert->SetLableString(Format(Language::RefiningExp::NeedLevel, ZsVipData::LevelName(need)));
     ui_->alert->SetOkFunc([] {

@@ -229,7 +229,7 @@ TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
   Wait(0.6);
   std::map<std::string, Rect> boxes;
   for (const auto& [name, box] : ShownPictureBoxes(*Find("layout_card_check"))) boxes.emplace(name, box);
-  const std::string picture = "card_" + std::to_string(ItemData::GetItemConfig(kQinglong).icon);
+  const std::string picture = "card_" + std::to_string(kQinglong);
   ASSERT_TRUE(boxes.contains(picture) && boxes.contains("not_active") && boxes.contains("stamp_13"));
   const Rect art = boxes.at(picture);
   const Rect middle{art.x + art.width / 4, art.y + art.height / 4, art.width / 2, art.height / 2};

@@ -93,9 +93,16 @@ TEST_F(MagicTreasure, BookTasksSortOpenClaimableFirstAndAMissingRecordNeverCount
   EXPECT_EQ(Remind(RemindName::FabaoTask), 1);
   EXPECT_THAT(Data().GetTaskData(1), ElementsAre(Field(&FabaoTaskRow::index, 3), Field(&FabaoTaskRow::index, 2),
                                                  Field(&FabaoTaskRow::index, 4), Field(&FabaoTaskRow::index, 1)));
-  Gm("@booktask 1 3 5 1");
+  // The reward of the third task is taken; asking again for the tasks keeps it taken.
+  FabaoCtrl::SendFabaoBookTask(3);
+  Wait(0.3);
+  FabaoCtrl::SendFabaoBookTask2();
   Wait(0.3);
   EXPECT_EQ(Data().GetTaskRemindNum(), 0) << "the fourth task has no target, whatever its count";
+  ASSERT_GE(Data().GetTaskList(1).size(), 3u);
+  EXPECT_EQ(Data().GetTaskList(1)[2].count, 5);
+  EXPECT_EQ(Data().GetTaskList(1)[2].state, 1);
+  EXPECT_TRUE(Data().GetTaskList(2).empty()) << "a group the server has not sent";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using testing::ElementsAre;
 class GoldShield : public PlayingTest {};
 
 TEST_F(GoldShield, EachTapSendsItsStateAndTheAnswerChangesNothing) {
+  EXPECT_EQ(HutiCtrl::Instance().GetView().GetViewName(), "Huti");
   HutiCtrl::Instance().GetView().Open();
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("开启金盾后，受到的伤害将优先由金盾抵挡。"));

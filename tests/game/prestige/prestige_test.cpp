@@ -6,7 +6,9 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_215_collections.h"
 #include "sandbox/inventory.h"
+#include "game/common/view_def.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -29,6 +31,26 @@ class WarDrum : public PlayingTest {
     DismissItemOffers();
   }
 };
+
+// A second controller is reported and builds nothing: no data object, no page, no handlers.
+TEST_F(WarDrum, ASecondControllerLeavesTheFirstInCharge) {
+  PrestigeCtrl& first = PrestigeCtrl::Instance();
+  PrestigeData& data = PrestigeData::Instance();
+  BaseView* page = ViewDef("Role#Prestige").view_obj;
+  {
+    const ExpectedError twice("[PrestigeCtrl] attempt to create singleton twice!");
+    const PrestigeCtrl second;
+    EXPECT_EQ(&PrestigeCtrl::Instance(), &first);
+    EXPECT_EQ(&PrestigeData::Instance(), &data);
+    EXPECT_EQ(ViewDef("Role#Prestige").view_obj, page);
+  }
+  EXPECT_EQ(&PrestigeData::Instance(), &data);
+  EXPECT_EQ(ViewDef("Role#Prestige").view_obj, page);
+  PutStacks(kBigToken, 1);
+  ASSERT_TRUE(PrestigeCtrl::Instance().Exchange(data.GetCfgList().front()));
+  Wait(0.5);
+  EXPECT_EQ(data.GetHadTimes(2), 1) << "the first controller still takes the counts";
+}
 
 TEST_F(WarDrum, TheLevelFollowsTheWarSoulThroughTheThresholds) {
   // Levels at 100, 500, 1500, 4000 and 10000.

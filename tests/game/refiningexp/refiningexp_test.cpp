@@ -35,7 +35,7 @@ TEST_F(RefiningExp, TheFirstRefineOfTheFirstDayGoesOutAndTheNobleGateComesFirst)
   TestNet net;
   EXPECT_FALSE(View().Refine());
   Wait(0.3);
-  EXPECT_THAT(Texts(), Has("才可炼制"));
+  EXPECT_THAT(Texts(), AllOf(Has("才可炼制"), Has("我知道了"), Has("前往充值")));
   EXPECT_TRUE(net.Take<CSRefiningExpReq>().empty());
 
   Gm("@noble 1");
