@@ -11,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -126,6 +127,19 @@ TEST_F(Society, TracesAreNumberedAndTheMarriagePromptAnswersTheLatestWithThePlai
   EXPECT_EQ(reply.reply_result, 1);
   ASSERT_TRUE(Data().GetRequestMarry());
   EXPECT_EQ(Data().GetRequestMarry()->role_id, 6u) << "the request stays after the reply";
+}
+
+TEST_F(Society, ASecondControllerOrModelIsReportedAndTheFirstKeepsTheLists) {
+  Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0})}});
+  SocietyCtrl* controller = SocietyCtrl::Find();
+  {
+    const ExpectedError twice("[SocietyCtrl] attempt to create singleton twice!");
+    const ExpectedError model_twice("[SocietyData]:Attempt to create singleton twice!");
+    SocietyCtrl second;
+    EXPECT_EQ(SocietyCtrl::Find(), controller);
+  }
+  EXPECT_EQ(SocietyCtrl::Find(), controller);
+  EXPECT_TRUE(SocietyData::IsFriend("s1.甲")) << "the first model still answers";
 }
 
 TEST_F(Society, TheMenusFollowTheRelations) {
