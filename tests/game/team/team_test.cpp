@@ -12,6 +12,7 @@
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "sandbox/scripted.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -127,6 +128,20 @@ TEST_F(Teams, AnsweringAllSendsOneReplyEachAndNothingForAnEmptyList) {
   EXPECT_TRUE(Team().GetTeamApplyList().empty());
   Wait(1);
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::TeamApply), 0);
+}
+
+TEST_F(Teams, ASecondControllerIsReportedAndTheFirstKeepsTheTeam) {
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(906, "s1.己")}});
+  TeamCtrl* first = TeamCtrl::Find();
+  {
+    const ExpectedError twice("[TeamCtrl] attempt to create singleton twice!");
+    const ExpectedError model_twice("[TeamData]:Attempt to create singleton twice!");
+    TeamCtrl second;
+  }
+  EXPECT_EQ(TeamCtrl::Find(), first);
+  Push(SCOneTeamApply{.apply_info = Info(907, "s1.庚")});
+  EXPECT_EQ(Team().GetTeamApplyList().size(), 1u) << "the message reaches the first controller once";
+  EXPECT_EQ(Team().GetMemberList().size(), 2u);
 }
 
 TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {
