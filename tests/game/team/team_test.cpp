@@ -179,6 +179,22 @@ TEST_F(Teams, TheTeamPagesSelectTheirFirstCardAndThePlayerPagesNothing) {
   EXPECT_FALSE(Team().GetSelectData());
 }
 
+TEST_F(Teams, ARefreshOfTheTeamPageKeepsTheChosenMember) {
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(902, "s1.乙"), Info(903, "s1.丙")}});
+  ViewDef("Team#MyTeam").Open();
+  Wait(1.5);
+  Tap("ph_team_grid/item_2/lbl_name");
+  Wait(0.3);
+  ASSERT_TRUE(Team().GetSelectData());
+  ASSERT_EQ(Team().GetSelectData()->role_id, 902u);
+  // The new leader goes first and the main role to the second card, where the chosen member was.
+  Push(SCSetTeamLeader{.leader_id = 903});
+  Wait(0.3);
+  ASSERT_EQ(Order(), (std::vector<uint32_t>{903, Me(), 902}));
+  ASSERT_TRUE(Team().GetSelectData());
+  EXPECT_EQ(Team().GetSelectData()->role_id, 902u) << "the choice is the member, not the card's place";
+}
+
 TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage) {
   Gm("@bots");
   ViewDef("Team").Open();
