@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/singleton.h"
 #include "game/chat/chat_data.h"
 #include "game/common/xui_base_view.h"
 
@@ -49,7 +50,8 @@ class ChatTransmitPopView : public XuiBaseView {
   int cur_win_type_ = -1;
 };
 
-class ChannelSelectView : public XuiBaseView {
+// One exists, made by the chat controller; the chat window reaches it through Instance().
+class ChannelSelectView : public XuiBaseView, public Singleton<ChannelSelectView> {
  public:
   // From the bottom up.
   static constexpr CHANNEL_TYPE kChannels[] = {CHANNEL_TYPE::NEAR, CHANNEL_TYPE::WORLD,   CHANNEL_TYPE::GUILD,

@@ -20,11 +20,7 @@
 namespace tavo {
 
 SocietyCtrl::SocietyCtrl()
-    : view_(std::make_unique<SocietyView>()),
-      search_view_(std::make_unique<SocietySearchAddView>()),
-      apply_view_(std::make_unique<SocietyApplyListView>()),
-      trace_view_(std::make_unique<TraceDlgView>()),
-      marry_({
+    : marry_({
           .icon = MAINUI_TIP_TYPE::REQUEST_MARRY,
           .key = [](const MarryRequest&) { return std::string("marry"); },
           .text =
@@ -33,6 +29,12 @@ SocietyCtrl::SocietyCtrl()
               },
           .answer = [this](const MarryRequest& r, bool accept) { SendReplyMarry(accept ? 1 : 0, r.role_id); },
       }) {
+  // A second controller is reported by its base and answers nothing.
+  if (Find() != this) return;
+  view_ = std::make_unique<SocietyView>();
+  search_view_ = std::make_unique<SocietySearchAddView>();
+  apply_view_ = std::make_unique<SocietyApplyListView>();
+  trace_view_ = std::make_unique<TraceDlgView>();
   RegisterProtocol<SCGetRelationshipList>(
       [this](const SCGetRelationshipList& m) { data_.UpdateRelationshipList(m.relation_info_list); });
   RegisterProtocol<SCIssueUpdateRelationList>(

@@ -26,6 +26,8 @@ struct SCGetSearchResult;
 
 class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[SocietyCtrl] attempt to create singleton twice!";
+
   SocietyCtrl();
   ~SocietyCtrl();
 

@@ -10,7 +10,10 @@
 
 namespace tavo {
 
-TeamCtrl::TeamCtrl() : view_(std::make_unique<TeamView>()) {
+TeamCtrl::TeamCtrl() {
+  // A second controller is reported by its base and stops here; the first stays.
+  if (Find() != this) return;
+  view_ = std::make_unique<TeamView>();
   RegisterProtocol<SCTeamInfo>([this](const SCTeamInfo& m) {
     data_.SetTeamInfo(m);
     CheckTeamTip();

@@ -18,6 +18,8 @@ struct SCRemoveTeammate;
 
 class TeamCtrl : public BaseController, public Singleton<TeamCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[TeamCtrl] attempt to create singleton twice!";
+
   TeamCtrl();
   ~TeamCtrl();
 

@@ -226,9 +226,18 @@ void TeamListPage::OnFlush(const FlushParams&) {
   const TeamData& team = TeamData::Instance();
   std::vector<TeamCard> cards;
   for (const TeamMember& m : mine ? team.GetMemberList() : team.GetNearTeamList()) cards.push_back({m, mine});
-  const int selected = ui_->list.GetSelectIndex();
   ui_->list.SetDataList(cards);
-  if (selected >= 0 && selected < std::ssize(cards)) ui_->list.SelectIndex(selected);
+  // A refresh keeps the chosen record, and the highlight follows it to its new place.
+  const std::optional<TeamMember>& chosen = team.GetSelectData();
+  int at = -1;
+  for (int i = 0; chosen && i < std::ssize(cards); ++i) {
+    if (cards[i].member.role_id == chosen->role_id) at = i;
+  }
+  if (at >= 0) {
+    ui_->list.ChangeToIndex(at);
+  } else {
+    ui_->list.CancelSelect();
+  }
 }
 
 // --- TeamPlayerPage

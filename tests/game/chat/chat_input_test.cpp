@@ -100,6 +100,15 @@ TEST_F(ChatInput, TheChannelColumnSetsWhereTheInputSends) {
   Wait(0.3);
   EXPECT_FALSE(Find("btn_channel_3")) << "a tap beside it closes it too";
   EXPECT_TRUE(Find("btn_channel"));
+
+  ChannelSelectView* first = ChannelSelectView::Find();
+  ASSERT_TRUE(first) << "the controller's column is the one instance";
+  {
+    const ExpectedError twice("[ChannelSelectView]:Attempt to create singleton twice!");
+    ChannelSelectView second;
+    EXPECT_EQ(ChannelSelectView::Find(), first);
+  }
+  EXPECT_EQ(ChannelSelectView::Find(), first) << "the second leaves the first in place";
 }
 
 TEST_F(ChatInput, APrivateLineNeedsAPartner) {

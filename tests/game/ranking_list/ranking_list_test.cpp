@@ -1,9 +1,11 @@
 #include "base/clock.h"
 #include "config/hero_cfg.h"
+#include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/ranking_list/ranking_list_data.h"
 #include "game/ranking_list/ranking_list_view.h"
+#include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_216_ranking.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -118,6 +120,34 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   Tap("ph_ranking_list/item_3");
   Wait(0.5);
   EXPECT_FALSE(Shows("查看信息"));
+}
+
+TEST_F(Rankings, PlacesFourToSixStandOutAndTheRolesOwnRowOpensNothing) {
+  ViewDef("RankingList").Open();
+  Wait(1.5);
+  const std::string me = RoleData::Instance().GetRoleName();
+  Push(SCReturnRankinglistData{.rankinglist_type = 1,
+                               .rankinglist_list = {Row(1, "s1.空", 0), Row(2, "s1.二", 90), Row(3, "s1.三", 85),
+                                                    Row(4, "s1.四", 80), Row(5, me, 75), Row(6, "s1.六", 70),
+                                                    Row(7, "s1.七", 65)}});
+  Wait(0.5);
+  const Color3B expected[] = {COLOR3B::ORANGE, COLOR3B::PURPLE, COLOR3B::BLUE, COLOR3B::WHITE};
+  for (int item = 1; item <= 4; ++item) {
+    const NodePtr place = Find("ph_ranking_list/item_" + std::to_string(item) + "/txt_ranking");
+    ASSERT_TRUE(place) << item;
+    EXPECT_EQ(place->getColor(), expected[item - 1]) << "place " << item + 3;
+  }
+  EXPECT_FALSE(Find("img_role_1")) << "a first place without a value has no portrait";
+  EXPECT_TRUE(Find("img_role_2"));
+  Tap("layout_display_role_1");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("查看信息"));
+  Tap("ph_ranking_list/item_2");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("查看信息")) << "the role's own row";
+  Tap("ph_ranking_list/item_1");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("查看信息"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -126,6 +127,40 @@ TEST_F(Society, TracesAreNumberedAndTheMarriagePromptAnswersTheLatestWithThePlai
   EXPECT_EQ(reply.reply_result, 1);
   ASSERT_TRUE(Data().GetRequestMarry());
   EXPECT_EQ(Data().GetRequestMarry()->role_id, 6u) << "the request stays after the reply";
+}
+
+TEST_F(Society, RefusingAllAnswersEveryRequestAndEmptiesTheListAtOnce) {
+  Gm("@level 40");
+  for (uint32_t id : {11u, 12u, 13u}) Push(SCAddSomeOneWaitAgree{.self_id = id, .self_name = "s1.申" + std::to_string(id)});
+  Wait(1);
+  ASSERT_EQ(RemindManager::Instance().GetRemind(RemindName::ApplyAddFriends), 1);
+  ViewDef("Society_ApplyList").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("s1.申12"));
+  TestNet net;
+  Tap("btn_all_refuse");
+  Wait(0.3);
+  const std::vector<CSIsAgreeAdd> answers = net.Take<CSIsAgreeAdd>();
+  ASSERT_EQ(answers.size(), 3u);
+  for (const CSIsAgreeAdd& answer : answers) EXPECT_EQ(answer.answer_result, 0);
+  EXPECT_EQ(answers[2].opposite_id, 13u);
+  EXPECT_TRUE(Data().GetApplyListData().empty());
+  EXPECT_FALSE(Shows("s1.申12")) << "the rows go at once";
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::ApplyAddFriends), 0);
+}
+
+TEST_F(Society, ASecondControllerOrModelIsReportedAndTheFirstKeepsTheLists) {
+  Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0})}});
+  SocietyCtrl* controller = SocietyCtrl::Find();
+  {
+    const ExpectedError twice("[SocietyCtrl] attempt to create singleton twice!");
+    const ExpectedError model_twice("[SocietyData]:Attempt to create singleton twice!");
+    SocietyCtrl second;
+    EXPECT_EQ(SocietyCtrl::Find(), controller);
+  }
+  EXPECT_EQ(SocietyCtrl::Find(), controller);
+  EXPECT_TRUE(SocietyData::IsFriend("s1.甲")) << "the first model still answers";
 }
 
 TEST_F(Society, TheMenusFollowTheRelations) {

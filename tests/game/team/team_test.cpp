@@ -12,6 +12,7 @@
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "sandbox/scripted.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -129,6 +130,20 @@ TEST_F(Teams, AnsweringAllSendsOneReplyEachAndNothingForAnEmptyList) {
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::TeamApply), 0);
 }
 
+TEST_F(Teams, ASecondControllerIsReportedAndTheFirstKeepsTheTeam) {
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(906, "s1.己")}});
+  TeamCtrl* first = TeamCtrl::Find();
+  {
+    const ExpectedError twice("[TeamCtrl] attempt to create singleton twice!");
+    const ExpectedError model_twice("[TeamData]:Attempt to create singleton twice!");
+    TeamCtrl second;
+  }
+  EXPECT_EQ(TeamCtrl::Find(), first);
+  Push(SCOneTeamApply{.apply_info = Info(907, "s1.庚")});
+  EXPECT_EQ(Team().GetTeamApplyList().size(), 1u) << "the message reaches the first controller once";
+  EXPECT_EQ(Team().GetMemberList().size(), 2u);
+}
+
 TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {
   Organize(1);
   const auto buttons = [](int tab) { return TeamView::ButtonsOf(tab); };
@@ -162,6 +177,22 @@ TEST_F(Teams, TheTeamPagesSelectTheirFirstCardAndThePlayerPagesNothing) {
   ViewDef("Team#MyGoodFriend").Open();
   Wait(1);
   EXPECT_FALSE(Team().GetSelectData());
+}
+
+TEST_F(Teams, ARefreshOfTheTeamPageKeepsTheChosenMember) {
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(902, "s1.乙"), Info(903, "s1.丙")}});
+  ViewDef("Team#MyTeam").Open();
+  Wait(1.5);
+  Tap("ph_team_grid/item_2/lbl_name");
+  Wait(0.3);
+  ASSERT_TRUE(Team().GetSelectData());
+  ASSERT_EQ(Team().GetSelectData()->role_id, 902u);
+  // The new leader goes first and the main role to the second card, where the chosen member was.
+  Push(SCSetTeamLeader{.leader_id = 903});
+  Wait(0.3);
+  ASSERT_EQ(Order(), (std::vector<uint32_t>{903, Me(), 902}));
+  ASSERT_TRUE(Team().GetSelectData());
+  EXPECT_EQ(Team().GetSelectData()->role_id, 902u) << "the choice is the member, not the card's place";
 }
 
 TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage) {
