@@ -121,6 +121,51 @@ TEST_F(GodFurnace, ALaterWholeListReplacesAnAdvanceAnswer) {
   EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_type, 5);
 }
 
+// The requests carry their fields as given, zeros when none is; a level result fires the activation only for 0 to 1.
+TEST_F(GodFurnace, RequestsCarryTheirFieldsAndLevelEventsTellActivationFromRaising) {
+  TestNet net;
+  GodFurnaceCtrl::SendAdvancedReq(2);
+  GodFurnaceCtrl::SendHolyLinesReq(kShenDing, 3);
+  GodFurnaceCtrl::SendGodFurnaceUpReq();
+  const CSGodFurnaceAdvanceReq activate = net.TakeOne<CSGodFurnaceAdvanceReq>();
+  EXPECT_EQ(activate.so_type, 2);
+  EXPECT_EQ(activate.so_slot, 0);
+  EXPECT_TRUE(activate.so_bag_list.empty());
+  const CSUpgradeHolyLinesReq holy = net.TakeOne<CSUpgradeHolyLinesReq>();
+  EXPECT_EQ(holy.sl_type, kShenDing);
+  EXPECT_EQ(holy.sw_slot, 3);
+  EXPECT_EQ(net.TakeOne<CSGodFurnaceUpReq>().slot, 0);
+
+  std::vector<std::pair<char, int>> fired;
+  const Handle a = GlobalEventSystem().Bind(OtherEventType::GODFURNACE_ACTIVE,
+                                            [&](int slot) { fired.emplace_back('a', slot); });
+  const Handle b = GlobalEventSystem().Bind(OtherEventType::GODFURNACE_UP_SUCCED,
+                                            [&](int slot) { fired.emplace_back('u', slot); });
+  int changes = 0;
+  const Handle c = GodFurnaceData::Instance().AddEventListener(GodFurnaceData::SLOT_DATA_CHANGE,
+                                                               [&](int) { ++changes; });
+  Push(SCGodFurnaceUpResult{.slot = 1, .level = 2});
+  Push(SCGodFurnaceUpResult{.slot = 3, .level = 1});
+  Push(SCGodFurnaceUpResult{.slot = 3, .level = 1});
+  EXPECT_THAT(fired, testing::ElementsAre(std::pair{'u', 1}, std::pair{'a', 3}));
+  EXPECT_EQ(changes, 2) << "the same level again changes nothing";
+}
+
+// The advance row of a level names the slot's animation, name picture and name; a level without a row has defaults.
+TEST_F(GodFurnace, TheResourcesOfALevelRowFallBackToTheirDefaults) {
+  const FurnaceSlotRes second = GodFurnaceData::GetSlotResInfo(kDragon, 2);
+  EXPECT_EQ(second.name, "龙纹");
+  EXPECT_EQ(second.name_path, "god_img_name_1");
+  EXPECT_EQ(second.eff_res_id, 2360);
+  EXPECT_FALSE(second.gf_item_cfg);
+  for (const int level : {0, 999}) {
+    const FurnaceSlotRes none = GodFurnaceData::GetSlotResInfo(kDragon, level);
+    EXPECT_EQ(none.name_path, "word_mbtj") << level;
+    EXPECT_EQ(none.name, "") << level;
+    EXPECT_EQ(none.eff_res_id, 0) << level;
+  }
+}
+
 TEST_F(GodFurnace, LevelsPayTheNextRowBehindItsDayAndActivateOnce) {
   TestNet net;
   std::vector<int> actives, ups;
