@@ -404,7 +404,7 @@ void GodFurnaceData::SetOtherHolyEquipData(const std::vector<int>& levels) {
   for (int k = 1; k <= std::min<int>(kSlots * kPatterns, std::ssize(levels)); ++k) {
     const int number = (k + kPatterns - 1) / kPatterns;
     const int pattern = k % kPatterns == 0 ? kPatterns : k % kPatterns;
-    data->other_data_[number - 1].push_back({.sw_type = number, .sw_solt = pattern, .sw_lv = levels[k - 1]});
+    data->other_data_[number - 1].push_back({.sw_type = number, .sw_solt = pattern, .sw_lv = levels[k - 1], .index = k});
   }
 }
 

@@ -256,6 +256,8 @@ TEST_F(GodFurnace, TheTipSumsThePatternsRowsAndAMissingRateAddsNothing) {
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).front().sw_lv, 7);
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_solt, 4);
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_lv, 9);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).back().sw_solt, 4);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).back().index, 8);
 
   // Every furnace's first stage adds one rate, the shending's too; a stage past the table names none.
   for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) {
