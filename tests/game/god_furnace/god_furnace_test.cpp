@@ -303,12 +303,15 @@ TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
   EXPECT_EQ(GodFurnaceData::GetHolySuitOpenLv(kDragon), 0);
   EXPECT_THAT(HolySuitAttr::TierText(kDragon, 1), HasSubstr("(1/4)"));
 
-  // Over each pattern of the window its stage reads 1阶, not a bare 1.
+  // Over each pattern of the window its stage is drawn in digits: level 1 is stage 1, as level 0 is.
   GodFurnaceCtrl::OpenHolyUpView(kDragon, 1);
   Wait(0.5);
   const NodePtr stage = Find("num_level");
   ASSERT_TRUE(stage);
-  EXPECT_THAT(ShownPictures(*stage), testing::ElementsAre("num_219_1", "num_219_jie"));
+  EXPECT_THAT(ShownPictures(*stage), testing::ElementsAre("num_219_1"));
+  for (const auto& [level, stage] : {std::pair{0, 1}, {10, 1}, {11, 2}, {1000, 100}}) {
+    EXPECT_EQ(HolyPatternView::WindowStage(level), stage) << level;
+  }
 }
 
 TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
