@@ -488,6 +488,7 @@ void BattleFuwenExchangeView::OnExchange() {
 
 BattleFuwenTabView::BattleFuwenTabView() : SubView(ViewDef("CardHandlebook#BattleFuwen")) {
   is_modal_ = true;
+  texture_path_list_ = {ResPath::GetZhanwen.Atlas(), "res/xui/role.png"};
   for (const char* tab : {"FuwenEquip", "FuwenDecompose", "FuwenExchange"}) {
     btn_info_.push_back(&ViewDef(std::string("CardHandlebook#BattleFuwen#") + tab));
   }
