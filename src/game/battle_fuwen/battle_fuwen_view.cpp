@@ -322,6 +322,11 @@ DecomposeZhanwenView::DecomposeZhanwenView() : SubView(ViewDef("CardHandlebook#B
   instance_ = this;
 }
 
+// The picker must not reach a page that is gone.
+DecomposeZhanwenView::~DecomposeZhanwenView() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void DecomposeZhanwenView::LoadCallBack() {
   ui_->runes.Create(Ph("ph_bag"),
                     {.cell = Ph("ph_item").record, .cell_count = 48, .col = 4, .row = 4, .make_clickable = true});

@@ -52,6 +52,7 @@ class BattleFuwenEquipView : public SubView {
 class DecomposeZhanwenView : public SubView {
  public:
   DecomposeZhanwenView();
+  ~DecomposeZhanwenView() override;
 
   static DecomposeZhanwenView* Instance() { return instance_; }
   // Marks the listed runes of that series and below.
@@ -104,6 +105,9 @@ class BattleFuwenTabView : public SubView {
 class DecoposeChildView : public BaseView {
  public:
   DecoposeChildView();
+  ~DecoposeChildView() override;
+
+  static DecoposeChildView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -113,6 +117,7 @@ class DecoposeChildView : public BaseView {
   void CloseCallBack() override;
 
   Built<Ui> ui_{this};
+  static inline DecoposeChildView* instance_ = nullptr;
 };
 
 // The selected slot's rune and the bag's runes that may take its place.

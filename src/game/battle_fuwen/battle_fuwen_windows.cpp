@@ -94,6 +94,12 @@ DecoposeChildView::DecoposeChildView() : BaseView(ViewDef("DecomposeZhanwen")) {
   zorder_ = 20;
   // Above the series box of the decompose page.
   root_node_off_pos_ = {-330, -96};
+  if (instance_) Log("DecoposeChildView.Instance is have!!!");
+  instance_ = this;
+}
+
+DecoposeChildView::~DecoposeChildView() {
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void DecoposeChildView::LoadCallBack() {
