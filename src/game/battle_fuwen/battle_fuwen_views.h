@@ -124,6 +124,9 @@ class DecoposeChildView : public BaseView {
 class ReplaceZhanwenView : public BaseView {
  public:
   ReplaceZhanwenView();
+  ~ReplaceZhanwenView() override;
+
+  static ReplaceZhanwenView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -135,12 +138,16 @@ class ReplaceZhanwenView : public BaseView {
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};
+  static inline ReplaceZhanwenView* instance_ = nullptr;
 };
 
 // Every battle rune, a row a kind.
 class ShowAllZhanwenView : public BaseView {
  public:
   ShowAllZhanwenView();
+  ~ShowAllZhanwenView() override;
+
+  static ShowAllZhanwenView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -151,6 +158,7 @@ class ShowAllZhanwenView : public BaseView {
   void ShowIndexCallBack(int) override;
 
   Built<Ui> ui_{this};
+  static inline ShowAllZhanwenView* instance_ = nullptr;
 };
 
 }  // namespace tavo

@@ -93,6 +93,10 @@ TEST_F(BattleRunes, TheOverviewShowsEachTypeInItsFiveQualities) {
   ViewDef("ShowAllZhanwen").Open();
   Wait(0.5);
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(Rune(1, 1)) + " LV.1"));
+  // Each window of the runes is one object that the others can reach.
+  EXPECT_EQ(ShowAllZhanwenView::Instance(), ViewDef("ShowAllZhanwen").view_obj);
+  EXPECT_EQ(ReplaceZhanwenView::Instance(), ViewDef("ReplaceZhanwen").view_obj);
+  EXPECT_EQ(DecoposeChildView::Instance(), ViewDef("DecomposeZhanwen").view_obj);
 }
 
 TEST_F(BattleRunes, SlotsOpenAtTheirFloorsAndARuneGoesWhereItBeats) {
