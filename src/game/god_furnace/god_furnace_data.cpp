@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
-#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
 #include "game/common/events/other_event_type.h"
@@ -81,13 +80,7 @@ void GodFurnaceData::SetSlotData(int slot, int level) {
     DispatchEvent(SLOT_DATA_CHANGE, slot);
   }
   SetVirtualEquipdata(slot);
-  // The gem stone's and the dragon spirit's levels are what two growth competitions rank.
-  const auto competition = [](ACT_ID act) {
-    if (const auto remind = ActivityBrilliantData::GetActRemindName(act)) RecountRemind(*remind);
-  };
-  if (slot == Slot::DragonSpiritPos) competition(ACT_ID::HZJJ);
   RecountSlot(slot);
-  if (slot == Slot::GemStonePos) competition(ACT_ID::BSJJ);
 }
 
 void GodFurnaceData::RecountSlot(int slot) { RecountRemind(kUpgradeReminds[slot]); }
