@@ -322,6 +322,10 @@ DecomposeZhanwenView::DecomposeZhanwenView() : SubView(ViewDef("CardHandlebook#B
   instance_ = this;
 }
 
+bool DecomposeZhanwenView::ShowCellSelect(int type, int quality) {
+  return BattleFuwenData::IsBetterSlotQuality(type, quality);
+}
+
 // The picker must not reach a page that is gone.
 DecomposeZhanwenView::~DecomposeZhanwenView() {
   if (instance_ == this) instance_ = nullptr;

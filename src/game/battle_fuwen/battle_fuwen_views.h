@@ -55,6 +55,8 @@ class DecomposeZhanwenView : public SubView {
   ~DecomposeZhanwenView() override;
 
   static DecomposeZhanwenView* Instance() { return instance_; }
+  // Whether a rune of that kind is surplus: the first opened slot that wears its type holds it as good or better.
+  static bool ShowCellSelect(int type, int quality);
   // Marks the listed runes of that series and below.
   void Decomse(int quality);
 
