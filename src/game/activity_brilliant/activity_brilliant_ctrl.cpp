@@ -19,12 +19,14 @@
 #include "game/activity_brilliant/gm_shop_view.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/hud_tips.h"
 #include "game/common/red_packets.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/god_furnace/god_furnace_data.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -73,6 +75,13 @@ ActivityBrilliantCtrl::ActivityBrilliantCtrl() {
   }
   AddEvent(RoleData::Instance(), RoleData::ROLE_ATTR_CHANGE,
            [this](const AttrChange& change) { RoleDataChange(change); });
+  // The gem stone's and the dragon spirit's levels are what two growth competitions rank.
+  for (const auto& event : {OtherEventType::GODFURNACE_ACTIVE, OtherEventType::GODFURNACE_UP_SUCCED}) {
+    Bind(event, [this](int slot) {
+      if (slot == GodFurnaceData::Slot::GemStonePos) DoRemind(ActNum(ACT_ID::BSJJ));
+      if (slot == GodFurnaceData::Slot::DragonSpiritPos) DoRemind(ActNum(ACT_ID::HZJJ));
+    });
+  }
 }
 
 ActivityBrilliantCtrl::~ActivityBrilliantCtrl() = default;

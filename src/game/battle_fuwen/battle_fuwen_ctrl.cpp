@@ -6,6 +6,7 @@
 namespace tavo {
 
 BattleFuwenCtrl::BattleFuwenCtrl() {
+  TakeInstance();  // a second controller has been reported and takes over
   views_.push_back(std::make_unique<BattleFuwenTabView>());
   views_.push_back(std::make_unique<DecoposeChildView>());
   views_.push_back(std::make_unique<ReplaceZhanwenView>());

@@ -44,6 +44,8 @@ struct RuneExchange {
 
 class BattleFuwenData : public BaseData, public Singleton<BattleFuwenData> {
  public:
+  // A second object is reported in these words and left aside.
+  static constexpr const char* kSecondSingletonLog = "[BattleFuwenData] attempt to create singleton twice!";
   static constexpr int ZHANWEN_SLOT_NUM = 18;
   static constexpr int kBandSize = 6;
   // The series of the decompose page, by quality from 1.

@@ -322,6 +322,15 @@ DecomposeZhanwenView::DecomposeZhanwenView() : SubView(ViewDef("CardHandlebook#B
   instance_ = this;
 }
 
+bool DecomposeZhanwenView::ShowCellSelect(int type, int quality) {
+  return BattleFuwenData::IsBetterSlotQuality(type, quality);
+}
+
+// The picker must not reach a page that is gone.
+DecomposeZhanwenView::~DecomposeZhanwenView() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void DecomposeZhanwenView::LoadCallBack() {
   ui_->runes.Create(Ph("ph_bag"),
                     {.cell = Ph("ph_item").record, .cell_count = 48, .col = 4, .row = 4, .make_clickable = true});
@@ -488,6 +497,7 @@ void BattleFuwenExchangeView::OnExchange() {
 
 BattleFuwenTabView::BattleFuwenTabView() : SubView(ViewDef("CardHandlebook#BattleFuwen")) {
   is_modal_ = true;
+  texture_path_list_ = {ResPath::GetZhanwen.Atlas(), "res/xui/role.png"};
   for (const char* tab : {"FuwenEquip", "FuwenDecompose", "FuwenExchange"}) {
     btn_info_.push_back(&ViewDef(std::string("CardHandlebook#BattleFuwen#") + tab));
   }

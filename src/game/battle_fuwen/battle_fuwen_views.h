@@ -52,8 +52,11 @@ class BattleFuwenEquipView : public SubView {
 class DecomposeZhanwenView : public SubView {
  public:
   DecomposeZhanwenView();
+  ~DecomposeZhanwenView() override;
 
   static DecomposeZhanwenView* Instance() { return instance_; }
+  // Whether a rune of that kind is surplus: the first opened slot that wears its type holds it as good or better.
+  static bool ShowCellSelect(int type, int quality);
   // Marks the listed runes of that series and below.
   void Decomse(int quality);
 
@@ -104,6 +107,9 @@ class BattleFuwenTabView : public SubView {
 class DecoposeChildView : public BaseView {
  public:
   DecoposeChildView();
+  ~DecoposeChildView() override;
+
+  static DecoposeChildView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -113,12 +119,16 @@ class DecoposeChildView : public BaseView {
   void CloseCallBack() override;
 
   Built<Ui> ui_{this};
+  static inline DecoposeChildView* instance_ = nullptr;
 };
 
 // The selected slot's rune and the bag's runes that may take its place.
 class ReplaceZhanwenView : public BaseView {
  public:
   ReplaceZhanwenView();
+  ~ReplaceZhanwenView() override;
+
+  static ReplaceZhanwenView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -130,12 +140,16 @@ class ReplaceZhanwenView : public BaseView {
   void OnFlush(const FlushParams&) override;
 
   Built<Ui> ui_{this};
+  static inline ReplaceZhanwenView* instance_ = nullptr;
 };
 
 // Every battle rune, a row a kind.
 class ShowAllZhanwenView : public BaseView {
  public:
   ShowAllZhanwenView();
+  ~ShowAllZhanwenView() override;
+
+  static ShowAllZhanwenView* Instance() { return instance_; }
 
  private:
   struct Ui;
@@ -146,6 +160,7 @@ class ShowAllZhanwenView : public BaseView {
   void ShowIndexCallBack(int) override;
 
   Built<Ui> ui_{this};
+  static inline ShowAllZhanwenView* instance_ = nullptr;
 };
 
 }  // namespace tavo

@@ -67,7 +67,7 @@ class ZhanWenPreviewCellsRender : public Render<Award> {
 class ZhanWenPreviewRender : public Render<std::vector<Award>> {
   void CreateChildCallBack() override {
     cells_.Create(Ph("ph_cell_list"),
-                  {.row = Ph("ph_preview_cell").record, .direction = ScrollDir::Horizontal, .interval = 8});
+                  {.row = Ph("ph_preview_cell").record, .direction = ScrollDir::Horizontal, .interval = 10});
   }
   void OnFlush(const std::vector<Award>& row) override {
     SetRichText("rich_part", Format("{CnNum;%s}", GetIndex() + 1), 22);
@@ -94,6 +94,12 @@ DecoposeChildView::DecoposeChildView() : BaseView(ViewDef("DecomposeZhanwen")) {
   zorder_ = 20;
   // Above the series box of the decompose page.
   root_node_off_pos_ = {-330, -96};
+  if (instance_) Log("DecoposeChildView.Instance is have!!!");
+  instance_ = this;
+}
+
+DecoposeChildView::~DecoposeChildView() {
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void DecoposeChildView::LoadCallBack() {
@@ -127,6 +133,12 @@ ReplaceZhanwenView::ReplaceZhanwenView() : BaseView(ViewDef("ReplaceZhanwen")) {
   is_modal_ = true;
   is_any_click_close_ = true;
   zorder_ = 20;
+  if (instance_) Log("ReplaceZhanwenView.Instance is have!!!");
+  instance_ = this;
+}
+
+ReplaceZhanwenView::~ReplaceZhanwenView() {
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void ReplaceZhanwenView::LoadCallBack() {
@@ -170,6 +182,12 @@ ShowAllZhanwenView::ShowAllZhanwenView() : BaseView(ViewDef("ShowAllZhanwen")) {
   config_tab_ = {{"battle_fuwen_ui_cfg", 5}};
   texture_path_list_ = {ResPath::GetZhanwen.Atlas()};
   is_modal_ = true;
+  if (instance_) Log("ShowAllZhanwenView.Instance is have!!!");
+  instance_ = this;
+}
+
+ShowAllZhanwenView::~ShowAllZhanwenView() {
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void ShowAllZhanwenView::LoadCallBack() { ui_->rows.Create(Ph("ph_item_list"), {.row = Ph("ph_allinfo").record}); }

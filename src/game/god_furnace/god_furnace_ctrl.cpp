@@ -11,6 +11,7 @@ GodFurnaceCtrl::GodFurnaceCtrl()
       bag_view_(std::make_unique<GodFurnaceBackPackView>()),
       buy_view_(std::make_unique<GodFurnaceBuyView>()),
       suit_view_(std::make_unique<HolySuitAttr>()) {
+  TakeInstance();  // a second controller has been reported and takes over
   RegisterProtocol(*this, &GodFurnaceCtrl::OnAllGodFurnaceData);
   RegisterProtocol<SCGodFurnaceUpResult>(
       [this](const SCGodFurnaceUpResult& message) { data_.SetSlotData(message.slot, message.level); });

@@ -49,6 +49,7 @@ bool RowOpen(const GodFurnaceLevelRow& row) { return IsOpenDayReached(row.opensv
 }  // namespace
 
 GodFurnaceData::GodFurnaceData() {
+  TakeInstance();  // a second object has been reported and takes over
   for (int slot = 0; slot < kSlots; ++slot) {
     cfg_[slot] = FindConfig(GodFurnaceSlotLvCfg, slot);
     holy_cfg_[slot] = FindConfig(HolyPatternLvCfg, slot);
@@ -168,6 +169,23 @@ std::optional<FurnaceStageShow> GodFurnaceData::GetAdvancedCfg(int slot, int sta
   }
   show.ad_next_attrRate = next ? next->attrRate.value_or(0) : show.ad_attrRate;
   return show;
+}
+
+FurnaceSlotRes GodFurnaceData::GetSlotResInfo(int slot, int level) {
+  const auto rows = GetStageRows(slot);
+  const GodFurnaceStageRow* row = level >= 1 ? FindAt(rows, level - 1) : nullptr;
+  const GodFurnaceStageRow* first = FindAt(rows, 0);
+  FurnaceSlotRes res;
+  if (!row) return res;
+  const auto or_first = [first](const auto& own, const auto& field) {
+    return own ? own : (first ? first->*field : decltype(own){});
+  };
+  res.eff_res_id = or_first(row->effectId, &GodFurnaceStageRow::effectId).value_or(0);
+  res.name_path = or_first(row->nameImgPath, &GodFurnaceStageRow::nameImgPath).value_or(res.name_path);
+  res.name = or_first(row->name, &GodFurnaceStageRow::name).value_or("");
+  res.gf_item_cfg = row->itemCfg;
+  res.desc = row->desc.value_or("");
+  return res;
 }
 
 int GodFurnaceData::FeedCircle(int item_id) {
@@ -379,7 +397,7 @@ void GodFurnaceData::SetOtherHolyEquipData(const std::vector<int>& levels) {
   for (int k = 1; k <= std::min<int>(kSlots * kPatterns, std::ssize(levels)); ++k) {
     const int number = (k + kPatterns - 1) / kPatterns;
     const int pattern = k % kPatterns == 0 ? kPatterns : k % kPatterns;
-    data->other_data_[number - 1].push_back({.sw_type = number, .sw_solt = pattern, .sw_lv = levels[k - 1]});
+    data->other_data_[number - 1].push_back({.sw_type = number, .sw_solt = pattern, .sw_lv = levels[k - 1], .index = k});
   }
 }
 
@@ -417,8 +435,8 @@ std::optional<int> GodFurnaceData::SetVirtualEquipCfg(int prof, int slot, int le
   config.effectId = row ? row->ico_effect_id.value_or(1) : 1;
   config.tip_effect_id = row ? row->tip_effect_id.value_or(1) : 1;
   config.staitcAttrs = current;
-  if (const GodFurnaceStageRow* res = FindAt(stages, level - 1); res && res->itemCfg) {
-    const GodFurnaceItemCfg& over = *res->itemCfg;
+  if (const std::optional<GodFurnaceItemCfg> res = GetSlotResInfo(slot, level).gf_item_cfg) {
+    const GodFurnaceItemCfg& over = *res;
     if (over.icon) config.icon = *over.icon;
     if (over.effectId) config.effectId = *over.effectId;
     if (over.showQuality) config.showQuality = over.showQuality;

@@ -38,6 +38,16 @@ struct FurnaceStageShow {
   int ad_effectId = 0;
 };
 
+// What a slot's level row of the advance table names: the furnace's animation, its name picture and name, the fields
+// that its piece shows in place of its own record, and its description.
+struct FurnaceSlotRes {
+  int eff_res_id = 0;
+  std::string name_path = "word_mbtj";
+  std::string name;
+  std::optional<GodFurnaceItemCfg> gf_item_cfg;
+  std::string desc;
+};
+
 class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
  public:
   struct Slot {
@@ -96,6 +106,8 @@ class GodFurnaceData : public BaseData, public Singleton<GodFurnaceData> {
   static std::span<const GodFurnaceStageRow> GetStageRows(int slot);
   // None for stage 0.
   static std::optional<FurnaceStageShow> GetAdvancedCfg(int slot, int stage);
+  // Row `level` of the slot's advance rows; row 1 stands in for what the row lacks.
+  static FurnaceSlotRes GetSlotResInfo(int slot, int level);
   // A piece of the bag that may be fed: no better than what is worn of its type, high enough and worth something.
   static std::vector<ItemRef> GetAdvancedEquipment();
   // The same, the lowest circle first.

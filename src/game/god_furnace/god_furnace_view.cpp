@@ -20,6 +20,7 @@
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/shop/shop_data.h"
 #include "gameui/common/common_action.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
@@ -483,6 +484,7 @@ void GodFurnaceChildView::LoadCallBack() {
   AddEvent(GodFurnaceData::Instance(), GodFurnaceData::SHENGWENUPRESULT);
   AddEvent(GodFurnaceData::Instance(), GodFurnaceData::GOD_BAG_SELECT);
   AddEvent(GodFurnaceData::Instance(), GodFurnaceData::GOG_ADVANCED_RESULT);
+  AddEvent(ShopData::Instance(), ShopData::SHOP_LIMIT_CHANGE);
 }
 
 void GodFurnaceChildView::ShowIndexCallBack(int) {
@@ -532,7 +534,7 @@ void GodFurnaceChildView::OpenDesc() {
                                            : ViewDef(key + "#Advanced").IsOpen()
                                                ? &Language::GodFurnace::AdvanceDesc[slot]
                                                : nullptr;
-  if (desc) DescTip::Instance().SetContent(Format("{color;e8bf62;%s}\n%s", desc->title, desc->content));
+  if (desc) DescTip::Instance().SetContent(desc->content, desc->title);
 }
 
 void GodFurnaceChildView::CloseCallBack() {

@@ -128,7 +128,7 @@ class HolyPatternView : public BaseView {
   void BtnAndConsumeFlush();
 
   Built<Ui> ui_{this};
-  int type_ = 0;
+  int type_ = 1;
   int solt_ = 1;
 };
 

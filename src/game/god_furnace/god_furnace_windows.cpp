@@ -43,8 +43,7 @@ std::string StageDigits(int stage) {
   for (const char digit : std::to_string(stage)) {
     text += Format("{image;%s;}", ResPath::GetCommon(std::string("num_219_") + digit));
   }
-  // The stage reads as such ("1阶"), not as a bare number over the pattern.
-  return text + Format("{image;%s;}", ResPath::GetCommon("num_219_jie"));
+  return text;
 }
 
 int PatternLevel(int slot, int pattern) {
@@ -112,7 +111,7 @@ struct HolyPatternView::Ui {
 
 HolyPatternView::HolyPatternView() : BaseView(ViewDef("HolyPatternView")) {
   config_tab_ = {{"god_furnace_ui_cfg", 2}};
-  texture_path_list_ = {ResPath::GetGodFurnace.Atlas()};
+  texture_path_list_ = {"res/xui/wing.png", "res/xui/wangchengzhengba.png", ResPath::GetGodFurnace.Atlas()};
   is_modal_ = true;
   is_any_click_close_ = true;
 }
@@ -168,14 +167,13 @@ void HolyPatternView::FlushAttrView(int level) {
   const auto next = RoleData::FormatRoleAttrStr(GodFurnaceData::GetShenqiAttr(type_, solt_, level + 1));
   const bool more = level < GodFurnaceData::MaxHolyLevel && next_row &&
                     IsOpenDayReached(next_row->opensvrday, OtherData::GetOpenServerDays());
-  // The next level's value stands behind its arrow, so that the two do not read as one number.
   std::vector<HolyAttrRow> rows;
   for (const AttrRow& row : now) {
     const auto same = std::ranges::find(next, row.type, &AttrRow::type);
     rows.push_back({.name = row.type_str,
                     .now = row.value_str,
                     .next = !more                ? std::string()
-                            : same != next.end() ? "↑" + same->value_str
+                            : same != next.end() ? same->value_str
                                                  : std::string(Language::GodFurnace::None)});
   }
   ui_->attrs.SetDataList(rows);

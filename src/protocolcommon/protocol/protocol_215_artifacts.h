@@ -28,6 +28,7 @@ struct HolyPatternEntry {
   int sw_type = 0;  // The furnace, slot + 1.
   int sw_solt = 0;  // The pattern, 1 to 4.
   int sw_lv = 0;    // 0 to 1000.
+  int index = 0;    // Of a browsed player's pattern: its place 1 to 20 in the flat list. Not on the wire.
   void Fields(auto& wire) { wire(U8(sw_type), U8(sw_solt), U16(sw_lv)); }
   bool operator==(const HolyPatternEntry&) const = default;
 };

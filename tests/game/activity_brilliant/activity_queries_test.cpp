@@ -11,9 +11,12 @@
 #include "game/activity_brilliant/event/activity_event_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/common/game_cond_mgr.h"
+#include "game/common/remind_manager.h"
+#include "game/god_furnace/god_furnace_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
+#include "protocolcommon/protocol/protocol_215_artifacts.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
 
 namespace tavo {
@@ -450,6 +453,28 @@ TEST_F(Activities, TheWarPetCompetitionMeasuresThePetsStage) {
   EXPECT_FALSE(rows[1].Reached()) << "level 31 is stage 4";
   level = 0;
   EXPECT_EQ(ActEventQueries::GetJingJiGearConditions(zcjj).first, 1) << "at least stage 1";
+}
+
+// The gem stone's and the dragon spirit's competitions count again when their furnace slot's level changes.
+TEST_F(Activities, TheFurnaceCompetitionsCountAgainWhenTheirSlotRises) {
+  Gm("@level 70");  // a role below the reminders' level shows no dots
+  TestNet net;
+  const int bsjj = ActNum(ACT_ID::BSJJ), hzjj = ActNum(ACT_ID::HZJJ);
+  Stage(net, {{bsjj, "{act_name = 'b', config = {std_awards = {{value = 2, count = 9}}}}"},
+              {hzjj, "{act_name = 'h', config = {std_awards = {{value = 3, count = 9}}}}"}});
+  net.Deliver(Data(bsjj, "{}"));
+  net.Deliver(Data(hzjj, "{}"));
+  Wait(1);
+  const auto gem = ActivityBrilliantData::GetActRemindName(ACT_ID::BSJJ);
+  const auto spirit = ActivityBrilliantData::GetActRemindName(ACT_ID::HZJJ);
+  ASSERT_TRUE(gem && spirit);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(*gem), 0);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(*spirit), 0);
+  Push(SCGodFurnaceUpResult{.slot = GodFurnaceData::Slot::GemStonePos, .level = 2});
+  Push(SCGodFurnaceUpResult{.slot = GodFurnaceData::Slot::DragonSpiritPos, .level = 3});
+  Wait(1);  // the reminders count again after their delay
+  EXPECT_EQ(RemindManager::Instance().GetRemind(*gem), 1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(*spirit), 1);
 }
 
 // --- The free first charge and the legend contest

@@ -93,6 +93,10 @@ TEST_F(BattleRunes, TheOverviewShowsEachTypeInItsFiveQualities) {
   ViewDef("ShowAllZhanwen").Open();
   Wait(0.5);
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(Rune(1, 1)) + " LV.1"));
+  // Each window of the runes is one object that the others can reach.
+  EXPECT_EQ(ShowAllZhanwenView::Instance(), ViewDef("ShowAllZhanwen").view_obj);
+  EXPECT_EQ(ReplaceZhanwenView::Instance(), ViewDef("ReplaceZhanwen").view_obj);
+  EXPECT_EQ(DecoposeChildView::Instance(), ViewDef("DecomposeZhanwen").view_obj);
 }
 
 TEST_F(BattleRunes, SlotsOpenAtTheirFloorsAndARuneGoesWhereItBeats) {
@@ -167,6 +171,10 @@ TEST_F(BattleRunes, DecomposeMarksSurviveABagChangeAndDecomposingCreditsEssence)
   // Runes of a type that no slot wears, or better than the one worn, are not surplus.
   EXPECT_THAT(Ids(BattleFuwenData::GetShowBattleLineList()), UnorderedElementsAre(Rune(1, 1), Rune(1, 3), Rune(2, 1)));
   EXPECT_EQ(Remind(RemindName::BattleFuwenDecopose), 1);
+  // Type 1 is worn at quality 4: its qualities up to 4 are surplus, 5 is not; type 6 is worn nowhere.
+  for (const auto& [type, quality, surplus] : {std::tuple{1, 4, true}, {1, 5, false}, {2, 2, true}, {6, 1, false}}) {
+    EXPECT_EQ(DecomposeZhanwenView::ShowCellSelect(type, quality), surplus) << type << "/" << quality;
+  }
 
   ViewDef("CardHandlebook#BattleFuwen#FuwenDecompose").Open();
   Wait(1.5);

@@ -121,6 +121,51 @@ TEST_F(GodFurnace, ALaterWholeListReplacesAnAdvanceAnswer) {
   EXPECT_EQ(GodFurnaceData::GetSlotAdvance(2)->so_type, 5);
 }
 
+// The requests carry their fields as given, zeros when none is; a level result fires the activation only for 0 to 1.
+TEST_F(GodFurnace, RequestsCarryTheirFieldsAndLevelEventsTellActivationFromRaising) {
+  TestNet net;
+  GodFurnaceCtrl::SendAdvancedReq(2);
+  GodFurnaceCtrl::SendHolyLinesReq(kShenDing, 3);
+  GodFurnaceCtrl::SendGodFurnaceUpReq();
+  const CSGodFurnaceAdvanceReq activate = net.TakeOne<CSGodFurnaceAdvanceReq>();
+  EXPECT_EQ(activate.so_type, 2);
+  EXPECT_EQ(activate.so_slot, 0);
+  EXPECT_TRUE(activate.so_bag_list.empty());
+  const CSUpgradeHolyLinesReq holy = net.TakeOne<CSUpgradeHolyLinesReq>();
+  EXPECT_EQ(holy.sl_type, kShenDing);
+  EXPECT_EQ(holy.sw_slot, 3);
+  EXPECT_EQ(net.TakeOne<CSGodFurnaceUpReq>().slot, 0);
+
+  std::vector<std::pair<char, int>> fired;
+  const Handle a = GlobalEventSystem().Bind(OtherEventType::GODFURNACE_ACTIVE,
+                                            [&](int slot) { fired.emplace_back('a', slot); });
+  const Handle b = GlobalEventSystem().Bind(OtherEventType::GODFURNACE_UP_SUCCED,
+                                            [&](int slot) { fired.emplace_back('u', slot); });
+  int changes = 0;
+  const Handle c = GodFurnaceData::Instance().AddEventListener(GodFurnaceData::SLOT_DATA_CHANGE,
+                                                               [&](int) { ++changes; });
+  Push(SCGodFurnaceUpResult{.slot = 1, .level = 2});
+  Push(SCGodFurnaceUpResult{.slot = 3, .level = 1});
+  Push(SCGodFurnaceUpResult{.slot = 3, .level = 1});
+  EXPECT_THAT(fired, testing::ElementsAre(std::pair{'u', 1}, std::pair{'a', 3}));
+  EXPECT_EQ(changes, 2) << "the same level again changes nothing";
+}
+
+// The advance row of a level names the slot's animation, name picture and name; a level without a row has defaults.
+TEST_F(GodFurnace, TheResourcesOfALevelRowFallBackToTheirDefaults) {
+  const FurnaceSlotRes second = GodFurnaceData::GetSlotResInfo(kDragon, 2);
+  EXPECT_EQ(second.name, "龙纹");
+  EXPECT_EQ(second.name_path, "god_img_name_1");
+  EXPECT_EQ(second.eff_res_id, 2360);
+  EXPECT_FALSE(second.gf_item_cfg);
+  for (const int level : {0, 999}) {
+    const FurnaceSlotRes none = GodFurnaceData::GetSlotResInfo(kDragon, level);
+    EXPECT_EQ(none.name_path, "word_mbtj") << level;
+    EXPECT_EQ(none.name, "") << level;
+    EXPECT_EQ(none.eff_res_id, 0) << level;
+  }
+}
+
 TEST_F(GodFurnace, LevelsPayTheNextRowBehindItsDayAndActivateOnce) {
   TestNet net;
   std::vector<int> actives, ups;
@@ -211,6 +256,8 @@ TEST_F(GodFurnace, TheTipSumsThePatternsRowsAndAMissingRateAddsNothing) {
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).front().sw_lv, 7);
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_solt, 4);
   EXPECT_EQ(GodFurnaceData::GetOtherHolyData(5).back().sw_lv, 9);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).back().sw_solt, 4);
+  EXPECT_EQ(GodFurnaceData::GetOtherHolyData(2).back().index, 8);
 
   // Every furnace's first stage adds one rate, the shending's too; a stage past the table names none.
   for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) {
@@ -256,12 +303,15 @@ TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
   EXPECT_EQ(GodFurnaceData::GetHolySuitOpenLv(kDragon), 0);
   EXPECT_THAT(HolySuitAttr::TierText(kDragon, 1), HasSubstr("(1/4)"));
 
-  // Over each pattern of the window its stage reads 1阶, not a bare 1.
+  // Over each pattern of the window its stage is drawn in digits: level 1 is stage 1, as level 0 is.
   GodFurnaceCtrl::OpenHolyUpView(kDragon, 1);
   Wait(0.5);
   const NodePtr stage = Find("num_level");
   ASSERT_TRUE(stage);
-  EXPECT_THAT(ShownPictures(*stage), testing::ElementsAre("num_219_1", "num_219_jie"));
+  EXPECT_THAT(ShownPictures(*stage), testing::ElementsAre("num_219_1"));
+  for (const auto& [level, stage] : {std::pair{0, 1}, {10, 1}, {11, 2}, {1000, 100}}) {
+    EXPECT_EQ(HolyPatternView::WindowStage(level), stage) << level;
+  }
 }
 
 TEST_F(GodFurnace, TheWindowShowsTheDoorUntilTheSlotIsActivated) {
