@@ -288,7 +288,6 @@ void GuildCtrl::CreateGuild(int cost_type, const std::string& guild_name) {
   Send(CSCreateGuildReq{.cost_type = cost_type, .guild_name = guild_name});
 }
 void GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT opt_type, int donate_num) {
-  if (donate_num <= 0 && opt_type != GUILD_DONATE_OPT::GET_REWARD) return;
   Send(CSDonateGuildBankroll{.opt_type = static_cast<int>(opt_type), .donate_num = donate_num});
 }
 void GuildCtrl::SetGuildAffiche(int type, const std::string& content) {

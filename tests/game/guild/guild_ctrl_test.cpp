@@ -56,6 +56,18 @@ TEST_F(GuildControl, OneListenerHoweverOftenTheRoleEnters) {
   EXPECT_EQ(*details, 1) << "joining fetches at once, and once";
 }
 
+// A donation of no units still goes to the server, which judges it and answers with its hint.
+TEST_F(GuildControl, ADonationOfNoUnitsIsLeftToTheServer) {
+  const auto donations = std::make_shared<std::vector<std::pair<int, int>>>();
+  server().On<CSDonateGuildBankroll>([donations](sandbox::Role&, const CSDonateGuildBankroll& d) {
+    donations->emplace_back(d.opt_type, d.donate_num);
+  });
+  GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT::BIND_COIN, 0);
+  GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT::GOLD, 3);
+  Wait(0.5);
+  EXPECT_THAT(*donations, testing::ElementsAre(std::pair(1, 0), std::pair(2, 3)));
+}
+
 TEST_F(GuildControl, OnACrossServerNothingIsFetchedAndNoIconShows) {
   const auto details = Count<CSGetGuildDetailedInfoReq>();
   IS_ON_CROSSSERVER = true;
