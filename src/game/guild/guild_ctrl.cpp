@@ -70,8 +70,8 @@ GuildCtrl::GuildCtrl()
       boss_info_view_(std::make_unique<GuildBossInfoView>()),
       boss_rank_view_(std::make_unique<GuildBossRankView>()),
       invites_({
+          // Every invitation waits for its own answer, a second from one guild too.
           .icon = MAINUI_TIP_TYPE::GUILD_INVITE,
-          .key = [](const SCJoinGuildInvite& i) { return std::to_string(i.guild_id); },
           .text =
               [](const SCJoinGuildInvite& i) {
                 return Format(Language::Guild::InviteAlert, i.cur_member_num, RichTextUtil::Plain(i.guild_name),
@@ -83,7 +83,6 @@ GuildCtrl::GuildCtrl()
       }),
       leagues_({
           .icon = MAINUI_TIP_TYPE::GUILD_LEAGUE,
-          .key = [](const SCGuildLeagueReq& l) { return std::to_string(l.guild_id); },
           .text =
               [](const SCGuildLeagueReq& l) {
                 return Format(Language::Guild::LeagueAlert, l.cur_member_num, RichTextUtil::Plain(l.guild_name),
@@ -255,6 +254,7 @@ void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
       data_.InitGuildData();
       invites_.Clear();
       leagues_.Clear();
+      CheckGuildApplyTip();
     }
   }
   data_.RoleDataChangeCallBack(change);

@@ -88,6 +88,7 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
       [answers](sandbox::Role&, const CSGuildInviteAnswer& a) { answers->emplace_back(a.answer, a.guild_id); });
   Push(SCJoinGuildInvite{.guild_id = 1, .guild_name = "狼{color;ff0000;红}", .role_name = "甲", .cur_member_num = 3});
   Push(SCJoinGuildInvite{.guild_id = 2, .guild_name = "熊", .role_name = "乙"});
+  Push(SCJoinGuildInvite{.guild_id = 2, .guild_name = "熊", .role_name = "丙"});
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1);
   TapIcon(Tip::GUILD_INVITE);
@@ -96,7 +97,12 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
   TapIcon(Tip::GUILD_INVITE);
   Tap("确定");
   Wait(1);
-  EXPECT_THAT(*answers, testing::ElementsAre(std::pair(0, 1u), std::pair(1, 2u)));
+  EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1) << "the second invitation of one guild waits for its own answer";
+  TapIcon(Tip::GUILD_INVITE);
+  EXPECT_THAT(Texts(), Has("丙"));
+  Tap("取消");
+  Wait(1);
+  EXPECT_THAT(*answers, testing::ElementsAre(std::pair(0, 1u), std::pair(1, 2u), std::pair(0, 2u)));
   EXPECT_EQ(Shown(Tip::GUILD_INVITE), 0);
 }
 
@@ -107,20 +113,25 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   });
   Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g{color;ff0000;1}", .role_name = "r{image;x}"});
   Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 12, .guild_name = "g2", .role_name = "r2"});
+  Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 13, .guild_name = "g2", .role_name = "r3"});
   Wait(1);
-  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 3) << "a second request of one guild waits too";
   TapIcon(Tip::GUILD_LEAGUE);
   EXPECT_THAT(Texts(), Has("g{color;ff0000;1}")) << "names are plain text";
   EXPECT_THAT(Texts(), Has("r{image;x}"));
   Tap(Language::Guild::LeagueAlertBtn[1]);
   Wait(1);
-  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 1);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
   EXPECT_THAT(*answers, testing::ElementsAre(2011));
-  // The one that waits goes with the guild.
+  // What waits goes with the guild: the league requests and the applications to it.
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);
   Wait(0.5);
+  Push(SCJoinGuildReqList{.join_req_list = {{.role_id = 3, .role_name = "a"}}});
+  Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_APPLY), 1);
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
   Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_APPLY), 0);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 0);
   EXPECT_EQ(GuildCtrl::Instance().Leagues().Count(), 0u);
 }
