@@ -198,6 +198,24 @@ TEST_F(GuildWindow, DonationsMoveByWholeStepsAndATableWithoutThemSendsNothing) {
   EXPECT_EQ(donated->size(), 1u) << "nothing to give, nothing sent";
 }
 
+// Once the day's coins are all given, 捐献 still asks, and the server says why nothing more goes.
+TEST_F(GuildWindow, ADonationPastTheDaysAllowanceIsRefusedByTheServer) {
+  JoinFirstGuild();
+  const auto donated = Heard<CSDonateGuildBankroll>();
+  role().Set(OBJ_ATTR::ACTOR_COIN, 1000000);
+  Wait(0.5);
+  GuildInfoSubCommView& dialog = Dialog(GuildInfoSubCommView::kDonate);
+  dialog.SetPercent(100);
+  Tap("btn_cont");
+  Wait(1);
+  ASSERT_EQ(donated->size(), 1u);
+  EXPECT_EQ(donated->front().donate_num, Global().donateTimes);
+  EXPECT_EQ(GuildData::Instance().GetGuildInfo().today_donate_val, Global().coinLimit * Global().donateTimes);
+  Tap("btn_cont");
+  EXPECT_TRUE(RunUntil([this] { return Shows("今日捐献次数已用完"); }, 3));
+  EXPECT_EQ(donated->size(), 2u);
+}
+
 TEST_F(GuildWindow, OpeningTheDialogWithoutAFaceClosesIt) {
   JoinFirstGuild();
   ViewDef("GuildInfoSubComm").Open();
