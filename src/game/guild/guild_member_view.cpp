@@ -70,7 +70,7 @@ class MemberListItem : public Render<GuildMemberRecord> {
     const bool online = m.is_online == 1;
     const Color3B column = online ? COLOR3B::WHITE : COLOR3B::G_W;
     const std::string state = GuildMemberStateText(m, TimeCtrl::GetServerTime());
-    SetRichText("rich_state", online ? state : Format("{color;%s;%s}", COLORSTR::G_W, state), 22);
+    SetRichText("rich_state", Format("{color;%s;%s}", online ? COLORSTR::GREEN : COLORSTR::G_W, state), 22);
     const bool male = m.sex == 0;
     SetRichText("rich_name",
                 Format("{wordcolor;%s;%s}", male ? "00ffff" : "db70db", male ? "♂" : "♀") + RichTextUtil::Plain(m.name),

@@ -273,6 +273,7 @@ TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   Wait(2);
   EXPECT_THAT(Texts(), Has("红{color;ff0000;字}"));
   EXPECT_THAT(Texts(), Has("离线7天"));
+  EXPECT_THAT(Texts(), Has("在线 召唤")) << "another member's state, all in green";
   Shot("guild_members");
 
   const GuildMemberRecord& hall = GuildData::Instance().GetGuildMemberList()[1];
