@@ -295,6 +295,33 @@ TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   Tap("取消");
 }
 
+// The invitation page searches by the name typed, and invites a found player by name.
+TEST_F(GuildWindow, TheInvitationPageSearchesByNameAndInvitesWhomItFound) {
+  JoinFirstGuild();
+  const auto searched = Heard<CSSearchGuildQualifiedPlayer>();
+  const auto invited = Heard<CSInviteJoinGuildReq>();
+  ViewDef("Guild#GuildView#GuildAddMember").Open();
+  Wait(1);
+  Tap("btn_search_member");
+  Wait(0.5);
+  EXPECT_TRUE(searched->empty()) << "an empty box sends nothing";
+  Retype("ph_search_role_name", "小白");
+  Tap("btn_search_member");
+  Wait(0.5);
+  ASSERT_EQ(searched->size(), 1u);
+  EXPECT_EQ(searched->front().player_name, "小白");
+  Push(SCQualifiedInvitePlayer{.player_list = {{.role_name = "寻{color;ff0000;人}", .level = 30, .prof = 1}}});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("寻{color;ff0000;人}"));
+  EXPECT_TRUE(Find("ph_search_list/item_1/btn_add"));
+  EXPECT_FALSE(Find("ph_search_list/item_2/btn_add")) << "an empty row has no invite button";
+  Tap("ph_search_list/item_1/btn_add");
+  Wait(0.5);
+  ASSERT_EQ(invited->size(), 1u);
+  EXPECT_EQ(invited->front().role_name, "寻{color;ff0000;人}");
+  EXPECT_EQ(invited->front().obj_id, 0u);
+}
+
 TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
   JoinFirstGuild();
   const auto audits = Heard<CSGuildAuditingResult>();
