@@ -55,7 +55,7 @@ struct HaloRow {
 
 class HaloRender : public Render<HaloRow> {
   void OnFlush(const HaloRow& row) override {
-    Get("img9_bg")->setColor(GetIndex() % 2 == 0 ? COLOR3B::GRAY3 : COLOR3B::WHITE);
+    Get("img9_bg")->setColor((GetIndex() + 1) % 2 == 0 ? COLOR3B::GRAY3 : COLOR3B::WHITE);  // rows counted from 1
     const std::string colon = "：";
     const bool ends = row.label.size() >= colon.size() && row.label.ends_with(colon);
     SetText("lbl_attr_name", ends ? row.label : row.label + colon, COLOR3B::GRAY3);

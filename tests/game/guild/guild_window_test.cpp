@@ -10,6 +10,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/menu_item.h"
+#include "game/common/color.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
@@ -214,6 +215,20 @@ TEST_F(GuildWindow, ADonationPastTheDaysAllowanceIsRefusedByTheServer) {
   Tap("btn_cont");
   EXPECT_TRUE(RunUntil([this] { return Shows("今日捐献次数已用完"); }, 3));
   EXPECT_EQ(donated->size(), 2u);
+}
+
+// The level benefits stand in rows whose even ones are greyed, each label with one colon, the next value in green.
+TEST_F(GuildWindow, TheBenefitRowsGreyTheEvenOnesAndLabelEachOnce) {
+  JoinFirstGuild();
+  Dialog(GuildInfoSubCommView::kHalo);
+  const NodePtr first = Find("ph_halo_list/item_1/img9_bg");
+  const NodePtr second = Find("ph_halo_list/item_2/img9_bg");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->getColor(), COLOR3B::WHITE);
+  EXPECT_EQ(second->getColor(), COLOR3B::GRAY3);
+  EXPECT_THAT(Texts(), Has("行会等级："));
+  EXPECT_THAT(Texts(), testing::Not(Has("行会等级：：")));
+  EXPECT_THAT(Texts(), Has("↑4级")) << "the next level of a guild at level 3";
 }
 
 TEST_F(GuildWindow, OpeningTheDialogWithoutAFaceClosesIt) {
