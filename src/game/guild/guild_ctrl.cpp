@@ -80,6 +80,7 @@ GuildCtrl::GuildCtrl()
           .answer = [](const SCJoinGuildInvite& i,
                        bool accept) { GuildInviteAnswer(accept ? 1 : 0, i.guild_id, i.obj_id); },
           .count_as_one = true,
+          .take_on_open = true,
       }),
       leagues_({
           .icon = MAINUI_TIP_TYPE::GUILD_LEAGUE,
@@ -90,6 +91,7 @@ GuildCtrl::GuildCtrl()
               },
           .answer = [](const SCGuildLeagueReq& l,
                        bool accept) { GuildLeaguesAnswer(accept ? 1 : 2, l.guild_id, l.role_id); },
+          .take_on_open = true,
       }) {
   leagues_.SetAlertLabels(Language::Guild::LeagueAlertBtn[0], Language::Guild::LeagueAlertBtn[1]);
   RegisterProtocol<SCGuildDetailedInfo>([this](const SCGuildDetailedInfo& m) {

@@ -100,6 +100,7 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
   EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1) << "the second invitation of one guild waits for its own answer";
   TapIcon(Tip::GUILD_INVITE);
   EXPECT_THAT(Texts(), Has("丙"));
+  EXPECT_EQ(Shown(Tip::GUILD_INVITE), 0) << "the last invitation has left the queue as its alert opened";
   Tap("取消");
   Wait(1);
   EXPECT_THAT(*answers, testing::ElementsAre(std::pair(0, 1u), std::pair(1, 2u), std::pair(0, 2u)));
@@ -117,6 +118,7 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 3) << "a second request of one guild waits too";
   TapIcon(Tip::GUILD_LEAGUE);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2) << "the request in the alert has left the queue";
   EXPECT_THAT(Texts(), Has("g{color;ff0000;1}")) << "names are plain text";
   EXPECT_THAT(Texts(), Has("r{image;x}"));
   Tap(Language::Guild::LeagueAlertBtn[1]);
