@@ -873,11 +873,15 @@ void InstallGuild(GameServer& server) {
     const GuildConfigTable& cfg = rules->Cfg();
     const bool coins = request.opt_type == 1;
     const int64_t unit = coins ? cfg.global.coinLimit : cfg.global.ybLimit;
+    GuildDay& day = role.State<GuildDay>();
+    // A day whose coins are all given says so, whatever the press asked for.
+    if (coins && unit > 0 && day.coins >= cfg.global.coinLimit * cfg.global.donateTimes) {
+      return role.Hint("今日捐献次数已用完");
+    }
     if ((request.opt_type != 1 && request.opt_type != 2) || request.donate_num <= 0 || unit <= 0) {
       return role.Hint("捐献无效");
     }
     const int64_t amount = unit * request.donate_num;
-    GuildDay& day = role.State<GuildDay>();
     if (coins && day.coins + amount > cfg.global.coinLimit * cfg.global.donateTimes) {
       return role.Hint("今日捐献次数已用完");
     }

@@ -22,6 +22,11 @@ std::string FormatSecond2Str(double seconds) {
   return whole >= 60 ? fmt::format("{}分{}秒", whole / 60, whole % 60) : fmt::format("{}秒", whole);
 }
 
+DayHourMin Format2TableDHM(double seconds) {
+  const int64_t whole = std::max<int64_t>(Truncate(seconds), 0);
+  return {.day = whole / 86400, .hour = whole / 3600 % 24, .min = whole / 60 % 60};
+}
+
 int64_t NowDayTimeStart(int64_t time) { return DayStart(time); }
 
 int64_t NowDayTimeEnd(int64_t time) {

@@ -18,7 +18,8 @@ void PendingRequestsCore::RefreshIcon(size_t count) {
   });
 }
 
-void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel) {
+void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel,
+                                    std::function<void()> close) {
   if (!alert_) alert_ = std::make_unique<Alert>();
   alert_->SetIsAnyClickClose(false);
   alert_->SetShowCheckBox(false);
@@ -28,6 +29,7 @@ void PendingRequestsCore::OpenAlert(std::string text, std::function<void()> ok, 
   if (!cancel_label_.empty()) alert_->SetCancelString(cancel_label_);
   alert_->SetOkFunc(std::move(ok));
   alert_->SetCancelFunc(std::move(cancel));
+  alert_->SetCloseFunc(std::move(close));
   alert_->Open();
 }
 

@@ -40,6 +40,9 @@ struct PendingRequestsOptions {
   bool count_as_one = false;
   // The alert closes by itself after that long; closing it answers nothing.
   std::optional<double> alert_seconds;
+  // The oldest request leaves the queue as its alert opens, and closing the alert without a button refuses it: each
+  // alert answers its request once.
+  bool take_on_open = false;
 };
 
 // What does not depend on the request's type: the icon and the alert.
@@ -62,7 +65,8 @@ class PendingRequestsCore {
 
  protected:
   void RefreshIcon(size_t count);
-  void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel);
+  void OpenAlert(std::string text, std::function<void()> ok, std::function<void()> cancel,
+                 std::function<void()> close = {});
   virtual void AskOldest() = 0;
 
  private:
@@ -92,6 +96,17 @@ class PendingRequests : public PendingRequestsCore {
   void AskOldest() override {
     if (list_.empty()) return Refresh();
     const Request request = list_.front();
+    if (options_.take_on_open) {
+      list_.pop_front();
+      const auto settle = [this, request](bool accept) {
+        if (options_.answer) options_.answer(request, accept);
+        Refresh();
+      };
+      OpenAlert(
+          options_.text ? options_.text(request) : std::string(), [settle] { settle(true); },
+          [settle] { settle(false); }, [settle] { settle(false); });
+      return Refresh();
+    }
     OpenAlert(
         options_.text ? options_.text(request) : std::string(), [this, request] { Answer(request, true); },
         [this, request] { Answer(request, false); });

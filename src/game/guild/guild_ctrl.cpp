@@ -70,8 +70,8 @@ GuildCtrl::GuildCtrl()
       boss_info_view_(std::make_unique<GuildBossInfoView>()),
       boss_rank_view_(std::make_unique<GuildBossRankView>()),
       invites_({
+          // Every invitation waits for its own answer, a second from one guild too.
           .icon = MAINUI_TIP_TYPE::GUILD_INVITE,
-          .key = [](const SCJoinGuildInvite& i) { return std::to_string(i.guild_id); },
           .text =
               [](const SCJoinGuildInvite& i) {
                 return Format(Language::Guild::InviteAlert, i.cur_member_num, RichTextUtil::Plain(i.guild_name),
@@ -80,10 +80,10 @@ GuildCtrl::GuildCtrl()
           .answer = [](const SCJoinGuildInvite& i,
                        bool accept) { GuildInviteAnswer(accept ? 1 : 0, i.guild_id, i.obj_id); },
           .count_as_one = true,
+          .take_on_open = true,
       }),
       leagues_({
           .icon = MAINUI_TIP_TYPE::GUILD_LEAGUE,
-          .key = [](const SCGuildLeagueReq& l) { return std::to_string(l.guild_id); },
           .text =
               [](const SCGuildLeagueReq& l) {
                 return Format(Language::Guild::LeagueAlert, l.cur_member_num, RichTextUtil::Plain(l.guild_name),
@@ -91,6 +91,7 @@ GuildCtrl::GuildCtrl()
               },
           .answer = [](const SCGuildLeagueReq& l,
                        bool accept) { GuildLeaguesAnswer(accept ? 1 : 2, l.guild_id, l.role_id); },
+          .take_on_open = true,
       }) {
   leagues_.SetAlertLabels(Language::Guild::LeagueAlertBtn[0], Language::Guild::LeagueAlertBtn[1]);
   RegisterProtocol<SCGuildDetailedInfo>([this](const SCGuildDetailedInfo& m) {
@@ -255,6 +256,7 @@ void GuildCtrl::RoleDataChangeCallBack(const AttrChange& change) {
       data_.InitGuildData();
       invites_.Clear();
       leagues_.Clear();
+      CheckGuildApplyTip();
     }
   }
   data_.RoleDataChangeCallBack(change);
@@ -288,7 +290,6 @@ void GuildCtrl::CreateGuild(int cost_type, const std::string& guild_name) {
   Send(CSCreateGuildReq{.cost_type = cost_type, .guild_name = guild_name});
 }
 void GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT opt_type, int donate_num) {
-  if (donate_num <= 0 && opt_type != GUILD_DONATE_OPT::GET_REWARD) return;
   Send(CSDonateGuildBankroll{.opt_type = static_cast<int>(opt_type), .donate_num = donate_num});
 }
 void GuildCtrl::SetGuildAffiche(int type, const std::string& content) {

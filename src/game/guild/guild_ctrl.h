@@ -55,7 +55,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SentGuildAuditingResult(ObjId obj_id, int result, uint32_t role_id);
   static void SubmitJoinGuildReq(uint32_t guild_id);
   static void CreateGuild(int cost_type, const std::string& guild_name);
-  // Sends nothing for no units.
+  // The server judges the units: none is refused with its hint.
   static void DonateGuildBankroll(GUILD_DONATE_OPT opt_type, int donate_num);
   static void SetGuildAffiche(int type, const std::string& content);
   static void SearchGuildQualifiedPlayer(const std::string& player_name);

@@ -9,6 +9,7 @@
 #include "game/common/color.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/common_strings.h"
+#include "game/common/game_math.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/guild/guild_ctrl.h"
@@ -54,10 +55,10 @@ struct HaloRow {
 
 class HaloRender : public Render<HaloRow> {
   void OnFlush(const HaloRow& row) override {
-    Get("img9_bg")->setColor(GetIndex() % 2 == 0 ? COLOR3B::GRAY3 : COLOR3B::WHITE);
+    Get("img9_bg")->setColor((GetIndex() + 1) % 2 == 0 ? COLOR3B::GRAY3 : COLOR3B::WHITE);  // rows counted from 1
     const std::string colon = "：";
     const bool ends = row.label.size() >= colon.size() && row.label.ends_with(colon);
-    SetText("lbl_attr_name", ends ? row.label : row.label + colon, COLOR3B::GRAY);
+    SetText("lbl_attr_name", ends ? row.label : row.label + colon, COLOR3B::GRAY3);
     SetText("lbl_attr_value", row.value, COLOR3B::WHITE);
     SetRichText("rich_attr_next", Format("{color;%s;↑%s}", COLORSTR::GREEN, row.next), 20);
   }
@@ -248,8 +249,10 @@ void GuildInfoSubCommView::FlushDonate() {
   SetText("lbl_my_con", std::to_string(Attr(OBJ_ATTR::ACTOR_GUILD_CON)));
   SetText("lbl_bankroll", std::to_string(info.guild_bankroll));
   SetRichText("rich_today_donate",
-              IconMark(Language::Guild::DonatedToday, CoinIcon(), std::to_string(info.today_donate_val)), 20);
-  SetRichText("rich_left_donate", IconMark(Language::Guild::DonateLeft, CoinIcon(), std::to_string(left)), 20);
+              IconMark(Language::Guild::DonatedToday, CoinIcon(), GameMath::GetStringShowMoneynum(info.today_donate_val)),
+              20);
+  SetRichText("rich_left_donate",
+              IconMark(Language::Guild::DonateLeft, CoinIcon(), GameMath::GetStringShowMoneynum(left)), 20);
   // A table without donations shows nothing to give, and the slider stays at 0.
   upper_ = total > 0 ? static_cast<double>(left) / static_cast<double>(total) * 100 : 0;
   lower_ = total > 0 ? std::min(static_cast<double>(unit) / static_cast<double>(total) * 100, upper_) : 0;
@@ -283,13 +286,14 @@ int64_t GuildInfoSubCommView::DonationCoins() const {
 }
 
 void GuildInfoSubCommView::FlushDonateCost() {
-  SetRichText("rich_donate_cost", IconMark(Language::Guild::DonateCost, CoinIcon(), std::to_string(DonationCoins())),
-              20);
+  SetRichText("rich_donate_cost",
+              IconMark(Language::Guild::DonateCost, CoinIcon(), GameMath::GetStringShowMoneynum(DonationCoins())), 20);
 }
 
 void GuildInfoSubCommView::Donate() {
+  // A table without donations has no step to count by. A day whose allowance is used up is the server's to refuse.
   const double step = Step();
-  if (step <= 0 || upper_ <= 0) return;
+  if (step <= 0) return;
   const double q = std::max(std::floor(percent_ + kEpsilon), 1.0);
   const int64_t total = GuildData::GetGuildContMoney() * Global().donateTimes;
   if (static_cast<double>(total) * q / 100 > static_cast<double>(Attr(OBJ_ATTR::ACTOR_COIN))) {

@@ -10,7 +10,6 @@
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
 #include "game/role/role_data.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/widgets/list_kit.h"
 #include "gameui/widgets/list_view.h"
 
@@ -135,10 +134,10 @@ void GuildAddMemberView::LoadCallBack() {
   const auto edit = Get<XEditBox>("ph_search_role_name");
   edit->setPlaceHolder(Language::Guild::SearchHint);
   edit->setFontSize(22);
+  edit->setFontColor(COLOR3B::WHITE);
   OnClick("btn_search_member", [this] {
     const std::string name = Get<XEditBox>("ph_search_role_name")->getText();
-    // An empty box sends nothing, and says what is missing.
-    if (name.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Common::InputNameTips[1]);
+    if (name.empty()) return;
     GuildCtrl::SearchGuildQualifiedPlayer(name);
   });
   AddEvent(GuildData::Instance(), GuildData::SearchMemberListChange);

@@ -1,5 +1,6 @@
 // The members page: the member list, the summons, the member menu by post, and leaving or disbanding.
 #include "base/format.h"
+#include "base/time_util.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
@@ -18,8 +19,6 @@
 namespace tavo {
 namespace {
 
-constexpr int kDay = 86400;
-constexpr int kHour = 3600;
 constexpr int kMostDays = 7;
 
 uint32_t MyId() { return static_cast<uint32_t>(RoleData::Instance().GetAttr(OBJ_ATTR::ENTITY_ID)); }
@@ -35,9 +34,9 @@ std::string GuildMemberStateText(const GuildMemberRecord& m, double server_time)
   using namespace Language::Guild;
   if (m.is_online == 1)
     return m.role_id != MyId() ? std::string(Online) + " " + Language::Guild::Call : std::string(Online);
-  const int64_t away = std::max<int64_t>(static_cast<int64_t>(server_time) - m.login_time, 0);
-  if (away >= kDay) return Format(OffLineTime, std::min<int64_t>(away / kDay, kMostDays)) + Day;
-  if (away >= kHour) return Format(OffLineTime, away / kHour) + Hour;
+  const TimeUtil::DayHourMin away = TimeUtil::Format2TableDHM(server_time - static_cast<double>(m.login_time));
+  if (away.day >= 1) return Format(OffLineTime, std::min<int64_t>(away.day, kMostDays)) + Day;
+  if (away.hour >= 1) return Format(OffLineTime, away.hour) + Hour;
   return MinOffLineTime;
 }
 
@@ -70,7 +69,7 @@ class MemberListItem : public Render<GuildMemberRecord> {
     const bool online = m.is_online == 1;
     const Color3B column = online ? COLOR3B::WHITE : COLOR3B::G_W;
     const std::string state = GuildMemberStateText(m, TimeCtrl::GetServerTime());
-    SetRichText("rich_state", online ? state : Format("{color;%s;%s}", COLORSTR::G_W, state), 22);
+    SetRichText("rich_state", Format("{color;%s;%s}", online ? COLORSTR::GREEN : COLORSTR::G_W, state), 22);
     const bool male = m.sex == 0;
     SetRichText("rich_name",
                 Format("{wordcolor;%s;%s}", male ? "00ffff" : "db70db", male ? "♂" : "♀") + RichTextUtil::Plain(m.name),

@@ -63,6 +63,33 @@ TEST_F(PendingRequestsTest, DuplicatesAreDroppedAndTheAlertAnswersTheOldest) {
   EXPECT_FALSE(Icon(Tip::TEAM));
 }
 
+// The guild's invitations: the oldest leaves the queue as its alert opens, and an alert closed without a button refuses
+// it, so each alert answers once.
+TEST_F(PendingRequestsTest, TakenOnOpenEachAlertAnswersOnceAndClosingRefuses) {
+  Wait(0.5);
+  auto options = Options(Tip::GUILD_INVITE);
+  options.key = nullptr;
+  options.take_on_open = true;
+  PendingRequests<Invite> invites(options);
+  invites.Add({1, "甲"});
+  invites.Add({1, "乙"});
+  EXPECT_EQ(invites.Count(), 2u) << "without a key every request waits";
+  invites.AskOldest();
+  Wait(0.5);
+  EXPECT_EQ(invites.Count(), 1u);
+  invites.CloseAlert();
+  Wait(0.5);
+  EXPECT_THAT(answers, ElementsAre("-甲"));
+  invites.AskOldest();
+  Wait(0.5);
+  EXPECT_EQ(invites.Count(), 0u);
+  Tap("确定");
+  Wait(0.5);
+  EXPECT_THAT(answers, ElementsAre("-甲", "+乙")) << "a button answers, and the close that follows does not again";
+  invites.AskOldest();
+  EXPECT_THAT(answers, ElementsAre("-甲", "+乙")) << "nothing waits: nothing is asked";
+}
+
 // The trade: an accepted request waits for the server's begin notice; the alert's close button answers nothing.
 TEST_F(PendingRequestsTest, AnAcceptedRequestCanWaitAndClosingAnswersNothing) {
   Wait(0.5);

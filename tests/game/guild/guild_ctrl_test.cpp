@@ -56,6 +56,18 @@ TEST_F(GuildControl, OneListenerHoweverOftenTheRoleEnters) {
   EXPECT_EQ(*details, 1) << "joining fetches at once, and once";
 }
 
+// A donation of no units still goes to the server, which judges it and answers with its hint.
+TEST_F(GuildControl, ADonationOfNoUnitsIsLeftToTheServer) {
+  const auto donations = std::make_shared<std::vector<std::pair<int, int>>>();
+  server().On<CSDonateGuildBankroll>([donations](sandbox::Role&, const CSDonateGuildBankroll& d) {
+    donations->emplace_back(d.opt_type, d.donate_num);
+  });
+  GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT::BIND_COIN, 0);
+  GuildCtrl::DonateGuildBankroll(GUILD_DONATE_OPT::GOLD, 3);
+  Wait(0.5);
+  EXPECT_THAT(*donations, testing::ElementsAre(std::pair(1, 0), std::pair(2, 3)));
+}
+
 TEST_F(GuildControl, OnACrossServerNothingIsFetchedAndNoIconShows) {
   const auto details = Count<CSGetGuildDetailedInfoReq>();
   IS_ON_CROSSSERVER = true;
@@ -76,6 +88,7 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
       [answers](sandbox::Role&, const CSGuildInviteAnswer& a) { answers->emplace_back(a.answer, a.guild_id); });
   Push(SCJoinGuildInvite{.guild_id = 1, .guild_name = "狼{color;ff0000;红}", .role_name = "甲", .cur_member_num = 3});
   Push(SCJoinGuildInvite{.guild_id = 2, .guild_name = "熊", .role_name = "乙"});
+  Push(SCJoinGuildInvite{.guild_id = 2, .guild_name = "熊", .role_name = "丙"});
   Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1);
   TapIcon(Tip::GUILD_INVITE);
@@ -84,7 +97,13 @@ TEST_F(GuildControl, InvitationsShowOneOnTheIconAndTheAlertShowsNamesAsText) {
   TapIcon(Tip::GUILD_INVITE);
   Tap("确定");
   Wait(1);
-  EXPECT_THAT(*answers, testing::ElementsAre(std::pair(0, 1u), std::pair(1, 2u)));
+  EXPECT_EQ(Shown(Tip::GUILD_INVITE), 1) << "the second invitation of one guild waits for its own answer";
+  TapIcon(Tip::GUILD_INVITE);
+  EXPECT_THAT(Texts(), Has("丙"));
+  EXPECT_EQ(Shown(Tip::GUILD_INVITE), 0) << "the last invitation has left the queue as its alert opened";
+  Tap("取消");
+  Wait(1);
+  EXPECT_THAT(*answers, testing::ElementsAre(std::pair(0, 1u), std::pair(1, 2u), std::pair(0, 2u)));
   EXPECT_EQ(Shown(Tip::GUILD_INVITE), 0);
 }
 
@@ -95,20 +114,26 @@ TEST_F(GuildControl, LeagueRequestsCountAndAreAnsweredWithTheirLeader) {
   });
   Push(SCGuildLeagueReq{.guild_id = 1, .role_id = 11, .guild_name = "g{color;ff0000;1}", .role_name = "r{image;x}"});
   Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 12, .guild_name = "g2", .role_name = "r2"});
+  Push(SCGuildLeagueReq{.guild_id = 2, .role_id = 13, .guild_name = "g2", .role_name = "r3"});
   Wait(1);
-  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 3) << "a second request of one guild waits too";
   TapIcon(Tip::GUILD_LEAGUE);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2) << "the request in the alert has left the queue";
   EXPECT_THAT(Texts(), Has("g{color;ff0000;1}")) << "names are plain text";
   EXPECT_THAT(Texts(), Has("r{image;x}"));
   Tap(Language::Guild::LeagueAlertBtn[1]);
   Wait(1);
-  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 1);
+  EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 2);
   EXPECT_THAT(*answers, testing::ElementsAre(2011));
-  // The one that waits goes with the guild.
+  // What waits goes with the guild: the league requests and the applications to it.
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);
   Wait(0.5);
+  Push(SCJoinGuildReqList{.join_req_list = {{.role_id = 3, .role_name = "a"}}});
+  Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_APPLY), 1);
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
   Wait(0.5);
+  EXPECT_EQ(Shown(Tip::GUILD_APPLY), 0);
   EXPECT_EQ(Shown(Tip::GUILD_LEAGUE), 0);
   EXPECT_EQ(GuildCtrl::Instance().Leagues().Count(), 0u);
 }

@@ -10,6 +10,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/dialogs/menu_item.h"
+#include "game/common/color.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_strings.h"
 #include "game/guild/guild_views.h"
@@ -198,6 +199,38 @@ TEST_F(GuildWindow, DonationsMoveByWholeStepsAndATableWithoutThemSendsNothing) {
   EXPECT_EQ(donated->size(), 1u) << "nothing to give, nothing sent";
 }
 
+// Once the day's coins are all given, 捐献 still asks, and the server says why nothing more goes.
+TEST_F(GuildWindow, ADonationPastTheDaysAllowanceIsRefusedByTheServer) {
+  JoinFirstGuild();
+  const auto donated = Heard<CSDonateGuildBankroll>();
+  role().Set(OBJ_ATTR::ACTOR_COIN, 1000000);
+  Wait(0.5);
+  GuildInfoSubCommView& dialog = Dialog(GuildInfoSubCommView::kDonate);
+  dialog.SetPercent(100);
+  Tap("btn_cont");
+  Wait(1);
+  ASSERT_EQ(donated->size(), 1u);
+  EXPECT_EQ(donated->front().donate_num, Global().donateTimes);
+  EXPECT_EQ(GuildData::Instance().GetGuildInfo().today_donate_val, Global().coinLimit * Global().donateTimes);
+  Tap("btn_cont");
+  EXPECT_TRUE(RunUntil([this] { return Shows("今日捐献次数已用完"); }, 3));
+  EXPECT_EQ(donated->size(), 2u);
+}
+
+// The level benefits stand in rows whose even ones are greyed, each label with one colon, the next value in green.
+TEST_F(GuildWindow, TheBenefitRowsGreyTheEvenOnesAndLabelEachOnce) {
+  JoinFirstGuild();
+  Dialog(GuildInfoSubCommView::kHalo);
+  const NodePtr first = Find("ph_halo_list/item_1/img9_bg");
+  const NodePtr second = Find("ph_halo_list/item_2/img9_bg");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->getColor(), COLOR3B::WHITE);
+  EXPECT_EQ(second->getColor(), COLOR3B::GRAY3);
+  EXPECT_THAT(Texts(), Has("行会等级："));
+  EXPECT_THAT(Texts(), testing::Not(Has("行会等级：：")));
+  EXPECT_THAT(Texts(), Has("↑4级")) << "the next level of a guild at level 3";
+}
+
 TEST_F(GuildWindow, OpeningTheDialogWithoutAFaceClosesIt) {
   JoinFirstGuild();
   ViewDef("GuildInfoSubComm").Open();
@@ -255,6 +288,7 @@ TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   Wait(2);
   EXPECT_THAT(Texts(), Has("红{color;ff0000;字}"));
   EXPECT_THAT(Texts(), Has("离线7天"));
+  EXPECT_THAT(Texts(), Has("在线 召唤")) << "another member's state, all in green";
   Shot("guild_members");
 
   const GuildMemberRecord& hall = GuildData::Instance().GetGuildMemberList()[1];
@@ -274,6 +308,33 @@ TEST_F(GuildWindow, MembersShowNamesAsTextAndTheMenuFollowsThePost) {
   Tap("逐出行会");
   EXPECT_THAT(Texts(), Has("确定要将红{color;ff0000;字}逐出行会吗？"));
   Tap("取消");
+}
+
+// The invitation page searches by the name typed, and invites a found player by name.
+TEST_F(GuildWindow, TheInvitationPageSearchesByNameAndInvitesWhomItFound) {
+  JoinFirstGuild();
+  const auto searched = Heard<CSSearchGuildQualifiedPlayer>();
+  const auto invited = Heard<CSInviteJoinGuildReq>();
+  ViewDef("Guild#GuildView#GuildAddMember").Open();
+  Wait(1);
+  Tap("btn_search_member");
+  Wait(0.5);
+  EXPECT_TRUE(searched->empty()) << "an empty box sends nothing";
+  Retype("ph_search_role_name", "小白");
+  Tap("btn_search_member");
+  Wait(0.5);
+  ASSERT_EQ(searched->size(), 1u);
+  EXPECT_EQ(searched->front().player_name, "小白");
+  Push(SCQualifiedInvitePlayer{.player_list = {{.role_name = "寻{color;ff0000;人}", .level = 30, .prof = 1}}});
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("寻{color;ff0000;人}"));
+  EXPECT_TRUE(Find("ph_search_list/item_1/btn_add"));
+  EXPECT_FALSE(Find("ph_search_list/item_2/btn_add")) << "an empty row has no invite button";
+  Tap("ph_search_list/item_1/btn_add");
+  Wait(0.5);
+  ASSERT_EQ(invited->size(), 1u);
+  EXPECT_EQ(invited->front().role_name, "寻{color;ff0000;人}");
+  EXPECT_EQ(invited->front().obj_id, 0u);
 }
 
 TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
