@@ -14,6 +14,8 @@ class ShopMysticalChildView;
 // Also owns the shop window and the mystical shop's preview.
 class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ShopCtrl] Attemp to create a singleton twice !";
+
   ShopCtrl();
   ~ShopCtrl();
 

@@ -18,6 +18,7 @@ struct MysticalOffer {
 
 class ShopData : public BaseData, public Singleton<ShopData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ShopData] Attemp to create a singleton twice !";
   static constexpr Event<> MYSTICAL_DATA_CHANGE{"mystical_data_change"};
   static constexpr Event<> SHOP_LIMIT_CHANGE{"shop_limit_change"};
   // Of a currency's icon beside an amount.

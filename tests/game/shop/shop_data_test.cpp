@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tests/support/item_models.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -68,6 +69,26 @@ TEST_F(Shop, TheMysticalShopCountsDownAndListsWhatIsLeft) {
   EXPECT_NEAR(data.GetMyRefreLeftTime(), 500, 0.01);
   Frame(600);
   EXPECT_EQ(data.GetMyRefreLeftTime(), 0);
+}
+
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(Shop, ASecondModelLeavesTheFirstInCharge) {
+  {
+    const ExpectedError error("[ShopData] Attemp to create a singleton twice !");
+    const ShopData second;
+    EXPECT_EQ(&ShopData::Instance(), &data);
+  }
+  {
+    const ExpectedError error("[ShopCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_model("[ShopData] Attemp to create a singleton twice !");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ShopCtrl second;
+    EXPECT_EQ(&ShopCtrl::Instance(), &ctrl);
+  }
+  EXPECT_EQ(&ShopData::Instance(), &data);
+  net.Deliver(SCShopLimitInfo{.shop_limit_list = {{5, 3}}});
+  EXPECT_EQ(data.GetShopLeftBuyTimes(5), 3);
 }
 
 }  // namespace
