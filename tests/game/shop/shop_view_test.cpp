@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/shown.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -50,8 +51,6 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   EXPECT_TRUE(Shows("钻石不足，是否前往充值？"));
 }
 
-// On the treasure tab, paid in bound diamonds: a row with a day limit counts down what is left and the store refuses a
-// count beyond it, saying why; a row without one reads 1 left, yet sells as many as the balance pays.
 // On the treasure tab, paid in bound diamonds: a row with a day limit counts down what is left, and its count goes no
 // higher than that, which is all the store would sell; a row without one reads 1 left, yet sells as many as the
 // balance pays.
@@ -122,6 +121,21 @@ TEST_F(ShopWindow, EveryRowOfTheItemTabCanBeDraggedIntoSightAndPicked) {
   Wait(0.3);
   EXPECT_TRUE(Find(last + "/img_select"));
   EXPECT_TRUE(Shows(ItemData::GetItemName(rows.back().item))) << "its name heads the purchase panel";
+}
+
+// A teleport stone is sold by the fifty uses that one stone holds; another offer's cell shows its count of one.
+TEST_F(ShopWindow, ATeleportStoneOfferReadsFiftyUses) {
+  OpenTab("Shop#Prop");
+  const std::vector<StoreRow> rows = ShopNormalView::RowsOf(ViewDef("Shop#Prop"));
+  const auto stone = std::ranges::find(rows, 6094, &StoreRow::item);
+  ASSERT_NE(stone, rows.end());
+  const std::string cell = "ph_items_list/item_" + std::to_string(stone - rows.begin() + 1);
+  for (int drag = 0; drag < 4 && !Visible(cell); ++drag) Drag(Vec2(480, 150), Vec2(480, 450));
+  Wait(1);
+  const NodePtr offer = Find(cell);
+  ASSERT_TRUE(offer);
+  EXPECT_THAT(ShownTexts(*offer), testing::Contains("50")) << "buyOnceCount 1 times 50";
+  EXPECT_THAT(ShownTexts(*offer), testing::Not(testing::Contains("1")));
 }
 
 TEST_F(ShopWindow, ARowOfALaterDayIsListedFromThatDayOn) {
