@@ -208,6 +208,12 @@ TEST_F(Market, TheFiltersAndTheSortFollowTheChosenRows) {
   EXPECT_EQ(chosen("profession", 2, 100), 0u) << "a profession drops the items without one";
   EXPECT_EQ(chosen("type", 1, 2), 2u);
 
+  // Equipment goes before the rest; two listings of which none beats what the role wears compare equal both ways.
+  const ConsignListing sword = listing(5, kSword), shard = listing(6, kShard), feather = listing(7, kFeather);
+  EXPECT_TRUE(data().SortConsignData(sword, shard));
+  EXPECT_FALSE(data().SortConsignData(shard, sword));
+  EXPECT_FALSE(data().SortConsignData(shard, feather) || data().SortConsignData(feather, shard));
+
   net.Deliver(SCSearchConsignItems{.index = 0});
   EXPECT_EQ(data().GetNowConsignItemsNum(), 0);
   EXPECT_FALSE(ConsignData::GetItemSellerIsMe(nullptr));
