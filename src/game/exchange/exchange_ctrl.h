@@ -15,6 +15,8 @@ class ExchangeView;
 
 class ExchangeCtrl : public BaseController, public Singleton<ExchangeCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ExchangeCtrl] Attemp to create a singleton twice !";
+
   ExchangeCtrl();
   ~ExchangeCtrl();
 

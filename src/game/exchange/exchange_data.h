@@ -20,6 +20,7 @@ struct ExchangeRequest {
 
 class ExchangeData : public BaseData, public Singleton<ExchangeData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ExchangeData] Attemp to create a singleton twice !";
   static constexpr Event<> EXCHANGE_BEGIN{"exchange_begin"};
   static constexpr Event<> EXCHANGE_MY_INFO{"exchange_my_info"};
   static constexpr Event<> EXCHANGE_OPPOSITE_INFO{"exchange_opposite_info"};

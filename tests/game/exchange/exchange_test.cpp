@@ -11,6 +11,7 @@
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_219_exchange.h"
 #include "tests/gallery/gallery.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -229,6 +230,25 @@ GALLERY(Exchange) {
   }
   RunUntil([] { return ViewDef("Exchange").IsOpen(); }, 3);
   ViewDef("RedDrilleTip").Close();
+}
+
+// A second model or controller is reported with its own line, and the first keeps the trade.
+TEST_F(Trade, ASecondModelLeavesTheFirstInCharge) {
+  ExchangeData& first = data();
+  {
+    const ExpectedError error("[ExchangeData] Attemp to create a singleton twice !");
+    const ExchangeData second;
+  }
+  EXPECT_EQ(&data(), &first);
+  ExchangeCtrl& ctrl = ExchangeCtrl::Instance();
+  {
+    const ExpectedError error("[ExchangeCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_model("[ExchangeData] Attemp to create a singleton twice !");
+    const ExpectedError its_window("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ExchangeCtrl second;
+  }
+  EXPECT_EQ(&ExchangeCtrl::Instance(), &ctrl);
 }
 
 }  // namespace
