@@ -250,8 +250,9 @@ std::vector<int64_t> WelfareData::GetOnlineOnlineTime() {
 
 int64_t WelfareData::GetOnlineRewardInfo() { return Find() ? Find()->online_info_.online_all_time : 0; }
 
-void WelfareData::FlushOnlineTime() {
-  if (Find()) Find()->AdvanceOnlineTime();
+std::vector<int> WelfareData::FlushOnlineTime() {
+  WelfareData* data = Find();
+  return data ? data->AdvanceOnlineTime() : std::vector<int>();
 }
 
 int WelfareData::GetOnlineRemindNum() {

@@ -159,7 +159,8 @@ class WelfareData : public BaseData, public Singleton<WelfareData> {
   static std::vector<int64_t> GetOnlineOnlineTime();
   // The role's accumulated online seconds, `online_all_time`.
   static int64_t GetOnlineRewardInfo();
-  static void FlushOnlineTime();
+  // The same advance on the model, when there is one; answers the rows whose time left changed.
+  static std::vector<int> FlushOnlineTime();
   static int GetOnlineRemindNum();
   // The seconds from `total` to the first threshold strictly above it; none past the last.
   static std::optional<int64_t> NextOnlineThreshold(const std::vector<int64_t>& thresholds, int64_t total);

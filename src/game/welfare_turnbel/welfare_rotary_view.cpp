@@ -137,8 +137,10 @@ void WelfareRotaryView::LoadCallBack() {
     const int item_id = static_cast<int>(record.Int(1));
     const std::string& name = ItemData::GetItemName(item_id);
     const std::string color = ItemData::GetItemColorStr(item_id);
-    return RecordList::NameMark(record.Field(0), {}, "CCCCCC", "FFFF00", true) + Format("{color;DCD7C4;%s}", T::Got) +
-           Format("{color;%s;%s}", color, RichTextUtil::Plain(name));
+    const std::string mark = RecordList::IsOwnName(record.Field(0)) ? "CCCCCC" : "FFFF00";
+    // The prize is a link that opens its tip.
+    return Format(T::RecordRow, mark, mark, RichTextUtil::Plain(record.Field(0)), mark, T::Got, color,
+                  RichTextUtil::Plain(name), item_id);
   });
   ui_->tasks.Create(Ph("ph_task_list"), {.row = Ph("ph_task_item").record});
   ui_->left_time.Create(Get<XRichText>("rich_left_time"),

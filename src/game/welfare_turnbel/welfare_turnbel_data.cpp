@@ -40,6 +40,13 @@ void WelfareTurnbelData::SetData(const TurnbelState& message) {
   GameCondMgr::Instance().CheckCondType(GameCondType::IsWelfreTurnbelOpen);
 }
 
+std::vector<bool> WelfareTurnbelData::PraseFlag(uint32_t word) {
+  std::vector<bool> flags;
+  const size_t draws = TurnbelTable().points.size();
+  for (size_t i = 0; i < draws; ++i) flags.push_back(i < 32 && (word >> i & 1) != 0);
+  return flags;
+}
+
 TurnbelTaskState WelfareTurnbelData::GetTaskData(int task) const {
   return task >= 1 && task <= 3 ? tasks_[task - 1] : TurnbelTaskState{};
 }

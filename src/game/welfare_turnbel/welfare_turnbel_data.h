@@ -44,6 +44,8 @@ class WelfareTurnbelData : public EventProtocol, public Singleton<WelfareTurnbel
   int64_t GetScore() const { return score_; }
   // Prize i (from 1) has been won.
   bool IsWon(int prize) const { return flags_.Has(prize); }
+  // The prize word as one flag per draw of the table: flag i (from 0) is bit i.
+  static std::vector<bool> PraseFlag(uint32_t word);
   const std::vector<TurnbelRecord>& GetRecords() const { return records_; }
   // The prize that the last message said was won; none when it said none.
   std::optional<int> LastAward() const { return last_award_; }

@@ -14,6 +14,7 @@ inline constexpr char Tip_3[] = "积分不足，完成任务可获得积分";
 inline constexpr char LeftTime[] = "活动剩余时间：";
 inline constexpr char DeathLine[] = "活动已结束";
 inline constexpr char Got[] = "抽中了";
+inline constexpr char RecordRow[] = "{color;%s;[}{rolename;%s;%s}{color;%s;]}{color;DCD7C4;%s}{eq;%s;%s;%s}";
 inline constexpr char BadPoints[] = "福利转盘积分消耗配置不正确";
 inline constexpr char BadTask[] = "福利转盘任务配置不正确";
 

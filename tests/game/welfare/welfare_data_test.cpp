@@ -117,6 +117,14 @@ TEST_F(WelfareModel, OnlineRowsCountDownAndTheThousandCardRowsFollowTheirWord) {
   Wait(1.2);
   EXPECT_GE(WelfareData::GetOnlineRewardInfo(), 1801);
   EXPECT_FALSE(WelfareData::Instance().GetHudCountdownText().empty());
+  EXPECT_THAT(WelfareData::FlushOnlineTime(), testing::IsEmpty()) << "no whole second passed since the tick";
+
+  // Past the last threshold the one tick stops the countdown; a later advance names the rows it moved.
+  net.Deliver(SCOnlineRewardInfo{.online_time = 700, .online_all_time = 30000});
+  Wait(1.2);
+  EXPECT_EQ(WelfareData::Instance().GetHudCountdownText(), "");
+  Wait(1.2);
+  EXPECT_THAT(WelfareData::FlushOnlineTime(), testing::ElementsAre(2, 3, 4)) << "row 1 stays at 0 left";
 }
 
 TEST_F(WelfareModel, RetrievalKeepsTasksLeftAndAwardsOnlyForKnownTasks) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/format.h"
 #include "config/welfare_cfg.h"
 #include "engine/widgets/x_button.h"
@@ -6,6 +8,7 @@
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare/welfare_views.h"
 #include "manager/config_manager.h"
+#include "platform/global_config.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "tests/support/playing_test.h"
@@ -134,6 +137,18 @@ TEST_F(WelfareWindow, TheNoticePageShowsTheFetchedNoticeAndTheFinancingNoticeLea
   Wait(1);
   EXPECT_FALSE(ViewDef("CkBuyFinancing").IsOpen());
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
+}
+
+TEST_F(WelfareWindow, OnlyTwentyCharacterCodesGoToTheCardEndpointAndTheOthersFollowTheFetchAddress) {
+  const std::string before = GLOBAL_CONFIG.param_list.gift_fetch_url;
+  GLOBAL_CONFIG.param_list.gift_fetch_url = "http://gifts.example/fetch";
+  EXPECT_THAT(GiftCodeUrl("ABCDEFGHIJKLMNOPQRST"), testing::HasSubstr("/usecard.php?type=1&card=ABCDEFGHIJKLMNOPQRST&"));
+  for (const std::string code : {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRSTU"}) {
+    EXPECT_THAT(GiftCodeUrl(code), testing::StartsWith("http://gifts.example/fetch?spid=")) << code;
+  }
+  GLOBAL_CONFIG.param_list.gift_fetch_url.clear();
+  EXPECT_THAT(GiftCodeUrl("XINSHOU888"), testing::HasSubstr("/api/c2s/use_card.php?spid="));
+  GLOBAL_CONFIG.param_list.gift_fetch_url = before;
 }
 
 TEST_F(WelfareWindow, AGiftCodeRedeemsOnceAndAnUnknownOneIsRefused) {

@@ -26,6 +26,9 @@ TEST_F(WelfareTurnbel, DrawsFollowTheWonPrizesAndTheTasksTheirCeilings) {
       net,
       {.recharge_num = 600, .kill_boss_num = 4, .score = 39, .flag = 0b111, .records = TurnbelRecords{{{"甲", 351}}}});
   EXPECT_EQ(Data().GetCurDrawIndex(), 4);
+  EXPECT_EQ(WelfareTurnbelData::PraseFlag(0b1000000101),
+            (std::vector<bool>{true, false, true, false, false, false, false, false, false, true}));
+  EXPECT_EQ(WelfareTurnbelData::PraseFlag(~0u).size(), 10u) << "one flag per draw of the table";
   EXPECT_FALSE(Data().IsCanDraw()) << "draw 4 needs 40";
   EXPECT_TRUE(Data().IsCanLqRecharge());
   EXPECT_FALSE(Data().IsCanLqBoss()) << "4 of 5 bosses";
