@@ -134,6 +134,7 @@ std::vector<SupremeGiftRow> ChargeGiftData::SetSupremeGiftData() {
     rows.push_back({.show_index = row.show_index,
                     .gift_type = row.gift_type,
                     .name = row.name,
+                    .payAwards = row.payAwards,
                     .index = grade,
                     .award = SetItemReward(row.awards),
                     .buy_num = bought,

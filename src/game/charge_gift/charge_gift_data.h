@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "base/value.h"
 #include "config/award.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/item_record.h"
@@ -36,7 +37,8 @@ struct SupremeGiftRow {
   int show_index = 0;
   int gift_type = 0;
   std::string name;
-  int index = 0;  // the grade's position, from 1
+  Value payAwards;  // money records; the first one's count is the gold a purchase gives at once
+  int index = 0;    // the grade's position, from 1
   std::vector<ItemDataWrapper> award;
   int buy_num = 0;
   int get_num = 0;

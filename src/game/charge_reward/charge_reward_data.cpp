@@ -331,6 +331,13 @@ std::optional<bool> ChargeRewardData::GetDailyWelfare(int grade) const {
   return daily_welfare_sign_.Has(grade);
 }
 
+std::optional<std::vector<bool>> ChargeRewardData::GetDailyWelfare() const {
+  if (!daily_welfare_sign_.Known()) return std::nullopt;
+  std::vector<bool> flags;
+  for (int grade = 1; grade <= daily_welfare_sign_.Size(); ++grade) flags.push_back(daily_welfare_sign_.Has(grade));
+  return flags;
+}
+
 bool ChargeRewardData::DailyWelfareUntaken() const {
   const auto table = FindConfig(EveryDayWelfareCfg);
   if (!table || !daily_welfare_sign_.Known()) return false;

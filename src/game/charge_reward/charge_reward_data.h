@@ -148,6 +148,8 @@ class ChargeRewardData : public BaseData, public Singleton<ChargeRewardData> {
   // --- The daily welfare
   // None before the first state.
   std::optional<bool> GetDailyWelfare(int grade) const;
+  // The taken flag of every grade, 1 to 32 from the word's lowest bit; none before the first state.
+  std::optional<std::vector<bool>> GetDailyWelfare() const;
   bool DailyWelfareUntaken() const;
   int DailyWelfareRemind() const;
 

@@ -56,8 +56,8 @@ class ChongzhiData : public BaseData, public Singleton<ChongzhiData> {
   // The active list, the operator's while it has rows and the packaged one otherwise, with `show_double` filled while
   // the double rebate is on.
   std::vector<PriceRow>& GetRechargeCfg();
-  // Whether the double rebate is on.
-  bool IsDoubleOpen() const { return is_open_double_ == 1; }
+  // 1 while the double rebate is on, else 0.
+  int GetIsOpenDouble() const { return is_open_double_; }
   // None for a tier that PayMoneyLevelCfg does not list.
   static std::optional<TierRebate> GetMaxTimes(std::optional<double> gold);
   // The bonus count shown with a tier; 0 when none.

@@ -66,7 +66,7 @@ class ChongzhiItemRender : public Render<PriceRow> {
     price_.SetNumber(static_cast<int64_t>(row.money));
     const ChongzhiData* data = ChongzhiData::Find();
     const std::optional<TierRebate> rebate =
-        data && data->IsDoubleOpen() ? ChongzhiData::GetMaxTimes(row.gold) : std::nullopt;
+        data && data->GetIsOpenDouble() == 1 ? ChongzhiData::GetMaxTimes(row.gold) : std::nullopt;
     const bool rebates_left = rebate && row.show_double < rebate->max_times;
     SetText("lbl_double_times",
             rebates_left ? Format(Language::ChongZhi::RebateTimes, rebate->max_times - row.show_double) : "");
@@ -127,7 +127,7 @@ void ChongzhiView::LoadCallBack() {
 
 void ChongzhiView::OpenCallBack() {
   ChongzhiCtrl::Instance().ReqRechargeConfig();
-  if (ChongzhiData::Instance().IsDoubleOpen()) ChongzhiCtrl::Instance().SendDoubleInfo();
+  if (ChongzhiData::Instance().GetIsOpenDouble() == 1) ChongzhiCtrl::Instance().SendDoubleInfo();
 }
 
 void ChongzhiView::CloseCallBack() {

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/lookup.h"
-#include "config/charge_gift_cfg.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "game/charge_gift/charge_gift_ctrl.h"
@@ -161,11 +160,7 @@ void SupremeGiftPage::OnFlush(const FlushParams&) {
   SetShown("img_desc", shown.gift_type > 0);
   if (shown.gift_type > 0) SetImage("img_desc", ResPath::GetOutOfPrint(Format("img_zz_%d", shown.gift_type)));
   ui_->awards.SetDataList(shown.award);
-  int64_t gold = 0;
-  const auto& grades = Config(EveryDayGiftBagConfig).GradeGift;
-  if (const GradeGiftRow* grade = row ? FindAt(grades, row->index - 1) : nullptr) {
-    gold = static_cast<int64_t>(grade->payAwards[0]["count"].AsDouble());
-  }
+  const auto gold = static_cast<int64_t>(shown.payAwards[0]["count"].AsDouble());
   SetRichText("rich_gain", Format(OP::GainGold, gold), 20, COLOR3B::GREEN);
 }
 

@@ -20,7 +20,7 @@ constexpr int kCardBuffs[] = {81, 82, 83};  // The made-up buffs of cards 1 to 3
 constexpr int kBuffsPlace = 10;
 
 const PrivilegeCard* Record(int card) {
-  const auto table = FindConfig(PrivilegeCardCfg);
+  const auto table = PrivilegeData::GetPrivilegeCfg();
   return table && card >= 1 && card <= std::ssize(table->Pros) ? &table->Pros[static_cast<size_t>(card - 1)] : nullptr;
 }
 
@@ -85,6 +85,8 @@ int PrivilegeData::GetRemindNum() {
   const auto cards = GetPrivilegeInfo();
   return std::ranges::any_of(cards, [](const auto& c) { return c.Flag(kActiveFlag) && !c.Flag(kTakenFlag); }) ? 1 : 0;
 }
+
+std::shared_ptr<const PrivilegeCardTable> PrivilegeData::GetPrivilegeCfg() { return FindConfig(PrivilegeCardCfg); }
 
 bool PrivilegeData::CanOneKeyFnish() {
   for (int card = 1; card <= 3; ++card) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "base/singleton.h"
@@ -12,6 +13,7 @@
 namespace tavo {
 
 struct SCPrivilegeInfo;
+struct PrivilegeCardTable;
 
 namespace RemindName {
 inline constexpr char Privilege[] = "Privilege";
@@ -52,6 +54,8 @@ class PrivilegeData : public BaseData, public Singleton<PrivilegeData> {
   static int GetRemindNum();
   // Whether an active card among 1 to 3 finishes the material dungeons with one key.
   static bool CanOneKeyFnish();
+  // The cards' records and prices; null while the table is not there.
+  static std::shared_ptr<const PrivilegeCardTable> GetPrivilegeCfg();
   // The name of card `card` (1 to 3); empty for another number.
   static const char* CardName(int card) {
     return card >= 1 && card <= std::ssize(Language::Privilege::PrivilegeType)

@@ -2,6 +2,7 @@
 #include "game/charge_gift/charge_gift_ctrl.h"
 #include "game/charge_gift/charge_gift_data.h"
 #include "game/common/view_def.h"
+#include "manager/config_manager.h"
 #include "platform/global_config.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "tests/support/known_tables.h"
@@ -56,6 +57,9 @@ TEST_F(DailyGiftBags, SupremeRowsFollowTheOpenDayAndThePriceTheChannel) {
   EXPECT_EQ(rows[0].show_index, 1);
   EXPECT_EQ(rows[0].buy_peice, 6);
   EXPECT_EQ(rows[4].index, 5);
+  const GradeGiftRow& grade = Config(EveryDayGiftBagConfig).GradeGift[static_cast<size_t>(rows[0].index - 1)];
+  EXPECT_GT(rows[0].payAwards[0]["count"].AsInt64(), 0) << "the row carries the gold a purchase gives at once";
+  EXPECT_EQ(rows[0].payAwards[0]["count"].AsInt64(), grade.payAwards[0]["count"].AsInt64());
 }
 
 TEST_F(DailyGiftBags, TheWindowBuysTheRingGiftThenClaimsItAndMovesToTheGloves) {

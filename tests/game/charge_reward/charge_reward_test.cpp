@@ -193,6 +193,11 @@ TEST_F(ChargeRewards, DailyWelfareGradesAreUnknownUntilTheirWordAndAskLevelAndCh
   net.Deliver(SCDailyWelfareInfo{.sign = 1});
   EXPECT_EQ(data().GetDailyWelfare(1), true);
   EXPECT_EQ(data().GetDailyWelfare(2), false);
+  const auto all = data().GetDailyWelfare();
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 32u);
+  EXPECT_TRUE((*all)[0]);
+  EXPECT_FALSE((*all)[1]);
   EXPECT_TRUE(data().DailyWelfareUntaken());
   EXPECT_EQ(data().DailyWelfareRemind(), 0) << "grade 2 asks 20000 gold charged";
   ChongzhiCtrl::Recharge(100);

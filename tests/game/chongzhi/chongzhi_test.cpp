@@ -228,7 +228,7 @@ TEST_F(RechargeRoad, TheDoubleRebateMarksTheTiersThatUsedIt) {
 TEST_F(RechargeRoad, ATierBoughtWhileTheRebateIsOnCreditsItsGoldAgainOnce) {
   Gm("@doublerebate 1");
   Wait(0.5);
-  EXPECT_TRUE(ChongzhiData::Instance().IsDoubleOpen());
+  EXPECT_EQ(ChongzhiData::Instance().GetIsOpenDouble(), 1);
   const int64_t gold = role().Get(ACTOR_GOLD);
   ChongzhiCtrl::Recharge(10);
   ASSERT_TRUE(ConfirmPayment());

@@ -44,6 +44,9 @@ TEST_F(PrivilegeCards, FlagsTimesAndThePagesOrder) {
   EXPECT_TRUE(PrivilegeData::GetPrivilegeInfo()[2].Flag(5)) << "a bought timed card that ran out offers no claim";
   EXPECT_EQ(PrivilegeData::GetRemindNum(), 0);
   EXPECT_TRUE(PrivilegeData::CanOneKeyFnish()) << "card 2 finishes the material dungeons";
+  const auto table = PrivilegeData::GetPrivilegeCfg();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Pros.size(), 4u) << "the records of the four cards";
 }
 
 TEST_F(PrivilegeCards, ACardIsBoughtByItsPriceAndItsRewardTakenOnce) {
