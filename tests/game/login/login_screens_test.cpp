@@ -174,6 +174,19 @@ TEST_F(LoginScreensTest, AnotherAccountSeesItsOwnServersAndWaitsForOneThatIsNotO
   Enter();
   EXPECT_THAT(Texts(), Has(Language::Login::ServerOpenTips2));
   EXPECT_FALSE(GameNet::Instance().IsGameServerConnected());
+
+  // A record without a lead time has no opening gate: this one goes on to the connection, which its missing address
+  // refuses.
+  Wait(3.5);
+  Tap("btn_back");
+  servers[1].ahead_time.reset();
+  SignIn("second");
+  Tap("img_bg");
+  Tap("1-2服");
+  Tap("6月12日10:00开 2区");
+  Enter();
+  EXPECT_THAT(Texts(),
+              AllOf(Not(Has(Language::Login::ServerOpenTips2)), Has(Language::Login::ConnectGameServerFailTip)));
 }
 
 TEST_F(LoginScreensTest, ALimitedAccountCannotCreateARole) {
