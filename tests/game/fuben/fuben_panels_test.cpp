@@ -1,3 +1,4 @@
+#include "base/lookup.h"
 #include "config/fuben_cfg.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_button.h"
@@ -6,7 +7,9 @@
 #include "game/common/common_strings.h"
 #include "game/common/view_def.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_scene_logics.h"
 #include "game/fuben/fuben_strings.h"
 #include "game/fuben/fuben_views.h"
@@ -279,7 +282,14 @@ GALLERY(FubenCLSceneTip) {
     RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
     Wait(2);
   }
-  FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
+  // The kills are those of the run beside it: the waves beaten whole, and the fallen of the wave under way.
+  const FubenData& run = FubenData::Instance();
+  const int waves = DungeonData::GetHadMonsterLevel(std::max(run.GetCurFightLevel(), 1));
+  const FubenZongGuanTable::Row* row = FindAt(Config(FubenZongGuanCfg).fubens, 4);  // the experience dungeon's row
+  ASSERT_TRUE(row && waves > 0);
+  const int per_wave = row->monsterMaxCount / waves;
+  const int kills = (run.GetCurBoNum() - 1) * per_wave + std::max(per_wave - run.GetCurMonsterNum(), 0);
+  FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = kills});
 }
 
 }  // namespace
