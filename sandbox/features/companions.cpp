@@ -28,7 +28,7 @@ using enum OBJ_ATTR;
 constexpr int kWarPet = 1;
 constexpr int kRest = 1;
 constexpr int kSlots = 8;
-constexpr int kHeroModel = 205;
+constexpr int kHeroModel = 205;  // the figure of the first look; each later look the next one
 constexpr double kFollowSeconds = 0.3;
 constexpr int kLeash = 2, kCatchUp = 5;  // steps
 // The skills by tier: the icon ids of the five skill slots.
@@ -59,6 +59,17 @@ class Companions {
   explicit Companions(GameServer& server) : server_(server), world_(World::Of(server)) {}
 
   const HeroConfigTable& Config() { return server_.Tables().Keep(HeroConfig); }
+
+  // The pet's figure in the world: the first figure for the look of the first levels, and the next one each time
+  // a level takes on a new look on the pet's page.
+  int Model(int level) {
+    int model = kHeroModel;
+    const std::vector<HeroUpgradeRow>& rows = Config().upgradecfg;
+    for (size_t row = 1; row < std::min(rows.size(), static_cast<size_t>(std::max(level, 1))); ++row) {
+      if (rows[row].effect_id != rows[row - 1].effect_id) ++model;
+    }
+    return model;
+  }
 
   const HuanhuaRecord* Huanhua(int type) {
     const auto file = type >= 1 ? server_.Tables().GetIfAny(HuanHuaConfig, type) : nullptr;
@@ -109,8 +120,8 @@ class Companions {
     role.Send(SCHeroAttrChange{.hero_type = kWarPet,
                                .hero_id = HeroId(role),
                                .hero_name = "战宠",
-                               .monster_id = kHeroModel,
-                               .model_id = kHeroModel,
+                               .monster_id = Model(hero.level),
+                               .model_id = Model(hero.level),
                                .hero_level = hero.level,
                                .max_hp = values[MAX_HP_ADD],
                                .min_phy_atk = values[PHYSICAL_ATTACK_MIN_ADD],
@@ -195,7 +206,7 @@ class Companions {
     if (!owner) return;
     SCVisibleObjEnter record{.entity_type = EntityType::Hero,
                              .all_name = "战宠\\" + role.name,
-                             .attr = {{ENTITY_MODEL_ID, kHeroModel},
+                             .attr = {{ENTITY_MODEL_ID, 1.0 * Model(hero.level)},
                                       {CREATURE_LEVEL, 1.0 * hero.level},
                                       {CREATURE_MOVE_SPEED, 300},
                                       {CREATURE_ATTACK_SPEED, 1500}},

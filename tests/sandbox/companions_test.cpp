@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/direction.h"
+#include "config/hero_cfg.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
@@ -104,6 +105,31 @@ TEST_F(CompanionsTest, ACalledPetStandsBesideItsRoleAndOnNoNpc) {
   Step(0.4);
   ASSERT_TRUE(pet());
   EXPECT_LE(GameMath::GetStepDistance(pet()->place.tile, World::PlaceOf(role).tile), 2) << "came along";
+}
+
+// The pet walks the world in the look that its page shows for its level: the first figure while the levels' look is
+// the first, and the next one from the level whose row takes on the second look.
+TEST_F(CompanionsTest, ThePetsFigureFollowsTheLookOfItsLevel) {
+  const std::vector<HeroUpgradeRow>& rows = server.Tables().Keep(HeroConfig).upgradecfg;
+  size_t second_look = 1;
+  while (second_look < rows.size() && rows[second_look].effect_id == rows[0].effect_id) ++second_look;
+  ASSERT_LT(second_look, rows.size()) << "the table has a second look";
+  int hero = 0;
+  const auto figure_at = [&](size_t level) {
+    const auto info = OfType<SCHeroAttrChange>(Gm("@herolevel " + std::to_string(level)));
+    EXPECT_EQ(info.size(), 1u) << level;
+    if (info.empty()) return 0;
+    hero = info.back().hero_id;
+    return info.back().model_id;
+  };
+  const int first = figure_at(second_look);
+  EXPECT_EQ(figure_at(second_look + 1), first + 1);
+  client.Send(CSSetHeroStateReq{.hero_id = hero, .hero_state = 2});
+  std::vector<double> shown;
+  for (const SCVisibleObjEnter& entered : OfType<SCVisibleObjEnter>(Step())) {
+    if (entered.owner_obj_id == role.obj_id) shown.push_back(entered.attr.Get(OBJ_ATTR::ENTITY_MODEL_ID));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(first + 1)) << "the called pet";
 }
 
 }  // namespace
