@@ -465,13 +465,52 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
   EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
 }
 
-// The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton.
+// The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
+// look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
-  const auto page = book.Find("effect_ui_2365"), world = book.Find("monster_205_run_3");
-  ASSERT_TRUE(page && world);
-  EXPECT_EQ(world->at("kind").Text(), page->at("kind").Text());
-  EXPECT_EQ(world->at("kind").Text(), "wolf");
+  for (int look = 0; look < 3; ++look) {
+    SCOPED_TRACE(look);
+    const auto page = book.Find("effect_ui_" + std::to_string(2365 + look));
+    const auto world = book.Find("monster_" + std::to_string(205 + look) + "_run_3");
+    ASSERT_TRUE(page && world);
+    EXPECT_EQ(world->at("kind").Text(), "wolf");
+    EXPECT_EQ(world->at("kind").Text(), page->at("kind").Text());
+    EXPECT_EQ(world->at("color").Text(), page->at("color").Text());
+  }
+}
+
+// The altar's bosses do not pass for the boar king: every boar is brown, so a boss of another name is of another
+// build. A model's build is the one its own rule names, else the one of its number in the creature picture's list.
+TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto monsters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
+  const auto altar_text = ReadFile(ExecutableFolder() + "/data/config/server/config/boss/ChiYouJieZhenCfg.json");
+  ASSERT_TRUE(picture && monsters_text && altar_text);
+  const std::string_view opening = "kind=\"{pick(id,'";
+  const size_t from = picture->find(opening);
+  ASSERT_NE(from, std::string::npos);
+  std::vector<std::string> builds;
+  std::istringstream list(
+      picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) - from - opening.size()));
+  for (std::string build; list >> build;) builds.push_back(build);
+  ASSERT_FALSE(builds.empty());
+  const auto monsters = Value::ParseJson(*monsters_text);
+  const auto altar = Value::ParseJson(*altar_text);
+  ASSERT_TRUE(monsters && altar);
+  const auto build_of = [&](int model) {
+    const auto rule = book.Find("monster_" + std::to_string(model) + "_stand_4");
+    const auto kind = rule ? rule->find("kind") : decltype(rule->find("kind")){};
+    return rule && kind != rule->end() ? kind->second.Text() : builds[static_cast<size_t>(model) % builds.size()];
+  };
+  const Value boar_king = (*monsters)["101"];
+  ASSERT_EQ(boar_king["name"].AsString(), "野猪王");
+  ASSERT_EQ(build_of(boar_king["modelid"].AsInt()), "boar");
+  for (const Value& boss : (*altar)["BossId"].Items()) {
+    const Value row = (*monsters)[std::to_string(boss.AsInt())];
+    EXPECT_NE(build_of(row["modelid"].AsInt()), "boar") << row["name"].AsString();
+  }
 }
 
 }  // namespace
