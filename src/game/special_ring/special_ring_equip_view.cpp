@@ -1,5 +1,7 @@
 // The window of one hand's six ring slots, the player's own or another player's: a ring's tip, the replace list of a
 // type the bag holds, or the advance page for a type it does not.
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "game/bag/bag_data.h"
 #include "game/browse/browse_data.h"
@@ -172,6 +174,8 @@ void SpecialRingEquipSubView::OnCellCallBack(std::optional<int> type, int positi
 }
 
 void SpecialRingEquipSubView::CloseCallBack() {
+  // Another hand shown on the open window closes the one before it: the flag stays the shown hand's.
+  if (std::ranges::any_of(view_def_list_, &ViewNode::open)) return;
   is_other_ = false;
   SpecialRingData::SetOtherShown(false);
 }

@@ -6,6 +6,7 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_data.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
 #include "game/item/item_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/special_ring/special_ring_views.h"
@@ -266,6 +267,29 @@ TEST_F(SpecialRings, AnotherPlayersHandShowsTheRingsTheyWear) {
   const std::vector<std::string> shown = ShownPictures(*Find("ph_cell_1")->getParent());
   for (int i = 0; i < 3; ++i) EXPECT_THAT(shown, testing::Contains(icons[i])) << i;
   EXPECT_THAT(shown, testing::Not(testing::Contains(icons[3]))) << "the role's own ring is not theirs";
+}
+
+// The window turned from the role's own hand to another player's shows theirs: the hand it leaves does not take the
+// other player's flag with it.
+TEST_F(SpecialRings, AWindowTurnedFromTheRolesHandToAnotherPlayersShowsTheirs) {
+  WearRing(kCure1);
+  Gm("@otherrole s1.星河");
+  Wait(0.2);
+  BrowseCtrl::BrowRoleInfo("s1.星河", 0);
+  Wait(1);
+  ViewDef("RingEquip#LeftHand").Open();
+  Wait(0.5);
+  ViewDef("RingEquip#OthersLeftHand").Open();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("RingEquip#OthersLeftHand").IsOpen());
+  EXPECT_TRUE(SpecialRingData::IsOtherShown());
+  const std::vector<std::string> shown = ShownPictures(*Find("ph_cell_1")->getParent());
+  EXPECT_THAT(shown, testing::Contains(std::filesystem::path(ItemData::GetItemIconPath(kParalysis2)).stem().string()));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(std::filesystem::path(ItemData::GetItemIconPath(kCure1)).stem().string())))
+      << "the role's own ring is not theirs";
+  ViewManager::Instance().CloseAllView();
+  Wait(0.3);
+  EXPECT_FALSE(SpecialRingData::IsOtherShown()) << "closing the window clears the flag";
 }
 
 // The suits of the two hands' spirits, from the spirit page that opens them, over the rings that the role wears on
