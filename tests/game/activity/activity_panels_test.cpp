@@ -42,6 +42,20 @@ class ActivityPanels : public PlayingTest {
   }
 };
 
+// In an escort scene the leave asks to leave the escort, even outside an activity; elsewhere nothing is asked.
+TEST_F(ActivityPanels, LeavingAsksForTheEscortInItsScenesAndForNothingElsewhereOutsideAnActivity) {
+  TestNet net;
+  Gm("@teleport 2");
+  Wait(1.5);
+  ASSERT_FALSE(ActivityData::GetActivityID());
+  ActivityCtrl::ExitActivityScene();
+  EXPECT_TRUE(net.Take<CSExitActivity>().empty()) << "no activity and no escort scene";
+  Gm("@teleport 3");
+  Wait(1.5);
+  ActivityCtrl::ExitActivityScene();
+  EXPECT_EQ(net.TakeOne<CSExitActivity>().act_id, YA_SONG);
+}
+
 TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
   Push(Escort(1));
   Wait(0.5);
