@@ -203,7 +203,7 @@ TEST_F(ActivityPanels, TheWorldBossDeathCountsDownAndKeepsThePlayersIn) {
   EXPECT_EQ(ActivityData::GetRankingData().world_boss_die, 0);
 }
 
-TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkill) {
+TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkillOrAutoFight) {
   TestNet net;
   Gm("@escort 2");
   Wait(0.3);
@@ -221,6 +221,14 @@ TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkill) {
   net.Clear();
   Wait(2);
   EXPECT_TRUE(net.Take<CSContinueEscortReq>().empty()) << "watching stopped too";
+  // The auto-fight button takes the role over as a skill does.
+  ActivityCtrl::StartAutoEscort();
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  Tap("btn_auto_fight");
+  EXPECT_FALSE(ActivityData::IsAutoYabiao());
+  net.Clear();
+  Wait(2);
+  EXPECT_TRUE(net.Take<CSContinueEscortReq>().empty()) << "and stops watching";
 }
 
 // The server's escort state alone says whether the role stands by its cart: every report of 1 shows the bar again,
