@@ -147,9 +147,10 @@ ActivityCtrl::ActivityCtrl()
     Fire(OtherEventType::SUCCESS_ESCORT);
   });
   Bind(OtherEventType::SUCCESS_ESCORT, [] { StopAutoEscort(); });
-  // The escort's bar takes the tracker's room, and a skill cast by hand stops following the cart.
+  // The escort's bar takes the tracker's room, and a skill cast or auto-fight chosen by hand stops following the cart.
   Own(HudTracker::Covers().Add(10, [] { return ActivityData::IsEscorting() || ActivityData::IsAutoYabiao(); }));
   Bind(MainUIEventType::SKILL_CAST_BY_HAND, [] { StopAutoEscort(); });
+  Bind(MainUIEventType::AUTO_FIGHT_BY_HAND, [] { StopAutoEscort(); });
 
   // The schedule's red dot, counted every five seconds from start-up on.
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(); });

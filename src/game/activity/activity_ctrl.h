@@ -28,6 +28,8 @@ struct SCHuSongCarHpAck;
 
 class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ActivityCtrl] attempt to create singleton twice!";
+
   ActivityCtrl();
   ~ActivityCtrl();
 

@@ -61,9 +61,8 @@ class ShareRender : public Render<RelationRecord> {
   void OnFlush(const RelationRecord& friend_info) override {
     SetImage("img_head", ResPath::Folder{"blessing"}("img_sex_" + std::to_string(friend_info.sex)));
     SetText("lbl_role_name", friend_info.name);
-    SetText("lbl_tole_guild", friend_info.guild_name.empty()
-                                  ? std::string("无")
-                                  : std::string(Language::Boss::GuildTxt) + friend_info.guild_name);
+    SetText("lbl_tole_guild",
+            std::string(Language::Boss::GuildTxt) + (friend_info.guild_name.empty() ? "无" : friend_info.guild_name));
     const bool shared = SharedWith().contains(friend_info.role_id);
     SetShown("btn_share", friend_info.is_online == SOCIETY_ONLINE && !shared);
     SetShown("lbl_tip", shared);

@@ -70,6 +70,7 @@ void MainuiSmallParts::InitCornerButtons() {
         const bool was_auto = AutoPlay::Mode() == GuajiType::Auto;
         Scene::Instance().GetMainRole().StopMove();
         if (!was_auto) AutoPlay::SetMode(GuajiType::Auto);
+        GlobalEventSystem().Fire(MainUIEventType::AUTO_FIGHT_BY_HAND);
       },
       texture);
   auto_fight_eff_ =

@@ -43,6 +43,8 @@ struct MysticalScroll {
 
 class NewlyBossData : public BaseData, public Singleton<NewlyBossData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[NewlyBossData] attempt to create singleton twice!";
+
   static constexpr Event<> NEWLY_BOSS_REMIND{"newboss_boss_remind"};
   static constexpr Event<> TUMO_ADD_TIME{"tumo_add_time"};
   static constexpr Event<bool> RX_BOSS_STATE_CHANGE{"rx_boss_state_change"};  // is_flush: the boss is up

@@ -14,6 +14,8 @@ class WorshipView;
 
 class WorshipCtrl : public BaseController, public Singleton<WorshipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[WorshipCtrl] attempt to create singleton twice!";
+
   WorshipCtrl();
   ~WorshipCtrl();
 

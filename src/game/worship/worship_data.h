@@ -67,6 +67,8 @@ struct WorshipRecord {
 
 class WorshipData : public BaseData, public Singleton<WorshipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[WorshipData] Attemp to create a singleton twice !";
+
   void SetWorshipRecord(const SCWorshipRecord& message);
   void SetWorshipData(const SCWorshipData& message);
   const std::string& GetWorshipRecord() const { return worship_record_string_; }

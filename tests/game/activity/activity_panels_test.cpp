@@ -42,6 +42,20 @@ class ActivityPanels : public PlayingTest {
   }
 };
 
+// In an escort scene the leave asks to leave the escort, even outside an activity; elsewhere nothing is asked.
+TEST_F(ActivityPanels, LeavingAsksForTheEscortInItsScenesAndForNothingElsewhereOutsideAnActivity) {
+  TestNet net;
+  Gm("@teleport 2");
+  Wait(1.5);
+  ASSERT_FALSE(ActivityData::GetActivityID());
+  ActivityCtrl::ExitActivityScene();
+  EXPECT_TRUE(net.Take<CSExitActivity>().empty()) << "no activity and no escort scene";
+  Gm("@teleport 3");
+  Wait(1.5);
+  ActivityCtrl::ExitActivityScene();
+  EXPECT_EQ(net.TakeOne<CSExitActivity>().act_id, YA_SONG);
+}
+
 TEST_F(ActivityPanels, TheEscortPanelShowsItsCartRewardsAndInsurance) {
   Push(Escort(1));
   Wait(0.5);
@@ -189,7 +203,7 @@ TEST_F(ActivityPanels, TheWorldBossDeathCountsDownAndKeepsThePlayersIn) {
   EXPECT_EQ(ActivityData::GetRankingData().world_boss_die, 0);
 }
 
-TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkill) {
+TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkillOrAutoFight) {
   TestNet net;
   Gm("@escort 2");
   Wait(0.3);
@@ -207,6 +221,14 @@ TEST_F(ActivityPanels, FollowingTheCartAsksTheServerWhereItIsAndStopsOnASkill) {
   net.Clear();
   Wait(2);
   EXPECT_TRUE(net.Take<CSContinueEscortReq>().empty()) << "watching stopped too";
+  // The auto-fight button takes the role over as a skill does.
+  ActivityCtrl::StartAutoEscort();
+  ASSERT_TRUE(ActivityData::IsAutoYabiao());
+  Tap("btn_auto_fight");
+  EXPECT_FALSE(ActivityData::IsAutoYabiao());
+  net.Clear();
+  Wait(2);
+  EXPECT_TRUE(net.Take<CSContinueEscortReq>().empty()) << "and stops watching";
 }
 
 // The server's escort state alone says whether the role stands by its cart: every report of 1 shows the bar again,

@@ -8,6 +8,7 @@
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/escort/escort_data.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -52,6 +53,21 @@ TEST_F(ActivitySchedule, WeekdaysCountSundayAsSevenAndALeadingZeroAsEveryDay) {
       {{1, 3, 5}, Tuesday(12, 0), false}, {{}, sunday, false}};
   for (const auto& c : cases)
     EXPECT_EQ(ActivityData::IsTodayOpen({.wdays = c.wdays}, c.now), c.open) << testing::PrintToString(c.wdays);
+}
+
+// A second controller or model is reported with its own line, and the first stays the one that answers.
+TEST_F(ActivitySchedule, ASecondControllerLeavesTheFirstInCharge) {
+  ActivityCtrl& first = ActivityCtrl::Instance();
+  {
+    const ExpectedError error("[ActivityCtrl] attempt to create singleton twice!");
+    const ExpectedError its_model("[ActivityData]:Attempt to create singleton twice!");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ActivityCtrl second;
+    EXPECT_EQ(&ActivityCtrl::Instance(), &first);
+  }
+  EXPECT_EQ(&ActivityCtrl::Instance(), &first);
+  EXPECT_NE(ActivityData::Find(), nullptr);
 }
 
 // The pass-guarding activity runs from 0:00 to 1:00: open after its first 30 seconds, neither open nor over at its

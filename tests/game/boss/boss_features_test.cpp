@@ -15,6 +15,7 @@
 #include "game/time/time_ctrl.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "sandbox/world.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -58,6 +59,26 @@ TEST_F(BossFeatures, TheBountyCountsKillsByTargetAndClaimsOnce) {
   BossOfferCtrl::ReBossOfferType(1);
   Wait(0.5);
   EXPECT_TRUE(Shows("已领取")) << "a second claim is refused";
+}
+
+// A second bounty controller, bounty model or altar model is reported with its own line, and the first answers on.
+TEST_F(BossFeatures, ASecondBountyOrAltarModelLeavesTheFirstInCharge) {
+  BossOfferData& bounty = BossOfferData::Instance();
+  ChiYouData& altar = ChiYouData::Instance();
+  {
+    const ExpectedError error("[BossOfferCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_model("[BossOfferData] Attemp to create a singleton twice !");
+    const ExpectedError its_messages("协议重复注册");
+    const BossOfferCtrl second;
+  }
+  {
+    const ExpectedError error("[ChiYouData] attempt to create singleton twice!");
+    const ChiYouData second;
+  }
+  EXPECT_EQ(&BossOfferData::Instance(), &bounty);
+  EXPECT_EQ(&ChiYouData::Instance(), &altar);
+  Push(SCBossOfferInfo{.boss_data = {{.big_type = 1, .kill_num = 0x01}}});
+  EXPECT_EQ(BossOfferData::GetIndexKillNum(1, 1), 1);
 }
 
 TEST(AltarStages, TheStageIsTheFirstThresholdNotReached) {

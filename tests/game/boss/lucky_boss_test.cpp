@@ -1,5 +1,7 @@
 #include "game/boss/boss_views.h"
 #include "game/common/view_def.h"
+#include "game/society/society_data.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -38,6 +40,22 @@ TEST_F(LuckyBoss, TheWindowFollowsTheCurrentFortuneUntilAnotherIsPicked) {
   ViewDef("LuckyBoss").Open();
   Wait(1);
   EXPECT_EQ(view->ShownFortune(), 1) << "a new show returns to the current fortune";
+}
+
+// A friend's row names the guild after its label, and a friend without one reads "无" after it.
+TEST_F(LuckyBoss, AFriendsRowNamesItsGuildAfterTheLabel) {
+  const int friend_type = static_cast<int>(SOCIETY_RELATION_TYPE::FRIEND);
+  Push(SCGetRelationshipList{.relation_info_list = {
+                                 {.type = {friend_type}, .role_id = 901, .name = "s1.甲", .guild_name = "青龙会"},
+                                 {.type = {friend_type}, .role_id = 902, .name = "s1.乙"},
+                             }});
+  ASSERT_EQ(SocietyData::Instance().GetFriendList().size(), 2u);
+  ViewDef("LuckyBoss").Open();
+  Wait(1.5);
+  Tap("btn_share");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("行会：青龙会"));
+  EXPECT_TRUE(Shows("行会：无")) << testing::PrintToString(Texts());
 }
 
 }  // namespace

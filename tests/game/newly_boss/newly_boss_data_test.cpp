@@ -6,7 +6,9 @@
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "protocolcommon/protocol/protocol_223_boss.h"
 #include "sandbox/world.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -64,6 +66,18 @@ TEST_F(BossHallData, KillRemindersCountFromTheirLevel) {
   Wait(1);
   EXPECT_EQ(reminds.GetRemind(RemindName::WildBossKill), 0);
   EXPECT_EQ(NewlyBossData::GetReXueBossState(), 2) << "before the server has said";
+}
+
+// A second model is reported with its own line, and the first keeps the hall's records.
+TEST_F(BossHallData, ASecondModelLeavesTheFirstInCharge) {
+  NewlyBossData& first = NewlyBossData::Instance();
+  {
+    const ExpectedError error("[NewlyBossData] attempt to create singleton twice!");
+    const NewlyBossData second;
+  }
+  EXPECT_EQ(&NewlyBossData::Instance(), &first);
+  Push(SCReXueBossState{.boss_state = 1});
+  EXPECT_TRUE(NewlyBossData::ReXueBossIsFlush());
 }
 
 TEST_F(BossHallData, TheDevilTokenIsDueAnIntervalAfterItsStart) {

@@ -164,6 +164,8 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   Open("NewlyBossView#Wild#Specially");
   EXPECT_EQ(TextOf("ph_boss_list/item_1/lbl_open_str"), "已刷新");
   EXPECT_EQ(ColorOf("ph_boss_list/item_1/lbl_open_str"), COLOR3B::GREEN);
+  EXPECT_EQ(TextOf("ph_boss_list/item_1/lbl_boss_lv"), "100") << "the boss's level as the table gives it";
+  EXPECT_EQ(ColorOf("ph_boss_list/item_1/lbl_boss_lv"), COLOR3B::WHITE);
   EXPECT_TRUE(Shows("达到70级开启"));
   EXPECT_TRUE(Shows("达到VIP5开启"));
   EXPECT_TRUE(Shows("黄金特权开启")) << "a card's condition in its own words";

@@ -2,11 +2,13 @@
 #include "engine/widgets/x_text.h"
 #include "game/common/view_def.h"
 #include "game/role/role_data.h"
+#include "game/worship/worship_ctrl.h"
 #include "game/worship/worship_data.h"
 #include "game/worship/worship_strings.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/view/desc_tip.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -37,6 +39,21 @@ TEST(WorshipRecords, TheLastEntryComesFirst) {
   EXPECT_EQ(list[1], (WorshipRecord{.name = "s1.甲", .index = 1, .num = 2, .type = 1}));
   EXPECT_TRUE(WorshipData::GetWorshipRewardList("").empty());
   EXPECT_EQ(WorshipData::GetWorshipRewardList("s1.丙#x").front(), (WorshipRecord{.name = "s1.丙"}));
+}
+
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(Worship, ASecondControllerLeavesTheFirstInCharge) {
+  WorshipData& data = WorshipData::Instance();
+  {
+    const ExpectedError error("[WorshipCtrl] attempt to create singleton twice!");
+    const ExpectedError its_model("[WorshipData] Attemp to create a singleton twice !");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const WorshipCtrl second;
+  }
+  EXPECT_EQ(&WorshipData::Instance(), &data);
+  Push(SCWorshipRecord{.extend_str = "s1.甲#1#1#1"});
+  EXPECT_EQ(data.GetWorshipRecord(), "s1.甲#1#1#1");
 }
 
 TEST_F(Worship, TheSharesShowOnlyWhenBothCome) {

@@ -8,6 +8,8 @@ namespace tavo {
 
 class BossOfferCtrl : public BaseController, public Singleton<BossOfferCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[BossOfferCtrl] Attemp to create a singleton twice !";
+
   BossOfferCtrl();
 
   // Claims the reward of the type.

@@ -14,6 +14,8 @@ inline constexpr char BossOffer[] = "BossOffer";
 
 class BossOfferData : public BaseData, public Singleton<BossOfferData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[BossOfferData] Attemp to create a singleton twice !";
+
   static constexpr Event<> BOSS_OFFER_DATA{"BOSS_OFFER_DATA"};
 
   struct Target {

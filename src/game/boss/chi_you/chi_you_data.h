@@ -9,6 +9,8 @@ namespace tavo {
 
 class ChiYouData : public BaseData, public Singleton<ChiYouData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ChiYouData] attempt to create singleton twice!";
+
   static constexpr Event<> CHIYOU_BOSS_NUM{"chiyou_chiyou_time"};
 
   static int64_t GetChiyouTime() { return Find() ? Find()->chiyou_time_ : 0; }

@@ -58,6 +58,8 @@ inline constexpr Event<int> CHOOSE_ATTACK_MODE{"choose_attack_mode"};
 // The player cast a skill with a button of the HUD, which ends what the role was doing by itself, such as following
 // the escort's cart.
 inline constexpr Event<> SKILL_CAST_BY_HAND{"skill_cast_by_hand"};
+// The player tapped the HUD's auto-fight button, which likewise ends following the escort's cart.
+inline constexpr Event<> AUTO_FIGHT_BY_HAND{"auto_fight_by_hand"};
 
 // What the guide and the console have the HUD do as a tap on the tracker or a skill button would.
 // The tracker runs the task (none: nothing), unless told to leave its view link and its submission alone.

@@ -53,7 +53,7 @@ class BossItemRender : public Render<BossSceneGroup> {
 
  private:
   void CreateChildCallBack() override {
-    drops_.Create(Ph("ph_award_list"), {.line_dis = 90, .direction = ScrollDir::Horizontal});
+    drops_.Create(Ph("ph_award_list"), {.line_dis = BaseCell::SIZE, .direction = ScrollDir::Horizontal});
     left_.Create(Get("rich_timer"), {.clock = CountdownClock::Server,
                                      .style = CountdownStyle::Clock,
                                      .pattern = std::string("{color;") + COLORSTR::GREEN + ";剩余时间：%s}",

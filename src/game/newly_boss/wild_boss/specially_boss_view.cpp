@@ -57,7 +57,7 @@ class BossItemRender : public Render<PersonalBossEntry> {
     const char* name_color = row.state == PersonalBossEntry::Enterable ? "d7a53d" : "978059";
     SetRichText("rich_boss_name", Format(Language::Boss::RareBossName, name_color, cfg.fubenName), 19);
     XUI::RichTextSetCenter(Get<XRichText>("rich_boss_name"));
-    SetText("lbl_boss_lv", Format(Language::Boss::XXJi, cfg.bosslv), COLOR3B::WHITE);
+    SetText("lbl_boss_lv", std::to_string(cfg.bosslv), COLOR3B::WHITE);
 
     const BossData::Check check = BossData::BossIsEnoughAndTip(cfg, false);
     cooldown_.Stop();
