@@ -331,6 +331,48 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
   EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1);
 }
 
+// A new open list closes every activity window and the pavilion; an act opened again is asked for again; the packet
+// cooling down is offered when its time is over.
+TEST_F(Activities, ANewListClosesTheWindowsAndAReopenedActIsAskedAgain) {
+  TestNet net;
+  const int fhb = ActNum(ACT_ID::FHB);
+  Stage(net, {{4, "{act_name = '藏宝阁'}"}, {107, "{act_name = 'b', pkg_type = 11}"}, {fhb, "{act_name = '红包'}"}});
+  net.Deliver(Data(107, "{}"));
+  net.Deliver(Data(fhb, "{surplus_times = 2, cooling_time = 30}"));
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0) << "cooling down";
+  Wait(29);
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0);
+  Wait(2);
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1) << "offered once the 30 s are over";
+
+  ViewDef("ActivityBrilliant11").Open();
+  ViewDef("ActCanbaoge").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant11").IsOpen());
+  ASSERT_TRUE(ViewDef("ActCanbaoge").IsOpen());
+  net.Take<CSSendActivityBrillantReq>();
+  net.Deliver(List({{4, 3}, {107, 3}, {fhb, 3}}));
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("ActivityBrilliant11").IsOpen());
+  EXPECT_FALSE(ViewDef("ActCanbaoge").IsOpen());
+
+  net.Take<CSSendActivityBrillantReq>();
+  net.Deliver(SCActivityBrilliant{.type = 5, .act_id = 107, .cmd_id = 3});
+  EXPECT_THAT(ActsOf(net.Take<CSSendActivityBrillantReq>(), 2), ElementsAre(107)) << "asked again";
+  EXPECT_EQ(ActivityBrilliantData::GetOpenList().size(), 3u) << "and listed once";
+
+  // A refused operation asks for nothing; the last act to close closes window 11 as well.
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 107, .result = 1});
+  EXPECT_THAT(net.Take<CSSendActivityBrillantReq>(), IsEmpty());
+  net.Deliver(Config(107, "{act_name = 'b', pkg_type = 11}"));
+  ViewDef("ActivityBrilliant11").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant11").IsOpen());
+  net.Deliver(SCActivityBrilliant{.type = 6, .act_id = 0, .cmd_id = 3});
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("ActivityBrilliant11").IsOpen());
+}
+
 // A rob that succeeded shows what it brought; a hunt's prizes fly one after another, each from its pool entry.
 TEST_F(Activities, ARobbedPacketOpensItsTipAndAHuntsPrizesFlyInTurn) {
   TestNet net;
