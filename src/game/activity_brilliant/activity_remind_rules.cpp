@@ -335,7 +335,12 @@ const std::vector<ActRemindRule>& MakeRules() {
       {"ActivityBrillianSVZP", ACT_ID::SVZP, GetSVZPREMINd},
       {"ActivityBrillianXYFP", ACT_ID::XYFP, ActDrawState::GetBrandTimes},
       {"ActivityBrilliantTSMB", ACT_ID::TSMB, [] { return Flag(ActDrawQueries::GetTSMBData().draw_num == 0); }},
-      {"ActivityBrilliantACT_49", ACT_ID::ACT_49, [] { return 0; }},
+      {"ActivityBrilliantACT_49", ACT_ID::ACT_49,
+       [] {
+         return Flag(std::ranges::any_of(ActivityBrilliantData::GetTaskDataList(), [](const Value& task) {
+           return task["sign"].AsInt() == 0 && task["can_receive"].AsBool();
+         }));
+       }},
       // --- Shops, exchanges and events
       {"ActivityBrilliantDenglu", ACT_ID::DL,
        [] {

@@ -229,6 +229,29 @@ TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {
   EXPECT_THAT(ActivityBrilliantData::GetTabbarNameList(1), IsEmpty());
 }
 
+// A window's art is that of its highest activity so far, the first of equal ones keeping it; days count from 0.
+TEST_F(Activities, AWindowsArtIsItsHighestActivitysAndDaysCountFromTheStart) {
+  TestNet net;
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Stage(net, {{14, Format("{act_name = 'a', act_priority = 9, pkg_type = 2, pkg_bg = 4, beg_time = %d}", now - 100)},
+              {107, "{act_name = 'b', act_priority = 5, pkg_type = 2, pkg_bg = 3}"}});
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 4) << "priority 9 wins over 5 that came after";
+  net.Deliver(Config(32, "{act_name = 'c', act_priority = 9, pkg_type = 2, pkg_bg = 6}"));
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 4) << "an equal priority keeps the art";
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(3), 0);
+  EXPECT_EQ(ActivityBrilliantData::GetActPassDay(14), 0);
+  EXPECT_EQ(ActivityBrilliantData::GetActPassDay(107), static_cast<int>(now / 86400)) << "begun at time 0";
+  EXPECT_EQ(ActivityBrilliantData::GetActPassTime(25), 0) << "no configuration";
+
+  ActivityBrilliantData& store = ActivityBrilliantData::Instance();
+  store.SetTime(60, 3);
+  store.SetTimeCD(45);
+  EXPECT_EQ(ActivityBrilliantData::GetTime(), 45);
+  EXPECT_EQ(ActivityBrilliantData::GetCanRedNum(), 3);
+  EXPECT_THAT(ActivityBrilliantData::GetTaskDataList(), IsEmpty());
+  EXPECT_EQ(ActivityBrilliantData::GetRemindNum(ActNum(ACT_ID::ACT_49)), 0) << "its task list is empty";
+}
+
 // The repeat charge's step and its tally are the server's, and either may be at the end of its range.
 TEST_F(Activities, TheRepeatChargeReckonsAServersExtremeStepAndTally) {
   TestNet net;
