@@ -295,7 +295,8 @@ const std::vector<ActRemindRule>& MakeRules() {
              std::ranges::count_if(eggs, [today](const Value* e) { return (*e)["money"].AsInt64() <= today; });
          int smashed = 0;
          for (const EggRow& egg : ActDrawQueries::GetDestorList()) smashed += egg.sign;
-         return Flag(data.Has("sign") && open - smashed == 9);
+         // Without a claim word no egg is marked smashed.
+         return Flag(open - smashed == 9);
        }},
       {"ActivityBrilliantLKDraw", ACT_ID::LKDRAW, [] { return DataOf(ACT_ID::LKDRAW)["lk_draw_num"].AsInt(); }},
       {"ActivityBrilliantDrawFL", ACT_ID::DRAWFL,
