@@ -521,6 +521,19 @@ TEST(ActivityRecords, RecordTextsComeNewestFirst) {
   EXPECT_EQ(ActivityBrilliantData::ParseRewardRecord("x")[0].Field(3), "") << "a missing field is empty";
 }
 
+// The numbers that the charge-tier rows know by number, and where the cross-server activities begin.
+TEST(ActivityIds, FixedNumbersAndTheCrossServerBoundary) {
+  EXPECT_FALSE(IsCrossServerAct(199));
+  EXPECT_TRUE(IsCrossServerAct(200));
+  for (const auto& [act, number] : std::vector<std::pair<ACT_ID, int>>{
+           {ACT_ID::LC, 3}, {ACT_ID::LJ, 13}, {ACT_ID::CFCZ, 14}, {ACT_ID::QMXF, 28}, {ACT_ID::XFHK, 29},
+           {ACT_ID::LXCZ2, 32}, {ACT_ID::LXCZ, 42}, {ACT_ID::ACT_49, 49}, {ACT_ID::ACT_107, 107}}) {
+    EXPECT_EQ(ActNum(act), number);
+  }
+  EXPECT_TRUE(ActivityBrilliantData::IsNonuse(10));
+  EXPECT_FALSE(ActivityBrilliantData::IsNonuse(14));
+}
+
 // --- The queries
 
 TEST_F(Activities, ConsecutiveChargeTiersCountTheDayByTheServerAndEachBoxKeepsItsTiersState) {
