@@ -16,6 +16,7 @@
 #include "game/activity_brilliant/charge/charge_threshold_page.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -394,6 +395,17 @@ TEST_F(Activities, ANewListClosesTheWindowsAndAReopenedActIsAskedAgain) {
   net.Deliver(SCActivityBrilliant{.type = 6, .act_id = 0, .cmd_id = 3});
   Wait(0.3);
   EXPECT_FALSE(ViewDef("ActivityBrilliant11").IsOpen());
+}
+
+// A change of gold asks the open activities that follow it for their data, in the order of their list.
+TEST_F(Activities, AGoldChangeAsksTheActivitiesThatFollowItInTheirOrder) {
+  TestNet net;
+  Stage(net, {{25, "{act_name = 'a'}"}, {86, "{act_name = 'b'}"}, {87, "{act_name = 'c'}"}, {27, "{act_name = 'd'}"},
+              {101, "{act_name = 'e'}"}, {14, "{act_name = 'f'}"}});
+  net.Take<CSSendActivityBrillantReq>();
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GOLD, RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD) + 7);
+  EXPECT_THAT(ActsOf(net.Take<CSSendActivityBrillantReq>(), 3), ElementsAre(87, 86, 25, 27, 101))
+      << "XF, XB, LKGIFT, XFZP, ZP; the repeat charge follows no gold";
 }
 
 // A rob that succeeded shows what it brought; a hunt's prizes fly one after another, each from its pool entry.
