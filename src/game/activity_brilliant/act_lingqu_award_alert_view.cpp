@@ -29,10 +29,11 @@ void ActLingquAwardAlertView::SetContent(std::string desc, std::vector<ItemDataW
 void ActLingquAwardAlertView::LoadCallBack() {
   ui_ = std::make_unique<Ui>();
   if (const NodePtr panel = FindNode("layout_award_alert")) {
+    // At (20, 150) of the panel, 500 x 90, from its lower left corner.
     AddPlaceholder(
-        std::make_shared<LayoutRecord>(LayoutRecord{.name = "ph_award_cells", .x = 270, .y = 75, .w = 500, .h = 130}),
+        std::make_shared<LayoutRecord>(LayoutRecord{.name = "ph_award_cells", .x = 270, .y = 195, .w = 500, .h = 90}),
         panel, 300);
-    ui_->cell_list.Create(Ph("ph_award_cells"), {.center = true});
+    ui_->cell_list.Create(Ph("ph_award_cells"));
   }
   if (auto ok = FindNode<XButton>("btn_OK")) {
     ok->addClickEventListener([this] {

@@ -135,9 +135,12 @@ void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {
 }
 
 void ActivityBrilliantCtrl::RoleDataChange(const AttrChange& change) {
+  std::vector<const ActTableRow*> refreshed;
   for (const ActTableRow& row : OPER_ACT_CLIENT_CFG()) {
-    if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) RoleDataChangeReq(row.act_id);
+    if (std::ranges::find(row.refresh_on, change.key) != row.refresh_on.end()) refreshed.push_back(&row);
   }
+  std::ranges::sort(refreshed, {}, &ActTableRow::refresh_order);
+  for (const ActTableRow* row : refreshed) RoleDataChangeReq(row->act_id);
 }
 
 // --- Windows

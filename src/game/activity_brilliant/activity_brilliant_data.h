@@ -115,6 +115,13 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // Dropped, quietly, for an activity without configuration; a text that does not parse is logged and dropped.
   bool SetActivityData(const SCActivityBrilliant& message);
   void SetCanRobNum(int count) { red_num_ = count; }
+  // The red packets' time and how many of them are left, and the time alone.
+  void SetTime(double time, int count) {
+    time_ = time;
+    cur_red_num_ = count;
+  }
+  void SetTimeCD(double time) { time_ = time; }
+  void SetTodayRecharge(int64_t gold) { today_charge_gold_count_ = gold; }
   // Recounts the reminders of the competitions whose power changed.
   void SetOtherPower(const SCOtherPower& message);
   // The GM shop's level and bought goods.
@@ -150,6 +157,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // Gold charged today.
   static int64_t GetTodayRecharge();
   static int GetRobNum() { return Find() ? Find()->red_num_ : 0; }
+  static double GetTime() { return Find() ? Find()->time_ : 0; }
+  static int GetCanRedNum() { return Find() ? Find()->cur_red_num_ : 0; }
   // The dominator's power for RXJJ and the guard equipment's for SHJJ, times the power rate; 0 for any other act and
   // before the server has told them.
   static int64_t GetOtherPower(int act_id);
@@ -208,6 +217,8 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   static std::optional<int> GetNpcQuicklyTransportId(int npc_id);
   // The first eight claim flags of the act's `sign`, {index, state}; none while the act has no `sign`.
   static std::vector<std::pair<int, int>> GetIsRewIndex(int act_id);
+  // The tasks that the task draw's reminder walks: the server tells none, so there are none.
+  static std::vector<Value> GetTaskDataList() { return {}; }
 
   // --- The cross-server activities, each with its model, in the order of their act ids.
 
@@ -240,6 +251,9 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   std::map<int, int> act_priority_;
   std::map<int, std::pair<int, int>> res_id_;  // window → art and the priority of the activity that named it
   int red_num_ = 0;
+  double time_ = 0;
+  int cur_red_num_ = 0;
+  int64_t today_charge_gold_count_ = 0;
   std::optional<int64_t> rexue_power_;
   std::optional<int64_t> guard_equip_power_;
   int gm_lv_ = 0;

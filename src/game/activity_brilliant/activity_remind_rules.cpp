@@ -295,7 +295,8 @@ const std::vector<ActRemindRule>& MakeRules() {
              std::ranges::count_if(eggs, [today](const Value* e) { return (*e)["money"].AsInt64() <= today; });
          int smashed = 0;
          for (const EggRow& egg : ActDrawQueries::GetDestorList()) smashed += egg.sign;
-         return Flag(data.Has("sign") && open - smashed == 9);
+         // Without a claim word no egg is marked smashed.
+         return Flag(open - smashed == 9);
        }},
       {"ActivityBrilliantLKDraw", ACT_ID::LKDRAW, [] { return DataOf(ACT_ID::LKDRAW)["lk_draw_num"].AsInt(); }},
       {"ActivityBrilliantDrawFL", ACT_ID::DRAWFL,
@@ -335,7 +336,12 @@ const std::vector<ActRemindRule>& MakeRules() {
       {"ActivityBrillianSVZP", ACT_ID::SVZP, GetSVZPREMINd},
       {"ActivityBrillianXYFP", ACT_ID::XYFP, ActDrawState::GetBrandTimes},
       {"ActivityBrilliantTSMB", ACT_ID::TSMB, [] { return Flag(ActDrawQueries::GetTSMBData().draw_num == 0); }},
-      {"ActivityBrilliantACT_49", ACT_ID::ACT_49, [] { return 0; }},
+      {"ActivityBrilliantACT_49", ACT_ID::ACT_49,
+       [] {
+         return Flag(std::ranges::any_of(ActivityBrilliantData::GetTaskDataList(), [](const Value& task) {
+           return task["sign"].AsInt() == 0 && task["can_receive"].AsBool();
+         }));
+       }},
       // --- Shops, exchanges and events
       {"ActivityBrilliantDenglu", ACT_ID::DL,
        [] {

@@ -132,6 +132,8 @@ void RefreshedOn(std::vector<ActTableRow>& rows, ACT_ID act_id, std::vector<OBJ_
   auto row = std::ranges::find(rows, N(act_id), &ActTableRow::act_id);
   if (row == rows.end()) row = rows.insert(rows.end(), {.act_id = N(act_id)});
   row->refresh_on = std::move(attributes);
+  row->refresh_order =
+      1 + static_cast<int>(std::ranges::count_if(rows, [](const ActTableRow& r) { return r.refresh_order > 0; }));
 }
 
 // A page of the contests, rankings, tiers and rebates, whose layouts share one file.

@@ -39,6 +39,7 @@ struct ActTableRow {
   std::string remind_name;    // empty: no red dot
   int (*remind)() = nullptr;  // the reminder's count
   std::vector<OBJ_ATTR> refresh_on;
+  int refresh_order = 0;  // acts that one change refreshes are asked in this order
   // The result of an operation reaches the page with its index and these fields of the result.
   bool result_flush = false;
   std::vector<std::string> result_fields;

@@ -16,6 +16,7 @@
 #include "game/activity_brilliant/charge/charge_threshold_page.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/view_def.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -229,6 +230,29 @@ TEST_F(Activities, AConfigurationArrivesAsBraceTextAndItsDataGivesTheTab) {
   EXPECT_THAT(ActivityBrilliantData::GetTabbarNameList(1), IsEmpty());
 }
 
+// A window's art is that of its highest activity so far, the first of equal ones keeping it; days count from 0.
+TEST_F(Activities, AWindowsArtIsItsHighestActivitysAndDaysCountFromTheStart) {
+  TestNet net;
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Stage(net, {{14, Format("{act_name = 'a', act_priority = 9, pkg_type = 2, pkg_bg = 4, beg_time = %d}", now - 100)},
+              {107, "{act_name = 'b', act_priority = 5, pkg_type = 2, pkg_bg = 3}"}});
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 4) << "priority 9 wins over 5 that came after";
+  net.Deliver(Config(32, "{act_name = 'c', act_priority = 9, pkg_type = 2, pkg_bg = 6}"));
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(2), 4) << "an equal priority keeps the art";
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(3), 0);
+  EXPECT_EQ(ActivityBrilliantData::GetActPassDay(14), 0);
+  EXPECT_EQ(ActivityBrilliantData::GetActPassDay(107), static_cast<int>(now / 86400)) << "begun at time 0";
+  EXPECT_EQ(ActivityBrilliantData::GetActPassTime(25), 0) << "no configuration";
+
+  ActivityBrilliantData& store = ActivityBrilliantData::Instance();
+  store.SetTime(60, 3);
+  store.SetTimeCD(45);
+  EXPECT_EQ(ActivityBrilliantData::GetTime(), 45);
+  EXPECT_EQ(ActivityBrilliantData::GetCanRedNum(), 3);
+  EXPECT_THAT(ActivityBrilliantData::GetTaskDataList(), IsEmpty());
+  EXPECT_EQ(ActivityBrilliantData::GetRemindNum(ActNum(ACT_ID::ACT_49)), 0) << "its task list is empty";
+}
+
 // The repeat charge's step and its tally are the server's, and either may be at the end of its range.
 TEST_F(Activities, TheRepeatChargeReckonsAServersExtremeStepAndTally) {
   TestNet net;
@@ -329,6 +353,59 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
   Stage(net, {{fhb, "{act_name = '红包'}"}});
   net.Deliver(Data(fhb, "{surplus_times = 1, cooling_time = 0}"));
   EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1);
+}
+
+// A new open list closes every activity window and the pavilion; an act opened again is asked for again; the packet
+// cooling down is offered when its time is over.
+TEST_F(Activities, ANewListClosesTheWindowsAndAReopenedActIsAskedAgain) {
+  TestNet net;
+  const int fhb = ActNum(ACT_ID::FHB);
+  Stage(net, {{4, "{act_name = '藏宝阁'}"}, {107, "{act_name = 'b', pkg_type = 11}"}, {fhb, "{act_name = '红包'}"}});
+  net.Deliver(Data(107, "{}"));
+  net.Deliver(Data(fhb, "{surplus_times = 2, cooling_time = 30}"));
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0) << "cooling down";
+  Wait(29);
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0);
+  Wait(2);
+  EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 1) << "offered once the 30 s are over";
+
+  ViewDef("ActivityBrilliant11").Open();
+  ViewDef("ActCanbaoge").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant11").IsOpen());
+  ASSERT_TRUE(ViewDef("ActCanbaoge").IsOpen());
+  net.Take<CSSendActivityBrillantReq>();
+  net.Deliver(List({{4, 3}, {107, 3}, {fhb, 3}}));
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("ActivityBrilliant11").IsOpen());
+  EXPECT_FALSE(ViewDef("ActCanbaoge").IsOpen());
+
+  net.Take<CSSendActivityBrillantReq>();
+  net.Deliver(SCActivityBrilliant{.type = 5, .act_id = 107, .cmd_id = 3});
+  EXPECT_THAT(ActsOf(net.Take<CSSendActivityBrillantReq>(), 2), ElementsAre(107)) << "asked again";
+  EXPECT_EQ(ActivityBrilliantData::GetOpenList().size(), 3u) << "and listed once";
+
+  // A refused operation asks for nothing; the last act to close closes window 11 as well.
+  net.Deliver(SCActivityBrilliant{.type = 4, .act_id = 107, .result = 1});
+  EXPECT_THAT(net.Take<CSSendActivityBrillantReq>(), IsEmpty());
+  net.Deliver(Config(107, "{act_name = 'b', pkg_type = 11}"));
+  ViewDef("ActivityBrilliant11").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant11").IsOpen());
+  net.Deliver(SCActivityBrilliant{.type = 6, .act_id = 0, .cmd_id = 3});
+  Wait(0.3);
+  EXPECT_FALSE(ViewDef("ActivityBrilliant11").IsOpen());
+}
+
+// A change of gold asks the open activities that follow it for their data, in the order of their list.
+TEST_F(Activities, AGoldChangeAsksTheActivitiesThatFollowItInTheirOrder) {
+  TestNet net;
+  Stage(net, {{25, "{act_name = 'a'}"}, {86, "{act_name = 'b'}"}, {87, "{act_name = 'c'}"}, {27, "{act_name = 'd'}"},
+              {101, "{act_name = 'e'}"}, {14, "{act_name = 'f'}"}});
+  net.Take<CSSendActivityBrillantReq>();
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_GOLD, RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD) + 7);
+  EXPECT_THAT(ActsOf(net.Take<CSSendActivityBrillantReq>(), 3), ElementsAre(87, 86, 25, 27, 101))
+      << "XF, XB, LKGIFT, XFZP, ZP; the repeat charge follows no gold";
 }
 
 // A rob that succeeded shows what it brought; a hunt's prizes fly one after another, each from its pool entry.
@@ -454,6 +531,19 @@ TEST(ActivityRecords, RecordTextsComeNewestFirst) {
   EXPECT_EQ(records[1].name, "A");
   EXPECT_TRUE(ActivityBrilliantData::GetRewardList("").empty());
   EXPECT_EQ(ActivityBrilliantData::ParseRewardRecord("x")[0].Field(3), "") << "a missing field is empty";
+}
+
+// The numbers that the charge-tier rows know by number, and where the cross-server activities begin.
+TEST(ActivityIds, FixedNumbersAndTheCrossServerBoundary) {
+  EXPECT_FALSE(IsCrossServerAct(199));
+  EXPECT_TRUE(IsCrossServerAct(200));
+  for (const auto& [act, number] : std::vector<std::pair<ACT_ID, int>>{
+           {ACT_ID::LC, 3}, {ACT_ID::LJ, 13}, {ACT_ID::CFCZ, 14}, {ACT_ID::QMXF, 28}, {ACT_ID::XFHK, 29},
+           {ACT_ID::LXCZ2, 32}, {ACT_ID::LXCZ, 42}, {ACT_ID::ACT_49, 49}, {ACT_ID::ACT_107, 107}}) {
+    EXPECT_EQ(ActNum(act), number);
+  }
+  EXPECT_TRUE(ActivityBrilliantData::IsNonuse(10));
+  EXPECT_FALSE(ActivityBrilliantData::IsNonuse(14));
 }
 
 // --- The queries

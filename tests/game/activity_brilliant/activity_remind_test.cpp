@@ -78,6 +78,11 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       // 32 claim flags: a 33rd score reward counts nothing.
       {ACT_ID::SLLB, "{integralAward = {%s}}", "{treasure_reward = 4294967295}", "ActivityBrilliantSLLB", 0},
       {ACT_ID::SLLB, "{integralAward = {%s}}", "{treasure_reward = 4294967294}", "ActivityBrilliantSLLB", 1},
+      // Nine eggs open to today's charge and none smashed: the tenth reward is due, with or without a claim word.
+      {ACT_ID::EGG, "{egg_award = {NINE}}", "{}", "ActivityBrilliantEgg", 1},
+      {ACT_ID::EGG, "{egg_award = {NINE}}", "{sign = 1, num_2_list = {{value = 1}}, num_list = {{value = 1, idx = 1}}}",
+       "ActivityBrilliantEgg", 0},
+      {ACT_ID::EGG, "{egg_award = {{money = 0}}}", "{mine_num = 1}", "ActivityBrilliantEgg", 1},
       // Boss k reads entry k of the kills, also when the bosses carry no `indx`.
       {ACT_ID::BOSS, "{bosscfg = {{grades = {{killcount = 1}}}, {grades = {{killcount = 1}}}}}",
        "{boss_list = {{kill_num = 1}, {kill_num = 0}}}", "ActivityBrilliantBoss", 1},
@@ -86,7 +91,10 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
   for (const RemindCase& c : cases) {
     std::string rows;
     for (int k = 1; k <= 33; ++k) rows += "{}, ";
-    const std::string config = Format(c.config, rows);  // %s: 33 empty rows
+    std::string eggs;
+    for (int k = 1; k <= 9; ++k) eggs += "{money = 0}, ";
+    std::string config = Format(c.config, rows);  // %s: 33 empty rows
+    if (const size_t nine = config.find("NINE"); nine != std::string::npos) config.replace(nine, 4, eggs);
     Stage(net, {{ActNum(c.act_id), Format("{act_name = 'a', config = %s}", config)}});
     net.Deliver(Data(ActNum(c.act_id), c.data));
     EXPECT_EQ(ActRemindRules::GetRemindNumByType(c.name), c.count) << c.name << " " << c.config << " " << c.data;
