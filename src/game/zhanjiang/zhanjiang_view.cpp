@@ -12,7 +12,6 @@
 #include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
-#include "game/out_of_print/out_of_print_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "game/zhanjiang/zhanjiang_views.h"
 #include "gameui/xui.h"
@@ -65,11 +64,6 @@ void ZhanjiangSkillTipView::LoadCallBack() {
     ViewDef("LimitPreferential#SupremeGift").Open();
   });
   AddEvent(ChargeGiftData::Instance(), ChargeGiftData::DAILY_GIFT_BAG_DATA_CHANGE);
-  if (OutOfPrintData* out_of_print = OutOfPrintData::Find()) {
-    AddEvent(*out_of_print, OutOfPrintData::INFO_CHANGE, [this](const std::vector<int>&) {
-      if (IsOpen() && IsLoaded()) Flush();
-    });
-  }
 }
 
 void ZhanjiangSkillTipView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
