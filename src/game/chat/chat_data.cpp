@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "game/chat/chat_strings.h"
+#include "game/common/cross_tip_strings.h"
 #include "game/common/color.h"
 #include "game/role/role_data.h"
 #include "game/society/society_data.h"
@@ -250,7 +251,7 @@ bool ChatData::IsCanChat(std::string* tip) {
   const std::string spid = AgentAdapter::Find() ? AgentAdapter::Instance().GetSpid() : "";
   if (IS_ON_CROSSSERVER &&
       std::ranges::find(CROSS_SERVER_CHAT_LIMIT_SPID, spid) != std::end(CROSS_SERVER_CHAT_LIMIT_SPID)) {
-    if (tip) *tip = Language::Chat::OnCrossServerTip;
+    if (tip) *tip = Language::Common::OnCrossServerTip;
     return false;
   }
   return true;

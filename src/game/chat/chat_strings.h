@@ -50,7 +50,6 @@ inline constexpr char Back[] = "返回";
 inline constexpr char Clear[] = "清屏";
 inline constexpr char RecentContacts[] = "最近联系";
 
-inline constexpr char OnCrossServerTip[] = "跨服中无法使用此功能";
 
 // The tag of a chat line in the HUD's chat strip.
 inline const char* ChannelShortName(CHANNEL_TYPE channel) {

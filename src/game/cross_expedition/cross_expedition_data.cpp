@@ -436,11 +436,11 @@ bool CrossExpeditionData::CanRaise(MagicEquipKind kind, int slot) {
 int CrossExpeditionData::GetRemindIndex(std::string_view name) {
   if (name == RemindName::CrossMateJingjiChang) {
     const auto& boxes = GetScoreBoxes();
-    const ClaimFlags& flags = GetScoreBoxFlags();
+    const auto [flags, day_score] = GetJingjiChangSignandScore();
     const auto first = flags.FirstUnclaimed(static_cast<int>(boxes.size()));
     const auto* box = first ? FindAt(boxes, *first - 1) : nullptr;
     // The reminder waits for a day score above the box's; the page's own dot and claim take an equal one.
-    return box && box->score && GetDayScore() > *box->score ? 1 : 0;
+    return box && box->score && day_score > *box->score ? 1 : 0;
   }
   if (name == RemindName::MagicEquipDan) {
     const MeridiansConfig::Level* next = GetDanRow(GetMagicEquipDan() + 1);

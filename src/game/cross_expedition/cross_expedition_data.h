@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/claim_flags.h"
 #include "base/singleton.h"
@@ -52,6 +53,13 @@ struct CrossMateData {
   std::vector<CrossRankEntry> zy_rank_data;
 };
 
+// The competition types: the arena and the ice-fire battlefield.
+namespace COMPETITIVE_TYPE {
+inline constexpr int JJC = 1;
+inline constexpr int BHZC = 2;
+inline constexpr int MAX = 2;
+}  // namespace COMPETITIVE_TYPE
+
 class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionData> {
  public:
   CrossExpeditionData();
@@ -67,10 +75,9 @@ class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionDat
   static constexpr Event<int> MAGIC_EQUIP_SELECT_SLOT{"magic_equip_select_slot"};
   static constexpr Event<int, int> MAGIC_EQUIP_DAN{"magic_equip_dan"};
 
-  // The competition types (COMPETITIVE_TYPE).
-  static constexpr int kArena = 1;
-  static constexpr int kBinghuo = 2;
-  static constexpr int kMaxType = 2;
+  static constexpr int kArena = COMPETITIVE_TYPE::JJC;
+  static constexpr int kBinghuo = COMPETITIVE_TYPE::BHZC;
+  static constexpr int kMaxType = COMPETITIVE_TYPE::MAX;
   static bool IsType(int type) { return type >= 1 && type <= kMaxType; }
 
   // --- The arena
@@ -107,6 +114,8 @@ class CrossExpeditionData : public BaseData, public Singleton<CrossExpeditionDat
   static const JingjiTimes* GetTries(int type);
   static const ClaimFlags& GetScoreBoxFlags();
   static int GetDayScore() { return Find() ? Find()->day_lj_score_ : 0; }
+  // The score boxes' flags and the day's score together.
+  static std::pair<ClaimFlags, int> GetJingjiChangSignandScore() { return {GetScoreBoxFlags(), GetDayScore()}; }
   static const std::vector<WeekRankEntry>& GetWeekData();
   static int GetMyRank() { return Find() ? Find()->my_rank_ : 0; }
   // The main role's week score: the entry at its place, 0 unranked.

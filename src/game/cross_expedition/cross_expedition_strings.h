@@ -48,7 +48,8 @@ inline constexpr char LimitLeft[] = "当前剩余购买数量：{color;%s;%d}";
 // The magic equipment.
 inline constexpr char Merit[] = "战功：{color;%s;%s/%s}";
 inline constexpr char DanNone[] = "未激活";
-inline constexpr char CurrencyCost[] = "{image;%s;%s;%s;%s;%s}{color;%s;%s/%s}";
+// A currency that a synthesis costs: its icon, then held and needed in ten thousands.
+inline constexpr char ComposeTip2[] = "{image;%s;%s;%s;%s;%s}{color;%s;%s万/%s万}";
 inline constexpr char TipEnchantment[] = "附魔属性";
 
 }  // namespace tavo::Language::CrossExpedition

@@ -113,7 +113,9 @@ void CrossRankView::LoadCallBack() {
   std::vector<ViewNode*> pages;
   for (const char* link : kRankTabs) pages.push_back(&ViewDef(link));
   ui_->tabs.Create(Get<XScrollView>("scroll_tabbar"), pages,
-                   {.interval = 8, .path = ResPath::GetCommon("toggle_120"), .font_size = 22});
+                   {.interval = 8, .path = ResPath::GetCommon("toggle_120"), .font_size = 22,
+                    // The cross server keeps no red dots.
+                    .red_dots = !IS_ON_CROSSSERVER});
 }
 
 void CrossRankView::ShowIndexCallBack(int) { Flush(); }
@@ -126,10 +128,6 @@ void CrossRankView::OnFlush(const FlushParams&) {
   ui_->tabs.FlushVisible();
   ui_->tabs.Select(open);
   ui_->tabs.FlushRedDots();
-  // The cross server keeps no red dots.
-  if (IS_ON_CROSSSERVER) {
-    for (int i = 0; i < std::ssize(kRankTabs); ++i) ui_->tabs.SetRemind(i, false);
-  }
 }
 
 // --- The ranking

@@ -276,10 +276,10 @@ void MagicEquipSyntheticView::FlushCost(const MagicEquipRow* next) {
     const bool typed = static_cast<int>(consume.type) > 0;
     if (!currencies.empty()) currencies += "   ";
     currencies +=
-        Format(Text::CurrencyCost,
+        Format(Text::ComposeTip2,
                RoleData::GetMoneyTypeIconByAwardType(consume.type).value_or(BagData::GetIconByType(consume.type)),
-               "20,20", typed ? "0.4" : "0.3", consume.id, typed ? 0 : 1, owned >= needed ? "00ff00" : "ff0000",
-               Format("%.1f万", static_cast<double>(owned) / 10000), Format("%.14g万", needed / 10000.0));
+               "20,20", typed ? "1" : "0.5", consume.id, typed ? 0 : 1, owned >= needed ? "00ff00" : "ff0000",
+               Format("%.1f", static_cast<double>(owned) / 10000), needed / 10000.0);
     // Each currency shown is listened to, so that its amount stays true.
     if (const auto attr = RewardRypeAttrName(consume.type); attr && !ui_->listened.contains(*attr)) {
       ui_->listened.insert(*attr);

@@ -14,15 +14,15 @@ CrossLandCtrl::~CrossLandCtrl() = default;
 void CrossLandCtrl::SendCrossLandGuajiReq() { Send(CSCrossLandGuajiReq{}); }
 
 CrossLandView::CrossLandView() : BaseView(ViewDef("CrossLand")) {
-  config_tab_ = {{"cross_land_ui_cfg", 1}};
+  config_tab_ = {{"common_ui_cfg", 1}, {.file = "common_ui_cfg", .key = 2, .zorder = 999}, {"cross_land_ui_cfg", 1}};
   texture_path_list_ = {"res/xui/cross_boss.png"};
+  title_img_path_ = ResPath::GetWord("word_strengthfb");
   SetModal(true);
 }
 
 CrossLandView::~CrossLandView() = default;
 
 void CrossLandView::LoadCallBack() {
-  CreateTopTitle(ResPath::GetWord("word_strengthfb"), Ph("ph_title").Position(), Ph("ph_title").parent.get());
   OnClick("layout_shenhao", [] { ViewDef("Temples").Open(); });
 }
 

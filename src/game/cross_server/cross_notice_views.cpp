@@ -40,7 +40,10 @@ struct TrailerView::Ui {
 };
 
 TrailerView::TrailerView() : BaseView(ViewDef("Trailer")) {
-  config_tab_ = {{"cross_boss_ui_cfg", 4}};
+  // In the common frame, which carries the title and the close button.
+  config_tab_ = {{"common_ui_cfg", 1}, {"cross_boss_ui_cfg", 4}, {"common_ui_cfg", 2}};
+  texture_path_list_ = {"res/xui/cross_boss.png"};
+  title_img_path_ = ResPath::GetWord("word_trailer");
   SetModal(true);
 }
 
@@ -55,7 +58,6 @@ std::optional<double> TrailerView::SecondsToOpen() {
 }
 
 void TrailerView::LoadCallBack() {
-  CreateTopTitle(ResPath::GetWord("word_trailer"), Ph("ph_title").Position(), Ph("ph_title").parent.get());
   ui_->left.Create(Get("rich_left_time"), {.clock = CountdownClock::Device,
                                            .style = CountdownStyle::Clock,
                                            .pattern = Language::CrossServer::OpenCountdown,

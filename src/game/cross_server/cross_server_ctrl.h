@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "game/common/base_controller.h"
 #include "game/common/common_strings.h"
+#include "game/common/cross_tip_strings.h"
 #include "game/cross_server/cross_scene_counts.h"
 #include "game/cross_server/cross_server_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -41,7 +42,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
 
   // True, after telling the player so, on a cross server.
   static bool CrossServerPingbi() {
-    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::IsOnCrossserver);
+    if (IS_ON_CROSSSERVER) SysMsgCtrl::FloatingTopRightText(Language::Common::OnCrossServerTip);
     return IS_ON_CROSSSERVER;
   }
   // Asks to go over to a cross server; the answer is its address.
@@ -64,6 +65,8 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   // The six-world battle: the purchase prompt of devil-slaying value, and the entrances' state.
   void BuyTumo();
   static void SendCrossServerEntranceStateReq() { Send(CSCrossServerEntranceStateReq{}); }
+  // The entrances' state that answers the request; no page reads it yet.
+  void OnCrossServerEntrnceState(int entrance_state) { data_.SetEntranceState(entrance_state); }
   // opt_type 1 turns the card at brand_index, 2 ends the deal (and names no card).
   static void SentCrossTurnBrandReq(int opt_type, int brand_index = 0) {
     Send(CSCrossTurnBrandReq{.opt_type = opt_type, .brand_index = opt_type == 1 ? brand_index : 0});

@@ -13,6 +13,7 @@
 #include "config/monster_cfg.h"
 #include "config/npc_cfg.h"
 #include "game/boss/boss_data.h"
+#include "game/common/cross_tip_strings.h"
 #include "game/common/game_math.h"
 #include "game/common/hud_heads.h"
 #include "game/common/remind_manager.h"
@@ -58,7 +59,7 @@ CrossServerData::CrossServerData() {
 
 std::pair<bool, std::string> CrossServerData::CrossServerIsOpen() {
   const bool open = OtherData::GetOpenServerDays() >= CROSS_SERVER_OPEN_DAY || IS_ON_CROSSSERVER;
-  return {open, Format(Language::CrossServer::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
+  return {open, Format(Language::Common::FunOpenDayLimit, CROSS_SERVER_OPEN_DAY)};
 }
 
 // --- The six-world battle

@@ -162,6 +162,7 @@ class CrossServerData : public BaseData, public Singleton<CrossServerData> {
   const SixWorldRecord& BuyTomoValueInfo() const { return cross_battle_data_; }
   int TumoVal() const { return cross_battle_data_.tumo_val; }
   void SetEntranceState(int state) { entrance_state_ = state; }
+  int GetEntranceState() const { return entrance_state_; }
   static std::string CrossBattleRule();
   static const SixWorldTable::Entrance* GetEntrancesCfg(int index);
   // The first entrance, from 1, whose band of rebirth circles holds the role's.

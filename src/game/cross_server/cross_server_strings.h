@@ -3,7 +3,6 @@
 
 namespace tavo::Language::CrossServer {
 
-inline constexpr char FunOpenDayLimit[] = "开服第%d天开启";
 inline constexpr char OpenCountdown[] = "开启倒计时：%s";
 inline constexpr char SetCrossServerInfo[] = "--->>>SET CROSS_SERVER_INFO:";
 // What the HUD's exit button asks on a cross server, the bosses' own question: the way leads home.

@@ -35,6 +35,11 @@ void SideTabs::Create(const std::shared_ptr<XScrollView>& holder, std::vector<Vi
   on_remind_ = GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
     if (std::ranges::any_of(pages_, [&](const ViewNode* page) { return page->remind_name == name; })) FlushRedDots();
   });
+  on_remind_group_ = GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& name, int) {
+    if (std::ranges::any_of(pages_, [&](const ViewNode* page) { return page->remind_group_name == name; })) {
+      FlushRedDots();
+    }
+  });
   on_condition_ =
       GlobalEventSystem().Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string&, bool) { FlushVisible(); });
   FlushVisible();
@@ -80,7 +85,9 @@ void SideTabs::FlushVisible() {
 }
 
 void SideTabs::FlushRedDots() {
-  for (int i = 0; i < std::ssize(pages_); ++i) tabs_.SetRemindByIndex(i, pages_[i]->HasRemind(), options_.red_dot_at);
+  for (int i = 0; i < std::ssize(pages_); ++i) {
+    tabs_.SetRemindByIndex(i, options_.red_dots && pages_[i]->HasRemind(), options_.red_dot_at);
+  }
 }
 
 void SideTabs::SetRemind(int position, bool shown) { tabs_.SetRemindByIndex(position, shown, options_.red_dot_at); }

@@ -29,6 +29,8 @@ struct SideTabsOptions {
   std::string path = ResPath::GetCommon("toggle_121");
   int font_size = 22;
   std::optional<Vec2> red_dot_at;
+  // False where the window keeps no red dots, as some do on a cross server.
+  bool red_dots = true;
 };
 
 class SideTabs {
@@ -61,6 +63,7 @@ class SideTabs {
   std::vector<ViewNode*> pages_;
   SideTabsOptions options_;
   Handle on_remind_;
+  Handle on_remind_group_;
   Handle on_condition_;
 };
 

@@ -100,7 +100,7 @@ void ZhanchongKySubView::LoadCallBack() {
   }
   const Placeholder& spot = Ph("ph_eff");
   ui_->effect = RenderUnit::CreateEffect(kEngraveEffect, spot.parent.get(),
-                                         {.position = spot.Position() - Vec2{8, 0}, .zorder = 50});
+                                         {.position = spot.Position() - Vec2{8, 0}, .zorder = 2});
   OnClick("btn_keyin", [this] { OnEngrave(); });
   OnClick("btn_stytem_tips", [] {
     DescTip::Instance().SetContent(Language::Zhanjiang::KeyinContent, Language::Zhanjiang::KeyinTitle);

@@ -113,7 +113,7 @@ struct ZhangChongView::Ui {
 ZhangChongView::ZhangChongView(ZhangchongData& data) : SubView(ViewDef("ZhanjiangView#ZhangChongView")), data_(data) {
   is_modal_ = true;
   config_tab_ = {{"zhanjiang_ui_cfg", 1}};
-  texture_path_list_ = {ResPath::GetZhanjiang.Atlas()};
+  texture_path_list_ = {ResPath::GetZhanjiang.Atlas(), ResPath::GetRole.Atlas(), "res/xui/wing.png"};
 }
 
 void ZhangChongView::LoadCallBack() {

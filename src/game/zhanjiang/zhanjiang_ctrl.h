@@ -25,6 +25,7 @@ class ZhanjiangCtrl : public BaseController, public Singleton<ZhanjiangCtrl> {
  public:
   // The equipment cells of one group of the war pet.
   static constexpr int CanWearEquipNumMax = 4;
+  static constexpr const char* kSecondSingletonLog = "[ZhanjiangCtrl] Attemp to create a singleton twice !";
 
   ZhanjiangCtrl();
   ~ZhanjiangCtrl();

@@ -117,6 +117,9 @@ TEST_F(CrossArenaData, AScoreBoxRemindsOnceTheDayScorePassesIt) {
   EXPECT_TRUE(CrossExpeditionData::GetScoreBoxFlags().Has(1));
   EXPECT_FALSE(CrossExpeditionData::GetScoreBoxFlags().Has(2));
   EXPECT_TRUE(CrossExpeditionData::GetScoreBoxFlags().Has(3));
+  const auto [flags, day_score] = CrossExpeditionData::GetJingjiChangSignandScore();
+  EXPECT_TRUE(flags.Has(3));
+  EXPECT_EQ(day_score, 201);
 }
 
 TEST_F(CrossArenaData, TheWeekRankingGivesTheTopNamesTheOwnScoreAndSegments) {

@@ -236,6 +236,12 @@ TEST_F(CrossData, AnEntranceAdmitsItsBandAndTheFirstThatDoesIsTheOneToEnter) {
   EXPECT_TRUE(CrossServerData::GetEntrancesDrops(9).empty());
 }
 
+TEST_F(CrossData, TheEntrancesStateIsZeroUntilItsAnswerStoresIt) {
+  EXPECT_EQ(data().GetEntranceState(), 0);
+  CrossServerCtrl::Instance().OnCrossServerEntrnceState(3);
+  EXPECT_EQ(data().GetEntranceState(), 3);
+}
+
 TEST_F(CrossData, TheSixWorldBattleIsOpenOnlyWithinItsRangeOfTheDay) {
   // Every day, 20:00 to 21:00.
   Gm("@time 19:59");

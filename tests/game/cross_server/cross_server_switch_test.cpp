@@ -123,11 +123,11 @@ TEST_F(CrossSwitch, TheGuardSpeaksOnlyOnACrossServer) {
   Gm("@openday 3");
   EXPECT_FALSE(CrossServerData::CrossServerIsOpen().first);
   EXPECT_EQ(CrossServerData::CrossServerIsOpen().second, "开服第4天开启");
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::IsOnCrossserver)));
+  EXPECT_THAT(Texts(), testing::Not(Has(Language::Common::OnCrossServerTip)));
   ASSERT_TRUE(GoOver());
   EXPECT_TRUE(CrossServerCtrl::CrossServerPingbi());
   Wait(0.2);
-  EXPECT_THAT(Texts(), Has(Language::Common::IsOnCrossserver));
+  EXPECT_THAT(Texts(), Has(Language::Common::OnCrossServerTip));
   EXPECT_TRUE(CrossServerData::CrossServerIsOpen().first) << "open on a cross server whatever the day";
 }
 

@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "gameui/xui.h"
@@ -39,8 +40,9 @@ class SideTabsTest : public ViewTest {
     Declare(R"({
       "views": {"Wel": {"default_child": "Sign"},
                 "Wel#Sign": {"name": "签到", "v_open_cond": "Grown"}, "Wel#Online": {"name": "在线奖励"},
-                "Wel#Gift": {"name": "礼包"}, "Wel#Unwritten": {"name": "未写"}},
-      "conditions": {"Grown": {"RoleLevel": 50, "Tip": "50级开启"}}})");
+                "Wel#Gift": {"name": "礼包", "remind_group_name": "GiftGroup"}, "Wel#Unwritten": {"name": "未写"}},
+      "conditions": {"Grown": {"RoleLevel": 50, "Tip": "50级开启"}},
+      "reminders": {"GiftA": {"groups": ["GiftGroup"]}}})");
     SetLevel(10);
     GlobalEventSystem().Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
     Wait(2);
@@ -111,6 +113,39 @@ TEST_F(SideTabsTest, TheChosenTabIsScrolledIntoSight) {
   EXPECT_TRUE(in_sight(1));
   EXPECT_EQ(tabs.Select("Online"), 0);
   EXPECT_TRUE(in_sight(0));
+}
+
+TEST_F(SideTabsTest, AGroupsDotFollowsItsMembersUnlessTheWindowKeepsNone) {
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Wel"));
+  Probe<SubView> online({{"probe", 3}}, ViewDef("Wel#Online"));
+  Probe<SubView> gift({{"probe", 2}}, ViewDef("Wel#Gift"));
+  ViewDef("Wel").Open();
+  Wait(1);
+  int count = 0;
+  const Handle check = RemindManager::Instance().RegisterCheckRemind("GiftA", [&count] { return count; });
+  const auto column = [] {
+    return HandleRenderUnit().AddUi(XUI::CreateScrollView({130, 360}, {200, 500}), COMMON_CONSTS::ZORDER_MAX);
+  };
+  SideTabs tabs;
+  tabs.Create(column(), {&ViewDef("Wel#Online"), &ViewDef("Wel#Gift")});
+  SideTabs quiet;
+  quiet.Create(column(), {&ViewDef("Wel#Online"), &ViewDef("Wel#Gift")}, {.red_dots = false});
+  const auto dot = [](SideTabs& bar) {
+    for (const NodePtr& child : bar.Bar().GetToggle(1)->getChildren()) {
+      if (child->getName() == "remind_img") return child->isVisible();
+    }
+    return false;
+  };
+  EXPECT_FALSE(dot(tabs));
+  count = 1;
+  RemindManager::Instance().DoRemind("GiftA");
+  Wait(0.5);
+  EXPECT_TRUE(dot(tabs)) << "the group's count rose with its member's";
+  EXPECT_FALSE(dot(quiet));
+  count = 0;
+  RemindManager::Instance().DoRemind("GiftA");
+  Wait(0.5);
+  EXPECT_FALSE(dot(tabs));
 }
 
 }  // namespace

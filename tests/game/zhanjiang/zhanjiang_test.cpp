@@ -423,5 +423,16 @@ TEST_F(WarPet, AStateThatNamesNoButtonLeavesTheMarker) {
 // A raised skill is announced.
 GALLERY(ZhanjiangSkillUpgrade) { ZhanjiangCtrl::Instance().OpenUpgradeSkillView({.id = 119, .level = 2}); }
 
+TEST_F(WarPet, ASecondControllerLeavesTheFirstInCharge) {
+  ZhanjiangCtrl& first = ZhanjiangCtrl::Instance();
+  {
+    const ExpectedError error("[ZhanjiangCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ZhanjiangCtrl second;
+  }
+  EXPECT_EQ(&ZhanjiangCtrl::Instance(), &first);
+}
+
 }  // namespace
 }  // namespace tavo
