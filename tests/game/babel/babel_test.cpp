@@ -16,6 +16,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -110,6 +111,22 @@ TEST_F(Tower, RowsThatAreMissingFallBackToTheFirst) {
   // The wheel's row follows the rows drawn out, and stays at the last.
   Deliver(SCBabelData{.had_chou_num = 99});
   EXPECT_EQ(BabelData::GetCurShowList().front().award, table().Roulette.back().front().award);
+}
+
+TEST_F(Tower, ASecondControllerLeavesTheFirstInCharge) {
+  BabelCtrl& ctrl = BabelCtrl::Instance();
+  BabelData& data = BabelData::Instance();
+  {
+    const ExpectedError error("[BabelCtrl] attempt to create singleton twice!");
+    const ExpectedError its_model("[BabelData] attempt to create singleton twice!");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const BabelCtrl second;
+    EXPECT_EQ(&BabelCtrl::Instance(), &ctrl);
+  }
+  EXPECT_EQ(&BabelData::Instance(), &data);
+  Deliver(SCBabelData{.togguang_level = 4});
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 4);
 }
 
 TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
