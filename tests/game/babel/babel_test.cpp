@@ -288,7 +288,7 @@ TEST_F(Tower, ADrawSpinsOntoTheSlotAndStampsIt) {
   EXPECT_TRUE(Shows("剩余抽奖次数："));
 }
 
-TEST_F(Tower, TheSweepButtonFollowsTheSweepsThatTheTableAllows) {
+TEST_F(Tower, TheSweepWindowTakesOneSweepWhileTheDotCountsTheTablesSweeps) {
   ViewDef("BabelEveryTable").Open();
   Wait(0.5);
   const NodePtr hidden = Find("btn_get");
@@ -301,13 +301,15 @@ TEST_F(Tower, TheSweepButtonFollowsTheSweepsThatTheTableAllows) {
   Wait(0.5);
   const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_get"));
   ASSERT_GE(table().sweepCount, 2);
-  for (int sweep = 1; sweep <= table().sweepCount; ++sweep) {
-    ASSERT_TRUE(button->isEnabled()) << sweep;
-    Tap("btn_get");
-    Wait(0.5);
-  }
-  EXPECT_EQ(BabelData::Instance().GetSweepNum(), table().sweepCount);
-  EXPECT_FALSE(button->isEnabled());
+  ASSERT_TRUE(button->isEnabled());
+  net().Clear();
+  Tap("btn_get");
+  Wait(0.5);
+  EXPECT_EQ(net().Take<CSOpenrateBabel>().size(), 1u);
+  EXPECT_EQ(BabelData::Instance().GetSweepNum(), 1);
+  EXPECT_FALSE(button->isEnabled()) << "one sweep from this window";
+  EXPECT_TRUE(BabelData::GetCanSweep()) << "the table allows more, and the dot says so";
+  EXPECT_EQ(BabelCtrl::GetRemindNum(RemindName::TongTianTaSangdang), 1);
 }
 
 TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
