@@ -122,6 +122,14 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   Deliver(SCHhjdFbInfo{.area_state = 2});
   EXPECT_NEAR(data().GetFubenLeftTime(), Config(ZuDuiFuBenCfg).hhjd.fuben_time - 20, 0.5);
   EXPECT_EQ(data().GetHhjdFbAreaState(), HHJD_AREA_STATE::MONSTER2);
+  // The area's monster is the one the table keys by the state; the waiting state has none.
+  const HhjdTarget* target = data().GetHhjdCurMonsterInfo();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->x, Config(ZuDuiFuBenCfg).hhjd.MonsterId.at(2).x);
+  // Without a team only rows for no members would show, and the table has none; outside the tower defence its task
+  // is never done.
+  EXPECT_TRUE(FubenData::GetHhjdShowAwards().empty());
+  EXPECT_FALSE(data().TaFangTaskIsFinish());
   // More runs used than a day allows: none left, and no reminder.
   Deliver(SCHhjdFbLeftTimes{.times = FubenData::GetEnterHhjdMaxTimes() + 2});
   EXPECT_EQ(data().GetLeftHhjdTimes(), -2);
@@ -130,6 +138,7 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   EXPECT_TRUE(data().HhjdIsFinished());
   Deliver(SCHhjdFbInfo{.area_state = 0});
   EXPECT_FALSE(data().HhjdIsFinished());
+  EXPECT_EQ(data().GetHhjdCurMonsterInfo(), nullptr);
 }
 
 TEST_F(DungeonService, TheBagChecksAskForRoomByTheKindOfEntry) {
