@@ -8,11 +8,13 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/fuben/fuben_views.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/scene_enums.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -139,6 +141,19 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   Deliver(SCHhjdFbInfo{.area_state = 0});
   EXPECT_FALSE(data().HhjdIsFinished());
   EXPECT_EQ(data().GetHhjdCurMonsterInfo(), nullptr);
+}
+
+TEST_F(DungeonService, ASecondExperiencePanelLeavesTheFirstInCharge) {
+  FbJySceneTip& first = FbJySceneTip::Instance();
+  {
+    const ExpectedError error("not regisn twice");
+    const ExpectedError its_window("[ViewManager]:Attempt to create");
+    const FbJySceneTip second;
+    EXPECT_EQ(&FbJySceneTip::Instance(), &first);
+  }
+  FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("FubenCLSceneTip").IsOpen());
 }
 
 TEST_F(DungeonService, TheBagChecksAskForRoomByTheKindOfEntry) {
