@@ -29,6 +29,7 @@
 #include "protocolcommon/wire_consts.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -62,6 +63,18 @@ bool Same(const std::vector<CSDigOreReq>& sent, const std::vector<std::pair<int,
     if (sent[i].opt_type != expected[i].first || sent[i].opt_idx != expected[i].second) return false;
   }
   return true;
+}
+
+TEST_F(Mining, ASecondModelIsReportedAndTheFirstKeepsTheDig) {
+  ExperimentData& first = ExperimentData::Instance();
+  Deliver(SCDigOreBaseInfo{.dig_num = 1});
+  {
+    const ExpectedError error("[ExperimentData] attempt to create singleton twice!");
+    const ExperimentData second;
+    EXPECT_EQ(&ExperimentData::Instance(), &first);
+  }
+  EXPECT_EQ(ExperimentData::Instance().GetBaseInfo().dig_num, 1);
+  EXPECT_TRUE(ExperimentData::CanDig() == (Config(MiningActConfig).initTimes > 1));
 }
 
 TEST_F(Mining, AStartOfNothingIsNoDigAndTheRecoveryCountsFromTheOffset) {
