@@ -342,6 +342,14 @@ class MiningDuel : public Mining {
   void Rob(double power) { Deliver(SCDigOreFireInfo{.power = power, .cloth = 21, .weapon = 0, .sex = 1, .HP = 5000}); }
 };
 
+TEST_F(MiningDuel, ASecondShowIsReportedAndTakesOver) {
+  SceneModal& first = duel();
+  const ExpectedError error("[SceneModal] Attemp to create a singleton twice !");
+  const SceneModal second;
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(&SceneModal::Instance(), &second);
+}
+
 TEST_F(MiningDuel, EqualPowersFightThirteenTicksAndTheRobberWins) {
   ASSERT_GT(MyPower(), 0);
   Rob(MyPower());
