@@ -9,10 +9,12 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_views.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/scene_enums.h"
 #include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
@@ -132,6 +134,19 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   // is never done.
   EXPECT_TRUE(FubenData::GetHhjdShowAwards().empty());
   EXPECT_FALSE(data().TaFangTaskIsFinish());
+  // A team of one shows the rows for one member of the role's sex and profession, each for a cell without text.
+  const RoleData& role = RoleData::Instance();
+  size_t expected = 0;
+  for (const HhjdPreview& row : Config(ZuDuiFuBenCfg).hhjd.preview_rewards) {
+    expected += row.award.sex == role.GetSex() && row.prof == role.GetProf() && row.member_count == 1;
+  }
+  ASSERT_GT(expected, 0u);
+  Deliver(SCTeamInfo{.leader_id = this->role().id,
+                     .teammate_list = {{.role_id = this->role().id, .name = role.GetRoleName(), .prof = 1}}});
+  Wait(0.2);
+  const std::vector<FubenData::HhjdShowAward> shown = FubenData::GetHhjdShowAwards();
+  EXPECT_EQ(shown.size(), expected);
+  EXPECT_TRUE(std::ranges::all_of(shown, &FubenData::HhjdShowAward::no_text));
   // More runs used than a day allows: none left, and no reminder.
   Deliver(SCHhjdFbLeftTimes{.times = FubenData::GetEnterHhjdMaxTimes() + 2});
   EXPECT_EQ(data().GetLeftHhjdTimes(), -2);
