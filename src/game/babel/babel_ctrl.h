@@ -20,6 +20,8 @@ class TimeLeaveView;
 
 class BabelCtrl : public BaseController, public Singleton<BabelCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[BabelCtrl] attempt to create singleton twice!";
+
   BabelCtrl();
   ~BabelCtrl();
 

@@ -34,6 +34,7 @@ inline constexpr char TongTiantaChouJiang[] = "TongTiantaChouJiang";
 
 class BabelData : public BaseData, public Singleton<BabelData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[BabelData] attempt to create singleton twice!";
   static constexpr int kWheelSlots = 10;
   // Entry i is the flag of slot i + 1.
   using Flags = std::array<bool, 32>;

@@ -51,7 +51,11 @@ void ShowAward(BaseCell& cell, const Award* award) {
 // One floor of the stack: the row's index from the bottom, 0 to 3.
 class BabelListItem : public Render<int> {
  protected:
-  void CreateChildCallBack() override { cell_.PlaceAt(Ph("ph_cell")); }
+  void CreateChildCallBack() override {
+    Placeholder spot = Ph("ph_cell");
+    spot.y -= 10;
+    cell_.PlaceAt(spot);
+  }
   void OnFlush(const int& index) override {
     const int top = FloorCount();
     const int cleared = BabelData::GetTongguangLevel();

@@ -312,8 +312,8 @@ void BabelEveryView::OnFlush(const FlushParams&) {
   const std::vector<Award> awards = BabelData::GetEveryRewardByLevel(cleared);
   for (size_t i = 0; i < ui_->cells.size(); ++i) ShowAward(ui_->cells[i], i < awards.size() ? &awards[i] : nullptr);
   SetShown("btn_get", cleared > 0);
-  // Every sweep that the table allows today, not only the first.
-  Get<XButton>("btn_get")->setEnabled(BabelData::GetCanSweep());
+  // This window takes the day's first sweep only, whatever the table allows; the page's dot still counts the rest.
+  Get<XButton>("btn_get")->setEnabled(BabelData::Instance().GetSweepNum() == 0);
 }
 
 }  // namespace tavo

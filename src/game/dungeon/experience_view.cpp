@@ -101,6 +101,7 @@ void DungeonJyView::LoadCallBack() {
   std::string desc;
   for (const char* line : Language::Dungeon::JyDesc) desc += Format(line, ResPath::GetCommon("orn_100")) + "\n";
   SetRichText("rich_text", desc, 18, Color3B{0x9c, 0x91, 0x81});
+  XUI::SetRichTextVerticalSpace(Get<XRichText>("rich_text"), 5);
   ui_->levels.Create(Ph("ph_list"), {.row = Ph("ph_list_item").record, .jump = JumpDirection::Top});
   ui_->levels.SetSelectCallBack([this](GuaKaItem& row) { OnSelect(row.GetIndex()); });
   OnClick("btn_sweeep", [this] { Sweep(); });

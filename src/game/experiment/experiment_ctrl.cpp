@@ -37,6 +37,8 @@ bool DigStarted(const DigBaseInfo& info) { return info.start_dig_time > COMMON_C
 // --- The data
 
 ExperimentData::ExperimentData() {
+  // A second model has been reported and stops there: the first keeps the reminder.
+  if (Find() != this) return;
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::TrialAward, &ExperimentData::GetRemindNum));
 }
 

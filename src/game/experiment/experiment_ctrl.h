@@ -69,6 +69,7 @@ struct DigDuelEvent {
 
 class ExperimentData : public BaseData, public Singleton<ExperimentData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ExperimentData] attempt to create singleton twice!";
   // After every base record, and when the running dig's time has run out.
   static constexpr Event<> INFO_CHANGE{"experiment_info_change"};
   // The server answered a robbery with the robbed player's record.

@@ -71,6 +71,8 @@ void SceneModal::Model::SetPosition(Vec2 at) const {
 }
 
 SceneModal::SceneModal() {
+  // A newer show takes over from the first, which has been reported.
+  if (Find() != this) TakeInstance();
   texture_path_list_ = {ResPath::GetExperiment.Atlas()};
   config_tab_ = {{"scene_obj_ui", 2}};
   zorder_ = COMMON_CONSTS::ZORDER_GUIDE;

@@ -16,6 +16,7 @@ class AnimateSprite;
 
 class SceneModal : public BaseView, public Singleton<SceneModal> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[SceneModal] Attemp to create a singleton twice !";
   enum class Stage { Closed, Countdown, Fight, EndPause };
 
   SceneModal();

@@ -187,15 +187,15 @@ int FubenData::GetHhjdFbMaxNumber() { return Config(ZuDuiFuBenCfg).hhjd.MaxPlaye
 
 int FubenData::GetHhjdTeamMemberCount() { return static_cast<int>(HudTeam::Now().members.size()); }
 
-std::vector<Award> FubenData::GetHhjdShowAwards() {
+std::vector<FubenData::HhjdShowAward> FubenData::GetHhjdShowAwards() {
   const std::vector<HhjdPreview>& previews =
       HhjdIsSecond() ? Config(GuildForbiddenAreaNpcCfg).preview_rewards : Config(ZuDuiFuBenCfg).hhjd.preview_rewards;
   const RoleData& role = RoleData::Instance();
   const int members = GetHhjdTeamMemberCount();
-  std::vector<Award> awards;
+  std::vector<HhjdShowAward> awards;
   for (const HhjdPreview& row : previews) {
     if (row.award.sex != role.GetSex() || row.prof != role.GetProf() || row.member_count != members) continue;
-    awards.push_back(row.award);
+    awards.push_back({.award = row.award, .no_text = true});
   }
   return awards;
 }

@@ -125,7 +125,13 @@ class FubenData : public BaseData, public Singleton<FubenData> {
   bool HhjdIsFinished() const { return hhjd_is_finished; }
   static int GetHhjdFbMaxNumber();
   static int GetHhjdTeamMemberCount();
-  static std::vector<Award> GetHhjdShowAwards();
+  // The preview rows of the forbidden area's scene for the role's sex, profession and team size, each marked for a
+  // cell that shows no text.
+  struct HhjdShowAward {
+    Award award;
+    bool no_text = true;
+  };
+  static std::vector<HhjdShowAward> GetHhjdShowAwards();
   // The role leads a team of the forbidden area, by the team lists or as set.
   bool LeadsHhjdTeam() const;
   // The teams of the forbidden area, the role's own first when it leads one.

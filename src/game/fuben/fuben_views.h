@@ -44,6 +44,8 @@ struct JyProgress {
 
 class FbJySceneTip : public BaseView, public Singleton<FbJySceneTip> {
  public:
+  static constexpr const char* kSecondSingletonLog = "not regisn twice";
+
   // The dungeons whose start, progress and end drive the panel. None yet.
   static inline std::vector<int> TOP_TIP_FUBEN;
 

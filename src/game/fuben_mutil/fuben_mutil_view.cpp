@@ -185,11 +185,12 @@ void FubenMutilView::OnSelect(int index) {
 // Create, or start the forming team that the role leads.
 void FubenMutilView::OnClickCreate() {
   if (!LeadsTeam()) return FubenMutilCtrl::SendCreateTeam(kTeam, FubenMutilId::Team());
-  for (const FubenTeamInfo& team : FubenMutilData::Instance().GetTeamInfoList(kTeam, kFloor)) {
-    if (team.leader_name != FubenTeamData::MyName()) continue;
-    if (team.menber_count < kLeast) return SysMsgCtrl::ErrorRemind(Format(Text::EnterFubenCond[0], kLeast));
-    return FubenMutilCtrl::SendPreEnterFuben(kTeam, FubenMutilId::Team(), team.team_id, team.fuben_layer);
-  }
+  // The role's own forming team stands first in the list; when it is not there (it has entered), nothing starts.
+  const std::vector<FubenTeamInfo> forming = FubenMutilData::Instance().GetTeamInfoList(kTeam, kFloor);
+  if (forming.empty() || forming.front().leader_name != FubenTeamData::MyName()) return;
+  const FubenTeamInfo& team = forming.front();
+  if (team.menber_count < kLeast) return SysMsgCtrl::ErrorRemind(Format(Text::EnterFubenCond[0], kLeast));
+  FubenMutilCtrl::SendPreEnterFuben(kTeam, FubenMutilId::Team(), team.team_id, team.fuben_layer);
 }
 
 }  // namespace tavo

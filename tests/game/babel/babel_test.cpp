@@ -16,6 +16,7 @@
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -110,6 +111,22 @@ TEST_F(Tower, RowsThatAreMissingFallBackToTheFirst) {
   // The wheel's row follows the rows drawn out, and stays at the last.
   Deliver(SCBabelData{.had_chou_num = 99});
   EXPECT_EQ(BabelData::GetCurShowList().front().award, table().Roulette.back().front().award);
+}
+
+TEST_F(Tower, ASecondControllerLeavesTheFirstInCharge) {
+  BabelCtrl& ctrl = BabelCtrl::Instance();
+  BabelData& data = BabelData::Instance();
+  {
+    const ExpectedError error("[BabelCtrl] attempt to create singleton twice!");
+    const ExpectedError its_model("[BabelData] attempt to create singleton twice!");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const BabelCtrl second;
+    EXPECT_EQ(&BabelCtrl::Instance(), &ctrl);
+  }
+  EXPECT_EQ(&BabelData::Instance(), &data);
+  Deliver(SCBabelData{.togguang_level = 4});
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 4);
 }
 
 TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
@@ -271,7 +288,7 @@ TEST_F(Tower, ADrawSpinsOntoTheSlotAndStampsIt) {
   EXPECT_TRUE(Shows("剩余抽奖次数："));
 }
 
-TEST_F(Tower, TheSweepButtonFollowsTheSweepsThatTheTableAllows) {
+TEST_F(Tower, TheSweepWindowTakesOneSweepWhileTheDotCountsTheTablesSweeps) {
   ViewDef("BabelEveryTable").Open();
   Wait(0.5);
   const NodePtr hidden = Find("btn_get");
@@ -284,13 +301,15 @@ TEST_F(Tower, TheSweepButtonFollowsTheSweepsThatTheTableAllows) {
   Wait(0.5);
   const auto button = std::dynamic_pointer_cast<XButton>(Find("btn_get"));
   ASSERT_GE(table().sweepCount, 2);
-  for (int sweep = 1; sweep <= table().sweepCount; ++sweep) {
-    ASSERT_TRUE(button->isEnabled()) << sweep;
-    Tap("btn_get");
-    Wait(0.5);
-  }
-  EXPECT_EQ(BabelData::Instance().GetSweepNum(), table().sweepCount);
-  EXPECT_FALSE(button->isEnabled());
+  ASSERT_TRUE(button->isEnabled());
+  net().Clear();
+  Tap("btn_get");
+  Wait(0.5);
+  EXPECT_EQ(net().Take<CSOpenrateBabel>().size(), 1u);
+  EXPECT_EQ(BabelData::Instance().GetSweepNum(), 1);
+  EXPECT_FALSE(button->isEnabled()) << "one sweep from this window";
+  EXPECT_TRUE(BabelData::GetCanSweep()) << "the table allows more, and the dot says so";
+  EXPECT_EQ(BabelCtrl::GetRemindNum(RemindName::TongTianTaSangdang), 1);
 }
 
 TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {

@@ -128,6 +128,26 @@ TEST_F(MaterialDungeons, TheWayToAnItemOpensOnTheDungeonThatPaysIt) {
   Shot("dungeon_material_by_way");
 }
 
+TEST_F(MaterialDungeons, AOneKeyResultOpensTheSweepResultOnlyWhenDoneAndOfAKnownRow) {
+  const auto& rows = Config(FubenZongGuanCfg).fubens;
+  const int gold_at = static_cast<int>(&gold() - rows.data());
+  for (const SCFubenOneKeyCpltResult& refused :
+       {SCFubenOneKeyCpltResult{.result = 0, .fuben_index = gold_at},
+        SCFubenOneKeyCpltResult{.result = 1, .fuben_index = static_cast<int>(rows.size())}}) {
+    Deliver(refused);
+    Wait(0.3);
+    EXPECT_FALSE(ViewDef("SweepResult").IsOpen()) << refused.result << " " << refused.fuben_index;
+  }
+  Deliver(SCFubenOneKeyCpltResult{.result = 1, .fuben_index = gold_at});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("SweepResult").IsOpen());
+  net().Clear();
+  Tap("btn_get_one");
+  const std::vector<CSCailiaoFubenReq> collect = Sent(DungeonCtrl::Collect);
+  ASSERT_EQ(collect.size(), 1u) << "the result names the gold dungeon's scene";
+  EXPECT_EQ(collect[0].fuben_id, kGold);
+}
+
 TEST_F(MaterialDungeons, AResultOfAnUnknownSceneCollectsNothing) {
   DungeonCtrl::Instance().SweepResultOpen({{.id = 4101, .count = 3}}, gold().senceid);
   Wait(0.5);

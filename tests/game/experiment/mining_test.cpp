@@ -29,6 +29,7 @@
 #include "protocolcommon/wire_consts.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -62,6 +63,18 @@ bool Same(const std::vector<CSDigOreReq>& sent, const std::vector<std::pair<int,
     if (sent[i].opt_type != expected[i].first || sent[i].opt_idx != expected[i].second) return false;
   }
   return true;
+}
+
+TEST_F(Mining, ASecondModelIsReportedAndTheFirstKeepsTheDig) {
+  ExperimentData& first = ExperimentData::Instance();
+  Deliver(SCDigOreBaseInfo{.dig_num = 1});
+  {
+    const ExpectedError error("[ExperimentData] attempt to create singleton twice!");
+    const ExperimentData second;
+    EXPECT_EQ(&ExperimentData::Instance(), &first);
+  }
+  EXPECT_EQ(ExperimentData::Instance().GetBaseInfo().dig_num, 1);
+  EXPECT_TRUE(ExperimentData::CanDig() == (Config(MiningActConfig).initTimes > 1));
 }
 
 TEST_F(Mining, AStartOfNothingIsNoDigAndTheRecoveryCountsFromTheOffset) {
@@ -328,6 +341,14 @@ class MiningDuel : public Mining {
   SceneModal& duel() { return ctrl().GetSceneModal(); }
   void Rob(double power) { Deliver(SCDigOreFireInfo{.power = power, .cloth = 21, .weapon = 0, .sex = 1, .HP = 5000}); }
 };
+
+TEST_F(MiningDuel, ASecondShowIsReportedAndTakesOver) {
+  SceneModal& first = duel();
+  const ExpectedError error("[SceneModal] Attemp to create a singleton twice !");
+  const SceneModal second;
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(&SceneModal::Instance(), &second);
+}
 
 TEST_F(MiningDuel, EqualPowersFightThirteenTicksAndTheRobberWins) {
   ASSERT_GT(MyPower(), 0);

@@ -8,11 +8,15 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/fuben/fuben_views.h"
+#include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
+#include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/scene_enums.h"
+#include "tests/support/log_check.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
 
@@ -122,6 +126,27 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   Deliver(SCHhjdFbInfo{.area_state = 2});
   EXPECT_NEAR(data().GetFubenLeftTime(), Config(ZuDuiFuBenCfg).hhjd.fuben_time - 20, 0.5);
   EXPECT_EQ(data().GetHhjdFbAreaState(), HHJD_AREA_STATE::MONSTER2);
+  // The area's monster is the one the table keys by the state; the waiting state has none.
+  const HhjdTarget* target = data().GetHhjdCurMonsterInfo();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->x, Config(ZuDuiFuBenCfg).hhjd.MonsterId.at(2).x);
+  // Without a team only rows for no members would show, and the table has none; outside the tower defence its task
+  // is never done.
+  EXPECT_TRUE(FubenData::GetHhjdShowAwards().empty());
+  EXPECT_FALSE(data().TaFangTaskIsFinish());
+  // A team of one shows the rows for one member of the role's sex and profession, each for a cell without text.
+  const RoleData& role = RoleData::Instance();
+  size_t expected = 0;
+  for (const HhjdPreview& row : Config(ZuDuiFuBenCfg).hhjd.preview_rewards) {
+    expected += row.award.sex == role.GetSex() && row.prof == role.GetProf() && row.member_count == 1;
+  }
+  ASSERT_GT(expected, 0u);
+  Deliver(SCTeamInfo{.leader_id = this->role().id,
+                     .teammate_list = {{.role_id = this->role().id, .name = role.GetRoleName(), .prof = 1}}});
+  Wait(0.2);
+  const std::vector<FubenData::HhjdShowAward> shown = FubenData::GetHhjdShowAwards();
+  EXPECT_EQ(shown.size(), expected);
+  EXPECT_TRUE(std::ranges::all_of(shown, &FubenData::HhjdShowAward::no_text));
   // More runs used than a day allows: none left, and no reminder.
   Deliver(SCHhjdFbLeftTimes{.times = FubenData::GetEnterHhjdMaxTimes() + 2});
   EXPECT_EQ(data().GetLeftHhjdTimes(), -2);
@@ -130,6 +155,20 @@ TEST_F(DungeonService, TheForbiddenAreasStagesSetItsTime) {
   EXPECT_TRUE(data().HhjdIsFinished());
   Deliver(SCHhjdFbInfo{.area_state = 0});
   EXPECT_FALSE(data().HhjdIsFinished());
+  EXPECT_EQ(data().GetHhjdCurMonsterInfo(), nullptr);
+}
+
+TEST_F(DungeonService, ASecondExperiencePanelLeavesTheFirstInCharge) {
+  FbJySceneTip& first = FbJySceneTip::Instance();
+  {
+    const ExpectedError error("not regisn twice");
+    const ExpectedError its_window("[ViewManager]:Attempt to create");
+    const FbJySceneTip second;
+    EXPECT_EQ(&FbJySceneTip::Instance(), &first);
+  }
+  FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = 7});
+  Wait(0.3);
+  EXPECT_TRUE(ViewDef("FubenCLSceneTip").IsOpen());
 }
 
 TEST_F(DungeonService, TheBagChecksAskForRoomByTheKindOfEntry) {
