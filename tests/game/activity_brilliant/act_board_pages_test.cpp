@@ -1,5 +1,8 @@
 // The board pages of the activity windows: the card flip, the eggs, the lucky bags, the firecrackers, the treasure
 // hunt and the raw-stone appraisal, on staged data and through the sandbox's rules.
+#include <cmath>
+#include <numbers>
+
 #include "base/format.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
@@ -667,6 +670,10 @@ TEST_F(BoardPages, TheTicketWheelOpensAtTodaysChargeCountsTicketsAndLandsTheArro
                    "{use_num = 2, consum_gold = 200, ylq_num = 2, cqq_num = 2, "
                    "xunbao_list = 'A#3;{x}B#8'}"));
   ActZhanPanView& page = Show<ActZhanPanView>(101);
+  // The prizes stand 115 from a point 6 above the arrow, slot 1 at 22.5 degrees right of straight up.
+  const Vec2 first = ActZhanPanView::CellPosition({0, 0}, 1);
+  EXPECT_NEAR(first.x, 115 * std::sin(22.5 * std::numbers::pi / 180), 0.01);
+  EXPECT_NEAR(first.y, 6 + 115 * std::cos(22.5 * std::numbers::pi / 180), 0.01);
   EXPECT_FALSE(ActZhanPanView::GetTickets().open) << "a gold short";
   EXPECT_TRUE(ShownIn(page, "rich_dzp_open_limit"));
   EXPECT_FALSE(ShownIn(page, "btn_truntable"));

@@ -201,6 +201,15 @@ TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText)
   EXPECT_FALSE(Dot(used_up->FindNode("btn_get")));
   EXPECT_TRUE(open->template FindNode<XButton>("btn_get")->isEnabled());
   EXPECT_TRUE(Dot(open->FindNode("btn_get")));
+  {
+    // The dot lies on the button, where the row's edge does not clip it.
+    const NodePtr button = open->FindNode("btn_get");
+    const NodePtr dot = button->findByName<Node>("remind_img");
+    ASSERT_TRUE(dot);
+    EXPECT_LE(dot->getPosition().x, button->getContentSize().width);
+    EXPECT_LE(dot->getPosition().y, button->getContentSize().height);
+    EXPECT_EQ(GearAwardRender::GearDotPlace({200, 80}), Vec2(158, 60)) << "a button as large as the place";
+  }
   EXPECT_EQ(TextOf(*far, "btn_get"), "未达成");
   EXPECT_EQ(TextOf(page, "rich_role_name"), "{color;ff0000;Eve}") << "a name is shown as it stands";
   EXPECT_EQ(TextOf(page, "lbl_2"), "（入榜条件：2转80级）");

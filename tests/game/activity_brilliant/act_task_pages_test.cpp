@@ -189,15 +189,15 @@ TEST_F(TaskPages, TheCardDrawCountsTodaysDrawsPerCardAndSendsOnlyWhatThePriceCov
 
 // --- The score-task draw
 
-TEST(TaskPageFormulas, TheScoreTaskStagesFinishPastTheLastAndAnEqualScoreDraws) {
+TEST(TaskPageFormulas, TheScoreTaskStagesFinishPastTheLastAndOnlyAScoreAboveThePriceDraws) {
   EXPECT_FALSE(Act_49_View::Finished(3, 3)) << "the last stage is still drawn";
   EXPECT_TRUE(Act_49_View::Finished(4, 3));
   EXPECT_EQ(Act_49_View::StagePercent(2, 3, 3, 4), 75);
   EXPECT_EQ(Act_49_View::StagePercent(4, 3, 0, 4), 100);
   EXPECT_EQ(Act_49_View::StagePercent(1, 3, 5, 4), 100);
   EXPECT_EQ(Act_49_View::StagePercent(1, 3, 5, 0), 0) << "no draws in a stage is an empty bar";
-  EXPECT_TRUE(Act_49_View::CanDraw(100, 100));
-  EXPECT_FALSE(Act_49_View::CanDraw(99, 100));
+  EXPECT_TRUE(Act_49_View::CanDraw(101, 100));
+  EXPECT_FALSE(Act_49_View::CanDraw(100, 100)) << "a score equal to the price does not draw";
   // Cell 1 sits 22.5 degrees left of the top, cell 3 below the middle on the right... and they go clockwise.
   const Vec2 one = Act_49_View::CellPosition({0, 0}, 1);
   EXPECT_NEAR(one.x, -60.46, 0.01);
@@ -234,10 +234,10 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
                        ", tasks = {[1] = {tarval = 1000, score = 100, maxscore = 500}, [11] = {score = 60, maxscore "
                        "= 60}}, draw_awards = {" +
                        stage + ", " + stage + "}}}"}});
-  net.Deliver(Data(49, "{rank_list = {[11] = {1, 60}, [1] = {500, 0}}, sign = 2, sign_2 = 3, mine_num = 100}"));
+  net.Deliver(Data(49, "{rank_list = {[11] = {1, 60}, [1] = {500, 0}}, sign = 2, sign_2 = 3, mine_num = 101}"));
   auto& page = Show<Act_49_View>(1, 49);
-  EXPECT_THAT(ShownOf(page, "rich_1"), HasSubstr("100/100"));
-  EXPECT_TRUE(page.FindNode("layout_1")->isTouchEnabled()) << "a score equal to the price draws";
+  EXPECT_THAT(ShownOf(page, "rich_1"), HasSubstr("101/100"));
+  EXPECT_TRUE(page.FindNode("layout_1")->isTouchEnabled()) << "a score above the price draws";
   EXPECT_THAT(ShownOf(page, "rich_2"), HasSubstr("3/4")) << "the last stage is not done";
   Wait(1.5);
   EXPECT_EQ(page.FindNode<XLoadingBar>("prog9_1")->getPercent(), 75);
@@ -256,9 +256,9 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   EXPECT_EQ(rows[0].type, 1) << "by ascending type";
   EXPECT_EQ(rows[1].gained, 60);
 
-  net.Deliver(Data(49, "{sign = 2, sign_2 = 3, mine_num = 99}"));
+  net.Deliver(Data(49, "{sign = 2, sign_2 = 3, mine_num = 100}"));
   Wait(0.2);
-  EXPECT_FALSE(page.FindNode("layout_1")->isTouchEnabled()) << "one point short";
+  EXPECT_FALSE(page.FindNode("layout_1")->isTouchEnabled()) << "a score equal to the price does not draw";
   // Past the last stage: done, a full bar, and the wheel of no stage is empty.
   net.Deliver(Data(49, "{sign = 3, sign_2 = 0, mine_num = 99}"));
   Wait(0.2);

@@ -642,7 +642,12 @@ TEST_F(WheelPages, TheGoldWheelDrawsOncePerUnlockedGradeAndShowsTheNextGradesMul
   EXPECT_EQ(page.FindNode<XText>("lbl_draw_money")->getString(), "100");
   EXPECT_EQ(still_to_charge(), "本轮抽奖激活还差：0钻石") << "grade 1 is unlocked: nothing is missing";
   page.OnClickCZZPHandler();
-  Wait(5);
+  const auto pointer = page.FindNode<Widget>("layout_gold_point");
+  EXPECT_FALSE(pointer->isTouchEnabled()) << "the click takes the pointer";
+  Wait(2.6);
+  EXPECT_TRUE(page.Wheel().IsSpinning()) << "landing on the won slot";
+  EXPECT_TRUE(pointer->isTouchEnabled()) << "the record that follows the result gives the pointer back";
+  Wait(2.4);
   EXPECT_EQ(Draws(net, 38), std::vector<int>{0});
   EXPECT_FALSE(page.IsDrawing());
   const int won = sandbox::WheelLastSlot(role(), 38);

@@ -88,7 +88,8 @@ void ActGoldTurntableView::RefreshView(const Value& params) {
   const Value& grades = ActQuery::ConfigOf(ActId());
   const int rows = static_cast<int>(ActQuery::EntriesOf(grades).size());
   int grade = std::max(ActDrawQueries::GetCurDrawGrade(), 1);
-  SetPointerTouch(!ui_->wheel.IsSpinning());
+  // Every refresh gives the pointer back, also one that comes while it lands: a tap then starts the next draw.
+  SetPointerTouch(true);
   ui_->last_grade = rows > 0 && rows < grade;
   if (ui_->last_grade) {
     grade = rows;
@@ -118,9 +119,10 @@ void ActGoldTurntableView::RefreshView(const Value& params) {
   }
 }
 
-// No unlocked grade: the click does nothing. The click always spins, whatever the skip box says.
+// No unlocked grade: the click does nothing. The click always spins, whatever the skip box says; one made while the
+// pointer lands turns it on from where it stands.
 void ActGoldTurntableView::OnClickCZZPHandler() {
-  if (ui_->wheel.IsSpinning() || ActDrawQueries::GetUnlockGrade() <= ActDrawQueries::GetCurDrawGrade()) return;
+  if (ActDrawQueries::GetUnlockGrade() <= ActDrawQueries::GetCurDrawGrade()) return;
   SpinAndDraw(ui_->wheel, {{2, 5}}, {{4, 10}});
 }
 

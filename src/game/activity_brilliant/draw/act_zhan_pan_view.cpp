@@ -30,8 +30,8 @@ namespace {
 namespace Text = Language::ActivityBrilliant;
 using ActQuery::At;
 
-// The ring of prizes, far enough in from the wheel's rim that a prize's count stands clear of it.
-constexpr float kRadius = 102;
+// The ring of prizes; the wheel's picture is wide enough that a prize's count stands clear of its rim.
+constexpr float kRadius = 115;
 constexpr double kSpinSeconds = 2;
 constexpr double kWaitSeconds = 4;
 constexpr double kLandSeconds = 2;

@@ -38,8 +38,8 @@ using ActQuery::EntriesOf;
 
 const Value& GoldConfig() { return ActQuery::ConfigOf(ActNum(ACT_ID::GOLDZP)); }
 bool IsShareSlot(int slot) { return slot % 3 == 1; }
-// Above the layout's own panels, which stand in their record's order.
-constexpr int kListZ = 100;
+// Over the layout's panels, which its record lists first.
+constexpr int kListZ = 10;
 
 std::optional<ItemDataWrapper> AwardItem(const Value& award) {
   const std::vector<Award> one = ActAwards(Value::Array({award}));

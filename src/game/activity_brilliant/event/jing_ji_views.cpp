@@ -191,6 +191,12 @@ void JingJiCollView::FlushView() {
 
 // --- A gear of the single page
 
+// The dot stands at (158, 60) on a button that large; on a smaller one, at its top right corner, where the default
+// dot stands, so that the row's edge never clips it.
+Vec2 GearAwardRender::GearDotPlace(Size button) {
+  return {std::min(158.0f, button.width - 2), std::min(60.0f, button.height - 10)};
+}
+
 void GearAwardRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_award_list")) {
     Placeholder wider = *spot;
@@ -219,7 +225,7 @@ void GearAwardRender::OnFlush(const CompetitionRow& row) {
   const bool claimable = left > 0 && row.Reached();
   Get<XButton>("btn_get")->setEnabled(claimable);
   if (NodePtr button = FindNode("btn_get")) {
-    XUI::AddRemingTip(button, {.position = Vec2{158, 60}});
+    XUI::AddRemingTip(button, {.position = GearDotPlace(button->getContentSize())});
     XUI::UpdateReimd(button, claimable);
   }
 }

@@ -65,6 +65,10 @@ class JingJiCollView : public ActBaseView {
 
 // A gear of the single page.
 class GearAwardRender : public Render<CompetitionRow> {
+ public:
+  // Where the claim button's red dot stands on a button of that size.
+  static Vec2 GearDotPlace(Size button);
+
  private:
   void CreateChildCallBack() override;
   void OnFlush(const CompetitionRow& row) override;

@@ -26,7 +26,7 @@ class Act_49_View : public ActBaseView {
   // The bar of the stage: full when done, else the draws made of the stage's draws.
   static double StagePercent(int sign, int stages, int64_t made, int64_t draws);
   // A score equal to the price pays for a draw.
-  static bool CanDraw(int64_t score, int64_t price) { return price <= score; }
+  static bool CanDraw(int64_t score, int64_t price) { return price < score; }
   // The task rows, by ascending task type.
   static std::vector<ScoreTaskRow> TaskRows();
   // The three lines of a task row, as the score wheel's rows have them but with this page's own progress lines.
