@@ -75,6 +75,7 @@ struct VipWelfareRow {
 
 class VipData : public BaseData, public Singleton<VipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[VipData] Attemp to create a singleton twice !";
   static constexpr Event<> VIP_INFO_EVENT{"vip_info_event"};
   static constexpr Event<> VIP_REWARD{"vip_reward"};
   static constexpr Event<const VipBossProgress&> POLI_CHANGE{"poli_change"};

@@ -35,6 +35,7 @@ struct NobleInvest {
 
 class ZsVipData : public BaseData, public Singleton<ZsVipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ZsVipData] attempt to create singleton twice!";
   static constexpr Event<> INFO_CHANGE{"info_change"};
   static constexpr Event<> INVEST_CHANGE{"zs_invest_change"};
   static constexpr Event<> KING_ROAD_CHANGE{"king_road_change"};

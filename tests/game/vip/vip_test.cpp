@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -82,6 +83,22 @@ TEST_F(VipModel, TheVipLevelConditionFollowsTheInfoAndNotTheAttribute) {
   // At the top the need is the top grade's.
   Deliver(SCIssueVIPInfo{.vip_lev = VipData::MaxLevel()});
   EXPECT_EQ(data().GetNextVipNeedInfo().next_level, VipData::MaxLevel());
+}
+
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(VipModel, ASecondModelLeavesTheFirstInCharge) {
+  VipData& first = data();
+  {
+    const ExpectedError error("[VipCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_model("[VipData] Attemp to create a singleton twice !");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const VipCtrl second;
+    EXPECT_EQ(&VipData::Instance(), &first);
+  }
+  EXPECT_EQ(&VipData::Instance(), &first);
+  Deliver(SCIssueVIPInfo{.vip_lev = 3});
+  EXPECT_EQ(data().GetVipLevel(), 3);
 }
 
 TEST_F(VipModel, TheShowListHoldsTheOpenChapterAndTheNextFewerAtTheEnd) {

@@ -17,6 +17,7 @@
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -64,6 +65,22 @@ TEST(KingRoadDiscounts, AFactorBecomesItsTenthsOrHundredths) {
   for (const auto& [factor, digits] : {std::pair{0.8, 8}, {0.85, 85}, {0.29, 29}, {0.7, 7}, {0.75, 75}, {1.0, 10}}) {
     EXPECT_EQ(KingRoadDiscount(factor), digits) << factor;
   }
+}
+
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(Noble, ASecondModelLeavesTheFirstInCharge) {
+  ZsVipData& first = data();
+  {
+    const ExpectedError error("[ZsVipCtrl]:Attempt to create singleton twice!");
+    const ExpectedError its_model("[ZsVipData] attempt to create singleton twice!");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ZsVipCtrl second;
+    EXPECT_EQ(&ZsVipData::Instance(), &first);
+  }
+  EXPECT_EQ(&ZsVipData::Instance(), &first);
+  Deliver(SCNobleInvestInfo{.sign_list = {{.index = 1, .buy_tag = 0}}});
+  EXPECT_TRUE(ZsVipData::CheckInvestBuyTag(1));
 }
 
 TEST_F(Noble, TheClaimablePagesFollowThePointsAndTheFlags) {
