@@ -6,6 +6,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "platform/platform.h"
 
 namespace tavo {
 
@@ -35,6 +36,11 @@ void SideTabs::Create(const std::shared_ptr<XScrollView>& holder, std::vector<Vi
   on_remind_ = GlobalEventSystem().Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
     if (std::ranges::any_of(pages_, [&](const ViewNode* page) { return page->remind_name == name; })) FlushRedDots();
   });
+  on_remind_group_ =
+      GlobalEventSystem().Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int) {
+        if (std::ranges::any_of(pages_, [&](const ViewNode* page) { return page->remind_group_name == group; }))
+          FlushRedDots();
+      });
   on_condition_ =
       GlobalEventSystem().Bind(OtherEventType::GAME_COND_CHANGE, [this](const std::string&, bool) { FlushVisible(); });
   FlushVisible();
@@ -79,8 +85,10 @@ void SideTabs::FlushVisible() {
   if (closed) Select();
 }
 
+// A cross server counts none of the home server's reminders, so its tabs carry no dots.
 void SideTabs::FlushRedDots() {
-  for (int i = 0; i < std::ssize(pages_); ++i) tabs_.SetRemindByIndex(i, pages_[i]->HasRemind(), options_.red_dot_at);
+  for (int i = 0; i < std::ssize(pages_); ++i)
+    tabs_.SetRemindByIndex(i, !IS_ON_CROSSSERVER && pages_[i]->HasRemind(), options_.red_dot_at);
 }
 
 void SideTabs::SetRemind(int position, bool shown) { tabs_.SetRemindByIndex(position, shown, options_.red_dot_at); }

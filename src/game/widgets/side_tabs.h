@@ -61,6 +61,7 @@ class SideTabs {
   std::vector<ViewNode*> pages_;
   SideTabsOptions options_;
   Handle on_remind_;
+  Handle on_remind_group_;
   Handle on_condition_;
 };
 

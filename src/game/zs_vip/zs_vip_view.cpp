@@ -26,7 +26,8 @@ constexpr char kNoblePage[] = "ZsVip#VipChild";
 
 const CommonDataManager::DigitImages kHeaderDigits{.prefix = "vip_num_", .folder = "zs_vip"};
 // The money still to recharge, in yuan as the label beside it counts.
-const CommonDataManager::DigitImages kMoneyDigits{.prefix = "vip_num_", .folder = "zs_vip", .trail = "yuan"};
+const CommonDataManager::DigitImages kMoneyDigits{
+    .prefix = "vip_num_", .folder = "zs_vip", .trail = "yuan", .space = -8};
 
 std::string DigitMarks(int64_t number, const CommonDataManager::DigitImages& set) {
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);
@@ -52,7 +53,7 @@ struct ZsVipView::Ui {};
 
 ZsVipView::ZsVipView() : BaseView(ViewDef("ZsVip")) {
   UseCommonFrame(ResPath::GetWord("word_zs_vip"), {"Vip", "VipChild", "Recharge", "Privilege", "Invest"});
-  tab_style = TabStyle{.path = ResPath::GetZsVip("zsvip_tab"), .font_size = 20, .color = Str2C3b("54261b")};
+  tab_style = TabStyle{.path = ResPath::GetZsVip("zsvip_tab"), .font_size = 20, .color = Str2C3b("54261b"), .spacing = 0};
   SetModal(true);
   SetBackRenderTexture(true);
   texture_path_list_ = {ResPath::GetZsVip.Atlas()};
@@ -125,8 +126,10 @@ void ZsVipView::FlushNobleHeader() {
   SetRichText("rich_lv_cur", NobleLevelMarks(level));
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_cur"));
   if (!at_top) {
-    SetRichText("rich_money", DigitMarks(std::max<int64_t>(money(need) - money(points), 0), kMoneyDigits));
-    XUI::RichTextSetCenter(Get<XRichText>("rich_money"));
+    const auto rich_money = Get<XRichText>("rich_money");
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(std::max<int64_t>(money(need) - money(points), 0)),
+                                            *rich_money, kMoneyDigits);
+    XUI::RichTextSetCenter(rich_money);
     SetRichText("rich_lv_next", NobleLevelMarks(level + 1));
     XUI::RichTextSetCenter(Get<XRichText>("rich_lv_next"));
   }
