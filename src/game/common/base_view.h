@@ -48,6 +48,7 @@ class BaseView : public View {
     std::string path;
     int font_size = 25;
     Color3B color;
+    std::optional<float> spacing;  // between tabs; the strip's own when absent
   };
   std::optional<TabStyle> tab_style;
   // A page that shows the currencies itself, so that the frame hides its own strip while the page is up.

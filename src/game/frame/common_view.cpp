@@ -162,6 +162,7 @@ BaseView* CommonView::FlushTabRow(TabRow& row, BaseView* owner) {
   if (&row == &ui_->pages) {
     const BaseView::TabStyle& look = owner && owner->tab_style ? *owner->tab_style : FrameTabLook();
     row.bar.SetLook(look.path, look.font_size, look.color);
+    row.bar.SetSpaceInterval(look.spacing);
   }
   row.owner = owner ? owner->GetViewDef() : nullptr;
   row.pages = owner ? owner->GetBtnInfo() : std::vector<ViewNode*>();

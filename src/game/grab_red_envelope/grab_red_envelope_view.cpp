@@ -95,7 +95,7 @@ void GrabRedEnvelopeView::LoadCallBack() {
   ui_->need.Create(Ph("ph_need_num"), ResPath::GetGrapRedEnvlopePath("num_120_"), NumberBarGravity::Center);
   OnClick("btn_open_develope", [this] { OnOpen(); });
   OnClick("layout_close", [this] { FlyAway(); });
-  OnClick("btn_tips", [] { DescTip::Instance().SetContent(GR::Rules); });
+  OnClick("btn_tips", [] { DescTip::Instance().SetContent(GR::Rules, GR::RulesTitle); });
   Bind(GRAP_REDENVELOPE_EVENT::GetGrapRedEnvlope);
   Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [this] { Flush(); });
   GrabRedEnvelopeCtrl::SendGetChargeRedEnvlopeData();

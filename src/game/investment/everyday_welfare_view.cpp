@@ -152,9 +152,9 @@ void EverydayWelfareView::OnFlush(const FlushParams&) {
   const auto group = data ? data->DayWelfareGroup() : std::nullopt;
   const double src = group ? group->groupBuy.srcRmb : 0;
   const double curr = group ? group->groupBuy.currRmb : 0;
-  SetRichText("rich_3", Format(IV::PricePattern, IV::Text_14, src, "元"), 20, COLOR3B::RED);
+  SetRichText("rich_3", Format(IV::PricePattern, IV::Text_14, src, Language::Common::Yuan), 20, COLOR3B::RED);
   XUI::RichAddDelLine(Get<XRichText>("rich_3"), {255, 40, 40, 255}, 0.5f);
-  SetRichText("rich_4", Format(IV::PricePattern, IV::Text_15, curr, "元"), 20, COLOR3B::GREEN);
+  SetRichText("rich_4", Format(IV::PricePattern, IV::Text_15, curr, Language::Common::Yuan), 20, COLOR3B::GREEN);
 }
 
 }  // namespace tavo

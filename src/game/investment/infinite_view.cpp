@@ -88,8 +88,7 @@ void InfiniteView::LoadCallBack() {
 }
 
 void InfiniteView::OnFlush(const FlushParams&) {
-  const auto table = FindConfig(InfiniteResourcesCfg);
-  ui_->cards.SetDataList(table ? *table : std::vector<InfiniteTier>{});
+  ui_->cards.SetDataList(InvestmentData::GetInfinteCfg());
 }
 
 }  // namespace tavo

@@ -462,6 +462,11 @@ int InvestmentData::GetCanReceiveNum(int tier) const {
   return (row ? row->maxTms : 0) - (taken ? *taken : 0);
 }
 
+std::vector<InfiniteTier> InvestmentData::GetInfinteCfg() {
+  const auto table = FindConfig(InfiniteResourcesCfg);
+  return table ? *table : std::vector<InfiniteTier>{};
+}
+
 std::string InvestmentData::GetInfinteTesc(int tier) {
   const auto table = FindConfig(InfiniteResourcesCfg);
   const InfiniteTier* row = table ? FindAt(*table, tier - 1) : nullptr;

@@ -14,6 +14,7 @@
 #include "base/handle.h"
 #include "base/singleton.h"
 #include "config/award.h"
+#include "config/investment_cfg.h"
 #include "game/common/base_data.h"
 #include "protocolcommon/item_record.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
@@ -157,6 +158,8 @@ class InvestmentData : public BaseData, public Singleton<InvestmentData> {
   bool GetCanReceive(int tier) const { return GetCanReceiveNum(tier) > 0; }
   int GetCanReceiveNum(int tier) const;
   static std::string GetInfinteTesc(int tier);
+  // The tiers of InfiniteResourcesCfg; none while the table is missing.
+  static std::vector<InfiniteTier> GetInfinteCfg();
   int GetInfinteRemindNum() const;
 
   // --- The boss investment

@@ -55,9 +55,8 @@ class OwnChargeRender : public Render<OwnGiftRow> {
     SetShown("rich_need_money", row.money > 0);
     SetShown("btn_charge", row.money > 0);
     SetShown("img_stamp", row.gift_state == 1);
+    // It stands beside the recharge button before the tier is reached too: the server decides.
     SetShown("btn_rew", row.gift_state != 1);
-    // It stands beside the recharge button before the tier is reached, but takes nothing until then.
-    if (auto take = FindNode<XButton>("btn_rew")) take->setEnabled(row.lq_state == 1);
     SetShown("img_lq_remind", row.lq_state == 1);
     FillCells(row.index);
   }

@@ -18,6 +18,8 @@ inline constexpr std::array<const char*, 4> PrivilegeContent = {
     "永久有效：\n每日可领取特权奖励\n每日额外免费充值2次\n王者之路每日兑换+3次",
     "永久有效：\n累计充值达到要求后开放\n每日可领取丰厚奖励",
 };
+// The title of each card's description: its name.
+inline constexpr const auto& PrivilegeTitle = PrivilegeType;
 inline constexpr char Expired[] = "已过期";
 inline constexpr char Permanent[] = "永久";
 inline constexpr char BuyUnit[] = "元购买";

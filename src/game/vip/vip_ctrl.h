@@ -17,6 +17,7 @@ class TimeLeaveView;
 
 class VipCtrl : public BaseController, public Singleton<VipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[VipCtrl] Attemp to create a singleton twice !";
   VipCtrl();
   ~VipCtrl();
 

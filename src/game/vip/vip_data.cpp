@@ -23,7 +23,9 @@ VipData::VipData() {
 
 int64_t VipData::GetVipPoint() { return RoleData::Instance().GetRoleVo().attr.GetWide(OBJ_ATTR::ACTOR_VIP_POINT_L); }
 
-int VipData::MaxLevel() { return static_cast<int>(Config(VipConfig).VipGrade.size()); }
+const VipConfigTable& VipData::GetVipCfg() { return Config(VipConfig); }
+
+int VipData::MaxLevel() { return static_cast<int>(GetVipCfg().VipGrade.size()); }
 
 const VipGradeRow* VipData::GetVipGradeCfgByLevel(int level) {
   const auto& rows = Config(VipConfig).VipGrade;

@@ -75,6 +75,7 @@ struct VipWelfareRow {
 
 class VipData : public BaseData, public Singleton<VipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[VipData] Attemp to create a singleton twice !";
   static constexpr Event<> VIP_INFO_EVENT{"vip_info_event"};
   static constexpr Event<> VIP_REWARD{"vip_reward"};
   static constexpr Event<const VipBossProgress&> POLI_CHANGE{"poli_change"};
@@ -91,6 +92,7 @@ class VipData : public BaseData, public Singleton<VipData> {
   int64_t GetChargeTotal() const { return charge_total_yuanbao_; }
   // The 64-bit pair ACTOR_VIP_POINT_L/H.
   static int64_t GetVipPoint();
+  static const VipConfigTable& GetVipCfg();
   // Rows of VipConfig.VipGrade; 0 while the table is missing.
   static int MaxLevel();
   // Null for an unknown grade.

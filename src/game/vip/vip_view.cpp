@@ -213,11 +213,10 @@ void VipView::OnPage(int page) {
   page_index_ = std::clamp(page, 1, std::max(1, ui_->pager.GetPageCount()));
   // The level whose privileges the page lists, after the word "VIP": a number alone would name nothing.
   const CommonDataManager::DigitImages page_level{
-      .prefix = "vip_level_num_", .folder = "vip", .lead = ResPath::GetVipResPath("vip_level_num_vip")};
-  SetRichText("rich_page_level",
-              CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(page_index_), page_level),
-                                               page_level));
-  XUI::RichTextSetCenter(Get<XRichText>("rich_page_level"));
+      .prefix = "vip_level_num_", .folder = "vip", .lead = ResPath::GetVipResPath("vip_level_num_vip"), .space = -8};
+  const auto rich = Get<XRichText>("rich_page_level");
+  CommonDataManager::SetUiLabelAtlasImage(std::to_string(page_index_), *rich, page_level);
+  XUI::RichTextSetCenter(rich);
   SetShown("btn_left", page_index_ > 1);
   SetShown("btn_right", page_index_ < ui_->pager.GetPageCount());
 }
@@ -226,7 +225,9 @@ void VipView::OnFlush(const FlushParams&) {
   const VipData& data = VipData::Instance();
   const int64_t need = data.GetNextVipNeedInfo().need_gold;
   const int64_t charged = data.GetChargeTotal();
-  SetRichText("rich_vip_level", Digits(data.GetVipLevel(), "vip_num_", "vip"));
+  // The level's number bar sets its digits 9 closer than their pictures.
+  CommonDataManager::SetUiLabelAtlasImage(std::to_string(data.GetVipLevel()), *Get<XRichText>("rich_vip_level"),
+                                          {.prefix = "vip_num_", .folder = "vip", .space = -9});
   SetText("lbl_vip_prog", Format("%s%d/%d", Language::Vip::Experience, std::min(charged, need), need));
   const double percent = need > 0 ? std::min(100.0, static_cast<double>(charged) / need * 100) : 0;
   ui_->progress.SetPercent(percent);
@@ -358,8 +359,6 @@ void VipBossWinView::ShowIndexCallBack(int) {
   const bool more = next != data.GetSelectVipBossData();
   SetShown("layout_next", more);
   SetShown("img_all_complete", !more);
-  // After the last chapter there is nothing to go on to: the count, or 离开, leaves.
-  if (const auto go_on = FindNode<XButton>("btn_2")) go_on->setEnabled(more);
   if (more) {
     const auto name = Get<XText>("lbl_next_name");
     name->setString(next.boss_name);

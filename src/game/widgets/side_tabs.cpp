@@ -6,6 +6,7 @@
 #include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "platform/platform.h"
 
 namespace tavo {
 
@@ -84,9 +85,10 @@ void SideTabs::FlushVisible() {
   if (closed) Select();
 }
 
+// A cross server counts none of the home server's reminders, so its tabs carry no dots.
 void SideTabs::FlushRedDots() {
   for (int i = 0; i < std::ssize(pages_); ++i) {
-    tabs_.SetRemindByIndex(i, options_.red_dots && pages_[i]->HasRemind(), options_.red_dot_at);
+    tabs_.SetRemindByIndex(i, options_.red_dots && !IS_ON_CROSSSERVER && pages_[i]->HasRemind(), options_.red_dot_at);
   }
 }
 

@@ -209,7 +209,8 @@ void KingRoadView::ShowIndexCallBack(int) {
 }
 
 void KingRoadView::FlushDoor() {
-  if (Record().is_open == 0) {
+  // Only a record that says the road is closed keeps the door shut.
+  if (ZsVipData::Instance().HasKingRoadData() && Record().is_open == 0) {
     if (!ui_->effect) ui_->effect = RenderUnit::CreateEffect(kDoorEffect, GetRootNode(), {.zorder = 999});
     ui_->effect->setVisible(true);
     ui_->door.SetVis(true, GetRootNode());
@@ -456,8 +457,6 @@ void KingRoadExchangeView::OnFlush(const FlushParams&) {
                     : "",
               20);
   XUI::RichTextSetLeft(Get<XRichText>("rich_award"));
-  // With no exchange left today the button offers none: the server would refuse it.
-  if (auto exchange = FindNode<XButton>("btn_2")) exchange->setEnabled(record.times < allowance);
 }
 
 // --- The exchange for experience

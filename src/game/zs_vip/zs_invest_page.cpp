@@ -25,6 +25,8 @@ namespace {
 constexpr float kScrollStep = 1015;
 constexpr int kSmallEffect = 526;
 constexpr int kCardsInView = 3;
+const CommonDataManager::DigitImages kRatioDigits{.prefix = "vip_num5_", .folder = "zs_vip", .space = -5};
+const CommonDataManager::DigitImages kDayDigits{.prefix = "vip_num2_", .folder = "zs_vip", .space = -2};
 
 class InvestItem : public Render<NobleInvest> {
   void CreateChildCallBack() override {
@@ -37,10 +39,13 @@ class InvestItem : public Render<NobleInvest> {
   void OnFlush(const NobleInvest& invest) override {
     const NobleInvestmentRow& row = *invest.cfg_data;
     SetImage("img_name", ResPath::GetZsVip("zsvip_inv_name_" + std::to_string(row.inv_name)));
-    SetRichText("rich_ratio", ZsVipDigits(row.ratio, "vip_num5_"));
-    XUI::RichTextSetRight(Get<XRichText>("rich_ratio"));
-    SetRichText("rich_days", ZsVipDigits(row.awardDayCount, "vip_num2_"));
-    XUI::RichTextSetRight(Get<XRichText>("rich_days"));
+    // Each figure's digits stand as close as its number bar sets them.
+    const auto ratio = Get<XRichText>("rich_ratio");
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(row.ratio), *ratio, kRatioDigits);
+    XUI::RichTextSetRight(ratio);
+    const auto days = Get<XRichText>("rich_days");
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(row.awardDayCount), *days, kDayDigits);
+    XUI::RichTextSetRight(days);
     awards_.SetDataList(ItemData::InitItemListByCfg(row.daysAwards));
 
     const auto info = ZsVipData::GetInvestInfo(invest.index);

@@ -65,8 +65,9 @@ class PrivilegeCardRender : public Render<PrivilegeCardState> {
     OnClick("rich_link", [this] {
       if (!GetData()) return;
       const int n = GetData()->index;
-      DescTip::Instance().SetContent(n >= 1 && n <= std::ssize(PV::PrivilegeContent) ? PV::PrivilegeContent[n - 1]
-                                                                                     : "内容");
+      const bool known = n >= 1 && n <= std::ssize(PV::PrivilegeContent);
+      DescTip::Instance().SetContent(known ? PV::PrivilegeContent[n - 1] : "内容",
+                                     known ? PV::PrivilegeTitle[n - 1] : "标题");
     });
     OnClick("btn_buy", [this] { Buy(false); });
     OnClick("btn_renew", [this] { Buy(true); });

@@ -17,6 +17,7 @@ class KingRoadExpView;
 
 class ZsVipCtrl : public BaseController, public Singleton<ZsVipCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ZsVipCtrl]:Attempt to create singleton twice!";
   ZsVipCtrl();
   ~ZsVipCtrl();
 

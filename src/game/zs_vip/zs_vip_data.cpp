@@ -192,7 +192,7 @@ void ZsVipData::SetInvestInfo(const SCNobleInvestInfo& message) {
     invest_info_[entry.index] = entry;
     GameCondMgr::Instance().CheckCondType(GameCondType::InvestBuyTag);
   }
-  combin_count_ = message.combincount;
+  SetCombinCount(message.combincount);
   DispatchEvent(INVEST_CHANGE);
 }
 

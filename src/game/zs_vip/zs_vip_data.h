@@ -35,6 +35,7 @@ struct NobleInvest {
 
 class ZsVipData : public BaseData, public Singleton<ZsVipData> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ZsVipData] attempt to create singleton twice!";
   static constexpr Event<> INFO_CHANGE{"info_change"};
   static constexpr Event<> INVEST_CHANGE{"zs_invest_change"};
   static constexpr Event<> KING_ROAD_CHANGE{"king_road_change"};
@@ -78,8 +79,11 @@ class ZsVipData : public BaseData, public Singleton<ZsVipData> {
   // The investments whose limits the role meets, by index.
   static std::vector<NobleInvest> GetNobleInvestList();
   std::optional<int> GetCombinCount() const { return combin_count_; }
+  void SetCombinCount(int count) { combin_count_ = count; }
 
   const KingRoadRecord& GetKingRoadData() const { return king_road_; }
+  // False until a message has carried the record: an empty one has no opening flag.
+  bool HasKingRoadData() const { return king_road_known_; }
   // The level-reward flag of king road level L; L from 1 to 32.
   bool IsKingRoadLevelTaken(int level) const;
   static int GetKingRoadRemind();

@@ -26,6 +26,8 @@ constexpr char kNoblePage[] = "ZsVip#VipChild";
 
 const CommonDataManager::DigitImages kHeaderDigits{.prefix = "vip_num_", .folder = "zs_vip"};
 // The money still to recharge, in yuan as the label beside it counts.
+// Its digits keep their pictures' own width: these pictures leave no room about a digit, so the number bar's -8 would
+// lay them over one another.
 const CommonDataManager::DigitImages kMoneyDigits{.prefix = "vip_num_", .folder = "zs_vip", .trail = "yuan"};
 
 std::string DigitMarks(int64_t number, const CommonDataManager::DigitImages& set) {
@@ -52,7 +54,7 @@ struct ZsVipView::Ui {};
 
 ZsVipView::ZsVipView() : BaseView(ViewDef("ZsVip")) {
   UseCommonFrame(ResPath::GetWord("word_zs_vip"), {"Vip", "VipChild", "Recharge", "Privilege", "Invest"});
-  tab_style = TabStyle{.path = ResPath::GetZsVip("zsvip_tab"), .font_size = 20, .color = Str2C3b("54261b")};
+  tab_style = TabStyle{.path = ResPath::GetZsVip("zsvip_tab"), .font_size = 20, .color = Str2C3b("54261b"), .spacing = 0};
   SetModal(true);
   SetBackRenderTexture(true);
   texture_path_list_ = {ResPath::GetZsVip.Atlas()};
@@ -125,8 +127,10 @@ void ZsVipView::FlushNobleHeader() {
   SetRichText("rich_lv_cur", NobleLevelMarks(level));
   XUI::RichTextSetCenter(Get<XRichText>("rich_lv_cur"));
   if (!at_top) {
-    SetRichText("rich_money", DigitMarks(std::max<int64_t>(money(need) - money(points), 0), kMoneyDigits));
-    XUI::RichTextSetCenter(Get<XRichText>("rich_money"));
+    const auto rich_money = Get<XRichText>("rich_money");
+    CommonDataManager::SetUiLabelAtlasImage(std::to_string(std::max<int64_t>(money(need) - money(points), 0)),
+                                            *rich_money, kMoneyDigits);
+    XUI::RichTextSetCenter(rich_money);
     SetRichText("rich_lv_next", NobleLevelMarks(level + 1));
     XUI::RichTextSetCenter(Get<XRichText>("rich_lv_next"));
   }

@@ -8,6 +8,7 @@
 #include "game/investment/investment_ctrl.h"
 #include "game/investment/investment_data.h"
 #include "game/investment/investment_pages.h"
+#include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
@@ -217,6 +218,7 @@ TEST_F(InvestmentModel, InfiniteTiersRemindOnlyWhileABoughtTierHasTakesLeft) {
   EXPECT_EQ(InvestmentData::GetInfinteTesc(2), "每次领取2000绑定钻石");
   EXPECT_EQ(InvestmentData::GetInfinteTesc(3), "每次领取5000钻石") << "the tier of 钻石宝库";
   EXPECT_EQ(InvestmentData::GetInfinteTesc(9), "");
+  EXPECT_EQ(InvestmentData::GetInfinteCfg().size(), Config(InfiniteResourcesCfg).size());
 }
 
 TEST_F(InvestmentModel, TheBossInvestmentRemindsOfEnoughKillsOnceBought) {

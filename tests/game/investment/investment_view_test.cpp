@@ -212,8 +212,15 @@ TEST_F(InvestmentWindow, TheGratitudePopUpShowsWhatIsMissingAndADotOnATierThatCa
   EXPECT_THAT(Texts(), Has("还需充值300钻石"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
   EXPECT_TRUE(Visible("ph_list/item_1/btn_rew")) << "the take button stands before the tier is reached";
-  EXPECT_FALSE(Enabled("ph_list/item_1/btn_rew")) << "but takes nothing yet";
   EXPECT_FALSE(Visible("ph_list/item_1/img_lq_remind"));
+  {
+    // It asks, and the server refuses a tier not reached.
+    TestNet early;
+    Tap("ph_list/item_1/btn_rew");
+    EXPECT_EQ(early.TakeOne<CSRewardOwnGiftReq>().index, 1);
+    Wait(0.5);
+    EXPECT_TRUE(Visible("ph_list/item_1/btn_charge"));
+  }
 
   Gm("@charge 300");
   Wait(1);

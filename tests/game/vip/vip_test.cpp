@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -73,6 +74,8 @@ TEST_F(VipModel, FlagWordsMarkTheirGradesAndTheRedDotWaitsForTheFirstInfo) {
 }
 
 TEST_F(VipModel, TheVipLevelConditionFollowsTheInfoAndNotTheAttribute) {
+  EXPECT_EQ(&VipData::GetVipCfg(), &Config(VipConfig));
+  EXPECT_EQ(VipData::MaxLevel(), std::ssize(VipData::GetVipCfg().VipGrade));
   Deliver(SCIssueVIPInfo{.vip_lev = 4});
   EXPECT_TRUE(data().CondVipLevel(4));
   EXPECT_FALSE(data().CondVipLevel(5));
@@ -82,6 +85,22 @@ TEST_F(VipModel, TheVipLevelConditionFollowsTheInfoAndNotTheAttribute) {
   // At the top the need is the top grade's.
   Deliver(SCIssueVIPInfo{.vip_lev = VipData::MaxLevel()});
   EXPECT_EQ(data().GetNextVipNeedInfo().next_level, VipData::MaxLevel());
+}
+
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(VipModel, ASecondModelLeavesTheFirstInCharge) {
+  VipData& first = data();
+  {
+    const ExpectedError error("[VipCtrl] Attemp to create a singleton twice !");
+    const ExpectedError its_model("[VipData] Attemp to create a singleton twice !");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const VipCtrl second;
+    EXPECT_EQ(&VipData::Instance(), &first);
+  }
+  EXPECT_EQ(&VipData::Instance(), &first);
+  Deliver(SCIssueVIPInfo{.vip_lev = 3});
+  EXPECT_EQ(data().GetVipLevel(), 3);
 }
 
 TEST_F(VipModel, TheShowListHoldsTheOpenChapterAndTheNextFewerAtTheEnd) {
@@ -233,7 +252,8 @@ TEST_F(VipModel, TheWinLeavesWithTooFewPointsAndButtonTwoDecidesAtOnce) {
 }
 
 // 继续挑战 goes on to the next chapter; after the last one the window says all are passed and offers only 离开.
-TEST_F(VipModel, TheWinOffersToGoOnOnlyWhileAChapterFollows) {
+// After the last chapter the window shows that all is done, and going on at once decides as the count would: leaving.
+TEST_F(VipModel, TheWinShowsTheNextChapterOrThatAllAreDone) {
   const int last = static_cast<int>(Config(VipChapterConfig).Chapters.size());
   ASSERT_GE(last, 2);
   Gm("@vipboss points 300");
@@ -252,9 +272,19 @@ TEST_F(VipModel, TheWinOffersToGoOnOnlyWhileAChapterFollows) {
     const bool follows = passed + 1 < last;
     EXPECT_EQ(testing::Value(ShownPictures(Director::getInstance().getScene()), testing::Contains("vip_all_complete")),
               !follows);
-    EXPECT_EQ(dynamic_cast<XButton&>(*Find("btn_2")).isEnabled(), follows);
-    Tap("btn_1");
-    Wait(1);
+    EXPECT_TRUE(Enabled("btn_2"));
+    if (follows) {
+      Tap("btn_1");
+      Wait(1);
+      continue;
+    }
+    net().Clear();
+    Tap("btn_2");
+    Wait(0.5);
+    net().TakeOne<CSOutFubenReq>();
+    EXPECT_TRUE(net().Take<CSChallengeVipBossReq>().empty()) << "nothing follows the last chapter";
+    EXPECT_FALSE(ViewDef("VipBossWin").IsOpen());
+    EXPECT_TRUE(ViewDef("Experiment#YongZhe").IsOpen());
   }
 }
 
@@ -319,8 +349,9 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_EQ(data().GetSelectVipBossNextData().guan, 5);
 }
 
-// A chapter's number stands 7 closer than its pictures' width, so that chapter 10 reads as one number, not "1 0".
-TEST_F(VipModel, AChaptersNumberReadsAsOne) {
+// A chapter's number stands 7 closer than its pictures' width, so that chapter 10 reads as one number, not "1 0";
+// the VIP level and the privilege page's level likewise.
+TEST_F(VipModel, AChaptersNumberAndTheLevelsReadAsOne) {
   ASSERT_EQ(Config(VipChapterConfig).Chapters.size(), 10u);
   Deliver(SCVipBossGuanInfo{.guan_num = 8});
   ViewDef("Vip").Open();
@@ -329,6 +360,21 @@ TEST_F(VipModel, AChaptersNumberReadsAsOne) {
   ASSERT_EQ(pictures.size(), 2u);
   EXPECT_EQ(pictures[0].first + pictures[1].first, "num_2_1num_2_0");
   EXPECT_NEAR(pictures[0].second.Right() - pictures[1].second.x, 7, 0.5);
+
+  // So do the VIP level (9 closer) and the level the privilege page names (8 closer).
+  Deliver(SCIssueVIPInfo{.vip_lev = 12});
+  ViewDef("Vip").Close();
+  Wait(0.5);
+  ViewDef("Vip").Open();
+  Wait(1.5);
+  const auto level = ShownPictureBoxes(*Find("rich_vip_level"));
+  ASSERT_EQ(level.size(), 2u);
+  EXPECT_EQ(level[0].first + level[1].first, "vip_num_1vip_num_2");
+  EXPECT_NEAR(level[0].second.Right() - level[1].second.x, 9, 0.5);
+  const auto page = ShownPictureBoxes(*Find("rich_page_level"));
+  ASSERT_EQ(page.size(), 3u);
+  EXPECT_EQ(page[1].first + page[2].first, "vip_level_num_1vip_level_num_2");
+  EXPECT_NEAR(page[1].second.Right() - page[2].second.x, 8, 0.5);
 }
 
 TEST_F(VipModel, TheProgressCountsASecondSeriesGradeFromOneAndIsFullAtTheTop) {

@@ -7,6 +7,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "gameui/xui.h"
+#include "platform/platform.h"
 #include "tests/support/test_views.h"
 
 namespace tavo {
@@ -90,6 +91,37 @@ TEST_F(SideTabsTest, ConditionsHideTabsAndTheWindowOpensTheFirstAllowed) {
   Wait(1);
   EXPECT_THAT(OpenPages(), ElementsAre("Wel#Online"));
   EXPECT_EQ(tabs.Selected(), 1);
+}
+
+// A tab that counts a group follows the group's changes; a cross server shows no dots.
+TEST_F(SideTabsTest, AGroupsTabFollowsItsCountAndACrossServerShowsNone) {
+  Declare(R"({"views": {"Wel#Pack": {"name": "礼包", "remind_group_name": "WelGifts"}},
+              "reminders": {"WelGiftA": {"groups": ["WelGifts"]}}})");
+  SetLevel(60);
+  int count = 0;
+  const Handle check = RemindManager::Instance().RegisterCheckRemind("WelGiftA", [&count] { return count; });
+  Probe<BaseView> window({{"probe", 1}}, ViewDef("Wel"));
+  Probe<SubView> online({{"probe", 3}}, ViewDef("Wel#Online"));
+  Probe<SubView> pack({{"probe", 2}}, ViewDef("Wel#Pack"));
+  ViewDef("Wel").Open();
+  Wait(1);
+  const auto column =
+      HandleRenderUnit().AddUi(XUI::CreateScrollView({130, 360}, {200, 500}), COMMON_CONSTS::ZORDER_MAX);
+  SideTabs tabs;
+  tabs.Create(column, {&ViewDef("Wel#Online"), &ViewDef("Wel#Pack")});
+  const auto dot_shown = [&tabs] {
+    const NodePtr dot = tabs.Bar().GetToggle(1)->findByName("remind_img");
+    return dot && dot->isVisible();
+  };
+  EXPECT_FALSE(dot_shown());
+  count = 1;
+  RemindManager::Instance().DoRemind("WelGiftA");
+  Wait(0.5);
+  EXPECT_TRUE(dot_shown());
+  IS_ON_CROSSSERVER = true;
+  tabs.FlushRedDots();
+  EXPECT_FALSE(dot_shown());
+  IS_ON_CROSSSERVER = false;
 }
 
 TEST_F(SideTabsTest, TheChosenTabIsScrolledIntoSight) {

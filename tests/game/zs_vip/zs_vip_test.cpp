@@ -17,6 +17,7 @@
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -66,6 +67,22 @@ TEST(KingRoadDiscounts, AFactorBecomesItsTenthsOrHundredths) {
   }
 }
 
+// A second model or controller is reported with its own line, and the first stays the one that answers.
+TEST_F(Noble, ASecondModelLeavesTheFirstInCharge) {
+  ZsVipData& first = data();
+  {
+    const ExpectedError error("[ZsVipCtrl]:Attempt to create singleton twice!");
+    const ExpectedError its_model("[ZsVipData] attempt to create singleton twice!");
+    const ExpectedError its_windows("[ViewManager]:Attempt to create");
+    const ExpectedError its_messages("协议重复注册");
+    const ZsVipCtrl second;
+    EXPECT_EQ(&ZsVipData::Instance(), &first);
+  }
+  EXPECT_EQ(&ZsVipData::Instance(), &first);
+  Deliver(SCNobleInvestInfo{.sign_list = {{.index = 1, .buy_tag = 0}}});
+  EXPECT_TRUE(ZsVipData::CheckInvestBuyTag(1));
+}
+
 TEST_F(Noble, TheClaimablePagesFollowThePointsAndTheFlags) {
   const auto& grades = Config(SVipConfig).SVipGrade;
   Gm("@noble 0 " + std::to_string(grades[1].needYuanBao + 1));
@@ -106,12 +123,20 @@ TEST_F(Noble, TheKingRoadRemindersAndConditionReadTheRecord) {
   EXPECT_FALSE(ZsVipData::CheckKingRoad(5));
 }
 
-// The window's tabs are its own, with dark captions of 20 on pale gold; the next framed window has the frame's again.
+// The window's tabs are its own, with dark captions of 20 on pale gold and no gap between them; the next framed
+// window has the frame's again.
 TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
   struct Look {
     std::string picture;
     int size = 0;
     Color3B color;
+  };
+  // From the top of one tab to the top of the next, less a tab's height.
+  const auto gap = [this] {
+    const NodePtr bar = Find("tabbar");
+    const std::vector<NodePtr> tabs = bar ? bar->getChildren() : std::vector<NodePtr>();
+    if (tabs.size() < 2) return -1.f;
+    return tabs[0]->getPositionY() - tabs[1]->getPositionY() - tabs[1]->getContentSize().height;
   };
   const auto first_tab = [this] {
     const NodePtr bar = Find("tabbar");
@@ -126,6 +151,7 @@ TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
   EXPECT_THAT(own.picture, testing::HasSubstr("zs_vip/zsvip_tab"));
   EXPECT_EQ(own.size, 20);
   EXPECT_EQ(own.color, Str2C3b("54261b"));
+  EXPECT_FLOAT_EQ(gap(), 0);
   ViewDef("ZsVip").Close();
   Wait(0.5);
   Open("Role");
@@ -133,6 +159,7 @@ TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
   const Look frames = first_tab();
   EXPECT_THAT(frames.picture, testing::HasSubstr("common/toggle_110"));
   EXPECT_EQ(frames.size, 25);
+  EXPECT_FLOAT_EQ(gap(), 22) << "the frame's own gap";
 }
 
 TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
@@ -211,6 +238,12 @@ TEST_F(Noble, AnInvestmentCardShowsTheStateAndFiguresOfWhatItSells) {
   EXPECT_EQ(TitleOf("item_1/btn_buy"), price(1));
   EXPECT_NE(ShownPictures(*Find("item_1/rich_ratio")), second);
   EXPECT_EQ(ShownPictures(*Find("item_2/rich_ratio")), second);
+  // The figures' digits stand as close as their number bars set them: the ratio's 5, the days' 2.
+  for (const auto& [name, space] : {std::pair("item_2/rich_ratio", 5.0), std::pair("item_2/rich_days", 2.0)}) {
+    const auto digits = ShownPictureBoxes(*Find(name));
+    ASSERT_GE(digits.size(), 2u) << name;
+    EXPECT_NEAR(digits[0].second.Right() - digits[1].second.x, space, 0.5) << name;
+  }
   Shot("zs_vip_invest");
 
   Deliver(SCNobleInvestInfo{.sign_list = {{.index = 1, .day_tag = 1, .buy_tag = 1}}});
@@ -221,6 +254,18 @@ TEST_F(Noble, AnInvestmentCardShowsTheStateAndFiguresOfWhatItSells) {
   net().Clear();
   Tap("item_1/btn_buy");
   EXPECT_EQ(net().TakeOne<CSGetZsVipInvestReq>().idx, 1);
+}
+
+// Only a record that says the road is closed keeps the door shut: a message without one leaves the rows open.
+TEST_F(Noble, TheDoorStandsOnlyBeforeARoadThatIsReportedClosed) {
+  Deliver(SCKingRoadData{});
+  Open("KingRoad");
+  EXPECT_FALSE(Visible("act_btn"));
+  ViewDef("KingRoad").Close();
+  Wait(0.5);
+  Deliver(SCKingRoadData{.data = KingRoadRecord{.is_open = 0}});
+  Open("KingRoad");
+  EXPECT_TRUE(Visible("act_btn"));
 }
 
 TEST_F(Noble, TheKingRoadDoorOpensTheRoadAndTheShopOffersTenLevels) {
@@ -287,26 +332,31 @@ TEST_F(Noble, AnActivePrivilegeCardAddsItsExchangesOnTheServerToo) {
 }
 
 // The exchange window offers its button while exchanges are left today, and greys it at the day's allowance.
-TEST_F(Noble, TheExchangeButtonOffersOnlyTheExchangesLeftToday) {
+TEST_F(Noble, TheExchangeCountsTheDaysExchangesAndLeavesTheRulesToTheServer) {
   Open("KingRoadExchange");
   EXPECT_TRUE(Shows("今日已兑换：0/0次"));
-  EXPECT_FALSE(Enabled("btn_2")) << "a role without a king-road level has none";
+  // The button asks whatever the count: the server decides.
+  net().Clear();
+  Tap("btn_2");
+  EXPECT_EQ(net().TakeOne<CSKingRoadReq>().index, 5);
   ViewDef("KingRoadExchange").Close();
   Gm("@kingroad 1 1 1");
   Wait(0.5);
   Open("KingRoadExchange");
   EXPECT_TRUE(Shows("今日已兑换：0/3次"));
-  EXPECT_TRUE(Enabled("btn_2"));
   role().Set(OBJ_ATTR::ACTOR_GOLD, 10000);
   Wait(0.5);
   for (int exchange = 1; exchange <= 3; ++exchange) {
-    ASSERT_TRUE(Enabled("btn_2")) << "before exchange " << exchange;
     Tap("btn_2");
     ASSERT_TRUE(RunUntil([&] { return data().GetKingRoadData().times == exchange; }, 2)) << exchange;
   }
   Wait(0.3);
   EXPECT_TRUE(Shows("今日已兑换：3/3次"));
-  EXPECT_FALSE(Enabled("btn_2")) << "the day's three are used";
+  // A fourth is refused, and the count stays.
+  Tap("btn_2");
+  Wait(0.5);
+  EXPECT_EQ(data().GetKingRoadData().times, 3);
+  EXPECT_TRUE(Shows("今日已兑换：3/3次"));
 }
 
 // The exchange for experience shows the consumed item's own icon, and its count stays within what can be paid.
