@@ -342,9 +342,13 @@ TEST_F(DiamondPet, LegendPetsRiseSummonAndWaitForTheirReward) {
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_up_lv")).isEnabled());
   Wait(2.5);
   EXPECT_TRUE(dynamic_cast<XButton&>(*Find("btn_receive")).isEnabled());
-  Shot("legend_pets");
   ViewDef("UpgradeTip").Close();
   Wait(0.3);
+  Shot("legend_pets");
+  const NodePtr dot = Find("ph_pet_list/item_2/remind_img");
+  ASSERT_TRUE(dot) << "the second pet's stone is in the bag";
+  EXPECT_TRUE(Find("ph_pet_list/item_2/img_bg")->isGrey());
+  EXPECT_FALSE(dot->getParent()->isGrey()) << "a grey pet keeps a red dot";
   Tap("ph_pet_list/item_2");
   Wait(0.3);
   EXPECT_FALSE(Find("btn_receive"));
