@@ -283,6 +283,13 @@ TEST_F(DiamondPet, ADugCorpseIsCountedOnceAndTheDayLimitWithdrawsTheRest) {
   Wait(0.3);
   EXPECT_EQ(DiamondPetData::GetDiamondPetData().excavate_times, 0) << "the server counts a corpse once";
   EXPECT_FALSE(DiamondPetCtrl::IsExcavating());
+
+  // The role has not stepped since the dig: the corpse's going shows the auto-play mark again.
+  std::vector<bool> marks;
+  const Handle mark = GlobalEventSystem().Bind(OtherEventType::SETTING_GUAJI_TYPE_SHOW,
+                                               [&](bool shown) { marks.push_back(shown); });
+  DiamondPetCtrl::ReleaseExcavateBoss();
+  EXPECT_EQ(marks, std::vector<bool>{true});
 }
 
 TEST_F(DiamondPet, AnotherOwnersCorpseIsNotOffered) {
