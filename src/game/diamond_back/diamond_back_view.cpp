@@ -135,7 +135,8 @@ class RecordRender : public Render<DiamondBackRecord> {
     const Date date = ToDate(record.min_time);
     SetText("rec_time", Format("%d-%d-%d", date.year, date.month, date.day));
     SetText("rec_player", record.play_name);
-    Get("img9_bg")->setColor(GetIndex() % 2 == 0 ? COLOR3B::WHITE : COLOR3B::GRAY);
+    // Rows count from 1 here: the first is an odd row, grey.
+    Get("img9_bg")->setColor(GetIndex() % 2 == 1 ? COLOR3B::WHITE : COLOR3B::GRAY);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 };

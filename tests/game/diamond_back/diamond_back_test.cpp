@@ -6,6 +6,7 @@
 #include "config/diamond_back_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
+#include "game/common/color.h"
 #include "game/common/feature_tables.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -150,6 +151,10 @@ TEST_F(DiamondRecycling, ThePagesHandBackWhatTheBagHoldsAndKeepTheRecords) {
   EXPECT_TRUE(Shows("s1.云游"));
   const Date today = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
   EXPECT_TRUE(Shows(Format("%d-%d-%d", today.year, today.month, today.day))) << "a date without leading zeros";
+  EXPECT_EQ(Find("ph_record_list/item_1/img9_bg")->getColor(), COLOR3B::GRAY) << "the first row is odd";
+  if (const NodePtr second = Find("ph_record_list/item_2/img9_bg")) {
+    EXPECT_EQ(second->getColor(), COLOR3B::WHITE);
+  }
 }
 
 // The gallery's role wears the dark-iron set and the first handed-down pieces: the one-equipment list names no piece
