@@ -38,8 +38,9 @@ struct ZsTaskRow {
 class ZsTaskData : public BaseData, public Singleton<ZsTaskData> {
  public:
   static constexpr Event<> REWARD_STATE{"reward_state"};
+  static constexpr const char* kSecondSingletonLog = "[ZsTaskData] Attemp to create a singleton twice !";
 
-  // Tells the HUD about its icon and the conditions about the chain.
+  // Tells the HUD about its icon and the conditions about the chain. A second object is reported and takes over.
   ZsTaskData();
 
   void SetTaskGiftData(const SCTaskGiftData& message);

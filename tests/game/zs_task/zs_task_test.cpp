@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -76,6 +77,21 @@ TEST_F(ZsTaskChain, ThePromotionTaskCountsTheOfficeHeld) {
   Wait(1.5);
   EXPECT_FALSE(Find("ph_list_2/item_2/layout_task_desc")) << "done: the row offers its claim";
   EXPECT_TRUE(Find("ph_list_2/item_2/btn_rew"));
+}
+
+// A second controller makes nothing and leaves the chain to the first; a second model takes over.
+TEST_F(ZsTaskChain, ASecondControllerMakesNothingAndASecondModelTakesOver) {
+  {
+    const ExpectedError twice("[ZsTaskCtrl] attempt to create singleton twice!");
+    ZsTaskCtrl again;
+    EXPECT_NE(&ZsTaskCtrl::Instance(), &again);
+  }
+  Push(SCTaskGiftData{.big_task = 2, .task_list = {{1, 0}}});
+  EXPECT_EQ(ZsTaskData::GetCurrentStage(), 2) << "the first controller still hears the chain";
+  const ExpectedError twice("[ZsTaskData] Attemp to create a singleton twice !");
+  ZsTaskData model;
+  EXPECT_EQ(&ZsTaskData::Instance(), &model);
+  EXPECT_EQ(ZsTaskData::GetCurrentStage(), 1);
 }
 
 TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
