@@ -34,6 +34,7 @@
 #include "protocolcommon/protocol/protocol_36_explore.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
@@ -96,6 +97,23 @@ TEST_F(Hunt, EveryShowcaseGroupFillsTheBoard) {
         << "cell " << cell;
   }
   Shot("hunt_second_group");
+}
+
+TEST_F(Hunt, ASecondModelOrControllerIsReportedAndTakesOver) {
+  Push(SCXunBaoInfo{.xunbao_jifen = 30});
+  EXPECT_EQ(Data().GetXunBaoData().bz_score, 30);
+  {
+    const ExpectedError twice("[ExploreData]:Attempt to create singleton twice!");
+    ExploreData again;
+    EXPECT_EQ(&ExploreData::Instance(), &again);
+    EXPECT_EQ(Data().GetXunBaoData().bz_score, 0) << "the new model knows nothing yet";
+  }
+  // The model that took over is gone, so the new controller's own model is the only one.
+  const ExpectedError twice("[ExploreCtrl]:Attempt to create singleton twice!");
+  const ExpectedError its_windows("[ViewManager]:Attempt to create");
+  const ExpectedError its_messages("协议重复注册");
+  ExploreCtrl ctrl;
+  EXPECT_EQ(&ExploreCtrl::Instance(), &ctrl);
 }
 
 TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
