@@ -504,6 +504,20 @@ TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
   EXPECT_EQ(series.front(), ItemSeries{1});
 }
 
+// Only what the grid's 750 places show is recycled: equipment sorts last, so the 751st entry stays.
+TEST_F(Hunt, RecyclingLeavesWhatLiesBeyondTheGridsPlaces) {
+  SCWearHouseData message;
+  for (uint64_t i = 1; i <= 750; ++i) message.storage_list.push_back({.item_id = kStone, .num = 1, .series = {i}});
+  message.storage_list.push_back({.item_id = 1, .num = 1, .series = {9999}});
+  Push(message);
+  ViewDef("Explore#Storage").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("751/750"));
+  Tap("btn_recycle");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("未找到可回收的基础装备"));
+}
+
 TEST_F(Hunt, TheProgressMarksReachedStagesAndGivesTheChanceOfTheStage) {
   ViewDef("Explore#Fullserpro").Open();
   Wait(0.5);
