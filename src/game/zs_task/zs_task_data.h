@@ -50,6 +50,7 @@ class ZsTaskData : public BaseData, public Singleton<ZsTaskData> {
   // The stage that the icon and the window show: the current one, or 1 once the chain is done.
   static int GetBigTaskIndex();
   static bool CheckIsZsTaskAllGet();
+  static bool ZsTaskRewrdIsAllget() { return CheckIsZsTaskAllGet(); }
   // The rows of a stage, the current one by default; progress counts only on the current stage.
   static std::vector<ZsTaskRow> GetNowTaskData(std::optional<int> stage = {});
   static std::optional<int> GetStageEffect(int stage);

@@ -100,6 +100,7 @@ TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
   EXPECT_TRUE(Find("MainUi/ZsTaskView")) << "the HUD offers the chain while it lasts";
   Push(SCTaskGiftData{.big_task = 3, .task_list = {{1, 0}, {1, 0}}});
   EXPECT_TRUE(ZsTaskData::CheckIsZsTaskAllGet());
+  EXPECT_TRUE(ZsTaskData::ZsTaskRewrdIsAllget()) << "the same question under its other name";
   Wait(1.5);  // past the icon bar's next check of its conditions
   EXPECT_FALSE(Find("MainUi/ZsTaskView")) << "and no longer once it is done";
   EXPECT_EQ(ZsTaskData::GetBigTaskIndex(), 1);
