@@ -291,7 +291,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<BabelCtrl>,
     Make<BossOfferCtrl>,
     Make<ViolentCtrl>,
-    Make<DiamondBackCtrl>,
+    Make<DiamondCtrl>,
     Make<BlessingCtrl>,
     Make<GoldTurntableCtrl>,
     Make<ZsTaskCtrl>,

@@ -9,6 +9,7 @@ BlessingCtrl::BlessingCtrl()
     : share_view_(std::make_unique<SharelistView>()),
       view_(std::make_unique<BlessingView>()),
       vow_view_(std::make_unique<MakeVowView>()) {
+  TakeInstance();  // a second controller has been reported and takes over
   RegisterProtocol(*this, &BlessingCtrl::OnIssuePrayData);
   RegisterProtocol(*this, &BlessingCtrl::OnFortuneData);
   RegisterProtocol(*this, &BlessingCtrl::OnShareData);

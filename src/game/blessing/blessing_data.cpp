@@ -35,7 +35,9 @@ std::vector<BlessCost> RowsOf(int kind) {
 
 }  // namespace
 
-BlessingData::BlessingData() : shares_({.icon = MAINUI_TIP_TYPE::FORTUNE_SHARE, .count_as_one = true}) {}
+BlessingData::BlessingData() : shares_({.icon = MAINUI_TIP_TYPE::FORTUNE_SHARE, .count_as_one = true}) {
+  TakeInstance();  // a second object has been reported and takes over
+}
 
 BlessingData::~BlessingData() = default;
 

@@ -5,20 +5,21 @@
 
 namespace tavo {
 
-DiamondBackCtrl::DiamondBackCtrl() : view_(std::make_unique<DiamondView>()) {
-  RegisterProtocol(data_, &DiamondBackData::GetOneEquipLimitData);
-  RegisterProtocol(data_, &DiamondBackData::GetBossKillInfo);
-  RegisterProtocol(data_, &DiamondBackData::GetOneForeverBackData);
-  RegisterProtocol(data_, &DiamondBackData::GetSuitLimitBack);
-  RegisterProtocol(data_, &DiamondBackData::GetRecordData);
+DiamondCtrl::DiamondCtrl() : view_(std::make_unique<DiamondView>()) {
+  TakeInstance();  // a second controller has been reported and takes over
+  RegisterProtocol(data_, &DiamondData::GetOneEquipLimitData);
+  RegisterProtocol(data_, &DiamondData::GetBossKillInfo);
+  RegisterProtocol(data_, &DiamondData::GetOneForeverBackData);
+  RegisterProtocol(data_, &DiamondData::GetSuitLimitBack);
+  RegisterProtocol(data_, &DiamondData::GetRecordData);
 }
 
-DiamondBackCtrl::~DiamondBackCtrl() = default;
+DiamondCtrl::~DiamondCtrl() = default;
 
-void DiamondBackCtrl::SendDiamondBackReq(int back_type, int back_index) {
+void DiamondCtrl::SendDiamondBackReq(int back_type, int back_index) {
   Send(CSDiamondBackReq{.back_type = back_type, .back_index = back_index});
 }
 
-void DiamondBackCtrl::SendBackData(int dia_type) { Send(CSDiamondBackDataReq{.dia_type = dia_type}); }
+void DiamondCtrl::SendBackData(int dia_type) { Send(CSDiamondBackDataReq{.dia_type = dia_type}); }
 
 }  // namespace tavo

@@ -10,10 +10,10 @@ namespace tavo {
 
 class DiamondView;
 
-class DiamondBackCtrl : public BaseController, public Singleton<DiamondBackCtrl> {
+class DiamondCtrl : public BaseController, public Singleton<DiamondCtrl> {
  public:
-  DiamondBackCtrl();
-  ~DiamondBackCtrl();
+  DiamondCtrl();
+  ~DiamondCtrl();
 
   // 1 a suit row, 2 a one-forever row; the row's position from 1.
   static void SendDiamondBackReq(int back_type, int back_index);
@@ -21,7 +21,7 @@ class DiamondBackCtrl : public BaseController, public Singleton<DiamondBackCtrl>
   static void SendBackData(int dia_type);
 
  private:
-  DiamondBackData data_;
+  DiamondData data_;
   std::unique_ptr<DiamondView> view_;
 };
 

@@ -38,50 +38,51 @@ std::vector<Row> PlaceRows(const Table& table, const Make& make, int Row::*order
 
 }  // namespace
 
-DiamondBackData::DiamondBackData() {
+DiamondData::DiamondData() {
+  TakeInstance();  // a second object has been reported and takes over
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::EquipRecycleAll, &CheckRecycleAllGet));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::Diamond, &GetDiamondRemind));
 }
 
-void DiamondBackData::GetOneEquipLimitData(const SCOneEquipLimitData& message) {
+void DiamondData::GetOneEquipLimitData(const SCOneEquipLimitData& message) {
   one_equip_list_ = message.one_limit_list;
   DispatchEvent(ONE_EQUIP_LIST);
   RecheckConditions();
 }
 
-void DiamondBackData::GetBossKillInfo(const SCBossFirstKillData& message) {
+void DiamondData::GetBossKillInfo(const SCBossFirstKillData& message) {
   boss_names_.reset();
   boss_info_ = message.boss_list;
   DispatchEvent(BOSS_FIRST_KILL);
   RecheckConditions();
 }
 
-void DiamondBackData::GetSuitLimitBack(const SCSuitLimitBackData& message) {
+void DiamondData::GetSuitLimitBack(const SCSuitLimitBackData& message) {
   suit_back_list_ = message.suit_list;
   DispatchEvent(SUIT_BACK_DATA);
   RecheckConditions();
 }
 
-void DiamondBackData::GetOneForeverBackData(const SCOneForeverBackData& message) {
+void DiamondData::GetOneForeverBackData(const SCOneForeverBackData& message) {
   one_forever_list_ = message.one_list;
   DispatchEvent(ONE_FOREVER_BACK);
   RecheckConditions();
 }
 
-void DiamondBackData::GetRecordData(const SCDiamondBackRecord& message) {
+void DiamondData::GetRecordData(const SCDiamondBackRecord& message) {
   back_record_ = message.back_list;
   DispatchEvent(BACK_RECORD);
 }
 
-std::vector<std::string> DiamondBackData::GetOneEquipNum(int item_id) {
+std::vector<std::string> DiamondData::GetOneEquipNum(int item_id) {
   if (!Find()) return {};
   const auto& list = Find()->one_equip_list_;
   const auto entry = std::ranges::find(list, item_id, &OneEquipPlaces::equip_id);
   return entry == list.end() ? std::vector<std::string>{} : entry->name_list;
 }
 
-const std::vector<std::string>* DiamondBackData::GetBossKillPlayName(int boss_id) {
-  DiamondBackData* self = Find();
+const std::vector<std::string>* DiamondData::GetBossKillPlayName(int boss_id) {
+  DiamondData* self = Find();
   if (!self) return nullptr;
   if (!self->boss_names_) {
     self->boss_names_.emplace();
@@ -91,7 +92,7 @@ const std::vector<std::string>* DiamondBackData::GetBossKillPlayName(int boss_id
   return found == self->boss_names_->end() ? nullptr : &found->second;
 }
 
-std::vector<OneEquipRow> DiamondBackData::SetOneEquipList() {
+std::vector<OneEquipRow> DiamondData::SetOneEquipList() {
   const auto table = FindConfig(OneEquipLimitTimeGetCfg);
   if (!table) return {};
   return PlaceRows<OneEquipRow>(
@@ -103,7 +104,7 @@ std::vector<OneEquipRow> DiamondBackData::SetOneEquipList() {
       &OneEquipRow::equip_index);
 }
 
-std::vector<BossKillRow> DiamondBackData::GetBossKillList() {
+std::vector<BossKillRow> DiamondData::GetBossKillList() {
   const auto table = FindConfig(BossFirstKillCfg);
   if (!table) return {};
   return PlaceRows<BossKillRow>(
@@ -115,7 +116,7 @@ std::vector<BossKillRow> DiamondBackData::GetBossKillList() {
       &BossKillRow::bossId);
 }
 
-std::vector<SuitBackRow> DiamondBackData::GetSuitList() {
+std::vector<SuitBackRow> DiamondData::GetSuitList() {
   std::vector<SuitBackRow> rows;
   const auto table = FindConfig(SuitLimitTimeBackCfg);
   if (!table) return rows;
@@ -126,7 +127,7 @@ std::vector<SuitBackRow> DiamondBackData::GetSuitList() {
   return rows;
 }
 
-std::vector<OneForeverRow> DiamondBackData::GetOneForeverList() {
+std::vector<OneForeverRow> DiamondData::GetOneForeverList() {
   std::vector<OneForeverRow> rows;
   const auto table = FindConfig(EquipForeverBackCfg);
   if (!table) return rows;
@@ -144,24 +145,24 @@ std::vector<OneForeverRow> DiamondBackData::GetOneForeverList() {
   return rows;
 }
 
-const std::vector<DiamondBackRecord>& DiamondBackData::GetBackRecordList() {
+const std::vector<DiamondBackRecord>& DiamondData::GetBackRecordList() {
   std::vector<DiamondBackRecord>& records = Instance().back_record_;
   std::ranges::stable_sort(records, std::greater{}, &DiamondBackRecord::equ_index);
   return records;
 }
 
-int DiamondBackData::GetSuitNum(int position) { return Find() ? CountAt(Find()->suit_back_list_, position) : 0; }
+int DiamondData::GetSuitNum(int position) { return Find() ? CountAt(Find()->suit_back_list_, position) : 0; }
 
-int DiamondBackData::GetOneforeverNum(int position) {
+int DiamondData::GetOneforeverNum(int position) {
   return Find() ? CountAt(Find()->one_forever_list_, position) : 0;
 }
 
-std::pair<Date, Date> DiamondBackData::ActOpenStartTime() {
+std::pair<Date, Date> DiamondData::ActOpenStartTime() {
   const int64_t open = OtherData::Find() ? OtherData::Instance().GetOpenServerTime() : 0;
   return {ToDate(open), ToDate(open + kSuitDays)};
 }
 
-void DiamondBackData::SetDiamondRemind(int value) {
+void DiamondData::SetDiamondRemind(int value) {
   if (std::exchange(diamond_remind_, value) != value) RecountRemind(RemindName::Diamond);
 }
 

@@ -49,7 +49,7 @@ struct OneForeverRow {
   int onef_is_back = 0;  // 1 when the bag holds the item.
 };
 
-class DiamondBackData : public BaseData, public Singleton<DiamondBackData> {
+class DiamondData : public BaseData, public Singleton<DiamondData> {
  public:
   static constexpr Event<> ONE_EQUIP_LIST{"one_equip_list"};
   static constexpr Event<> BOSS_FIRST_KILL{"boss_first_kill"};
@@ -57,7 +57,7 @@ class DiamondBackData : public BaseData, public Singleton<DiamondBackData> {
   static constexpr Event<> ONE_FOREVER_BACK{"one_forever_back"};
   static constexpr Event<> BACK_RECORD{"back_record"};
 
-  DiamondBackData();
+  DiamondData();
 
   void GetOneEquipLimitData(const SCOneEquipLimitData& message);
   void GetBossKillInfo(const SCBossFirstKillData& message);

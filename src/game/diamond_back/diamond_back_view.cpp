@@ -80,7 +80,7 @@ class SuitLimitRender : public Render<SuitBackRow> {
     OnClick(
         "btn_suit_back",
         [this] {
-          if (GetData()) DiamondBackCtrl::SendDiamondBackReq(1, GetData()->suit_index);
+          if (GetData()) DiamondCtrl::SendDiamondBackReq(1, GetData()->suit_index);
         },
         true);
   }
@@ -111,7 +111,7 @@ class OneForeverRender : public Render<OneForeverRow> {
     OnClick(
         "btn_onef_back",
         [this] {
-          if (GetData()) DiamondBackCtrl::SendDiamondBackReq(2, GetData()->onef_index);
+          if (GetData()) DiamondCtrl::SendDiamondBackReq(2, GetData()->onef_index);
         },
         true);
   }
@@ -135,7 +135,8 @@ class RecordRender : public Render<DiamondBackRecord> {
     const Date date = ToDate(record.min_time);
     SetText("rec_time", Format("%d-%d-%d", date.year, date.month, date.day));
     SetText("rec_player", record.play_name);
-    Get("img9_bg")->setColor(GetIndex() % 2 == 0 ? COLOR3B::WHITE : COLOR3B::GRAY);
+    // Rows count from 1 here: the first is an odd row, grey.
+    Get("img9_bg")->setColor(GetIndex() % 2 == 1 ? COLOR3B::WHITE : COLOR3B::GRAY);
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
 };
@@ -172,7 +173,7 @@ void DiamondView::LoadCallBack() {
       },
       true);
   OnClick("btn_1", [] { ViewDef("NewlyBossView#Wild#WildBoss").Open(); });
-  DiamondBackData::Instance().SetDiamondRemind(0);
+  DiamondData::Instance().SetDiamondRemind(0);
 }
 
 void DiamondView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
@@ -191,7 +192,7 @@ void DiamondView::OnFlush(const FlushParams&) {
   const std::string button = Entry(Language::DiamondBack::BtnTitle, index);
   SetText("btn_1", button);
   SetShown("btn_1", !button.empty());
-  DiamondBackCtrl::SendBackData(index);
+  DiamondCtrl::SendBackData(index);
   if (const auto painting = Painting(index)) SetImageLater("img_bg", ResPath::GetBigPainting(*painting, true));
   current_index_ = index;
 }
@@ -209,14 +210,14 @@ BossKillInfoView::BossKillInfoView() : SubView2(ViewDef(kBossTab)) {
 
 void BossKillInfoView::LoadCallBack() {
   ui_->list.Create(Ph("ph_boss_list"), {.row = Ph("ph_boss_item").record});
-  AddEvent(DiamondBackData::Instance(), DiamondBackData::BOSS_FIRST_KILL);
-  AddEvent(DiamondBackData::Instance(), DiamondBackData::ONE_EQUIP_LIST);
+  AddEvent(DiamondData::Instance(), DiamondData::BOSS_FIRST_KILL);
+  AddEvent(DiamondData::Instance(), DiamondData::ONE_EQUIP_LIST);
 }
 
 void BossKillInfoView::OnFlush(const FlushParams&) {
   std::vector<PlaceRow> rows;
   if (ViewDef(kBossTab).IsOpen()) {
-    for (const BossKillRow& row : DiamondBackData::GetBossKillList()) {
+    for (const BossKillRow& row : DiamondData::GetBossKillList()) {
       rows.push_back({.name = row.cfg.name,
                       .award = row.cfg.awards.empty() ? Award{} : row.cfg.awards.front(),
                       .limit = row.cfg.limitCount,
@@ -224,7 +225,7 @@ void BossKillInfoView::OnFlush(const FlushParams&) {
                       .boss = true});
     }
   } else if (ViewDef(kOneEquipTab).IsOpen()) {
-    for (const OneEquipRow& row : DiamondBackData::SetOneEquipList()) {
+    for (const OneEquipRow& row : DiamondData::SetOneEquipList()) {
       rows.push_back({.name = row.cfg.name,
                       .award = row.cfg.awards.empty() ? Award{} : row.cfg.awards.front(),
                       .limit = row.cfg.limitCount,
@@ -247,17 +248,17 @@ SuitLimitBackView::SuitLimitBackView(ViewNode& view_def) : SubView(view_def) {
 
 void SuitLimitBackView::LoadCallBack() {
   ui_->list.Create(Ph("ph_suit_list"), {.row = Ph("ph_suit_item").record, .interval = 4});
-  const auto [start, end] = DiamondBackData::ActOpenStartTime();
+  const auto [start, end] = DiamondData::ActOpenStartTime();
   SetText("lbl_suit_time", Format(Language::DiamondBack::OpneTimeShow, start.year, start.month, start.day, end.year,
                                   end.month, end.day));
-  AddEvent(DiamondBackData::Instance(), DiamondBackData::SUIT_BACK_DATA);
+  AddEvent(DiamondData::Instance(), DiamondData::SUIT_BACK_DATA);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, [this] {
     if (IsOpen()) ui_->list.RefreshCurItems();
   });
 }
 
 void SuitLimitBackView::OnFlush(const FlushParams&) {
-  ui_->list.SetDataList(DiamondBackData::GetSuitList());
+  ui_->list.SetDataList(DiamondData::GetSuitList());
   ui_->list.JumpToTop();
 }
 
@@ -276,12 +277,12 @@ void OneForeverBackView::LoadCallBack() {
   ui_->list.Create(Ph("ph_onef_list"), {.row = Ph("ph_onef_item").record, .interval = 4});
   ui_->left.Create(Get("lbl_one_time"),
                    {.style = CountdownStyle::Clock, .pattern = std::string(Language::DiamondBack::Text_1) + "%s"});
-  AddEvent(DiamondBackData::Instance(), DiamondBackData::ONE_FOREVER_BACK);
+  AddEvent(DiamondData::Instance(), DiamondData::ONE_FOREVER_BACK);
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE);
 }
 
 void OneForeverBackView::OnFlush(const FlushParams&) {
-  ui_->list.SetDataList(DiamondBackData::GetOneForeverList());
+  ui_->list.SetDataList(DiamondData::GetOneForeverList());
   ui_->list.JumpToTop();
   if (!ui_->left.IsRunning()) {
     const auto now = SatCast<int64_t>(TimeCtrl::GetServerTime());
@@ -301,11 +302,11 @@ BackRecordView::BackRecordView(ViewNode& view_def) : SubView(view_def) { config_
 
 void BackRecordView::LoadCallBack() {
   ui_->list.Create(Ph("ph_record_list"), {.row = Ph("ph_record_item").record, .interval = 2});
-  AddEvent(DiamondBackData::Instance(), DiamondBackData::BACK_RECORD);
+  AddEvent(DiamondData::Instance(), DiamondData::BACK_RECORD);
 }
 
 void BackRecordView::OnFlush(const FlushParams&) {
-  ui_->list.SetDataList(DiamondBackData::GetBackRecordList());
+  ui_->list.SetDataList(DiamondData::GetBackRecordList());
   ui_->list.JumpToTop();
 }
 

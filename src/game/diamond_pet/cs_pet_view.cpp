@@ -55,7 +55,14 @@ class LegendPetRender : public Render<LegendPetsTable::Pet> {
     const int level = DiamondPetData::GetLegendPetData().LevelOf(index);
     for (const char* name : {"img_bg", "img_icon", "img_name"}) Get(name)->setGrey(level == 0);
     const LegendPetsTable::Level* next = pet.LevelAt(level + 1);
-    SetRedDot("img_bg", (next && BagData::CheckConsumesCount(next->consumes)) || (index == 1 && ClaimDue()));
+    // The dot sits on the entry at its background's corner, so that a grey pet keeps a red dot.
+    const NodePtr bg = Get("img_bg");
+    const Size size = bg->getContentSize();
+    const Vec2 corner = bg->getPosition() +
+                        Vec2{size.width * (1 - bg->getAnchorPoint().x) - 2, size.height * (1 - bg->getAnchorPoint().y) - 10};
+    XUI::AddRemingTip(GetView(), {.position = corner});
+    XUI::UpdateReimd(GetView(),
+                     (next && BagData::CheckConsumesCount(next->consumes)) || (index == 1 && ClaimDue()));
     SetShown("img_select", IsSelect());
   }
   void OnSelectChange(bool selected) override { SetShown("img_select", selected); }

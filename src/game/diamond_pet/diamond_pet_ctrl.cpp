@@ -344,7 +344,10 @@ void DiamondPetCtrl::SendExcavateMonsterCorpseReq(ObjId corpse) { Send(CSExcavat
 void DiamondPetCtrl::SendDeleteBoxReq(ItemSeries series) { Send(CSDeleteBox{.series = series}); }
 
 void DiamondPetCtrl::SendLegendPetReq(int event_id, int pet_index) {
-  Send(CSLegendPetReq{.event_id = event_id, .pet_index = event_id <= 2 ? pet_index : 0});
+  // A claim or a recall names no pet: it carries the pet of the last raise or summon, as the server expects.
+  DiamondPetCtrl* self = Find();
+  if (self && (event_id == 1 || event_id == 2)) self->legend_pet_index_ = pet_index;
+  Send(CSLegendPetReq{.event_id = event_id, .pet_index = self ? self->legend_pet_index_ : pet_index});
 }
 
 void DiamondPetCtrl::SendDiamondPetMoveReq(int x, int y, int dir) {

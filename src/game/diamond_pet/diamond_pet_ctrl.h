@@ -63,7 +63,7 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   static void SendActivationDiamondPetReq();
   static void SendExcavateMonsterCorpseReq(ObjId corpse);
   static void SendDeleteBoxReq(ItemSeries series);
-  // 1 raise, 2 summon, 3 claim, 4 recall; the pet index counts for 1 and 2.
+  // 1 raise, 2 summon, 3 claim, 4 recall; the pet index is set by 1 and 2, and 3 and 4 repeat the last one.
   static void SendLegendPetReq(int event_id, int pet_index);
   static void SendDiamondPetMoveReq(int x, int y, int dir);
   static void SendDiamondPetPickUpItemReq(ObjId drop);
@@ -93,6 +93,7 @@ class DiamondPetCtrl : public BaseController, public Singleton<DiamondPetCtrl> {
   bool is_excavating_ = false;
   ObjId obj_id_ = 0;
   Handle main_role_pos_change_;
+  int legend_pet_index_ = 0;  // The pet of the last raise or summon.
   std::shared_ptr<XText> diamond_line_;
   std::shared_ptr<XText> luck_line_;
   Handle fly_timer_;

@@ -224,13 +224,20 @@ void ZsPetPage::FlushCells() {
 }
 
 ScrollEnds ScrolledEnds(const XScrollView& list, bool horizontal) {
-  // The inner position is 0 at the start.
+  // d is 0 at the left of a row and at the bottom of a column, and the inner size less the shown one at the other end.
   const Vec2 at = list.getInnerContainer()->getPosition();
   const float d = std::abs(horizontal ? at.x : at.y);
   const Size inner = list.getInnerContainerSize();
   const Size shown = list.getContentSize();
   const float end = horizontal ? inner.width - shown.width : inner.height - shown.height;
-  return {.before = d > 0, .after = d < end};
+  // Rows that all fit show no arrow: neither would lead anywhere.
+  if (end <= 0) return {};
+  const bool at_zero = d == 0;
+  const bool at_end = !at_zero && d >= end;
+  if (!at_zero && !at_end) return {.before = true, .after = true};
+  // A column at 0 shows its bottom, with more above; a row at 0 shows its left, with more to the right.
+  const bool more_before = horizontal ? at_end : at_zero;
+  return {.before = more_before, .after = !more_before};
 }
 
 void ZsPetPage::FlushArrows() {

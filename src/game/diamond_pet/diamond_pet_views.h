@@ -14,7 +14,7 @@ namespace tavo {
 
 class XScrollView;
 
-// Whether a list holds more before and after what it shows, for its arrows.
+// Which of a list's two arrows show, the up or left one and the down or right one: one at either end, both between.
 struct ScrollEnds {
   bool before = false;
   bool after = false;

@@ -35,6 +35,12 @@ constexpr float kDigEffectBelowCentre = 40;
 
 }  // namespace
 
+// The awards over a corpse are only shown: a tap on one opens nothing.
+class ExcavateAwardCell : public ActBaseCell {
+ public:
+  ExcavateAwardCell() { SetIsShowTips(false); }
+};
+
 ExcavateBossView::ExcavateBossView(ObjId obj_id) : obj_id_(obj_id) {
   Bind(ObjectEventType::OBJ_ASCRIPTION_CHANGE, [this](SceneObj& obj, int64_t) {
     const auto* boss = dynamic_cast<Monster*>(&obj);
@@ -49,7 +55,8 @@ ExcavateBossView::~ExcavateBossView() {
   for (const NodePtr& node : {NodePtr(bar_view_), NodePtr(bar_bg_), NodePtr(dig_effect_)}) {
     if (node) node->removeFromParent();
   }
-  if (digging_) Listener::Fire(OtherEventType::SETTING_GUAJI_TYPE_SHOW, true);
+  // Also after a dig whose request is out: the step that would have shown the mark again no longer comes.
+  Listener::Fire(OtherEventType::SETTING_GUAJI_TYPE_SHOW, true);
   Announce(false);
 }
 
@@ -108,7 +115,7 @@ void ExcavateBossView::Build(Monster& corpse) {
   parent_->setAnchorPoint({0.5f, 0.5f});
   corpse.GetModel().AttachNode(parent_, kPanelOffset, GRQ_SCENE_OBJ, InnerLayerType::ExcavateBoss);
   if (const LayoutPtr record = LoadLayout("diamond_pet_ui_cfg", 3)) XUI::GeneratorUI(record, parent_, 0, names_);
-  awards_ = std::make_unique<AwardList>();
+  awards_ = std::make_unique<CellList<ExcavateAwardCell>>();
   if (names_.FindPh("ph_cells")) awards_->Create(names_.Ph("ph_cells"), {.interval = 25, .center = true});
 }
 

@@ -13,7 +13,7 @@
 
 namespace tavo {
 
-class ActBaseCell;
+class ExcavateAwardCell;
 class AnimateSprite;
 template <class Cell>
 class CellList;
@@ -57,7 +57,7 @@ class ExcavateBossView : public Listener {
   bool announced_ = false;
   bool digging_ = false;
   UiNodes names_;
-  std::unique_ptr<CellList<ActBaseCell>> awards_;
+  std::unique_ptr<CellList<ExcavateAwardCell>> awards_;
   std::shared_ptr<AnimateSprite> dig_effect_;
   std::shared_ptr<XImage> bar_bg_;
   std::shared_ptr<XLoadingBar> bar_view_;

@@ -141,7 +141,8 @@ void DiamondPetOpenBoxView::FlushCost() {
       row && times < std::ssize(row->numCfg) ? &row->numCfg[static_cast<size_t>(times)] : nullptr;
   if (ui_->cost_link) ui_->cost_link->removeFromParent();
   ui_->cost_link = nullptr;
-  if (!opening || opening->consume.empty() || times >= slots) {
+  // The old cost line goes too: a box with no opening left shows none, rather than the last box's.
+  if (!opening || opening->consume.empty()) {
     can_open_ = CanOpen::NoneLeft;
     consume_id_ = 0;
     SetText("lbl_item_times", "");

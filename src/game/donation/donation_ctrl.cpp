@@ -6,6 +6,7 @@
 namespace tavo {
 
 DonationCtrl::DonationCtrl() : view_(std::make_unique<DonationView>()) {
+  TakeInstance();  // a second controller has been reported and takes over
   RegisterProtocol(data_, &DonationData::SetDonationData);
 }
 

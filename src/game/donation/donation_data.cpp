@@ -42,6 +42,7 @@ std::string BuffLines(int type) {
 }  // namespace
 
 DonationData::DonationData() {
+  TakeInstance();  // a second object has been reported and takes over
   for (const int type : {kGold, kDiamond}) {
     Own(RemindManager::Instance().RegisterCheckRemind(RemindOf(type), [type] { return GetRemindIndex(type); }));
   }

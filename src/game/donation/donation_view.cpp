@@ -183,8 +183,7 @@ void DonationSubView::FlushPlayer(const DonationRanking& ranking) {
   const bool guild_short = ranking.isJoinGuild > 0 && !in_guild;
   const bool charge_short = charged < ranking.payCountLimit;
   const bool may = !guild_short && !charge_short;
-  // The cost's label goes with the cost: without it, it would name a currency and no amount.
-  for (const char* name : {"rich_consume", "lbl_3", "rich_4", "rich_5", "btn_1"}) SetShown(name, may);
+  for (const char* name : {"rich_consume", "rich_4", "rich_5", "btn_1"}) SetShown(name, may);
   if (may) {
     const auto outlined = [this](const char* name, const std::string& markup) {
       RichTextUtil::ParseRichText(Get<XRichText>(name), markup, 20, COLOR3B::WHITE, {.outline_size = 1});

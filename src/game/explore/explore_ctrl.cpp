@@ -22,6 +22,7 @@
 namespace tavo {
 
 ExploreCtrl::ExploreCtrl() : view_(std::make_unique<ExploreView>()), item_show_view_(std::make_unique<ItemShowView>()) {
+  TakeInstance();  // a second controller has been reported and takes over
   RegisterAllProtocols();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { RecvMainInfoCallBack(); });
   Bind(OtherEventType::OPEN_DAY_CHANGE, [this](int) { RecvMainInfoCallBack(); });

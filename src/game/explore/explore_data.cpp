@@ -79,6 +79,7 @@ std::string RareTreasureCaption(const std::string& link) {
 }  // namespace
 
 ExploreData::ExploreData() {
+  TakeInstance();  // a second object has been reported and takes over
   Own(HudIcons::Captions().Add(kCaptionPlace, RareTreasureCaption));
   Own(HudIcons::Remainings().Add(kCaptionPlace, RareTreasureRemaining));
   for (const char* name : {RemindName::CanExploreXunbao, RemindName::CanExploreXunbao2, RemindName::ExploreRareTreasure,

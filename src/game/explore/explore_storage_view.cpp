@@ -169,7 +169,8 @@ void ExploreStorageView::OnClickRecycle() {
   const auto melting = FindConfig(BaseEquipMeltingConfig);
   const int limit = melting ? melting->limitCount : 50;
   // What the grid holds: a draw that has not yet been drawn into it is not recycled unseen.
-  const std::vector<ItemSeries> series = RecycledSeries(ui_->shown, *item_id_list_, limit);
+  const std::span<const ItemDataWrapper> in_grid(ui_->shown.data(), std::min<size_t>(ui_->shown.size(), kPlaces));
+  const std::vector<ItemSeries> series = RecycledSeries(in_grid, *item_id_list_, limit);
   if (series.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Explore::NoRecyclable);
   BagCtrl::SendBagRecycleReq(RecycleFrom::TreasureWarehouse, series);
 }

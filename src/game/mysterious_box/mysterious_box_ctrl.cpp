@@ -8,6 +8,7 @@
 namespace tavo {
 
 MysteriousBoxCtrl::MysteriousBoxCtrl() : view_(std::make_unique<MysteriousBoxView>()) {
+  TakeInstance();  // a second controller has been reported and takes over
   Own(TipHub::BoxOpeners().Add(0, [this](const ItemDataWrapper& item, EquipTip from) { OpenBox(item, from); }));
 }
 

@@ -6,6 +6,7 @@
 namespace tavo {
 
 MysteriousBoxData::MysteriousBoxData() {
+  TakeInstance();  // a second object has been reported and takes over
   // The first number without a file ends the list.
   for (int n = 1;; ++n) {
     const auto kinds = FindConfig(MysteriousBoxTable, n);

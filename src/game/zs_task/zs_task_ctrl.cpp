@@ -6,7 +6,10 @@
 
 namespace tavo {
 
-ZsTaskCtrl::ZsTaskCtrl() : view_(std::make_unique<ZsTaskView>()) {
+ZsTaskCtrl::ZsTaskCtrl() {
+  if (Find() != this) return;
+  view_ = std::make_unique<ZsTaskView>();
+  data_ = std::make_unique<ZsTaskData>();
   RegisterProtocol(*this, &ZsTaskCtrl::OnTaskGiftData);
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::ZsTask, &ZsTaskData::GetRemindIcon));
 }
@@ -14,7 +17,7 @@ ZsTaskCtrl::ZsTaskCtrl() : view_(std::make_unique<ZsTaskView>()) {
 ZsTaskCtrl::~ZsTaskCtrl() = default;
 
 void ZsTaskCtrl::OnTaskGiftData(const SCTaskGiftData& message) {
-  data_.SetTaskGiftData(message);
+  data_->SetTaskGiftData(message);
   RemindManager::Instance().DoRemind(RemindName::ZsTask);
 }
 

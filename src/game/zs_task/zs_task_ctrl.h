@@ -12,6 +12,9 @@ class ZsTaskView;
 
 class ZsTaskCtrl : public BaseController, public Singleton<ZsTaskCtrl> {
  public:
+  static constexpr const char* kSecondSingletonLog = "[ZsTaskCtrl] attempt to create singleton twice!";
+
+  // A second controller is reported and makes nothing.
   ZsTaskCtrl();
   ~ZsTaskCtrl();
 
@@ -23,7 +26,7 @@ class ZsTaskCtrl : public BaseController, public Singleton<ZsTaskCtrl> {
   void OnTaskGiftData(const SCTaskGiftData& message);
 
   std::unique_ptr<ZsTaskView> view_;
-  ZsTaskData data_;
+  std::unique_ptr<ZsTaskData> data_;
 };
 
 }  // namespace tavo

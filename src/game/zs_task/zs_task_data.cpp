@@ -23,6 +23,7 @@ std::optional<std::string> GiftPicture(const std::string& link) {
 }  // namespace
 
 ZsTaskData::ZsTaskData() {
+  TakeInstance();
   Own(HudIcons::Pictures().Add(kPicturePlace, GiftPicture));
   // A condition holds while the chain's being done differs from its parameter.
   Own(GameCondMgr::Instance().ResgisterCheckFunc(

@@ -38,8 +38,9 @@ struct ZsTaskRow {
 class ZsTaskData : public BaseData, public Singleton<ZsTaskData> {
  public:
   static constexpr Event<> REWARD_STATE{"reward_state"};
+  static constexpr const char* kSecondSingletonLog = "[ZsTaskData] Attemp to create a singleton twice !";
 
-  // Tells the HUD about its icon and the conditions about the chain.
+  // Tells the HUD about its icon and the conditions about the chain. A second object is reported and takes over.
   ZsTaskData();
 
   void SetTaskGiftData(const SCTaskGiftData& message);
@@ -49,6 +50,7 @@ class ZsTaskData : public BaseData, public Singleton<ZsTaskData> {
   // The stage that the icon and the window show: the current one, or 1 once the chain is done.
   static int GetBigTaskIndex();
   static bool CheckIsZsTaskAllGet();
+  static bool ZsTaskRewrdIsAllget() { return CheckIsZsTaskAllGet(); }
   // The rows of a stage, the current one by default; progress counts only on the current stage.
   static std::vector<ZsTaskRow> GetNowTaskData(std::optional<int> stage = {});
   static std::optional<int> GetStageEffect(int stage);

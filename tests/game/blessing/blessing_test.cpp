@@ -12,6 +12,7 @@
 #include "gameui/tools/rich_text_util.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -164,6 +165,22 @@ TEST_F(Blessing, SharesWaitBehindAnIconOfTheirOwnUntilTheListCloses) {
   EXPECT_TRUE(BlessingData::Instance().GetShareData().empty());
   Wait(1);
   EXPECT_FALSE(ShareIcon());
+}
+
+TEST_F(Blessing, ASecondModelOrControllerIsReportedAndTakesOver) {
+  Used(2, 1);
+  {
+    const ExpectedError twice("[BlessingData]:Attempt to create singleton twice!");
+    BlessingData again;
+    EXPECT_EQ(&BlessingData::Instance(), &again);
+    EXPECT_EQ(BlessingData::GetBlessNum().kind_1, 0) << "the new model knows no prayer yet";
+  }
+  // The model that took over is gone, so the new controller's own model is the only one.
+  const ExpectedError twice("[BlessingCtrl]:Attempt to create singleton twice!");
+  const ExpectedError its_windows("[ViewManager]:Attempt to create");
+  const ExpectedError its_messages("协议重复注册");
+  BlessingCtrl ctrl;
+  EXPECT_EQ(&BlessingCtrl::Instance(), &ctrl);
 }
 
 TEST_F(Blessing, FortuneRequestsCarryOnlyTheFieldOfTheirType) {

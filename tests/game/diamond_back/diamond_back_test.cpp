@@ -6,6 +6,7 @@
 #include "config/diamond_back_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
+#include "game/common/color.h"
 #include "game/common/feature_tables.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -18,6 +19,7 @@
 #include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -48,18 +50,29 @@ class HandBackWindow : public BaseView {
 TEST_F(DiamondRecycling, PlacesSortByNamesTakenAndRowsWaitForTheirDay) {
   Push(SCBossFirstKillData{.boss_list = {{101, {"甲", "乙", "丙"}}, {102, {"甲"}}}});
   std::vector<int> order;
-  for (const BossKillRow& row : DiamondBackData::GetBossKillList()) order.push_back(row.bossId);
+  for (const BossKillRow& row : DiamondData::GetBossKillList()) order.push_back(row.bossId);
   EXPECT_EQ(order, (std::vector<int>{103, 104, 102, 101})) << "boss 105 opens on day 5";
   Push(SCBossFirstKillData{.boss_list = {{103, {"丁"}}}});
-  EXPECT_EQ(DiamondBackData::GetBossKillPlayName(101), nullptr) << "a new list replaces every boss's names";
-  ASSERT_TRUE(DiamondBackData::GetBossKillPlayName(103));
+  EXPECT_EQ(DiamondData::GetBossKillPlayName(101), nullptr) << "a new list replaces every boss's names";
+  ASSERT_TRUE(DiamondData::GetBossKillPlayName(103));
 
   Gm("@openday 3");
   Wait(0.3);
-  EXPECT_EQ(DiamondBackData::SetOneEquipList().size(), 4u);
+  EXPECT_EQ(DiamondData::SetOneEquipList().size(), 4u);
   Gm("@openday 0");
   Wait(0.3);
-  EXPECT_EQ(DiamondBackData::SetOneEquipList().size(), 3u) << "day 0 counts as the first";
+  EXPECT_EQ(DiamondData::SetOneEquipList().size(), 3u) << "day 0 counts as the first";
+}
+
+TEST_F(DiamondRecycling, ASecondModelIsReportedAndTakesOver) {
+  const ExpectedError twice("[DiamondData]:Attempt to create singleton twice!");
+  DiamondData& first = DiamondData::Instance();
+  {
+    DiamondData again;
+    EXPECT_EQ(&DiamondData::Instance(), &again);
+    EXPECT_NE(&first, &again);
+    EXPECT_EQ(DiamondData::GetSuitNum(1), 0) << "the new model starts with nothing handed back";
+  }
 }
 
 TEST_F(DiamondRecycling, SinglesUsedUpGoLastAndThoseInTheBagFirst) {
@@ -67,14 +80,14 @@ TEST_F(DiamondRecycling, SinglesUsedUpGoLastAndThoseInTheBagFirst) {
   DismissItemOffers();
   Push(SCOneForeverBackData{.one_list = {{3}, {0}, {0}}});
   std::vector<std::pair<int, int>> rows;  // position, hand-backs left
-  for (const OneForeverRow& row : DiamondBackData::GetOneForeverList()) rows.emplace_back(row.onef_index, row.onef_num);
+  for (const OneForeverRow& row : DiamondData::GetOneForeverList()) rows.emplace_back(row.onef_index, row.onef_num);
   EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{2, 2}, {3, 1}, {1, 0}}));
-  EXPECT_EQ(DiamondBackData::GetSuitList().front().suit_num, 2) << "no counts yet: every suit row has its limit";
+  EXPECT_EQ(DiamondData::GetSuitList().front().suit_num, 2) << "no counts yet: every suit row has its limit";
 }
 
 TEST_F(DiamondRecycling, EachTabAsksForItsPageAndShowsWhoTookThePlaces) {
   TestNet net;
-  EXPECT_EQ(DiamondBackData::GetDiamondRemind(), 1) << "until the window is first built";
+  EXPECT_EQ(DiamondData::GetDiamondRemind(), 1) << "until the window is first built";
   OpenTab("Diamond");
   EXPECT_EQ(net.TakeOne<CSDiamondBackDataReq>().dia_type, 4);
   EXPECT_TRUE(Shows("BOSS名称"));
@@ -83,7 +96,7 @@ TEST_F(DiamondRecycling, EachTabAsksForItsPageAndShowsWhoTookThePlaces) {
   EXPECT_TRUE(Shows("已击杀")) << "boss 101's three places are taken";
   EXPECT_TRUE(Shows("s1.玄机"));
   Shot("diamond_back_boss");
-  EXPECT_EQ(DiamondBackData::GetDiamondRemind(), 0);
+  EXPECT_EQ(DiamondData::GetDiamondRemind(), 0);
   Wait(1);
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::Diamond), 0);
 
@@ -127,17 +140,21 @@ TEST_F(DiamondRecycling, ThePagesHandBackWhatTheBagHoldsAndKeepTheRecords) {
   EXPECT_TRUE(Shows("今日剩余时间："));
   // Handing back a piece that the bag does not hold is refused: nothing is counted, recorded or taken.
   const int bag_before = BagData::Instance().GetBagItemCount();
-  const size_t records_before = DiamondBackData::GetBackRecordList().size();
-  DiamondBackCtrl::SendDiamondBackReq(2, 2);
+  const size_t records_before = DiamondData::GetBackRecordList().size();
+  DiamondCtrl::SendDiamondBackReq(2, 2);
   Wait(0.5);
-  EXPECT_EQ(DiamondBackData::GetOneforeverNum(2), 0);
+  EXPECT_EQ(DiamondData::GetOneforeverNum(2), 0);
   EXPECT_EQ(BagData::Instance().GetBagItemCount(), bag_before);
-  EXPECT_EQ(DiamondBackData::GetBackRecordList().size(), records_before);
+  EXPECT_EQ(DiamondData::GetBackRecordList().size(), records_before);
   EXPECT_TRUE(Shows("今日剩余时间：")) << "the page goes on";
   OpenTab("DiamondHandBack#Record");
   EXPECT_TRUE(Shows("s1.云游"));
   const Date today = ToDate(static_cast<int64_t>(TimeCtrl::GetServerTime()));
   EXPECT_TRUE(Shows(Format("%d-%d-%d", today.year, today.month, today.day))) << "a date without leading zeros";
+  EXPECT_EQ(Find("ph_record_list/item_1/img9_bg")->getColor(), COLOR3B::GRAY) << "the first row is odd";
+  if (const NodePtr second = Find("ph_record_list/item_2/img9_bg")) {
+    EXPECT_EQ(second->getColor(), COLOR3B::WHITE);
+  }
 }
 
 // The gallery's role wears the dark-iron set and the first handed-down pieces: the one-equipment list names no piece
@@ -153,7 +170,7 @@ TEST_F(DiamondRecyclingOfTheDressedRole, ListsNoPieceThatTheRoleWearsAsNotObtain
     if (piece) worn.insert(piece->item_id);
   }
   ASSERT_TRUE(worn.contains(7005)) << "the dark-iron armour";
-  const std::vector<OneEquipRow> rows = DiamondBackData::SetOneEquipList();
+  const std::vector<OneEquipRow> rows = DiamondData::SetOneEquipList();
   ASSERT_EQ(rows.size(), 4u);
   for (const OneEquipRow& row : rows) {
     if (worn.contains(row.cfg.ItemId)) {

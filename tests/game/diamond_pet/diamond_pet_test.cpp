@@ -1,5 +1,6 @@
 #include "config/diamond_pet_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/object_event_type.h"
 #include "game/common/events/other_event_type.h"
@@ -21,6 +22,7 @@
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_engine.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -62,6 +64,34 @@ TEST(DiamondPetLuck, CountersAreTheBytesOfTheValueAndStatesItsBits) {
   EXPECT_EQ(DiamondPetData::DecodeLuckCounters(ItemSeries::FromString("0a00000000000000").value),
             (LuckCounters{0, 0, 0, 0, 0, 0, 0, 10}));
   EXPECT_EQ(DiamondPetData::DecodeLuckCounters(0x0301), (LuckCounters{1, 3, 0, 0, 0, 0, 0, 0}));
+}
+
+class PetListArrows : public testing::Test, protected TestEngine {};
+
+TEST_F(PetListArrows, EachEndShowsTheArrowTowardsTheRest) {
+  const auto ends = [](const std::shared_ptr<XScrollView>& list, bool horizontal) {
+    const ScrollEnds shown = ScrolledEnds(*list, horizontal);
+    return std::pair{shown.before, shown.after};
+  };
+  auto column = XScrollView::create();
+  column->setContentWH(200, 200);
+  column->setInnerContainerSize({200, 600});
+  column->jumpToTop();
+  EXPECT_EQ(ends(column, false), std::pair(false, true)) << "at the top only the arrow down";
+  column->jumpToBottom();
+  EXPECT_EQ(ends(column, false), std::pair(true, false));
+  column->jumpToPosition({0, -200});
+  EXPECT_EQ(ends(column, false), std::pair(true, true));
+  auto row = XScrollView::create();
+  row->setDirection(ScrollDir::Horizontal);
+  row->setContentWH(200, 200);
+  row->setInnerContainerSize({600, 200});
+  row->jumpToLeft();
+  EXPECT_EQ(ends(row, true), std::pair(false, true)) << "at the left only the arrow right";
+  row->jumpToRight();
+  EXPECT_EQ(ends(row, true), std::pair(true, false));
+  row->setInnerContainerSize({150, 200});
+  EXPECT_EQ(ends(row, true), std::pair(false, false)) << "what fits has no arrow";
 }
 
 TEST(LegendPetStage, TensAreWrittenWithTheTensMark) {
@@ -139,6 +169,8 @@ TEST_F(DiamondPet, TheNextLevelIsOfferedByLevelAndTheButtonActivatesIt) {
   const NodePtr third = Find("ph_pet_list/item_3/remind_img");
   EXPECT_TRUE(!third || !third->isShown()) << "the third pet needs level 50";
   Shot("diamond_pet_none");
+  EXPECT_FALSE(Find("img_arrow_up")) << "the five pets fit: no arrow";
+  EXPECT_FALSE(Find("img_arrow_down"));
   Tap("btn_1");
   Wait(0.5);
   EXPECT_EQ(net.Take<CSActivationDiamondPetReq>().size(), 1u);
@@ -251,6 +283,13 @@ TEST_F(DiamondPet, ADugCorpseIsCountedOnceAndTheDayLimitWithdrawsTheRest) {
   Wait(0.3);
   EXPECT_EQ(DiamondPetData::GetDiamondPetData().excavate_times, 0) << "the server counts a corpse once";
   EXPECT_FALSE(DiamondPetCtrl::IsExcavating());
+
+  // The role has not stepped since the dig: the corpse's going shows the auto-play mark again.
+  std::vector<bool> marks;
+  const Handle mark = GlobalEventSystem().Bind(OtherEventType::SETTING_GUAJI_TYPE_SHOW,
+                                               [&](bool shown) { marks.push_back(shown); });
+  DiamondPetCtrl::ReleaseExcavateBoss();
+  EXPECT_EQ(marks, std::vector<bool>{true});
 }
 
 TEST_F(DiamondPet, AnotherOwnersCorpseIsNotOffered) {
@@ -300,7 +339,9 @@ TEST_F(DiamondPet, LegendPetsRiseSummonAndWaitForTheirReward) {
   EXPECT_EQ(DiamondPetData::GetLegendPetData().index, 1);
   Tap("btn_zhaohun");
   Wait(0.3);
-  EXPECT_EQ(net.TakeOne<CSLegendPetReq>().event_id, 4) << "the summoned pet's button recalls it";
+  const CSLegendPetReq recall = net.TakeOne<CSLegendPetReq>();
+  EXPECT_EQ(recall.event_id, 4) << "the summoned pet's button recalls it";
+  EXPECT_EQ(recall.pet_index, 1) << "a recall repeats the pet of the last summon";
 
   Gm("@legendpet 1 3 2");  // the top level, and the reward in two seconds
   Wait(0.5);
@@ -308,9 +349,13 @@ TEST_F(DiamondPet, LegendPetsRiseSummonAndWaitForTheirReward) {
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_up_lv")).isEnabled());
   Wait(2.5);
   EXPECT_TRUE(dynamic_cast<XButton&>(*Find("btn_receive")).isEnabled());
-  Shot("legend_pets");
   ViewDef("UpgradeTip").Close();
   Wait(0.3);
+  Shot("legend_pets");
+  const NodePtr dot = Find("ph_pet_list/item_2/remind_img");
+  ASSERT_TRUE(dot) << "the second pet's stone is in the bag";
+  EXPECT_TRUE(Find("ph_pet_list/item_2/img_bg")->isGrey());
+  EXPECT_FALSE(dot->getParent()->isGrey()) << "a grey pet keeps a red dot";
   Tap("ph_pet_list/item_2");
   Wait(0.3);
   EXPECT_FALSE(Find("btn_receive"));

@@ -8,6 +8,7 @@
 #include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -75,6 +76,15 @@ TEST_F(Donations, DonatingRanksTheRoleAndADueRewardIsClaimedOnce) {
   EXPECT_TRUE(Shows("捐  献"));
 }
 
+TEST_F(Donations, ASecondModelIsReportedAndTakesOver) {
+  const ExpectedError twice("[DonationData]:Attempt to create singleton twice!");
+  Push(SCDonationData{.type = 1, .sign = 1});
+  EXPECT_EQ(DonationData::GetRemindIndex(1), 1);
+  DonationData again;
+  EXPECT_EQ(&DonationData::Instance(), &again);
+  EXPECT_EQ(DonationData::GetRemindIndex(1), 0) << "the new model has no record yet";
+}
+
 TEST_F(Donations, AListOfTwelveShowsAllAndTheDiamondTabAsksForAGuild) {
   for (int i = 1; i <= 10; ++i) Gm("@donor 1 s1.甲" + std::to_string(i) + " " + std::to_string(i));
   Wait(0.5);
@@ -86,7 +96,8 @@ TEST_F(Donations, AListOfTwelveShowsAllAndTheDiamondTabAsksForAGuild) {
   OpenTab("Donation#DiamondDonation");
   EXPECT_TRUE(Shows("需要加入任意行会"));
   EXPECT_FALSE(Find("btn_1"));
-  EXPECT_FALSE(Shows("单次捐献：钻石")) << "no cost label without the cost";
+  EXPECT_FALSE(Find("rich_consume")) << "the cost, the two lines and the button go";
+  EXPECT_TRUE(Shows("单次捐献：钻石")) << "and the label stays";
   RoleData::Instance().SetGuildName("青云门");
   DonationData::Instance().DispatchEvent(DonationData::DATA_CHANGE);
   Wait(0.5);

@@ -256,6 +256,21 @@ TEST_F(DragonTreasure, TimesAwardsAndTreasuresShowTheirStateAndCountTheRedDot) {
   EXPECT_TRUE(State().GetShipIsVis());
 }
 
+TEST_F(DragonTreasure, ASecondModelOrControllerIsReportedAndTakesOver) {
+  DragonTreasureData::Instance().SetShipIsVis(true);
+  {
+    const ExpectedError twice("[DragonTreasureData]:Attempt to create singleton twice!");
+    DragonTreasureData again;
+    EXPECT_EQ(&DragonTreasureData::Instance(), &again);
+    EXPECT_FALSE(DragonTreasureData::Instance().GetShipIsVis()) << "the new object starts without the skip";
+  }
+  // The object that took over is gone, so the new controller's own data object is the only one.
+  const ExpectedError twice("[DragonTreasureCtrl]:Attempt to create singleton twice!");
+  const ExpectedError its_windows("[ViewManager]:Attempt to create");
+  DragonTreasureCtrl ctrl;
+  EXPECT_EQ(&DragonTreasureCtrl::Instance(), &ctrl);
+}
+
 TEST_F(DragonTreasure, ThePageStandsBeforeItsConfigurationAndWithoutLists) {
   TestNet net;
   Stage(net, {{kAct, "{act_name = 'x', pkg_type = 3, config = {}}"}});

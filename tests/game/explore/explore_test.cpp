@@ -34,6 +34,7 @@
 #include "protocolcommon/protocol/protocol_36_explore.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/recorded_play_test.h"
 #include "tests/support/shown.h"
@@ -96,6 +97,23 @@ TEST_F(Hunt, EveryShowcaseGroupFillsTheBoard) {
         << "cell " << cell;
   }
   Shot("hunt_second_group");
+}
+
+TEST_F(Hunt, ASecondModelOrControllerIsReportedAndTakesOver) {
+  Push(SCXunBaoInfo{.xunbao_jifen = 30});
+  EXPECT_EQ(Data().GetXunBaoData().bz_score, 30);
+  {
+    const ExpectedError twice("[ExploreData]:Attempt to create singleton twice!");
+    ExploreData again;
+    EXPECT_EQ(&ExploreData::Instance(), &again);
+    EXPECT_EQ(Data().GetXunBaoData().bz_score, 0) << "the new model knows nothing yet";
+  }
+  // The model that took over is gone, so the new controller's own model is the only one.
+  const ExpectedError twice("[ExploreCtrl]:Attempt to create singleton twice!");
+  const ExpectedError its_windows("[ViewManager]:Attempt to create");
+  const ExpectedError its_messages("协议重复注册");
+  ExploreCtrl ctrl;
+  EXPECT_EQ(&ExploreCtrl::Instance(), &ctrl);
 }
 
 TEST_F(Hunt, WorldRecordsKeepTheFiftyNewestAndOnlyAnAddAnnounces) {
@@ -484,6 +502,20 @@ TEST_F(Hunt, RecyclingSendsAtMostTheLimitOfWhatTheBagWouldRecycle) {
   const auto series = ExploreStorageView::RecycledSeries(list, ExploreStorageView::RecycledIds(1), 50);
   ASSERT_EQ(series.size(), 50u);
   EXPECT_EQ(series.front(), ItemSeries{1});
+}
+
+// Only what the grid's 750 places show is recycled: equipment sorts last, so the 751st entry stays.
+TEST_F(Hunt, RecyclingLeavesWhatLiesBeyondTheGridsPlaces) {
+  SCWearHouseData message;
+  for (uint64_t i = 1; i <= 750; ++i) message.storage_list.push_back({.item_id = kStone, .num = 1, .series = {i}});
+  message.storage_list.push_back({.item_id = 1, .num = 1, .series = {9999}});
+  Push(message);
+  ViewDef("Explore#Storage").Open();
+  Wait(1);
+  EXPECT_TRUE(Shows("751/750"));
+  Tap("btn_recycle");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("未找到可回收的基础装备"));
 }
 
 TEST_F(Hunt, TheProgressMarksReachedStagesAndGivesTheChanceOfTheStage) {

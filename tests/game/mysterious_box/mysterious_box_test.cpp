@@ -62,6 +62,19 @@ class MysteriousBox : public PlayingTest {
   }
 };
 
+TEST_F(MysteriousBox, ASecondModelOrControllerIsReportedAndTakesOver) {
+  {
+    const ExpectedError twice("[MysteriousBoxData]:Attempt to create singleton twice!");
+    MysteriousBoxData again;
+    EXPECT_EQ(&MysteriousBoxData::Instance(), &again);
+  }
+  // The model that took over is gone, so the new controller's own model is the only one.
+  const ExpectedError twice("[MysteriousBoxCtrl]:Attempt to create singleton twice!");
+  const ExpectedError its_window("[ViewManager]:Attempt to create");
+  MysteriousBoxCtrl ctrl;
+  EXPECT_EQ(&MysteriousBoxCtrl::Instance(), &ctrl);
+}
+
 TEST_F(MysteriousBox, KindsAreReadUntilTheFirstMissingFile) {
   const MysteriousBoxData& data = MysteriousBoxData::Instance();
   ASSERT_EQ(data.GetCfg().size(), 2u);

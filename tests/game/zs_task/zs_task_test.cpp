@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -78,12 +79,28 @@ TEST_F(ZsTaskChain, ThePromotionTaskCountsTheOfficeHeld) {
   EXPECT_TRUE(Find("ph_list_2/item_2/btn_rew"));
 }
 
+// A second controller makes nothing and leaves the chain to the first; a second model takes over.
+TEST_F(ZsTaskChain, ASecondControllerMakesNothingAndASecondModelTakesOver) {
+  {
+    const ExpectedError twice("[ZsTaskCtrl] attempt to create singleton twice!");
+    ZsTaskCtrl again;
+    EXPECT_NE(&ZsTaskCtrl::Instance(), &again);
+  }
+  Push(SCTaskGiftData{.big_task = 2, .task_list = {{1, 0}}});
+  EXPECT_EQ(ZsTaskData::GetCurrentStage(), 2) << "the first controller still hears the chain";
+  const ExpectedError twice("[ZsTaskData] Attemp to create a singleton twice !");
+  ZsTaskData model;
+  EXPECT_EQ(&ZsTaskData::Instance(), &model);
+  EXPECT_EQ(ZsTaskData::GetCurrentStage(), 1);
+}
+
 TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
   EXPECT_FALSE(ZsTaskData::CheckIsZsTaskAllGet());
   Wait(0.5);
   EXPECT_TRUE(Find("MainUi/ZsTaskView")) << "the HUD offers the chain while it lasts";
   Push(SCTaskGiftData{.big_task = 3, .task_list = {{1, 0}, {1, 0}}});
   EXPECT_TRUE(ZsTaskData::CheckIsZsTaskAllGet());
+  EXPECT_TRUE(ZsTaskData::ZsTaskRewrdIsAllget()) << "the same question under its other name";
   Wait(1.5);  // past the icon bar's next check of its conditions
   EXPECT_FALSE(Find("MainUi/ZsTaskView")) << "and no longer once it is done";
   EXPECT_EQ(ZsTaskData::GetBigTaskIndex(), 1);

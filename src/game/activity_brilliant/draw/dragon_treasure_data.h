@@ -20,6 +20,9 @@ struct ActivityBrilliantCfg;
 
 class DragonTreasureData : public EventProtocol, public Singleton<DragonTreasureData> {
  public:
+  // A second object is reported and takes over.
+  DragonTreasureData() { TakeInstance(); }
+
   // Treasure k (from 1) whose jackpot window or preview is to be shown.
   void SetTreasureIndex(int k) { treasure_index_ = k; }
   std::optional<int> GetTreasureIndex() const { return treasure_index_; }
