@@ -192,25 +192,31 @@ TEST_F(ActWindows, TheGmShopsLimitLineAndMostCountFollowTheTabsRowTodaysChargeAn
   EXPECT_EQ(GmShopView::LimitText(1), "") << "today's charge lifts the limit";
 }
 
-TEST_F(ActWindows, AnEmptyGmShopTabLeavesNothingToBuy) {
+TEST_F(ActWindows, AnEmptyGmShopTabLeavesThePanelAsItWas) {
   TestNet net;
   Stage(net,
-        {{37, "{config={items={{{goods_id=5,money_type=3,money=100,limit=0,rewards={{id=5937,count=1}}}}, {}}}}"}});
+        {{37, "{config={items={{}, {{goods_id=5,money_type=3,money=100,limit=0,rewards={{id=5937,count=1}}}}, {}}}}"}});
   ViewDef("GmShopView").Open();
   Wait(1);
   GmShopView& shop = ViewOf<GmShopView>("GmShopView");
-  ASSERT_TRUE(shop.ShownGoods());
+  EXPECT_FALSE(shop.ShownGoods()) << "the first tab has nothing to show";
+  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands before any goods item was shown";
+  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
   Tap("tab_2");
   Wait(0.5);
-  EXPECT_EQ(shop.TabIndex(), 2);
-  EXPECT_FALSE(shop.ShownGoods()) << "an empty tab keeps nothing of the last one";
-  EXPECT_FALSE(Enabled("btn_buy"));
-  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands beside 暂无商品";
-  EXPECT_FALSE(Visible("lbl_all_price"));
-  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
-  Tap("tab_1");
-  Wait(0.5);
+  ASSERT_TRUE(shop.ShownGoods());
   EXPECT_TRUE(Visible("btn_buy"));
+  Tap("tab_3");
+  Wait(0.5);
+  EXPECT_EQ(shop.TabIndex(), 3);
+  ASSERT_TRUE(shop.ShownGoods()) << "an empty tab leaves the panel as it was";
+  EXPECT_EQ(shop.ShownGoods()->goods_id, 5);
+  EXPECT_TRUE(Enabled("btn_buy"));
+  net.Clear();
+  Tap("btn_buy");
+  const CSGmShopReq buy = net.TakeOne<CSGmShopReq>();
+  EXPECT_EQ(buy.gm_type, 2);
+  EXPECT_EQ(buy.gm_id, 5) << "the panel buys what it shows";
 }
 
 // --- The charge rebate
