@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/clock.h"
 #include "base/format.h"
 #include "config/activity_samples_cfg.h"
 #include "game/activity_brilliant/act_105_view.h"
@@ -587,6 +588,19 @@ TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
   EXPECT_EQ(Board::GetPosByStep(17), (Vec2{38.5F, 4 * 79 + 39})) << "floor 2 stands on floor 1";
   EXPECT_EQ(ActCanbaogeView::DieFace(30, 35), 5);
   EXPECT_EQ(ActCanbaogeView::DieFace(30, 3), 3) << "a step below starts the board again";
+}
+
+TEST_F(ActWindows, ThePavilionBoardMakesItsCellsWithinTwelveMillisecondsAFrame) {
+  std::vector<Value> cells(40, *Value::ParseTable("{id=5937,count=1}"));
+  double now = 0;
+  Handle clock = Clock::OverrideHighPrecision([&] { return now += 0.005; });  // each look costs 5 ms
+  HIGH_TIME_NOW = 0;
+  ActCanbaogeStepBoard board({300, 300}, {539, 316});
+  board.SetDataList(cells);
+  EXPECT_EQ(board.CellCount(), 3) << "the fourth would start past 12 ms";
+  clock = {};
+  Wait(0.5);
+  EXPECT_EQ(board.CellCount(), 40) << "the later frames make the rest";
 }
 
 TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBack) {
