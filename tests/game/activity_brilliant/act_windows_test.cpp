@@ -4,7 +4,9 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/time_util.h"
 #include "config/activity_samples_cfg.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/babel_tower/act_babel_tower_view.h"
@@ -235,6 +237,12 @@ TEST_F(ActWindows, TheChargeRebatePaysItsBandsShareOfEachSingleChargeAndTheWindo
   EXPECT_THAT(Texts(), Has("110钻石"));
   EXPECT_THAT(Texts(), Has("单笔充值20000钻石及以上"));
   EXPECT_THAT(Texts(), Has("剩余时间："));
+  const auto left = std::dynamic_pointer_cast<XText>(Find("lbl_limit_time"));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->getString(),
+            TimeUtil::FormatSecond2Str(static_cast<double>(ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CZFL)->end_time) -
+                                       TimeCtrl::GetServerTime()))
+      << "the label holds the time alone, beside its caption";
   Shot("activity_charge_fanli");
 }
 
