@@ -583,6 +583,7 @@ TEST_F(ActWindows, ThePavilionsExchangeTakesTheRolesAwardOrTheFirstAndShowsItsLi
   ViewDef("ActCanbaogeDuiHuan").Open();
   Wait(1);
   EXPECT_TRUE(has_part("{甲}")) << "the exchange record";
+  Shot("activity_pavilion_exchange");
 }
 
 TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
