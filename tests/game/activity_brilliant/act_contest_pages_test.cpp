@@ -135,7 +135,7 @@ TEST_F(ContestPages, TheTopUpContestListsItsPlacesAndClaimsTheReachedPersonalRew
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_THAT(Texts(), Has("Ann"));
   EXPECT_THAT(Texts(), Has("900钻石"));
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "300钻石") << "the own amount in the unit of the personal rows";
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "300") << "the own amount alone, after the layout's caption";
   EXPECT_EQ(CountOf(Texts(), "暂无"), 4u) << "places 2 and 3 have no holder";
   auto rank = std::dynamic_pointer_cast<XText>(Find("lbl_own_rank"));
   ASSERT_TRUE(rank);
@@ -170,7 +170,7 @@ TEST_F(ContestPages, TheConsumptionContestListsItsPlacesBesideItsPersonalRewards
   EXPECT_THAT(Texts(), Has("排名奖励"));
   EXPECT_THAT(Texts(), Has("Kay"));
   EXPECT_THAT(Texts(), Has("6000钻石"));
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "100钻石");
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "100");
   EXPECT_EQ(CountOf(Texts(), "暂无"), 2u) << "place 2 has no holder";
   EXPECT_EQ(FindAll("lbl_rank_num").size(), 2u);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "100 reaches the first personal reward";
@@ -497,7 +497,7 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3")
       << "behind two players and ahead of the third, on a place that asks for 2000";
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000钻石");
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000");
   EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
       << "the time left beside its label, as the page opens";
   const size_t claimable = FindAll("btn_award_lingqu").size();
