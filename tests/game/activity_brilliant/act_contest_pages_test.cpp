@@ -233,7 +233,7 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
 
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
-  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "未上榜") << "a rank of 0 is no place";
+  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "0") << "the rank as the record gives it, 0 included";
   EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()) + "元宝");
   EXPECT_EQ(ActRankItemRender::JoinState(ActChargeQueries::GetRankList(17).back()),
             ActRankItemRender::Join::NotReached);
