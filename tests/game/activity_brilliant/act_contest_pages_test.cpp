@@ -219,7 +219,8 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   ASSERT_EQ(Window(1).ShownAct(), 87);
   EXPECT_THAT(Texts(), Has("12000元宝"));
   EXPECT_THAT(Texts(), Has("3000元宝上榜"));
-  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), "800元宝") << "the own amount in the unit of the places";
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), "800") << "the own amount alone, after the layout's caption";
+  EXPECT_EQ(ShownText(Find("lbl_xiaofei_rank")), "0") << "the rank as the record gives it";
   const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(87);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[4].name, "虚位以待");
@@ -234,7 +235,7 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
   EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "0") << "the rank as the record gives it, 0 included";
-  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()) + "元宝");
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()));
   EXPECT_EQ(ActRankItemRender::JoinState(ActChargeQueries::GetRankList(17).back()),
             ActRankItemRender::Join::NotReached);
 }
@@ -451,7 +452,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   OpenPage("ActivityBrilliant1#Act89");
   ASSERT_EQ(Window(1).ShownAct(), 89);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "200 of 500";
-  EXPECT_EQ(ShownText(Find("lbl_paypiece_num")), "500钻石") << "the total in the unit of the thresholds";
+  EXPECT_EQ(ShownText(Find("lbl_paypiece_num")), "500") << "the total alone, after the layout's caption";
   auto counts = FindAll("lbl_count");
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(ShownText(counts[1]), "(500/800)");
@@ -463,7 +464,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   EXPECT_THAT(Texts(), Has("消费100钻石以下"));
   EXPECT_THAT(Texts(), Has("消费100~499钻石"));
   EXPECT_THAT(Texts(), Has("2.5%"));
-  EXPECT_THAT(Texts(), Has("321钻石"));
+  EXPECT_EQ(ShownText(Find("lbl_consume")), "321") << "the total alone, after the layout's caption";
   Shot("act_94_consume_returns");
 }
 

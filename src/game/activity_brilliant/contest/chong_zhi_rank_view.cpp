@@ -41,7 +41,7 @@ void ChongZhiRankView::InitView() {
 void ChongZhiRankView::RefreshView(const Value&) {
   const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CZRANK);
   SetText("lbl_chargei_rank", std::to_string(data["mine_rank"].AsInt()));
-  SetText("lbl_activity_tip", Format(Language::ActivityBrilliant::RankGold, ChargePageKit::TodayChargeGold()));
+  SetText("lbl_activity_tip", std::to_string(ChargePageKit::TodayChargeGold()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(ActChargeQueries::GetRankList(ActNum(ACT_ID::CZRANK)));
   ui_->list.JumpToTop();
