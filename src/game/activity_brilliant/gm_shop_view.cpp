@@ -175,7 +175,8 @@ void GmShopView::OnFlush(const FlushParams&) {
   ui_->grid.SetDataList(std::move(goods));
   ui_->grid.JumpToTop();
   if (first) ui_->grid.ChangeToIndex(0);
-  FlushItem(first);
+  // A tab without goods leaves the panel as it was; only a panel that never showed goods is cleared.
+  if (first || !item_cfg_) FlushItem(first);
 }
 
 void GmShopView::CloseCallBack() {
@@ -207,7 +208,7 @@ void GmShopView::FlushItem(const std::optional<GmShopGoods>& goods) {
   const std::optional<ItemDataWrapper> item = goods ? SoldItem(*goods) : std::nullopt;
   item_id_ = item ? item->item_id : 0;
   ui_->cell.SetData(item);
-  // A tab without goods shows its empty grid beside the balances alone, with no purchase to make.
+  // Before any goods item is shown the panel has no purchase to make: only the balances stand.
   SetShown("layout_buy", goods.has_value());
   for (const char* name : {"img_cost_type", "img_have_type", "lbl_have_price"}) SetShown(name, goods.has_value());
   if (goods) {

@@ -208,6 +208,7 @@ TEST_F(ChargePages, TheFreeFirstChargeShowsItsOffersWithTheirPointsAndItsDotByTh
   net.Deliver(Data(act, "{sz_play_name = '{Eve}#1;Bob#2', sign = 2147483648, sign_2 = 0}"));
   Wait(0.2);
   EXPECT_TRUE(Find("img_remind"));
+  Shot("act_66_free_first_charge");
   // The refresh starts the ticker from its top again.
   EXPECT_TRUE(std::ranges::any_of(FindAll("rich_explore_attr"), [](const NodePtr& row) {
     return std::dynamic_pointer_cast<XRichText>(row)->getShownText().starts_with("{Eve}");

@@ -135,7 +135,7 @@ TEST_F(ContestPages, TheTopUpContestListsItsPlacesAndClaimsTheReachedPersonalRew
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_THAT(Texts(), Has("Ann"));
   EXPECT_THAT(Texts(), Has("900钻石"));
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "300钻石") << "the own amount in the unit of the personal rows";
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "300") << "the own amount alone, after the layout's caption";
   EXPECT_EQ(CountOf(Texts(), "暂无"), 4u) << "places 2 and 3 have no holder";
   auto rank = std::dynamic_pointer_cast<XText>(Find("lbl_own_rank"));
   ASSERT_TRUE(rank);
@@ -170,7 +170,7 @@ TEST_F(ContestPages, TheConsumptionContestListsItsPlacesBesideItsPersonalRewards
   EXPECT_THAT(Texts(), Has("排名奖励"));
   EXPECT_THAT(Texts(), Has("Kay"));
   EXPECT_THAT(Texts(), Has("6000钻石"));
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "100钻石");
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "100");
   EXPECT_EQ(CountOf(Texts(), "暂无"), 2u) << "place 2 has no holder";
   EXPECT_EQ(FindAll("lbl_rank_num").size(), 2u);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "100 reaches the first personal reward";
@@ -219,7 +219,8 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
   ASSERT_EQ(Window(1).ShownAct(), 87);
   EXPECT_THAT(Texts(), Has("12000元宝"));
   EXPECT_THAT(Texts(), Has("3000元宝上榜"));
-  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), "800元宝") << "the own amount in the unit of the places";
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), "800") << "the own amount alone, after the layout's caption";
+  EXPECT_EQ(ShownText(Find("lbl_xiaofei_rank")), "0") << "the rank as the record gives it";
   const std::vector<ActRankRow> rows = ActChargeQueries::GetRankList(87);
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[4].name, "虚位以待");
@@ -233,8 +234,8 @@ TEST_F(ContestPages, TheRankingsShowVacantPlacesByTheirCountAndTheParticipationR
 
   OpenPage("ActivityBrilliant1#Act17");
   ASSERT_EQ(Window(1).ShownAct(), 17);
-  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "未上榜") << "a rank of 0 is no place";
-  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()) + "元宝");
+  EXPECT_EQ(ShownText(Find("lbl_chargei_rank")), "0") << "the rank as the record gives it, 0 included";
+  EXPECT_EQ(ShownText(Find("lbl_activity_tip")), std::to_string(ChargePageKit::TodayChargeGold()));
   EXPECT_EQ(ActRankItemRender::JoinState(ActChargeQueries::GetRankList(17).back()),
             ActRankItemRender::Join::NotReached);
 }
@@ -451,7 +452,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   OpenPage("ActivityBrilliant1#Act89");
   ASSERT_EQ(Window(1).ShownAct(), 89);
   EXPECT_EQ(FindAll("btn_award_lingqu").size(), 1u) << "200 of 500";
-  EXPECT_EQ(ShownText(Find("lbl_paypiece_num")), "500钻石") << "the total in the unit of the thresholds";
+  EXPECT_EQ(ShownText(Find("lbl_paypiece_num")), "500") << "the total alone, after the layout's caption";
   auto counts = FindAll("lbl_count");
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(ShownText(counts[1]), "(500/800)");
@@ -463,7 +464,7 @@ TEST_F(ContestPages, TheConsumptionRewardsReadTheirFlagsFromBitOneAndTheReturnsT
   EXPECT_THAT(Texts(), Has("消费100钻石以下"));
   EXPECT_THAT(Texts(), Has("消费100~499钻石"));
   EXPECT_THAT(Texts(), Has("2.5%"));
-  EXPECT_THAT(Texts(), Has("321钻石"));
+  EXPECT_EQ(ShownText(Find("lbl_consume")), "321") << "the total alone, after the layout's caption";
   Shot("act_94_consume_returns");
 }
 
@@ -497,7 +498,7 @@ TEST_F(ContestPages, TheSandboxRanksTheRoleAmongItsPlayersAndAnswersClaimsWithAN
   ASSERT_EQ(Window(1).ShownAct(), 18);
   EXPECT_EQ(ShownText(Find("lbl_own_rank")), "3")
       << "behind two players and ahead of the third, on a place that asks for 2000";
-  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000钻石");
+  EXPECT_EQ(ShownText(Find("lbl_own_count")), "3000");
   EXPECT_THAT(ShownText(Find("layout_act_topup/lbl_activity_spare_time")), testing::HasSubstr("天"))
       << "the time left beside its label, as the page opens";
   const size_t claimable = FindAll("btn_award_lingqu").size();

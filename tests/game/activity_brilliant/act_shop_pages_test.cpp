@@ -116,6 +116,13 @@ TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfir
   Wait(1.5);
   EXPECT_NEAR(page.FindNode<XLoadingBar>("img9_progress")->getPercent(), 35, 0.5);
   Shot("act_special_offers");
+  const auto discount = std::dynamic_pointer_cast<XText>(Find("lbl_discount"));
+  ASSERT_TRUE(discount);
+  const std::string shown = discount->getString();
+  discount->setString("");
+  page.ItemConfigCallback();
+  Wait(0.1);
+  EXPECT_EQ(discount->getString(), shown) << "every offer is drawn again";
 
   // The data is asked for once a second from the last second on, not before.
   net.Take<CSSendActivityBrillantReq>();

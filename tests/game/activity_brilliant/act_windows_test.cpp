@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/clock.h"
 #include "base/format.h"
+#include "base/time_util.h"
 #include "config/activity_samples_cfg.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/act_105_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/babel_tower/act_babel_tower_view.h"
@@ -192,25 +195,31 @@ TEST_F(ActWindows, TheGmShopsLimitLineAndMostCountFollowTheTabsRowTodaysChargeAn
   EXPECT_EQ(GmShopView::LimitText(1), "") << "today's charge lifts the limit";
 }
 
-TEST_F(ActWindows, AnEmptyGmShopTabLeavesNothingToBuy) {
+TEST_F(ActWindows, AnEmptyGmShopTabLeavesThePanelAsItWas) {
   TestNet net;
   Stage(net,
-        {{37, "{config={items={{{goods_id=5,money_type=3,money=100,limit=0,rewards={{id=5937,count=1}}}}, {}}}}"}});
+        {{37, "{config={items={{}, {{goods_id=5,money_type=3,money=100,limit=0,rewards={{id=5937,count=1}}}}, {}}}}"}});
   ViewDef("GmShopView").Open();
   Wait(1);
   GmShopView& shop = ViewOf<GmShopView>("GmShopView");
-  ASSERT_TRUE(shop.ShownGoods());
+  EXPECT_FALSE(shop.ShownGoods()) << "the first tab has nothing to show";
+  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands before any goods item was shown";
+  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
   Tap("tab_2");
   Wait(0.5);
-  EXPECT_EQ(shop.TabIndex(), 2);
-  EXPECT_FALSE(shop.ShownGoods()) << "an empty tab keeps nothing of the last one";
-  EXPECT_FALSE(Enabled("btn_buy"));
-  EXPECT_FALSE(Visible("btn_buy")) << "no purchase stands beside 暂无商品";
-  EXPECT_FALSE(Visible("lbl_all_price"));
-  EXPECT_TRUE(Visible("lbl_yuanbao_num")) << "the balances stay";
-  Tap("tab_1");
-  Wait(0.5);
+  ASSERT_TRUE(shop.ShownGoods());
   EXPECT_TRUE(Visible("btn_buy"));
+  Tap("tab_3");
+  Wait(0.5);
+  EXPECT_EQ(shop.TabIndex(), 3);
+  ASSERT_TRUE(shop.ShownGoods()) << "an empty tab leaves the panel as it was";
+  EXPECT_EQ(shop.ShownGoods()->goods_id, 5);
+  EXPECT_TRUE(Enabled("btn_buy"));
+  net.Clear();
+  Tap("btn_buy");
+  const CSGmShopReq buy = net.TakeOne<CSGmShopReq>();
+  EXPECT_EQ(buy.gm_type, 2);
+  EXPECT_EQ(buy.gm_id, 5) << "the panel buys what it shows";
 }
 
 // --- The charge rebate
@@ -228,6 +237,12 @@ TEST_F(ActWindows, TheChargeRebatePaysItsBandsShareOfEachSingleChargeAndTheWindo
   EXPECT_THAT(Texts(), Has("110钻石"));
   EXPECT_THAT(Texts(), Has("单笔充值20000钻石及以上"));
   EXPECT_THAT(Texts(), Has("剩余时间："));
+  const auto left = std::dynamic_pointer_cast<XText>(Find("lbl_limit_time"));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->getString(),
+            TimeUtil::FormatSecond2Str(static_cast<double>(ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CZFL)->end_time) -
+                                       TimeCtrl::GetServerTime()))
+      << "the label holds the time alone, beside its caption";
   Shot("activity_charge_fanli");
 }
 
@@ -568,6 +583,7 @@ TEST_F(ActWindows, ThePavilionsExchangeTakesTheRolesAwardOrTheFirstAndShowsItsLi
   ViewDef("ActCanbaogeDuiHuan").Open();
   Wait(1);
   EXPECT_TRUE(has_part("{甲}")) << "the exchange record";
+  Shot("activity_pavilion_exchange");
 }
 
 TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
@@ -581,6 +597,19 @@ TEST(PavilionBoard, CellsClimbTheirFloorRightUpLeftAndUp) {
   EXPECT_EQ(Board::GetPosByStep(17), (Vec2{38.5F, 4 * 79 + 39})) << "floor 2 stands on floor 1";
   EXPECT_EQ(ActCanbaogeView::DieFace(30, 35), 5);
   EXPECT_EQ(ActCanbaogeView::DieFace(30, 3), 3) << "a step below starts the board again";
+}
+
+TEST_F(ActWindows, ThePavilionBoardMakesItsCellsWithinTwelveMillisecondsAFrame) {
+  std::vector<Value> cells(40, *Value::ParseTable("{id=5937,count=1}"));
+  double now = 0;
+  Handle clock = Clock::OverrideHighPrecision([&] { return now += 0.005; });  // each look costs 5 ms
+  HIGH_TIME_NOW = 0;
+  ActCanbaogeStepBoard board({300, 300}, {539, 316});
+  board.SetDataList(cells);
+  EXPECT_EQ(board.CellCount(), 3) << "the fourth would start past 12 ms";
+  clock = {};
+  Wait(0.5);
+  EXPECT_EQ(board.CellCount(), 40) << "the later frames make the rest";
 }
 
 TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBack) {

@@ -826,14 +826,16 @@ TEST_F(Activities, TheThresholdWindowOpensOnItsTabAndClaimsAReachedTier) {
   EXPECT_THAT(Texts(), Has("（17.75/30元）"));
   Shot("activity_threshold");
   TestNet net;
-  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ACT_107, 2);
+  Tap("btn_1");  // the first row: the first tier, reached
   Wait(1);
   const auto sent = net.Take<CSSendActivityBrillantReq>();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].type, 4);
-  EXPECT_EQ(sent[0].activity_index, 2);
-  EXPECT_EQ(ActivityBrilliantData::FlagOf(ActivityBrilliantData::GetActData(107)["sign"], 2), 1);
-  EXPECT_EQ(Indexes(ActChargeQueries::GetAct107List()).back(), 2) << "the claimed tier goes last";
+  EXPECT_EQ(sent[0].act_id, 107);
+  EXPECT_EQ(sent[0].activity_index, 1);
+  EXPECT_EQ(ActivityBrilliantData::FlagOf(ActivityBrilliantData::GetActData(107)["sign"], 1), 1);
+  EXPECT_EQ(Indexes(ActChargeQueries::GetAct107List()).back(), 1) << "the claimed tier goes last";
+  EXPECT_TRUE(Enabled("btn_1")) << "the new first row's button works";
 }
 
 }  // namespace

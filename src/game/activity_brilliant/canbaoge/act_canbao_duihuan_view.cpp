@@ -101,8 +101,9 @@ struct ActCanbaoDuihuanView::Ui {
 };
 
 ActCanbaoDuihuanView::ActCanbaoDuihuanView() : BaseView(ViewDef("ActCanbaogeDuiHuan")) {
-  config_tab_ = {{"canbao_duihuan_ui_cfg", 1}};
+  config_tab_ = {{"common_ui_cfg", 1}, {"canbao_duihuan_ui_cfg", 1}, {"common_ui_cfg", 2}};
   texture_path_list_ = {"res/xui/jifenequipment.png"};
+  title_img_path_ = ResPath::GetCanbaoge("duihuan_title");
   SetBackRenderTexture(true);
   def_index_ = 1;
 }

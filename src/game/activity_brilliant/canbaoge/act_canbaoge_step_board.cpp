@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/timer_quest.h"
 #include "engine/action.h"
 #include "engine/widgets/x_scroll_view.h"
@@ -16,7 +17,7 @@ constexpr double kHopSeconds = 0.21;
 constexpr double kHopPause = 0.05;
 constexpr double kSlowestSpeed = 0.27;
 constexpr int kArrowZ = 200;
-constexpr int kCellsAFrame = ActCanbaogeStepBoard::layer_item_num;
+constexpr double kFrameShare = 0.012;  // of a frame's time, for making cells
 
 // The floor's path: cell f of a floor at (row, col).
 constexpr ActCanbaogeStepBoard::RowCol kFloor[] = {
@@ -76,7 +77,7 @@ void ActCanbaogeStepBoard::SetDataList(std::vector<Value> list) {
   const int floors = (static_cast<int>(data_list_.size()) + layer_item_num - 1) / layer_item_num;
   const int rows = std::max(floors, 1) * layer_row;
   view_->setInnerContainerSize({layer_col * item_w, rows * item_h + (rows - 1) * row_interval});
-  // The floor that the arrow is to stand on first, then the rest, a floor a frame.
+  // The floor that the arrow is to stand on first, then the rest, as much a frame as its share of time allows.
   const int target = std::max(step_, 1);
   int first = target - ((target - 1) % layer_item_num);
   if (first > static_cast<int>(data_list_.size())) first = 1;
@@ -92,8 +93,9 @@ void ActCanbaogeStepBoard::SetDataList(std::vector<Value> list) {
 
 void ActCanbaogeStepBoard::CreateCells(int first) {
   int made = 0;
-  for (int s = first; s <= static_cast<int>(data_list_.size()) && made < kCellsAFrame; ++s) {
+  for (int s = first; s <= static_cast<int>(data_list_.size()); ++s) {
     if (rewards_.contains(s)) continue;
+    if (made > 0 && Clock::FrameSpent(kFrameShare)) return;
     auto cell = std::make_unique<BaseCell>();
     cell->SetData(CellItem(data_list_[static_cast<size_t>(s - 1)]));
     cell->SetIndex(s - 1);

@@ -88,8 +88,8 @@ void ActChargeFanliView::CloseCallBack() { PlayOpenClose(); }
 void ActChargeFanliView::UpdateSpareTime() {
   const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(ACT_ID::CZFL);
   if (!cfg) return;
-  SetText("lbl_limit_time", Format(Text::SpareTime, TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) -
-                                                                               TimeCtrl::GetServerTime())));
+  SetText("lbl_limit_time",
+          TimeUtil::FormatSecond2Str(static_cast<double>(cfg->end_time) - TimeCtrl::GetServerTime()));
 }
 
 void ActChargeFanliView::OnFlush(const FlushParams&) {

@@ -71,8 +71,7 @@ void ActContestPage::RefreshView(const Value&) {
   }
   const ContestStanding own =
       contest_ == ACT_ID::CZZF ? ActChargeQueries::ToproleMation() : ActChargeQueries::RoleInformation();
-  // The own amount in the unit that the personal rows count in.
-  SetText("lbl_own_count", std::to_string(own.value) + Language::ActivityBrilliant::Wing, COLOR3B::GREEN);
+  SetText("lbl_own_count", std::to_string(own.value), COLOR3B::GREEN);
   SetText("lbl_own_rank", RankText(own.rank), COLOR3B::RED);
 }
 

@@ -75,7 +75,7 @@ void ActGoldConsumeView::InitView() {
 }
 
 void ActGoldConsumeView::RefreshView(const Value&) {
-  SetText("lbl_consume", std::to_string(ActChargeQueries::GetGoldConsume()) + Language::ActivityBrilliant::Wing);
+  SetText("lbl_consume", std::to_string(ActChargeQueries::GetGoldConsume()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(Brackets());
   ui_->list.JumpToTop();

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/charge/charge_page_kit.h"
-#include "game/activity_brilliant/contest/act_contest_page.h"
 #include "game/activity_brilliant/contest/act_contest_renders.h"
 #include "game/activity_brilliant/contest/contest_pages_strings.h"
 #include "game/role/role_data.h"
@@ -41,9 +40,8 @@ void ChongZhiRankView::InitView() {
 
 void ChongZhiRankView::RefreshView(const Value&) {
   const Value& data = ActivityBrilliantData::GetActData(ACT_ID::CZRANK);
-  // A rank of 0 is no place in the ranking.
-  SetText("lbl_chargei_rank", ActContestPage::RankText(data["mine_rank"].AsInt()));
-  SetText("lbl_activity_tip", Format(Language::ActivityBrilliant::RankGold, ChargePageKit::TodayChargeGold()));
+  SetText("lbl_chargei_rank", std::to_string(data["mine_rank"].AsInt()));
+  SetText("lbl_activity_tip", std::to_string(ChargePageKit::TodayChargeGold()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(ActChargeQueries::GetRankList(ActNum(ACT_ID::CZRANK)));
   ui_->list.JumpToTop();

@@ -68,7 +68,7 @@ void PieceGoldView::InitView() {
 }
 
 void PieceGoldView::RefreshView(const Value&) {
-  SetText("lbl_paypiece_num", std::to_string(ActChargeQueries::GetActDaily()) + Language::ActivityBrilliant::Wing);
+  SetText("lbl_paypiece_num", std::to_string(ActChargeQueries::GetActDaily()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(ActChargeQueries::GetGoldPayList());
   ui_->list.JumpToTop();

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/charge/charge_page_kit.h"
-#include "game/activity_brilliant/contest/act_contest_page.h"
 #include "game/activity_brilliant/contest/act_contest_renders.h"
 #include "game/activity_brilliant/contest/contest_pages_strings.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -33,9 +32,8 @@ void XiaoFeiView::InitView() {
 
 void XiaoFeiView::RefreshView(const Value&) {
   const Value& data = ActivityBrilliantData::GetActData(ACT_ID::XF);
-  // A rank of 0 is no place in the ranking.
-  SetText("lbl_xiaofei_rank", ActContestPage::RankText(data["mine_rank"].AsInt()));
-  SetText("lbl_activity_tip", Format(Language::ActivityBrilliant::RankGold, data["mine_num"].AsInt64()));
+  SetText("lbl_xiaofei_rank", std::to_string(data["mine_rank"].AsInt()));
+  SetText("lbl_activity_tip", std::to_string(data["mine_num"].AsInt64()));
   if (!ui_->list.IsCreated()) return;
   ui_->list.SetDataList(ActChargeQueries::GetRankList(ActNum(ACT_ID::XF)));
   ui_->list.JumpToTop();

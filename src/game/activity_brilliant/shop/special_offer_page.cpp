@@ -122,6 +122,10 @@ void Act_44_View::RefreshView(const Value&) {
   SetText("pro_num", Format(Text::LuckNum, luck, kLuckTop));
 }
 
+void Act_44_View::ItemConfigCallback() {
+  if (ui_->grid_shop_scroll_list.IsCreated()) ui_->grid_shop_scroll_list.RefreshItems();
+}
+
 void Act_44_View::OnClickBtnShopFlush() { ShowRefreshConfirm(); }
 
 // The dialog is the page's: a tick against asking again lasts as long as the page.

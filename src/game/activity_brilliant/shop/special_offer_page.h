@@ -19,6 +19,8 @@ class Act_44_View : public ActBaseView {
   static std::optional<int64_t> SecondsToNextFlush();
   // The price of a paid refresh.
   static int64_t RefreshPrice();
+  // Draws every offer again, as when the item records it shows have changed.
+  void ItemConfigCallback();
 
  private:
   struct Ui;
