@@ -132,19 +132,25 @@ TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
   }
 }
 
+// The builds of the creature picture, in the order that a model's number picks them by.
+std::vector<std::string> CreatureBuilds(std::string_view picture) {
+  const std::string_view opening = "kind=\"{pick(id,'";
+  const size_t from = picture.find(opening);
+  if (from == std::string_view::npos) return {};
+  const size_t start = from + opening.size();
+  std::istringstream list(std::string(picture.substr(start, picture.find('\'', start) - start)));
+  std::vector<std::string> builds;
+  for (std::string build; list >> build;) builds.push_back(build);
+  return builds;
+}
+
 // The tower's guardians are drawn by the build that their names call for, on the tower page and in the tower: 守塔石灵
 // is no boar. A creature's build is the one of its model's number in the creature picture's list.
 TEST(ShippedStandIns, TheTowerGuardiansLookLikeTheirNames) {
   const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
   const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
   ASSERT_TRUE(picture && text);
-  const std::string_view opening = "kind=\"{pick(id,'";
-  const size_t from = picture->find(opening);
-  ASSERT_NE(from, std::string::npos);
-  std::vector<std::string> builds;
-  std::istringstream list(
-      picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) - from - opening.size()));
-  for (std::string build; list >> build;) builds.push_back(build);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
   ASSERT_EQ(builds.size(), 7u);
   const auto monsters = Value::ParseJson(*text);
   ASSERT_TRUE(monsters);
@@ -488,13 +494,7 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
   const auto monsters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
   const auto altar_text = ReadFile(ExecutableFolder() + "/data/config/server/config/boss/ChiYouJieZhenCfg.json");
   ASSERT_TRUE(picture && monsters_text && altar_text);
-  const std::string_view opening = "kind=\"{pick(id,'";
-  const size_t from = picture->find(opening);
-  ASSERT_NE(from, std::string::npos);
-  std::vector<std::string> builds;
-  std::istringstream list(
-      picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) - from - opening.size()));
-  for (std::string build; list >> build;) builds.push_back(build);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
   ASSERT_FALSE(builds.empty());
   const auto monsters = Value::ParseJson(*monsters_text);
   const auto altar = Value::ParseJson(*altar_text);
