@@ -10,6 +10,7 @@
 #include "game/common/hud_heads.h"
 #include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
+#include "game/common/stores.h"
 #include "game/common/view_def.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
 #include "game/god_furnace/god_furnace_views.h"
@@ -20,6 +21,7 @@
 #include "sandbox/inventory.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
 #include "tests/support/test_net.h"
@@ -444,6 +446,41 @@ TEST_F(GodFurnace, TheBuyWindowSellsTheFragmentsOfTheOpenSlot) {
   EXPECT_EQ(buy.item_id, 6309);
   EXPECT_EQ(buy.buy_count, 1);
   EXPECT_EQ(buy.auto_use, 1);
+}
+
+// A fragment the shop does not sell is still offered, at no price, with the reason in the log; a row without a day's
+// limit shows no count of purchases left and is bought whatever the server counted.
+TEST_F(GodFurnace, TheBuyWindowDrawsOnARowThatIsNotSoldAndSellsARowWithoutALimit) {
+  OpenSlot("GemStone");
+  struct Bought {
+    int buy_id, count, item_id;
+    bool auto_use;
+  };
+  std::vector<Bought> bought;
+  const Handle shop = Stores::Supply({
+      .row = [](int, int item_id) -> std::optional<StoreRow> {
+        if (item_id != 6309) return std::nullopt;
+        return StoreRow{.id = 777, .item = 6309, .price = {{.type = MoneyType::Yuanbao, .price = 30}}};
+      },
+      .buys_left = [](int) { return std::optional(0); },
+      .buy = [&](int buy_id, int count, int item_id, bool auto_use) {
+        bought.push_back({buy_id, count, item_id, auto_use});
+      },
+  });
+  const LogCapture log;
+  ViewDef("GodFurnaceBuyView").Open();
+  Wait(1);
+  EXPECT_TRUE(log.Contains("商店未出售 item_id = 6310"));
+  EXPECT_FALSE(log.Contains("商店未出售 item_id = 6309"));
+  EXPECT_THAT(Texts(), AllOf(Has(ItemData::GetItemName(6309)), Has(ItemData::GetItemName(6310)), Has("增加100碎片"),
+                             Has("增加500碎片")))
+      << "the row that is not sold is drawn on";
+  EXPECT_THAT(Texts(), Not(Has("今日还可购买"))) << "neither row has a day's limit";
+  Tap("btn_buy");
+  Wait(0.5);
+  ASSERT_EQ(bought.size(), 1u) << "no limit: bought although the server counts none left";
+  EXPECT_EQ(std::tuple(bought[0].buy_id, bought[0].count, bought[0].item_id, bought[0].auto_use),
+            std::tuple(777, 1, 6309, true));
 }
 
 GALLERY(GodFurnaceDoor) { ViewDef("GodFurnace#TheDragon#Upgrade").Open(); }
