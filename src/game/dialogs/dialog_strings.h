@@ -18,6 +18,8 @@ inline constexpr std::pair<int, const char*> CustomMenuList[] = {
 inline constexpr char Content[] =
     "亲爱的玩家，非常抱歉，游戏出现错误，我们已经进行记录，请您重新登录游戏，祝游戏愉快！";
 inline constexpr char Ignore[] = "忽略";
+// An attribute text with no rows.
+inline constexpr char MaxTip[] = "已经是最高级了";
 
 inline constexpr std::array Name{"战力", "翅膀", "官职", "等级"};
 inline constexpr char WingStage[] = "%d阶%d星";

@@ -76,10 +76,21 @@ void AimArrow(const Node& root, ArrowDir dir, const std::string& word) {
   group->runAction(RepeatForever(Sequence(MoveTo(0.5, away * 10), MoveTo(0.5, {}))));
 }
 
+// The label's own refresh: a timer while the cool-down runs, and a wait for the main role's first information.
+struct ReviveRefresh {
+  Handle timer;
+  Handle role_info;
+};
+
 void ShowReviveCoolDown(const std::shared_ptr<XRichText>& label) {
+  if (!label) return;
   constexpr double kDay = 86400;
+  Handle& timer = label->attachment<ReviveRefresh>().timer;
+  timer.Cancel();
   const double left = RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_DIERRFRESHCD) - TimeCtrl::GetServerTime();
   label->setVisible(left > 0 && left < kDay);
+  if (left <= 0) return;
+  timer = GlobalTimerQuest().AddDelayTimer([weak = WeakNode<XRichText>(label)] { ShowReviveCoolDown(weak.lock()); }, 1);
   if (!label->isVisible()) return;
   RichTextUtil::ParseRichText(label, Language::Common::Dierrfreshcd + TimeUtil::FormatSecond(left, 2), 19,
                               COLOR3B::ORANGE, {.outline_size = 1});
@@ -202,21 +213,27 @@ NodePtr UiInstanceMgr::AddIconToOpenView(Vec2 at, std::string_view icon_id, View
   return layout;
 }
 
-// It looks once a second for as long as it lives, and at once when the cool-down changes.
+// It looks again each second while the cool-down runs, once when the main role's information first comes, and at
+// once when the cool-down changes.
 std::shared_ptr<XRichText> UiInstanceMgr::CreateDierrfreshcdView(Vec2 at, Size size, const NodePtr& parent,
                                                                  int zorder) {
   const auto label = XUI::CreateRichText(at, size);
   if (parent) parent->addChild(label, zorder);
   const auto refresh = [weak = WeakNode<XRichText>(label)] { ShowReviveCoolDown(weak.lock()); };
-  label->hold(GlobalTimerQuest().AddRunQuest(refresh, 1));
-  label->hold(GlobalEventSystem().Bind(LoginEventType::RECV_MAIN_ROLE_INFO, refresh));
+  label->attachment<ReviveRefresh>().role_info =
+      GlobalEventSystem().Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [weak = WeakNode<XRichText>(label)] {
+        const auto shown = weak.lock();
+        if (!shown) return;
+        ShowReviveCoolDown(shown);
+        shown->attachment<ReviveRefresh>().role_info.Cancel();
+      });
   label->hold(RoleData::Instance().AddEventListener(RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_DIERRFRESHCD), refresh));
   refresh();
   return label;
 }
 
 void UiInstanceMgr::FlushAttr(const std::shared_ptr<XRichText>& rich, const AttrList* attrs, ATTR_STYLE style) {
-  if (!attrs) return FlushAttr(rich, Language::Common::AtTop);
+  if (!attrs) return FlushAttr(rich, Language::Dialogs::MaxTip);
   if (style != ATTR_STYLE::ROLE_ATTR) return FlushAttr(rich, "");
   FlushAttr(rich, RoleData::FormatAttrContent(*attrs, {COLORSTR::OLIVE, COLORSTR::OLIVE}));
 }

@@ -398,6 +398,12 @@ TEST_F(Dialogs, CountdownsTickEverySecondAndGoAtZero) {
   EXPECT_FALSE(label->isVisible());
   Wait(4);
   EXPECT_THAT(Texts(), Has("复活冷却：23:59:5"));
+  RoleData::Instance().SetAttr(OBJ_ATTR::ACTOR_DIERRFRESHCD, TimeCtrl::GetServerTime() + 2.5);
+  EXPECT_TRUE(label->isVisible());
+  Wait(1.2);
+  EXPECT_TRUE(label->isVisible()) << "it looks again each second while the cool-down runs";
+  Wait(2);
+  EXPECT_FALSE(label->isVisible()) << "and hides when it has run out";
 }
 
 // The attribute text of a growth page: the rows of a list, the words of the top level without one, nothing in the
