@@ -102,6 +102,14 @@ TEST_F(SceneTest, ObjectsMayBeDeletedFromTheirOwnCode) {
   EXPECT_EQ(TheScene().GetObjectByRoleId(Me().GetVo().role_id), nullptr) << "the main role is not among the roles";
   EXPECT_TRUE(TheScene().GetObjListByType(SceneObjType::DirOreObj).empty());
 
+  const ObjId first_id = Me().GetObjId();
+  TheScene().ChangeMainRoleObjId(first_id + 1000);
+  EXPECT_EQ(TheScene().GetObjectByObjId(first_id + 1000), &Me());
+  EXPECT_EQ(TheScene().GetObjectByObjId(first_id), nullptr);
+  EXPECT_EQ(TheScene().GetObjectByTypeAndKey(SceneObjType::MainRole, first_id), &Me())
+      << "its group entry keeps the key it was made under";
+  EXPECT_EQ(TheScene().GetObjectByTypeAndKey(SceneObjType::MainRole, first_id + 1000), nullptr);
+
   const ObjRef<> left_behind = &AddMonsterNearMe({1, 1});
   const ObjRef<> old_me = &Me();
   deleted = 0;
