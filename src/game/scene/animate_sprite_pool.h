@@ -11,6 +11,8 @@ namespace tavo {
 class AnimateSpritePool {
  public:
   using Sprites = std::vector<std::shared_ptr<AnimateSprite>>;
+  // The size a pool is meant to stay within; the pool itself does not hold it to that.
+  static constexpr int MAX_POOLING_SIZE = 100;
 
   // A spare as good as new, or else a new sprite, added to `parent` with `order` as its z-order and tag.
   std::shared_ptr<AnimateSprite> GetNode(const std::string& name, Node& parent, int order = 100);

@@ -35,10 +35,14 @@ struct Halo {
 };
 constexpr std::array kHalos{Halo{17, 206, 207}, Halo{18, 204, 205}};
 
+// The activities are read from number 1 up to the first number missing.
 bool IsCartId(int monster_id) {
-  return std::ranges::any_of(Config(StdActivityCfg), [monster_id](const auto& activity) {
-    return FindBy(activity.second.tBiaoche, &DailyActivityConfig::Cart::id, monster_id) != nullptr;
-  });
+  const auto& activities = Config(StdActivityCfg);
+  for (int index = 1;; ++index) {
+    const auto activity = activities.find(index);
+    if (activity == activities.end()) return false;
+    if (FindBy(activity->second.tBiaoche, &DailyActivityConfig::Cart::id, monster_id)) return true;
+  }
 }
 
 }  // namespace

@@ -79,12 +79,12 @@ MainRole& Scene::CreateMainRole() {
   return *main_role_;
 }
 
+// The main role's entry in its group keeps the key it was made under until the next scene change makes it again.
 void Scene::ChangeMainRoleObjId(ObjId obj_id) {
-  UnregisterMainRole();
+  erase_if(obj_list_, [this](const auto& entry) { return entry.second.get() == main_role_.get(); });
   DeleteNow(obj_id);  // After a reconnect the id may still name something of the old world.
   main_role_->SetObjId(obj_id);
   obj_list_[obj_id] = main_role_;
-  obj_group_list_[SceneObjType::MainRole][obj_id] = main_role_.get();
 }
 
 // Its record is shared, so the id in it may no longer be the one that it is filed under.

@@ -1,5 +1,8 @@
 #include "base/clock.h"
+#include "base/lookup.h"
+#include "config/daily_activity_cfg.h"
 #include "config/npc_cfg.h"
+#include "manager/config_manager.h"
 #include "game/boss/boss_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/object_event_type.h"
@@ -389,6 +392,16 @@ TEST_F(Characters, MonstersOfEveryKind) {
   auto pet_clone_vo = MonsterRecord(21, {8, -6});
   pet_clone_vo->entity_type = EntityType::PetSaparation;
   EXPECT_FLOAT_EQ(scene().CreateMonster(pet_clone_vo)->GetModel().GetScale(), 1);
+
+  // Carts are looked for in the activities numbered from 1 up to the first number missing.
+  auto& activities = const_cast<std::map<int, DailyActivityConfig>&>(Config(StdActivityCfg));
+  const auto holder = std::ranges::find_if(activities, [](const auto& entry) {
+    return FindBy(entry.second.tBiaoche, &DailyActivityConfig::Cart::id, 201) != nullptr;
+  });
+  ASSERT_NE(holder, activities.end());
+  activities[activities.rbegin()->first + 2] = holder->second;
+  activities.erase(holder);
+  EXPECT_FALSE(AddMonster(201, {9, 5}).IsBiaoche()) << "its activity stands beyond a gap";
 }
 
 TEST_F(Characters, NpcsWearNamesBadgesAndTaskMarks) {

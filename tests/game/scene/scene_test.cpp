@@ -102,6 +102,14 @@ TEST_F(SceneTest, ObjectsMayBeDeletedFromTheirOwnCode) {
   EXPECT_EQ(TheScene().GetObjectByRoleId(Me().GetVo().role_id), nullptr) << "the main role is not among the roles";
   EXPECT_TRUE(TheScene().GetObjListByType(SceneObjType::DirOreObj).empty());
 
+  const ObjId first_id = Me().GetObjId();
+  TheScene().ChangeMainRoleObjId(first_id + 1000);
+  EXPECT_EQ(TheScene().GetObjectByObjId(first_id + 1000), &Me());
+  EXPECT_EQ(TheScene().GetObjectByObjId(first_id), nullptr);
+  EXPECT_EQ(TheScene().GetObjectByTypeAndKey(SceneObjType::MainRole, first_id), &Me())
+      << "its group entry keeps the key it was made under";
+  EXPECT_EQ(TheScene().GetObjectByTypeAndKey(SceneObjType::MainRole, first_id + 1000), nullptr);
+
   const ObjRef<> left_behind = &AddMonsterNearMe({1, 1});
   const ObjRef<> old_me = &Me();
   deleted = 0;
@@ -438,10 +446,13 @@ TEST_F(SceneTest, PortalsBlockTheirSurroundingsDuringAutoBattle) {
 }
 
 TEST_F(SceneTest, DecorationsFollowTheViewAsItZooms) {
-  const Tile edge = Me().GetLogicPos() + Tile{14, 0};
-  TheScene().GetSceneConfig()->decorations = {{.id = 1, .x = edge.x, .y = edge.y, .key = 99}};
+  const Tile edge = Me().GetLogicPos() + Tile{10, 0};
+  const Tile outside = Me().GetLogicPos() + Tile{16, 0};
+  TheScene().GetSceneConfig()->decorations = {{.id = 1, .x = edge.x, .y = edge.y, .key = 99},
+                                               {.id = 1, .x = outside.x, .y = outside.y, .key = 98}};
   const auto decoration = [] { return TheScene().GetObjectByTypeAndKey(SceneObjType::Decoration, 99); };
   TheScene().CheckClientObj();
+  EXPECT_FALSE(TheScene().GetObjectByTypeAndKey(SceneObjType::Decoration, 98)) << "only what stands in the view is made";
   const SceneObj* first = decoration();
   TheScene().CheckClientObj();
   EXPECT_TRUE(first && decoration() == first);
