@@ -38,7 +38,9 @@ void SceneCamera::CheckClientObj() {
   const SceneConfig* config = scene_.GetSceneConfig();
   if (!config) return;
   const RenderUnit& stage = HandleRenderUnit();
-  const Rect view(0, 0, stage.GetWidth(), stage.GetHeight());
+  // A decoration is made before its foot comes into view, since its picture reaches much further.
+  constexpr float kMargin = 300;
+  const Rect view(-kMargin, -kMargin, stage.GetWidth() + 2 * kMargin, stage.GetHeight() + 2 * kMargin);
 
   for (const SceneDecoration& entry : std::vector(config->decorations)) {
     if (!view.Contains(stage.WorldToScreen(RenderUnit::LogicToWorld({entry.x, entry.y})))) {
