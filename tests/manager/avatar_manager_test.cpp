@@ -33,6 +33,7 @@ struct AvatarManagerTest : GameTest {
 
 TEST_F(AvatarManagerTest, RoleWithoutAPhotoShowsTheHeadOfItsProfession) {
   avatars().ChangeAvatarKey(kRole, 7, true);
+  EXPECT_EQ(avatars().isDefaultImg(kRole), 0) << "no keys were recorded, so none changed";
   ShowRole();
   EXPECT_EQ(image->getTexturePath(), "res/xui/head/big_2_0.png");
   EXPECT_TRUE(image->isGrey());
@@ -50,6 +51,7 @@ TEST_F(AvatarManagerTest, PhotoIsFetchedOncePerChange) {
   for (const int width : {7, 9}) {
     ServePhoto(width);
     avatars().SetAvatarKey(kRole, width, 1);
+    EXPECT_EQ(avatars().isDefaultImg(kRole), 1) << "the small key";
     ShowRole();
     ShowRole();
     EXPECT_EQ(image->getTexturePath(), "res/xui/head/big_2_0.png");
