@@ -19,6 +19,8 @@ class XImage;
 
 class AvatarManager : public Singleton<AvatarManager> {
  public:
+  static constexpr const char* kSecondSingletonLog = "AvatarManager to create singleton twice!";
+
   // A key tells the content of a photo; 0 means that there is none.
   void SetAvatarKey(uint32_t role_id, int64_t big, int64_t small);
   int64_t GetAvatarKey(uint32_t role_id, bool big) const;

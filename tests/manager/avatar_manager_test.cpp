@@ -47,6 +47,13 @@ TEST_F(AvatarManagerTest, RoleWithoutAPhotoShowsTheHeadOfItsProfession) {
   EXPECT_THAT(web.Targets(), testing::IsEmpty());
 }
 
+TEST_F(AvatarManagerTest, ASecondManagerIsReportedAndTheFirstStays) {
+  const ExpectedError twice("AvatarManager to create singleton twice!");
+  const AvatarManager& first = avatars();
+  AvatarManager again;
+  EXPECT_EQ(&AvatarManager::Instance(), &first);
+}
+
 TEST_F(AvatarManagerTest, PhotoIsFetchedOncePerChange) {
   for (const int width : {7, 9}) {
     ServePhoto(width);
