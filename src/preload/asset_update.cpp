@@ -10,9 +10,9 @@
 #include "host/http_requester.h"
 #include "host/saved_object.h"
 #include "host/util_ex.h"
-#include "platform/platform.h"
 #include "platform/main_loader.h"
 #include "platform/main_prober.h"
+#include "platform/platform.h"
 #include "platform/platform_adapter.h"
 
 namespace tavo {
