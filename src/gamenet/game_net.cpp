@@ -31,6 +31,7 @@ GameNet::GameNet() : net_id_(GameNetManager::kNoConnection), delay_time_(kUnknow
   // A second one has been reported, and must not take the connection from the first.
   if (Find() != this) return;
 
+  pool_.emplace();
   Own(Manager().setCallbacks({.connect = std::bind_front(&GameNet::OnConnect, this),
                               .receive = std::bind_front(&GameNet::OnReceive, this),
                               .disconnect = std::bind_front(&GameNet::OnDisconnect, this)}));
@@ -91,7 +92,7 @@ void GameNet::OnConnect(bool ok, int handle, uint32_t net_id) {
 void GameNet::OnReceive(MsgType type, uint32_t net_id, ByteSpan body) {
   if (net_id != net_id_) return;
   last_recv_time_ = NOW_TIME;
-  pool_.Dispatch(type, body);
+  pool_->Dispatch(type, body);
 }
 
 void GameNet::OnDisconnect(uint32_t net_id) {

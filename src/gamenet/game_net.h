@@ -14,6 +14,8 @@ namespace tavo {
 
 class GameNet : public Singleton<GameNet>, private Listener {
  public:
+  static constexpr const char* kSecondSingletonLog = "[GameNet] attempt to create singleton twice!";
+
   // Needs the host, the runner, the event bus and the timers.
   GameNet();
   ~GameNet();
@@ -47,7 +49,8 @@ class GameNet : public Singleton<GameNet>, private Listener {
   void OnDisconnect(uint32_t net_id);
   void Update(double now);
 
-  ProtocolPool pool_;
+  // Only the first network has one.
+  std::optional<ProtocolPool> pool_;
   std::optional<Address> address_;
   std::optional<int> async_handle_;
   uint32_t net_id_;

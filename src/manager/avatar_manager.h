@@ -19,12 +19,15 @@ class XImage;
 
 class AvatarManager : public Singleton<AvatarManager> {
  public:
+  static constexpr const char* kSecondSingletonLog = "AvatarManager to create singleton twice!";
+
   // A key tells the content of a photo; 0 means that there is none.
   void SetAvatarKey(uint32_t role_id, int64_t big, int64_t small);
   int64_t GetAvatarKey(uint32_t role_id, bool big) const;
   // Leaves a role that has no keys alone.
   void ChangeAvatarKey(uint32_t role_id, int64_t key, bool big);
-  bool isDefaultImg(uint32_t role_id) const { return GetAvatarKey(role_id, false) == 0; }
+  // The small key, so 0 means that the default portrait shows.
+  int64_t isDefaultImg(uint32_t role_id) const { return GetAvatarKey(role_id, false); }
 
   // The default head shows while the photo is fetched. From then until the photo arrives, further calls for that
   // widget are ignored, so cancel before it is given to another role. A widget that is destroyed cancels by itself.

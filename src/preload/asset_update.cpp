@@ -12,6 +12,7 @@
 #include "host/util_ex.h"
 #include "platform/main_loader.h"
 #include "platform/main_prober.h"
+#include "platform/platform.h"
 #include "platform/platform_adapter.h"
 
 namespace tavo {
@@ -285,7 +286,8 @@ bool AssetUpdate::Move(const std::string& name, Entry& entry) {
 void AssetUpdate::Finish() {
   progress_.state = STATE_DONE;
   task_status_ = TASK_STATUS_DONE;
-  UtilEx::removeFile(temp_path_);
+  // A desktop keeps it: the next update tells its leftovers apart by their version (DropFilesOfOtherVersions).
+  if (IS_IOS_OR_ANDROID) UtilEx::removeFile(temp_path_);
 
   MainLoader& loader = MainLoader::Instance();
   loader.assets_ver = std::max(main_version_, temp_version_);

@@ -10,6 +10,7 @@
 #include "protocolcommon/protocol/protocol_0_login.h"
 #include "sandbox/game_server.h"
 #include "tests/support/core_services.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_host.h"
 
 namespace tavo {
@@ -87,6 +88,21 @@ TEST_F(GameNetTest, ConnectsTalksAndReportsEachEndWithItsReason) {
   Run();
   EXPECT_THAT(events, ElementsAre("up", "kickout", "up", "normal", "failed"));
   EXPECT_FALSE(net.IsGameServerConnected() || net.IsGameServerInAsyncConnect());
+}
+
+// A second network is reported with the network's own line and leaves the connection to the first.
+TEST_F(GameNetTest, ASecondNetworkIsReportedAndTakesNothingFromTheFirst) {
+  {
+    const ExpectedError twice("[GameNet] attempt to create singleton twice!");
+    GameNet again;
+    EXPECT_EQ(&GameNet::Instance(), &net);
+  }
+  EXPECT_TRUE(net.AsyncConnectGameServer(3));
+  Run();
+  Send(CSHeartBeatReq{.client_time = 4});
+  Run();
+  EXPECT_THAT(events, ElementsAre("up"));
+  EXPECT_THAT(acks, ElementsAre(4));
 }
 
 TEST_F(GameNetTest, AConnectThatWasGivenUpIsClosedWithoutAnEvent) {

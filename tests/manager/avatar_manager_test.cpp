@@ -33,6 +33,7 @@ struct AvatarManagerTest : GameTest {
 
 TEST_F(AvatarManagerTest, RoleWithoutAPhotoShowsTheHeadOfItsProfession) {
   avatars().ChangeAvatarKey(kRole, 7, true);
+  EXPECT_EQ(avatars().isDefaultImg(kRole), 0) << "no keys were recorded, so none changed";
   ShowRole();
   EXPECT_EQ(image->getTexturePath(), "res/xui/head/big_2_0.png");
   EXPECT_TRUE(image->isGrey());
@@ -46,10 +47,18 @@ TEST_F(AvatarManagerTest, RoleWithoutAPhotoShowsTheHeadOfItsProfession) {
   EXPECT_THAT(web.Targets(), testing::IsEmpty());
 }
 
+TEST_F(AvatarManagerTest, ASecondManagerIsReportedAndTheFirstStays) {
+  const ExpectedError twice("AvatarManager to create singleton twice!");
+  const AvatarManager& first = avatars();
+  AvatarManager again;
+  EXPECT_EQ(&AvatarManager::Instance(), &first);
+}
+
 TEST_F(AvatarManagerTest, PhotoIsFetchedOncePerChange) {
   for (const int width : {7, 9}) {
     ServePhoto(width);
     avatars().SetAvatarKey(kRole, width, 1);
+    EXPECT_EQ(avatars().isDefaultImg(kRole), 1) << "the small key";
     ShowRole();
     ShowRole();
     EXPECT_EQ(image->getTexturePath(), "res/xui/head/big_2_0.png");

@@ -255,15 +255,18 @@ TEST_F(AssetUpdateTest, AListThatCannotBeReadEndsItAndIsFetchedAgain) {
   EXPECT_EQ(Installed("data/file"), "new");
 }
 
-TEST_F(AssetUpdateTest, TheTemporaryFolderGoesAtTheEndOnADesktopToo) {
+// Only phones and tablets delete the temporary folder; what a desktop keeps there never passes for a later version's
+// files, though a file of the same size is checked by its size alone.
+TEST_F(AssetUpdateTest, ADesktopKeepsTheTemporaryFolderAndStillInstallsEachNewerVersion) {
   ResetPlatformFlags(Platform::Mac);
-  for (const int version : {1, 2}) {
-    Offer({{"data/file", "new"}}, version);
+  const std::pair<int, std::string> updates[] = {{1, "one"}, {2, "two"}, {3, "six"}, {3, "six"}};
+  for (const auto& [version, content] : updates) {
+    Offer({{"data/file", content, version}}, version);
     env.data_dir.Write("temp/data/stray", "left over");
-    EXPECT_EQ(Launch(), STATE_DONE);
-    EXPECT_FALSE(std::filesystem::exists(env.data_dir.path() + "temp")) << version;
+    EXPECT_EQ(Launch(), STATE_DONE) << version;
+    EXPECT_TRUE(std::filesystem::exists(env.data_dir.path() + "temp")) << version;
+    EXPECT_EQ(Installed("data/file").value_or("none"), version == 1 ? "none" : content) << version;
   }
-  EXPECT_EQ(Installed("data/file"), "new");
 }
 
 TEST_F(AssetUpdateTest, FileThatCannotBeInstalledIsFatal) {

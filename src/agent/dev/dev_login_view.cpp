@@ -50,13 +50,8 @@ void DevLoginView::LoadCallBack() {
     }
     OnClickBtnLogin();
   });
-  // What was kept passed the login's check when it was set, and has to pass it again to be offered.
-  if (const std::string kept = UserDefault::getInstance().getStringForKey(kLastAccountKey);
-      kept.size() <= kMaxAccountBytes) {
-    SetText("edit_idinput_1", kept);
-  } else {
-    Log("the kept last account is {} bytes, more than an account can be; it is not offered", kept.size());
-  }
+  // Whatever was kept is offered; the login's own check refuses one that cannot be an account.
+  SetText("edit_idinput_1", UserDefault::getInstance().getStringForKey(kLastAccountKey));
   SetText("edit_passwordinput_1", SETTINGS.dev_password);
   OnClick(
       "layout_btn_login", [this] { OnClickBtnLogin(); }, true);

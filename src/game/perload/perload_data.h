@@ -8,6 +8,9 @@ namespace tavo {
 
 class PerloadData : public BaseData, public Singleton<PerloadData> {
  public:
+  // The line the module has always logged under its old name.
+  static constexpr const char* kSecondSingletonLog = "[PerloadCtrl]:Attempt to create singleton twice!";
+
   // `callback`, when given, hears the percent as SetCallbackFunc's does, for as long as this object lives.
   void Start(std::function<void(double percent)> callback = {});
   // Hears the percent after each later part. It replaces the callback before it.

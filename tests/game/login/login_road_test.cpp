@@ -47,18 +47,26 @@ TEST_F(LoginRoadTest, TheDevelopmentFormWantsTheTickAndAName) {
   EXPECT_EQ(UserDefault::getInstance().getStringForKey("last_account"), "tom");
 }
 
-// The kept account fills the form only when it is one that the form would take.
-TEST_F(LoginRoadTest, TheDevelopmentFormOffersTheKeptAccountOnlyWhenItCouldBeOne) {
-  for (const auto& [kept, offered] : std::vector<std::pair<std::string, std::string>>{
-           {"tom", "tom"}, {std::string(1000, 'a'), std::string(1000, 'a')}, {std::string(1001, 'a'), ""}}) {
+// The kept account fills the form as it was kept, even one that the form would not take.
+TEST_F(LoginRoadTest, TheDevelopmentFormOffersTheKeptAccount) {
+  for (const auto& [kept, offered] :
+       std::vector<std::pair<std::string, std::string>>{{"tom", "tom"},
+                                                        {std::string(1000, 'a'), std::string(1000, 'a')},
+                                                        {std::string(1001, 'a'), std::string(1001, 'a')}}) {
     SCOPED_TRACE(kept.size());
     Launch();
     UserDefault::getInstance().setStringForKey("last_account", kept);
+    UserDefault::getInstance().setStringForKey("agreement_state", "1");
     BootToChannelLogin();
     Wait(0.5);
     const auto box = std::dynamic_pointer_cast<XEditBox>(Find("edit_idinput_1"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getText(), offered);
+    if (kept.size() > 1000) {
+      Tap("layout_btn_login");
+      EXPECT_THAT(Texts(), Has(Language::Login::IdErro));
+      EXPECT_FALSE(user().plat_is_verify);
+    }
   }
 }
 
@@ -249,7 +257,8 @@ TEST_F(LoginRoadTest, AnAgreementTheBackendDoesNotKnowIsAskedForAndReported) {
   BootToChannelLogin();
   const auto states = [this] {
     std::vector<std::string> sent;
-    for (const auto& request : sandbox().web().Requests("/api/user/check_state.php")) sent.push_back(request.Param("state"));
+    for (const auto& request : sandbox().web().Requests("/api/user/check_state.php"))
+      sent.push_back(request.Param("state"));
     return sent;
   };
   login().RequestAgreementState(2, "tom");

@@ -25,7 +25,7 @@ TEST_F(PerloadTest, ReportsEachPartByItsWeight) {
 // A second object is refused as the instance, and still runs the parts: with the callback given to Start, every
 // weight is counted before any part finishes.
 TEST_F(PerloadTest, ACallbackGivenToStartHearsEveryPart) {
-  const ExpectedError twice("[PerloadData]:Attempt to create singleton twice!");
+  const ExpectedError twice("[PerloadCtrl]:Attempt to create singleton twice!");
   PerloadData perload_again;
   EXPECT_NE(&PerloadData::Instance(), &perload_again);
   EXPECT_EQ(perload_again.GetPercent(), 100) << "nothing is weighted yet";
