@@ -35,5 +35,21 @@ TEST(BaseRender, ASelectionWithoutItsHighlightPictureIsLoggedAndStillHolds) {
   EXPECT_EQ(row.changes, std::vector<bool>{true}) << "the state changes and the hook runs all the same";
 }
 
+TEST(BaseRender, ALayoutGivenAfterTheChildrenAreBuiltOnlySizesTheView) {
+  TestEngine engine;
+  CountedRow row;
+  row.SetData(1);
+  ASSERT_TRUE(row.IsUiCreated());
+  const auto plate = std::make_shared<LayoutRecord>(LayoutRecord{.type = LayoutType::Image, .name = "plate"});
+  for (const bool build_now : {false, true}) {
+    SCOPED_TRACE(build_now);
+    const float width = build_now ? 120 : 90;
+    row.SetUiConfig(std::make_shared<LayoutRecord>(LayoutRecord{.w = width, .h = 30, .children = {plate}}), build_now);
+    EXPECT_EQ(row.GetView()->getContentSize(), Size(width, 30));
+    EXPECT_FALSE(row.GetUiConfig()) << "no record is held once the children are built";
+    EXPECT_TRUE(row.GetView()->getChildren().empty());
+  }
+}
+
 }  // namespace
 }  // namespace tavo
