@@ -253,7 +253,7 @@ void BaseCell::FlushLeftTime() {
   is_expired_ = make_gray_ && !ItemData::Instance().CheckItemIsOverdue(*GetData());
   if (is_expired_) {
     RichTextUtil::ParseRichText(parts_->rich_time.Show(*GetView(), {{20, 25}, 999, XUI::LEFT_TOP}, {0, 18}), "已过期",
-                                18, COLOR3B::RED, {.outline_size = 1});
+                                18, COLOR3B::RED);
   } else {
     parts_->rich_time.SetVisible(false);
   }
@@ -590,7 +590,7 @@ void BaseCell::SetRightBottomText(std::string_view text, Color3B color, int size
   // The line stands on the box's foot, so that its digits end above the cell's frame rather than on it.
   RichTextUtil::ParseRichText(line.Show(*GetView(), {{74, 1}, 30, XUI::RIGHT_BOTTOM}, {80, 20},
                                         RichHAlignment::HA_RIGHT, RichVAlignment::VA_BOTTOM),
-                              text, size, color, {.outline_size = 1});
+                              text, size, color);
   line.SetVisible(rightbottom_text_isvisible_);
 }
 

@@ -27,8 +27,8 @@ void BaseRender::SetIndex(int index) {
 
 void BaseRender::SetUiConfig(LayoutPtr ui_config, bool build_now) {
   if (ui_config) SetContentSize({ui_config->w, ui_config->h});
-  // Children are built once: a later record only sizes the view.
-  if (is_ui_created_ && !build_now) return;
+  // Children are built once: a later record only sizes the view, and is not held.
+  if (is_ui_created_) return;
   ui_config_ = std::move(ui_config);
   if (build_now) CreateChild();
 }
