@@ -13,6 +13,7 @@
 #include "core/render_unit.h"
 #include "engine/texture_cache.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
 #include "gameui/layout_generator.h"
 #include "gameui/xui.h"
 #include "host/resource_mgr.h"
@@ -462,6 +463,8 @@ void View::Close() {
     release_timer_ = GlobalTimerQuest().AddDelayTimer([this] { ReleaseHelper(); }, view_cache_time_);
   }
 }
+
+ViewManager& View::GetViewManager() const { return ViewManager::Instance(); }
 
 void View::Release() {
   if (!build_ || std::exchange(build_->is_releasing, true)) return;

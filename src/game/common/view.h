@@ -12,6 +12,8 @@
 
 namespace tavo {
 
+class ViewManager;
+
 enum class CloseMode { CloseVisible = 1, CloseDestroy = 2 };
 enum class XuiLoadState { Loading = 1, Loaded = 2 };
 
@@ -87,6 +89,9 @@ class View : public Listener, public UiNodes, public EventProtocol {
   bool IsLoading() const;
   bool IsLoadedIndex(int index) const;
   int GetShowIndex() const { return show_index_; }
+  ViewManager& GetViewManager() const;
+  // A view has no name of its own: its node in the view tree names it.
+  std::string GetViewName() const { return {}; }
 
   // The node that holds the layouts, and the outermost node. Null before the first open and after a release.
   std::shared_ptr<XLayout> GetRootNode() const;

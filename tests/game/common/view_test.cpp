@@ -63,6 +63,25 @@ TEST_F(ViewTest, LivesThroughOpenCloseAndRelease) {
   EXPECT_EQ(view.TakeJournal(), "open load built0 show0");
 }
 
+// A window's tree leaves the scene at its release and is freed by the node cleaner on a later frame, so that a large
+// window's nodes are not all destroyed in the frame that releases it.
+TEST_F(ViewTest, AReleasedWindowLeavesAtOnceAndIsFreedAFrameLater) {
+  Probe<BaseView> view(kTwoPages);
+  view.is_async_load_ = false;
+  view.Open(1);
+  Frame();
+  const std::weak_ptr<Node> outermost = view.GetRealRootNode();
+  ASSERT_TRUE(outermost.lock() && outermost.lock()->getParent());
+  view.Close();
+  view.Release();
+  EXPECT_FALSE(view.GetRealRootNode());
+  ASSERT_FALSE(outermost.expired()) << "the cleaner holds it until its turn";
+  EXPECT_FALSE(outermost.lock()->getParent());
+  Frame();
+  Frame();
+  EXPECT_TRUE(outermost.expired());
+}
+
 TEST_F(ViewTest, TheLastIndexAskedForDuringABuildIsTheOneShown) {
   for (const auto& [last, journal] : {std::pair(2, "open load built1 built2 show2"), {1, "open load built1 show1"}}) {
     Probe<BaseView> view(kTwoPages);
