@@ -79,7 +79,7 @@ void CommonCtrl::ShowPower(BaseView& view, bool show, std::optional<Vec2> positi
   common_view_->ShowPower(view.show_power);
 }
 
-void CommonCtrl::FlushPower(int64_t value, bool animate) { common_view_->FlushPower(value, animate); }
+void CommonCtrl::FlushPower(int64_t value, bool animate) { common_view_->Power().SetNumber(value, animate); }
 
 void CommonCtrl::StopPowerAnimation() { common_view_->Power().StopAnimation(); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <ranges>
-#include <utility>
 
 #include "core/render_unit.h"
 #include "game/bag/bag_data.h"
@@ -65,8 +64,6 @@ struct CommonView::Ui {
   FightPowerView power;
   std::optional<RoleDisplay> role_display;
   std::shared_ptr<const PowerRequest> power_request;
-  // No window has asked for the fight power since the frame was built.
-  bool power_never_asked = true;
 };
 
 CommonView::CommonView(const CommonCtrl& ctrl) : BaseView(ViewDef("Common")), ctrl_(ctrl) {
@@ -244,20 +241,9 @@ void CommonView::PlacePower() {
   const auto& request = ui_->power_request;
   ui_->power.SetVisible(request != nullptr);
   if (!request) return;
-  ui_->power_never_asked = false;
   ui_->power.SetPosition(request->position);
   ui_->power.SetBgVisible(request->bg_vis);
   ui_->power.SetNumber(ui_->power.GetPowerValue());
-}
-
-// A value given before any window asked for the fight power shows at the frame's corner, with its background.
-void CommonView::FlushPower(int64_t value, bool animate) {
-  if (IsLoaded() && std::exchange(ui_->power_never_asked, false)) {
-    ui_->power.SetPosition({});
-    ui_->power.SetBgVisible(true);
-    ui_->power.SetVisible(true);
-  }
-  ui_->power.SetNumber(value, animate);
 }
 
 void CommonView::Close() {

@@ -23,7 +23,6 @@ class CommonView : public BaseView {
   // Null hides it.
   void ShowPower(std::shared_ptr<const PowerRequest> request);
   FightPowerView& Power();
-  void FlushPower(int64_t value, bool animate);
   std::optional<RoleDisplay>& Model();
 
  private:

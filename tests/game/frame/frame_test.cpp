@@ -1,6 +1,5 @@
 #include "game/common/remind_manager.h"
 #include "game/frame/common_ctrl.h"
-#include "game/frame/common_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/role_display.h"
 #include "tests/support/test_views.h"
@@ -107,32 +106,6 @@ TEST_F(FrameTest, HidesItsCurrenciesWhileThePageShowsItsOwn) {
 
   Tap("甲");
   EXPECT_FALSE(Find("layout_common_money"));
-}
-
-// A fight power given before any window asked for one shows at the frame's corner; once a window has hidden it, a
-// later value stays hidden.
-TEST_F(FrameTest, AFightPowerNobodyAskedForShowsAtTheCorner) {
-  Probe<BaseView> window({}, ViewDef("Win"));
-  window.Frame({"A"});
-  Probe<SubView> a({{"probe", 1}}, ViewDef("Win#A"));
-  ViewDef("Win").Open();
-  Wait(1);
-  ASSERT_TRUE(a.IsOpen());
-  const auto& power = static_cast<CommonView*>(ViewDef("Common").view_obj)->Power();
-  EXPECT_FALSE(power.GetView()->isVisible());
-
-  CommonCtrl::Instance().FlushPower(777);
-  EXPECT_TRUE(power.GetView()->isVisible());
-  EXPECT_EQ(power.GetView()->getPosition(), Vec2());
-  EXPECT_EQ(CommonCtrl::Instance().GetPower(), 777);
-  Shot("frame_power_corner");
-
-  CommonCtrl::Instance().ShowPower(a, true, Vec2{100, 50});
-  EXPECT_EQ(power.GetView()->getPosition(), Vec2(100, 50));
-  CommonCtrl::Instance().ShowPower(a, false);
-  CommonCtrl::Instance().FlushPower(888);
-  EXPECT_FALSE(power.GetView()->isVisible());
-  EXPECT_EQ(CommonCtrl::Instance().GetPower(), 888);
 }
 
 TEST_F(FrameTest, AModelAskedForBeforeTheFrameIsBuiltIsShown) {
