@@ -130,6 +130,27 @@ TEST_F(AutoPlay, MovesActOnArrivalAndAreCleared) {
   EXPECT_EQ(Scene::Instance().GetSceneId(), kField);
 }
 
+TEST_F(AutoPlay, AMoveInsideTheSceneLeavesNoSceneChangeToOutlast) {
+  PlayInField();
+  GuajiCtrl::MoveToPos(2, 10, 10);
+  ASSERT_TRUE(MoveCache.is_valid && MoveCache.cross_scene);
+  const Tile goal = Me().GetServerPos() + Tile{0, 8};
+  MoveCache.end_type = MoveEndType::Normal;
+  GuajiCtrl::MoveToPos(kField, goal.x, goal.y);
+  EXPECT_TRUE(MoveCache.is_valid);
+  EXPECT_FALSE(MoveCache.cross_scene);
+  // So the next scene change ends this move, rather than keeping it for a scene it does not lead to.
+  GuajiCtrl::ClearAllOperate(ClearGuajiCacheReason::SceneChange);
+  EXPECT_FALSE(MoveCache.is_valid);
+
+  // A hunt cleared while auto-play was off is over too: turned on later, auto-play hunts no stale monster.
+  GuajiCtrl::SetGuajiType(GuajiType::None);
+  GuajiCache.monster_id = 7;
+  GuajiCtrl::SetGuajiType(GuajiType::None);
+  EXPECT_EQ(GuajiCache.monster_id, 0);
+  EXPECT_EQ(GuajiCache.guaji_type, GuajiType::None);
+}
+
 TEST_F(AutoPlay, AWalkToTheFirstExperienceFire) {
   PlayInField();
   EXPECT_FALSE(GuajiCtrl::IsHaveSoakPoint());
