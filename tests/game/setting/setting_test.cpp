@@ -7,6 +7,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_select_view.h"
 #include "game/setting/setting_view.h"
+#include "game/skill/skill_data.h"
 #include "manager/audio_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -204,8 +205,12 @@ TEST_F(SettingWindow, ASkillBoxStoresItsFlagAndOneWithoutAFlagSendsNothing) {
   OpenTab("战斗");
   TestNet net;
   const bool on = SettingCtrl::GetAutoSkillSetting(4);
+  std::vector<bool> heard;
+  const auto heard_by_skills = SkillData::Instance().AddEventListener(
+      SkillData::SKILL_DATA_CHANGE, [&] { heard.push_back(SettingCtrl::GetAutoSkillSetting(4)); });
   Tap("layout_gj_option_1_1");
   EXPECT_EQ(SettingCtrl::GetAutoSkillSetting(4), !on);
+  EXPECT_EQ(heard, std::vector{!on}) << "the skill model tells its own listeners once, with the new flag in place";
   EXPECT_EQ(TakeSaved(net).size(), 1u);
   EXPECT_EQ(Visible("layout_gj_option_1_1/img_setting_hook1"), !on);
 
