@@ -49,6 +49,8 @@ class FuhuoNoBtnView : public FuhuoBaseView {
   FuhuoNoBtnView();
 
   void SetCountDown(int seconds);
+  // The gold revive's confirm dialog, made with the window's nodes; none before.
+  const Alert* GetBuyAlert() const { return buy_alert_.get(); }
 
  private:
   void LoadCallBack() override;

@@ -8,6 +8,7 @@
 #include "game/scene/fight_text.h"
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
+#include "game/shop/shop_data.h"
 #include "protocolcommon/protocol/protocol_0_fight.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/inventory.h"
@@ -152,6 +153,23 @@ TEST_F(LoginTest, FightsThatEndedInDeathOpenTheReviveWindowAtLogin) {
   EXPECT_THAT(Texts(), Has("你已阵亡"));
   Tap("btn_manhuo");
   EXPECT_EQ(RoleData::Instance().GetHp(), 0);
+}
+
+// The window without buttons holds the gold revive's confirm dialog, priced from the shop's gold row of item 26900.
+TEST_F(LoginTest, TheButtonlessReviveWindowOffersTheGoldReviveAtTheShopsPrice) {
+  ASSERT_TRUE(Play());
+  FuhuoNoBtnView& view = FuhuoCtrl::Instance().GetNoBtnView();
+  EXPECT_EQ(view.GetBuyAlert(), nullptr);
+  view.Open();
+  Wait(0.5);
+  ASSERT_TRUE(view.IsOpen());
+  const Alert* alert = view.GetBuyAlert();
+  ASSERT_NE(alert, nullptr);
+  const std::optional<StoreRow> row = ShopData::GetItemPriceCfg(26900, MoneyType::Yuanbao);
+  ASSERT_TRUE(row) << "the hot-items shop sells it for gold";
+  EXPECT_GT(row->Price().price, 0);
+  EXPECT_EQ(alert->GetLableString(), fmt::format("是否花费{}元宝立即复活？", row->Price().price));
+  view.Close();
 }
 
 // The role falls where its killer stands: beside 黑风狼王 on its field map, not on a safe ground.
