@@ -7,8 +7,12 @@
 
 namespace tavo {
 
-HelpData::HelpData()
-    : view_(std::make_unique<HelpView>()), novice_welfare_view_(std::make_unique<NoviceWelfareView>()) {}
+HelpData::HelpData() {
+  // A second module, already reported, builds no windows of its own.
+  if (Find() != this) return;
+  view_ = std::make_unique<HelpView>();
+  novice_welfare_view_ = std::make_unique<NoviceWelfareView>();
+}
 
 HelpData::~HelpData() = default;
 

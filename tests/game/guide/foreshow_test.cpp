@@ -1,6 +1,7 @@
 #include "game/guide/foreshow.h"
 
 #include "core/render_unit.h"
+#include "engine/audio_engine.h"
 #include "engine/widgets/x_button.h"
 #include "game/common/events/main_role_data_init_event_type.h"
 #include "game/guide/guide_ctrl.h"
@@ -64,8 +65,15 @@ TEST_F(ForeshowTest, OneAtATimeFromBadgeToWindowToCompletion) {
   EXPECT_LT(layer_order(badge), layer_order(Find("btn_foreshow_get")));
   EXPECT_GT(layer_order(badge), MainuiCtrl::GetView().GetRealRootNode()->getLocalZOrder());
   Shot("foreshow_window");
-  Wait(5);
+  // Frame by frame up to the automatic close, with the sounds counted just before it.
+  const auto shown = [&] { return Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown(); };
+  unsigned sounds = 0;
+  for (int frame = 0; frame < 360 && shown(); ++frame) {
+    sounds = AudioEngine::getInstance().getPlayedEffectCount();
+    Wait(1.0 / 60);
+  }
   EXPECT_FALSE(Find("btn_foreshow_get") && Find("btn_foreshow_get")->isShown()) << "it closes by itself";
+  EXPECT_GT(AudioEngine::getInstance().getPlayedEffectCount(), sounds) << "and sounds as it closes";
 
   Gm("@level 3");
   Wait(1.5);

@@ -3,6 +3,7 @@
 #include "base/table_reader.h"
 #include "base/value.h"
 #include "core/render_unit.h"
+#include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets/x_layout.h"
 #include "engine/widgets/x_scroll_view.h"
@@ -107,6 +108,27 @@ TEST_F(FunctionGuide, AMissingOrClosedTargetLetsThePlayerGo) {
   Wait(1);
   Tap("btn_rexue_skill_upgrade");
   EXPECT_FALSE(guide().IsFuncGuideing());
+}
+
+// The overlay takes a second tap only once the half second after the first is over, not at its very end.
+TEST_F(FunctionGuide, ATapAtTheEndOfTheHalfSecondIsNotTaken) {
+  StartWithSkillWindow();
+  const Vec2 point = Find("btn_rexue_skill_upgrade")->getWorldBoundingBox().Center();
+  const auto tap = [&] {
+    Input::getInstance().touchBegan(0, point);
+    Input::getInstance().touchEnded(0, point);
+  };
+  tap();
+  const double taken = NOW_TIME;
+  ASSERT_EQ(guide().guide_index(), 2);
+  Wait(0.2);
+  ASSERT_TRUE(overlay().IsOpen());
+  NOW_TIME = taken + 0.5;
+  tap();
+  EXPECT_EQ(guide().guide_index(), 2) << "a tap at exactly 0.5 s is not taken";
+  NOW_TIME = taken + 0.5 + 1.0 / 60;
+  tap();
+  EXPECT_FALSE(guide().IsFuncGuideing()) << "one a frame later ends the last step";
 }
 
 TEST_F(FunctionGuide, ATargetThatCannotBeTappedLetsThePlayerGo) {

@@ -4,6 +4,7 @@
 #include "game/common/view_manager.h"
 #include "game/help/help_data.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -76,6 +77,18 @@ TEST_F(HelpWindow, AGmRoleSeesWhenTheServerOpened) {
   HelpData::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
   Wait(0.2);
   EXPECT_THAT(Texts(), Has("2025-06-11 10:00:00"));
+}
+
+TEST_F(HelpWindow, ASecondHelpModuleIsReportedInItsOwnWordsAndTheFirstStays) {
+  HelpData& first = HelpData::Instance();
+  {
+    const ExpectedError twice("[HelpData] Attemp to create a singleton twice !");
+    HelpData again;
+    EXPECT_EQ(twice.count(), 1);
+  }
+  EXPECT_EQ(&HelpData::Instance(), &first);
+  OpenHelp();
+  EXPECT_TRUE(ViewDef("Help").IsOpen()) << "the first module's window still opens";
 }
 
 }  // namespace
