@@ -35,7 +35,9 @@ std::string ColoredRun(std::string_view text, std::string_view color, std::optio
 
 }  // namespace
 
-ItemData::ItemData() : special_attr_cfg_(ConfigManager::Instance().Series(kSpecialAttrTables, 1)) {}
+ItemData::ItemData() : special_attr_cfg_(ConfigManager::Instance().Series(kSpecialAttrTables, 1)) {
+  TakeInstance();  // a second object has been reported and takes over
+}
 
 const ItemConfig& ItemData::GetItemConfig(int item_id) {
   ItemData& self = Instance();

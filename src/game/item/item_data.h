@@ -46,7 +46,9 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   // As the sex or the profession of InitItemDataByCfg: rows are not filtered by it.
   static constexpr int kAnySex = -1;
   static constexpr int kAnyProf = 0;
+  static constexpr const char* kSecondSingletonLog = "[ItemData] Attemp to create a singleton twice !";
 
+  // A second object is reported and becomes the instance.
   ItemData();
 
   // Records. An id that has none gives the default record. A reference stays valid as long as the item model.

@@ -42,6 +42,18 @@ TEST(ItemFiles, AMalformedRecordIsReportedAndAMissingTextIsEmpty) {
   EXPECT_EQ(ItemData::GetItemConfig(2).desc, "text");
 }
 
+TEST_F(ItemModel, ASecondModelIsReportedAndAnswersFromItsOwnStore) {
+  const int first = Make({.name = "a"});
+  const ExpectedError twice("[ItemData] Attemp to create a singleton twice !");
+  {
+    ItemData second;
+    EXPECT_EQ(&ItemData::Instance(), &second);
+    EXPECT_EQ(ItemData::GetItemConfig(first), ItemConfig{}) << "the new object starts with an empty store";
+    EXPECT_EQ(second.AddVirtualItemConfig({}), 1000001) << "and its own counter";
+  }
+  EXPECT_EQ(ItemData::Find(), nullptr) << "its end clears the instance";
+}
+
 TEST_F(ItemModel, ClientMadeRecordsGetNewIdsOrReplaceTheirOwn) {
   EXPECT_EQ(Make({.name = "a"}), 1000001);
   const ItemConfig& held = ItemData::GetItemConfig(1000001);
