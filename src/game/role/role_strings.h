@@ -31,6 +31,8 @@ inline constexpr char TraceConfirm[] = "确定寻找角色\"%s\"的位置吗？"
 inline constexpr char HadActive[] = "已激活";
 inline constexpr char NotActive[] = "未激活";
 
+inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";
+
 inline constexpr char RolePkTitle[] = "PK值说明";
 inline constexpr char RolePkContent[] =
     "击杀其他玩家会增加PK值，PK值越高名字越红。\n红名玩家被击杀时有几率掉落身上的装备。\nPK值会随在线时间慢慢减少，也可"

@@ -9,6 +9,7 @@
 #include "game/common/tip_hub.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
+#include "game/role/role_strings.h"
 #include "game/tip/tip_strings.h"
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/grid_scroll.h"
@@ -141,7 +142,7 @@ void ReplaceEquipView::LoadCallBack() {
   ui_->list.Create(spot, {.row = row.record, .line_dis = row.h + 5, .zorder = 99},
                    [this] { return std::make_unique<ReplaceEquipItemRender>(*this); });
   ui_->empty = LimitText(spot.parent.get(), spot.Position(), 99);
-  ui_->empty->setString(Language::Tip::ReplaceEquipTip1);
+  ui_->empty->setString(Language::Role::ReplaceEquipTip1);
   ui_->empty->setName("lbl_no_equip");
 }
 

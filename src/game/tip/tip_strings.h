@@ -40,7 +40,6 @@ inline constexpr char VipPowerTips3[] = "2. 前往{color;1eff00;%s}找{color;1ef
 inline constexpr char ChooseAnItem[] = "请选择物品";
 inline constexpr char BatchUseCount[] = "将批量使用 {wordcolor;1eff00;%s}/%s 个物品";
 
-inline constexpr char ReplaceEquipTip1[] = "背包中没有可替换的装备";
 inline constexpr char BuffXinShou[] = "新手保护：%s级以前不会受到其他玩家的攻击";
 inline constexpr char BuffYinshen[] = "隐身中：其他玩家无法看到你";
 inline constexpr char BuffLingDun[] = "灵盾：受到的伤害优先由灵盾抵消";
