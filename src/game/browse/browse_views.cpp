@@ -5,6 +5,7 @@
 #include "core/render_unit.h"
 #include "engine/animate_sprite.h"
 #include "game/browse/browse_data.h"
+#include "game/scene/role_display.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/god_furnace/god_furnace_data.h"
@@ -25,6 +26,8 @@ namespace tavo {
 namespace {
 
 constexpr char kIntro[] = "Browse#Role#Intro";
+constexpr int kWuqiZOrder = 999;
+constexpr float kWuqiScale = 0.8f;
 constexpr char kChuanshi[] = "Browse#Role#Chuanshi";
 constexpr char kRexue[] = "Browse#Role#Rexue";
 constexpr char kLuxury[] = "Browse#Role#LuxuryEquip";
@@ -170,6 +173,8 @@ struct BrowseIntroView::Ui {
   std::vector<std::pair<std::shared_ptr<AnimateSprite>, int>> luxury_effects;  // by cell, with the effect's id
   std::map<int, ItemRef> pieces;                                               // by equipment slot, with their growth
   RoleShowType show_type = RoleShowType::None;
+  // The model's upper weapon layer, moved onto the window so that no frame layer cuts it off.
+  std::weak_ptr<Node> wuqi_sprite;
 };
 
 BrowseIntroView::BrowseIntroView() : SubView2(ViewDef(kIntro)) {
@@ -178,6 +183,10 @@ BrowseIntroView::BrowseIntroView() : SubView2(ViewDef(kIntro)) {
   AddViewDef(ViewDef(kRexue));
   AddViewDef(ViewDef(kChuanshi));
   AddViewDef(ViewDef(kLuxury));
+}
+
+void BrowseIntroView::ReleaseCallBack() {
+  if (const auto lifted = ui_->wuqi_sprite.lock()) lifted->removeFromParent();
 }
 
 void BrowseIntroView::LoadCallBack() {
@@ -246,6 +255,7 @@ void BrowseIntroView::ShowIndexCallBack(int) {
   MarkShownPage(link);
   SetShown("layout_lux_equip", luxury);
   ui_->role_info.GetView()->setVisible(!luxury);
+  if (const auto lifted = ui_->wuqi_sprite.lock()) lifted->setVisible(!luxury && ViewDef("Browse#Role").IsOpen());
   if (type && *type != ui_->show_type) {
     ui_->show_type = *type;
     ui_->role_info.ChangeShowType(*type);
@@ -273,6 +283,7 @@ void BrowseIntroView::OnFlush(const FlushParams&) {
   }
   if (record.all_holy_data) GodFurnaceData::SetOtherHolyEquipData(record.all_holy_data->values);
   ui_->role_info.FlushEquipGrid();
+  CheckWuqiSgin();
   for (int n = 0; n < kLuxurySlots; ++n) {
     const int slot = LuxuryEquipUpgradeData::EquipPos[n].equip_slot;
     const ItemRef piece = Data().GetEquipBySolt(slot);
@@ -289,6 +300,30 @@ void BrowseIntroView::OnFlush(const FlushParams&) {
     const int order = piece ? ItemData::GetItemConfig(piece->item_id).orderType.value_or(0) : 0;
     cell.SetOrderType(OrderKind::ShenHao, order > 0 ? std::optional(order) : std::nullopt);
   }
+}
+
+// Once lifted, the layer stays where it was put: later moves and scaling of the figure no longer reach it.
+void BrowseIntroView::CheckWuqiSgin() {
+  RoleDisplay* display = ui_->role_info.GetRoleDisplay();
+  const std::shared_ptr<AnimateSprite> layer = display ? display->GetLayer(InnerLayerType::WuqiUp) : nullptr;
+  const auto lifted = ui_->wuqi_sprite.lock();
+  if (!layer) return ui_->wuqi_sprite.reset();
+  if (lifted && lifted->getParent()) return;
+  const BaseView* window = ViewDef("Browse#Role").view_obj;
+  const NodePtr root = window ? window->GetRootNode() : nullptr;
+  if (!root) return;
+  const std::shared_ptr<AnimateSprite> weapon = display->LendLayer(InnerLayerType::WuqiUp);
+  AddNode(root, weapon);
+  weapon->setScale(kWuqiScale);
+  weapon->setVisible(ui_->role_info.GetView()->isVisible());
+  ui_->wuqi_sprite = weapon;
+}
+
+// Moves `node` into `root` at z-order 999, at the same place on the screen.
+void BrowseIntroView::AddNode(const std::shared_ptr<Node>& root, const std::shared_ptr<Node>& node) {
+  const Node* parent = node->getParent();
+  const Vec2 position = parent ? root->convertToNodeSpace(parent->convertToWorldSpace(node->getPosition())) : Vec2();
+  root->addChild(node, kWuqiZOrder)->setPosition(position);
 }
 
 void BrowseIntroView::FlustEquipList() {

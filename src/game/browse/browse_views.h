@@ -16,6 +16,7 @@ class BrowseIntroView : public SubView2 {
   struct Ui;
 
   void LoadCallBack() override;
+  void ReleaseCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushParams&) override;
   void FlustEquipList();
@@ -23,6 +24,8 @@ class BrowseIntroView : public SubView2 {
   void MarkShownPage(const std::string& link);
   void OnEquip(int entry);
   void ShowStrip(bool strip);
+  void CheckWuqiSgin();
+  void AddNode(const std::shared_ptr<Node>& root, const std::shared_ptr<Node>& node);
 
   Built<Ui> ui_{this};
 };

@@ -146,6 +146,20 @@ bool HoroscopeData::BagFitsOpenBlock() {
   return false;
 }
 
+bool HoroscopeData::BagFitsCardForRemind() {
+  if (!BagData::Find()) return false;
+  for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
+    const auto quality = ItemData::GetItemConfig(item->item_id).quality;
+    if (!quality) continue;
+    const int q = *quality;
+    if ((PrivilegeData::IsTeQuan(1) && q >= 3 && q <= 5) || (PrivilegeData::IsTeQuan(2) && q >= 6 && q <= 8) ||
+        (PrivilegeData::IsTeQuan(3) && q >= 9)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int HoroscopeData::GetCollectionGrid(int seat, int item_id) {
   const int first = static_cast<int>(GetItemColor(item_id).value_or(COLLECTION_COLOR::PURPLE)) * kGridsPerColor;
   const Grids& grids = GetCollectionDataListBySlot(seat);
@@ -370,7 +384,7 @@ int HoroscopeData::GetHoroscopeCanUpRemind(int mode) {
         const StarSoulStrongRow* next = FindAt(rows, level);
         return (next ? next->exp : 0) <= GetCollectionDataList();
       });
-    case 3: return BagFitsOpenBlock() ? 1 : 0;
+    case 3: return BagFitsCardForRemind() ? 1 : 0;
     case 4:
       return any_seat([](int seat) {
         const auto row = GetConstellationData(seat) ? GetSynthesisCfg(seat) : std::nullopt;

@@ -92,6 +92,9 @@ class HoroscopeData : public BaseData, public Singleton<HoroscopeData> {
   // Whether the bag holds a star soul or stone whose configured quality falls in the colour of a block that its card
   // has opened: the collection's red dot.
   static bool BagFitsOpenBlock();
+  // The collection reminder's own bands of the configured quality: 3 to 5 with card 1, 6 to 8 with card 2, 9 and
+  // above with card 3.
+  static bool BagFitsCardForRemind();
   // The first free grid of the item's colour on the seat, or the last of that block when all are taken.
   static int GetCollectionGrid(int seat, int item_id);
   // The seat's strengthen rows, from level 1; empty without.

@@ -34,7 +34,9 @@ std::optional<std::string> CommonImage(std::optional<std::string_view> name) {
 
 }  // namespace
 
-RoleData::RoleData() : role_vo_(GameVoManager::Instance().GetMainRoleVo()) {}
+RoleData::RoleData() : role_vo_(GameVoManager::Instance().GetMainRoleVo()) {
+  TakeInstance();  // a second object has been reported and takes over
+}
 
 int64_t RoleData::GetAttr(OBJ_ATTR key) const { return Truncate(FindAttr(key).value_or(0)); }
 

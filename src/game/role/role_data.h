@@ -84,6 +84,7 @@ class RoleData : public BaseData, public Singleton<RoleData> {
   static constexpr Event<const AttrChange&> ROLE_ATTR_CHANGE{"role_attr_change"};
   static constexpr KeyedEvent<OBJ_ATTR, const AttrChange&> ATTR_CHANGE{"attr_change"};
 
+  // A second model is reported with this line, and takes over as the instance.
   static constexpr const char* kSecondSingletonLog = "[RoleData] Attemp to create a singleton twice !";
 
   RoleData();

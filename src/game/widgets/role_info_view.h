@@ -54,6 +54,8 @@ class RoleInfoView {
   ItemRef GetEquipData(const EquipPos& entry) const;
   void FlushEquipGrid();
   EquipCell* GetEquipCell(int equip_slot) const;
+  // The model's figure, or null before CreateView.
+  RoleDisplay* GetRoleDisplay() const { return role_display_.get(); }
 
  protected:
   virtual void CreateViewCallBack() {}

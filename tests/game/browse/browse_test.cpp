@@ -4,6 +4,8 @@
 #include "config/guard_equip_cfg.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_views.h"
+#include "engine/animate_sprite.h"
+#include "game/common/base_view.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_data.h"
 #include "game/item/item_data.h"
@@ -133,6 +135,42 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   Tap("layout_horoscope1/item_1");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("白羊·紫辉")) << "the seat's tip";
+}
+
+TEST_F(Browse, TheModelsUpperWeaponLayerStandsOnTheWindowAboveEverything) {
+  Gm("@otherrole " + std::string(kOther));
+  Wait(0.2);
+  BrowseCtrl::BrowRoleInfo(kOther, 0, [] { ViewDef("Browse").Open(); });
+  Wait(1.5);
+  ASSERT_GT(Data().GetAttr(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), 0) << "the other role carries a weapon";
+  const BaseView* window = ViewDef("Browse#Role").view_obj;
+  ASSERT_TRUE(window && window->GetRootNode());
+  const auto lifted = [&]() -> std::vector<NodePtr> {
+    std::vector<NodePtr> found;
+    for (const NodePtr& child : window->GetRootNode()->getChildren()) {
+      if (child->getLocalZOrder() == 999 && std::dynamic_pointer_cast<AnimateSprite>(child)) found.push_back(child);
+    }
+    return found;
+  };
+  ASSERT_EQ(lifted().size(), 1u);
+  const NodePtr weapon = lifted().front();
+  EXPECT_FLOAT_EQ(weapon->getScale(), 0.8f);
+  EXPECT_TRUE(weapon->isVisible());
+
+  ViewDef("Browse#Role#Chuanshi").Open();
+  Wait(0.5);
+  EXPECT_EQ(lifted().size(), 1u) << "a page switch lifts no second one";
+  ViewDef("Browse#Role#LuxuryEquip").Open();
+  Wait(0.5);
+  EXPECT_FALSE(weapon->isVisible()) << "the luxury layout hides the model and its weapon";
+  ViewDef("Browse#Role#Intro").Open();
+  Wait(0.5);
+  EXPECT_TRUE(weapon->isVisible());
+  EXPECT_EQ(lifted().size(), 1u);
+
+  ViewDef("Browse").Close();
+  Wait(0.5);
+  EXPECT_FALSE(weapon->getParent()) << "the window's release takes it away";
 }
 
 TEST_F(Browse, WornPiecesCarryTheirGrowthAndANewRecordWaitsForThePageSwitch) {

@@ -81,6 +81,16 @@ TEST_F(Office, TheDoorOpensOnActivationAndRanksCostTheirItems) {
   EXPECT_EQ(DeifyData::GetLevel(), 2);
 }
 
+TEST_F(Office, TheHelpTipShowsTheExplanationWithoutItsTitle) {
+  SetRank(1);
+  OpenWindow();
+  Tap("layout_system_tip");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("DescTip").IsOpen());
+  EXPECT_THAT(Texts(), Has("每六级为一品")) << "the explanation";
+  EXPECT_THAT(Texts(), testing::Not(Has("官职说明"))) << "the title is handed over, not shown";
+}
+
 TEST_F(Office, TheLastRankHidesTheCostAndTheButton) {
   SetRank(13);
   OpenWindow();

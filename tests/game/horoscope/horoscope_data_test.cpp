@@ -175,22 +175,40 @@ TEST(StarSoulColours, GradesSevenToFifteenFallInThreeBandsOfThree) {
   }
 }
 
-TEST_F(StarSouls, TheCollectionDotAsksForAStarSoulOfAColourWhoseCardIsActive) {
+TEST_F(StarSouls, TheCollectionPageDotAsksForAStarSoulOfAColourWhoseCardIsActive) {
   sandbox::GiveItem(server(), role(), kPurple0);
   Wait(0.2);
-  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "no card";
+  EXPECT_FALSE(HoroscopeData::BagFitsOpenBlock()) << "no card";
   Gm("@privilege 2 1");
   Wait(0.3);
-  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "the orange card takes no purple one";
-  EXPECT_FALSE(HoroscopeData::BagFitsOpenBlock());
+  EXPECT_FALSE(HoroscopeData::BagFitsOpenBlock()) << "the orange card takes no purple one";
   sandbox::GiveItem(server(), role(), kOrange0);
   Wait(0.2);
-  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1);
+  EXPECT_TRUE(HoroscopeData::BagFitsOpenBlock());
   Gm("@privilege 2 0");
   Gm("@privilege 1 1");
   Wait(0.3);
-  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1) << "the purple card takes the purple one";
-  EXPECT_TRUE(HoroscopeData::BagFitsOpenBlock()) << "and the page's dot agrees";
+  EXPECT_TRUE(HoroscopeData::BagFitsOpenBlock()) << "the purple card takes the purple one";
+}
+
+TEST_F(StarSouls, TheCollectionReminderCountsQualityThreeToFiveSixToEightAndNineUp) {
+  sandbox::GiveItem(server(), role(), kPurple0);  // quality 7
+  Wait(0.2);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "no card";
+  Gm("@privilege 1 1");
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "card 1 asks for quality 3 to 5";
+  Gm("@privilege 1 0");
+  Gm("@privilege 2 1");
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1) << "card 2 asks for quality 6 to 8";
+  Gm("@privilege 2 0");
+  Gm("@privilege 3 1");
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 0) << "card 3 asks for quality 9 and above";
+  sandbox::GiveItem(server(), role(), kRed0);  // quality 13
+  Wait(0.2);
+  EXPECT_EQ(Remind(RemindName::HoroscopeCollection), 1);
 }
 
 TEST_F(StarSouls, SuitTextShowsTheLevelAndWhichSeatsCount) {

@@ -89,10 +89,12 @@ TEST_F(RoleDataTest, DelayedShowMergesChangesUntilFourSecondsAfterItsLastStart) 
   EXPECT_EQ(heard.back(), "all 31>32*");
 }
 
-TEST_F(RoleDataTest, ASecondModelIsReportedAndTheFirstStays) {
+TEST_F(RoleDataTest, ASecondModelIsReportedAndTakesOver) {
+  EXPECT_EQ(&RoleData::Instance(), &role);
   const ExpectedError twice("[RoleData] Attemp to create a singleton twice !");
   RoleData again;
-  EXPECT_EQ(&RoleData::Instance(), &role);
+  EXPECT_EQ(&RoleData::Instance(), &again);
+  EXPECT_EQ(&again.GetRoleVo(), &role.GetRoleVo()) << "both read the one record";
 }
 
 TEST_F(RoleDataTest, DerivesValuesFromPackedAttributes) {
