@@ -11,7 +11,7 @@
 
 namespace tavo::MadeUpBuffs {
 
-// Whether the made-up buff of that id shows, by place (the titles 10, the donations 30); the first that answers wins,
+// Whether the made-up buff of that id shows, by place (the titles 10, the donations 30, the VIP 40); the first that answers wins,
 // and no one answering hides it.
 using Shown = std::optional<bool>(int buff_id);
 HubList<int, Shown>& Showing();

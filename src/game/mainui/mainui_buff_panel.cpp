@@ -37,7 +37,7 @@ struct FakeBuff {
 
 constexpr FakeBuff kFakeBuffs[] = {
     {64, [] { return Attr(OBJ_ATTR::ACTOR_GUILD_ID) > 0; }},
-    {63, [] { return Attr(OBJ_ATTR::ACTOR_VIP_GRADE) > 0; }},
+    {63},
     {50, [] { return RoleData::Instance().IsEntityState(EntityState::StateShield); }},
     {56},
     {57},

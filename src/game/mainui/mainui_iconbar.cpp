@@ -159,7 +159,7 @@ MainUiIconbar::Icon& MainUiIconbar::MakeIcon(const MainuiMultiLayout& parent, co
 bool MainUiIconbar::IsShown(const Icon& icon) const {
   const MainuiIconRow& row = icon.row;
   if (!row.vis_cond.empty() && !GameCondMgr::Instance().GetValue(row.vis_cond)) return false;
-  if (row.view_pos.empty()) return row.index == 0;
+  if (row.view_pos.empty()) return true;  // a channel page, or a tap that only closes the child areas
   if (const auto area = child_icon_list_.find(row.view_pos); area != child_icon_list_.end()) {
     return std::ranges::any_of(area->second, [this](const auto& child) { return IsShown(*child); });
   }

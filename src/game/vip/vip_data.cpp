@@ -7,6 +7,7 @@
 #include "config/monster_cfg.h"
 #include "game/common/game_cond_mgr.h"
 #include "game/common/game_vo.h"
+#include "game/common/made_up_buffs.h"
 #include "game/common/remind_manager.h"
 #include "game/role/role_data.h"
 #include "game/task/task_data.h"
@@ -15,10 +16,21 @@
 #include "protocolcommon/protocol/protocol_218_vip.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kVipBuffId = 63;
+constexpr int kVipBuffPlace = 40;
+
+}  // namespace
 
 VipData::VipData() {
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::VipLevel,
                                                  [this](const Value& param) { return CondVipLevel(param.AsInt()); }));
+  // The VIP's made-up buff shows while the VIP info gives a level, whatever the grade attribute says meanwhile.
+  Own(MadeUpBuffs::Showing().Add(kVipBuffPlace, [this](int buff_id) -> std::optional<bool> {
+    if (buff_id != kVipBuffId) return std::nullopt;
+    return vip_level_ > 0;
+  }));
 }
 
 int64_t VipData::GetVipPoint() { return RoleData::Instance().GetRoleVo().attr.GetWide(OBJ_ATTR::ACTOR_VIP_POINT_L); }

@@ -9,6 +9,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "game/vip/vip_data.h"
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "tests/support/known_tables.h"
@@ -41,7 +42,7 @@ TEST_F(BuffPanel, GroupsTheBuffsFourToARowAfterTheRealOnes) {
   EXPECT_EQ(Head().GetBuffPanel()->getContentSize(), Size(176, 44)) << "one row, even when empty";
 
   SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 9);
-  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  Gm("@vip 2");
   const struct {
     int id, type, group;
   } kBuffs[] = {{303, 30, 3}, {303, 31, 3}, {304, 32, 7}, {303, 33, 3}, {304, 34, 9}};
@@ -68,7 +69,7 @@ TEST_F(BuffPanel, GroupsTheBuffsFourToARowAfterTheRealOnes) {
 
 TEST_F(BuffPanel, TheTipFollowsTheFingerAndGoesWithIt) {
   SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 9);
-  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  Gm("@vip 2");
   Wait(0.3);
   Tap("layout_buff");
   ASSERT_EQ(ShownCells(), 2);
@@ -83,6 +84,26 @@ TEST_F(BuffPanel, TheTipFollowsTheFingerAndGoesWithIt) {
   Touch(TouchPhase::Ended, CellCentre(1));
   Wait(0.2);
   EXPECT_FALSE(ViewDef("BuffTip").IsOpen());
+}
+
+// The VIP's buff goes by the level of the VIP info, not by the grade attribute.
+TEST_F(BuffPanel, TheVipBuffFollowsTheVipInfoRatherThanTheGradeAttribute) {
+  Wait(0.5);
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  Wait(0.3);
+  ASSERT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), 2);
+  Tap("layout_buff");
+  ASSERT_TRUE(Head().GetBuffPanel() && Head().GetBuffPanel()->isVisible());
+  EXPECT_EQ(ShownCells(), 0) << "the grade alone, with a VIP info of level 0";
+  Tap(Vec2(700, 300));
+  ASSERT_FALSE(Head().GetBuffPanel()->isVisible());
+  Gm("@vip 2");
+  Wait(0.3);
+  ASSERT_EQ(VipData::Instance().GetVipLevel(), 2);
+  Tap("layout_buff");
+  ASSERT_TRUE(Head().GetBuffPanel()->isVisible());
+  ASSERT_EQ(ShownCells(), 1);
+  EXPECT_EQ(Head().GetBuffCell(0)->GetData().front().buff_id, 63);
 }
 
 int64_t Mode() { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_PK_MODE); }

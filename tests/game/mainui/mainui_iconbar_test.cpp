@@ -20,6 +20,8 @@
 #include "game/time/time_ctrl.h"
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
+#include "platform/platform.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
 namespace tavo {
@@ -289,6 +291,39 @@ TEST_F(IconBarSlots, FixedSlotsStayAndTheOthersFillTheRestInOrder) {
   }
   ASSERT_GE(others.size(), 3u);
   for (size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i], slot_at(static_cast<int>(i) + 3)) << i;
+}
+
+// A row without a window opens a page of the channel: it shows by its condition alone, as a channel may have the page.
+TEST_F(IconBarSlots, AChannelPageIconShowsAndATapWithoutTheChannelsPageOnlyLogsOnTheDesktop) {
+  LaunchIntoReconnect();
+  const std::string file = "config/client/MenuUiRightIcons.json";
+  std::string rows = *UtilEx::readText(file);
+  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1},)",
+                    R"("view_pos": "Setting", "order": 1},
+  {"res": "discount", "index": 1, "order": 13},)");
+  UtilEx::writeText(UtilEx::getDataPath() + "main/data/" + file, rows);
+  ASSERT_TRUE(RunUntilPlaying());
+  Tap("img_menu");
+  Wait(0.5);
+  const NodePtr page = Find("icon_discount");
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->isVisible());
+  const Platform was = PLATFORM;
+  PLATFORM = Platform::Windows;
+  {
+    const LogCapture log;
+    Tap("icon_discount");
+    Wait(0.3);
+    EXPECT_TRUE(log.Contains("渠道需求 超级折扣 仅用渠道APP可以打开."));
+  }
+  PLATFORM = Platform::Android;
+  {
+    const LogCapture log;
+    Tap("icon_discount");
+    Wait(0.3);
+    EXPECT_FALSE(log.Contains("渠道需求"));
+  }
+  PLATFORM = was;
 }
 
 }  // namespace

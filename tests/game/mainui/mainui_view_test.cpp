@@ -214,6 +214,33 @@ TEST_F(HudScale, AKeptScaleOutsideTheSettersRangeIsNotUsed) {
   EXPECT_EQ(MainuiData::GetMainuiScale(), 0.8);
 }
 
+// The first data and controller stay the ones in use: a later one is gone first, and the HUD would then have none.
+TEST_F(HudScale, ASecondDataOrControllerIsReportedAndTheFirstStays) {
+  ASSERT_TRUE(Play());
+  MainuiData* const data = MainuiData::Find();
+  MainuiCtrl* const ctrl = MainuiCtrl::Find();
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(ctrl, nullptr);
+  {
+    const ExpectedError twice("[MainuiData]:Attempt to create singleton twice!");
+    MainuiData again;
+    EXPECT_EQ(MainuiData::Find(), data);
+  }
+  {
+    const ExpectedError twice("[MainuiCtrl]:Attempt to create singleton twice!");
+    const ExpectedError its_data("[MainuiData]:Attempt to create singleton twice!");
+    const ExpectedError its_window("[ViewManager]:Attempt to create MainUi twice!");
+    MainuiCtrl again;
+    EXPECT_EQ(MainuiCtrl::Find(), ctrl);
+  }
+  EXPECT_EQ(MainuiData::Find(), data);
+  EXPECT_EQ(MainuiCtrl::Find(), ctrl);
+  MainuiData::SetMainuiScale(0.8);
+  EXPECT_EQ(MainuiData::GetMainuiScale(), 0.8);
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(MainuiCtrl::GetView().GetPartLayout(LAYOUT_PART::LEFT_TOP).getScale(), 0.8f);
+}
+
 TEST_F(Hud, TheMapCornerNamesTheSceneAndFollowsTheRole) {
   Wait(0.5);
   EXPECT_FALSE(Scene::Instance().GetSceneName().empty());
