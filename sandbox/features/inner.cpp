@@ -1,5 +1,8 @@
 // Inner power: a level raised for the next level's consumes and bind coins, and aptitude pills injected one at a
 // time up to the level's cap. The level and the pills add their attributes to the role's.
+#include <algorithm>
+
+#include "base/log.h"
 #include "base/lookup.h"
 #include "config/inner_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -100,6 +103,23 @@ void InstallInner(GameServer& server) {
     }
   });
   server.On<CSInnerEquip>([&server](Role& role, const CSInnerEquip& request) { Inject(server, role, request.series); });
+  // A level of the table, full, and the pills injected in each slot (up to the level's cap), as a role that has
+  // trained so far has them.
+  server.Gm("inner LEVEL [PILLS...]", [&server](Role& role, const GmArgs& args) {
+    const int64_t level = args.Int(0);
+    const InnerLevelRow* row = Row(server, role, level);
+    if (level != 0 && !row) return Log("[sandbox] inner level {} is not in the table", level);
+    InnerState& state = role.State<InnerState>();
+    for (size_t slot = 0; slot < state.pills.size(); ++slot) {
+      const int64_t most = row ? row->InjectionLimit : 0;
+      state.pills[slot] = static_cast<int16_t>(std::clamp<int64_t>(args.Int(slot + 1), 0, most));
+    }
+    role.Set(OBJ_ATTR::ACTOR_INNER_LEVEL, level);
+    role.Set(OBJ_ATTR::ACTOR_INNER_EXP, 0);
+    RefreshAttrs(server, role);
+    SetInnerValue(server, role);
+    role.Send(SCInnerEquipData{.slot_list = state.pills});
+  });
 }
 
 }  // namespace tavo::sandbox

@@ -274,8 +274,9 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // and weapons of the first circles, which the god furnace is fed and two of which are of worth to the guild's
 // storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
 // souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
-// handed-down pieces; and, unbound as a trader's are, the goods that the trade and the market offer, among them the
-// rune fragments and essence of two rune exchanges.
+// handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; and, unbound as a
+// trader's are, the goods that the trade and the market offer, among them the rune fragments and essence of two rune
+// exchanges.
 struct Carried {
   int item_id;
   int64_t count = 1;
@@ -285,7 +286,7 @@ const std::vector<Carried> kTheBag = {
     {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
     {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
     {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
-    {7606, 3}, {3499, 6}, {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+    {7606, 3}, {3499, 6}, {6332, 3},       {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
 
 }  // namespace
 
@@ -302,6 +303,8 @@ void Gallery::SetUp() {
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
   Gm("@circle 2");
   Gm("@level 80");
+  // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
+  Gm("@inner 5 3");
   RaiseTheWingAndThePet();
   // A VIP of the third grade, whose privileges the VIP tip lists, and a noble of the second grade, whose trial keeps
   // hours of practice and whose noble pages show the grades above it.

@@ -181,22 +181,12 @@ TEST_F(InnerPower, ThePillsAppearOnThePageWhenItsLevelOpensThem) {
   EXPECT_TRUE(Find("layout_equip_0/img_remind_flag")) << "the bag's pill fits its slot";
 }
 
-// The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5, which the role reaches
-// as a player does, and has injected pills of the first kind with more in the bag.
+// The pill tip belongs to the page, as when a slot of it is tapped. It opens at inner level 5, where the role of every
+// picture stands, with pills of the first kind injected and more in the bag.
 GALLERY(InnerTip) {
-  if (InnerData::GetLevel() < 5) {
-    Gm("@addmoney 0 100000");
-    Gm("@additem 6331 15");  // one for the first level, two for the second, and so on
-    InnerCtrl::SendInnerOneKeyUpReq();
-    Wait(1);
-  }
-  if (InnerData::Instance().GetEquipNum(0) == 0) {
-    Give(kShaYuDan, 6);
-    for (int pill = 0; pill < 3; ++pill) {
-      InnerCtrl::SendInnerEquipReq(BagData::Instance().GetOneItem(kShaYuDan)->series);
-      Wait(0.3);
-    }
-  }
+  ASSERT_EQ(InnerData::GetLevel(), 5);
+  ASSERT_GT(InnerData::Instance().GetEquipNum(0), 0);
+  ASSERT_TRUE(BagData::Instance().GetOneItem(kShaYuDan));
   DismissItemOffers();
   ViewDef("Role#Inner").Open();
   Wait(1);
