@@ -638,10 +638,17 @@ GALLERY(UpgradeTip) {
 }
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
-GALLERY(SelectItemTip) { TipCtrl::OpenSeletItemTip({.item_id = kPotionBox}); }
+// The boxes of the bag, as their item tip's button opens them.
+GALLERY(SelectItemTip) {
+  const ItemRef box = BagData::Instance().GetOneItem(kPotionBox);
+  ASSERT_TRUE(box) << "the bag of every picture holds the boxes";
+  TipCtrl::OpenSeletItemTip(*box);
+}
 // What the choice box asks when more than one box is held.
 GALLERY(SelectItemNumTip) {
-  TipCtrl::ShowSelectItemNumip({.parent_id = kPotionBox, .index = 1, .item_id = kBigPotion, .num = 5});
+  const auto held = static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(kPotionBox));
+  ASSERT_GT(held, 1);
+  TipCtrl::ShowSelectItemNumip({.parent_id = kPotionBox, .index = 1, .item_id = kBigPotion, .num = held});
 }
 
 GALLERY(PrizePoolView) {
