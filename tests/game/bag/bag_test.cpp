@@ -385,6 +385,22 @@ TEST_F(Bag, StoragePagesAreTakenOnceUntilTheNextLogin) {
   EXPECT_EQ(bag.GetStorageList().size(), 1u);
 }
 
+// A login asks for the first page; a full page may have a next one, up to the last page.
+TEST_F(Bag, AFullStoragePageAsksForTheNext) {
+  const auto page = [](int id, int stacks, uint64_t first) {
+    SCStorageList list{.storage_id = id};
+    for (int k = 0; k < stacks; ++k) list.storage_list.push_back(Stack(first + k, kPotion));
+    return list;
+  };
+  net.Deliver(page(1, BagData::STORAGE_PAGE_COUNT, 1));
+  EXPECT_EQ(net.TakeOne<CSStorageListReq>().storage_id, 2);
+  net.Deliver(page(2, 3, 100));
+  EXPECT_TRUE(net.Take<CSStorageListReq>().empty()) << "a page that is not full is the last";
+  net.Deliver(page(BagData::STORAGE_PAGE, BagData::STORAGE_PAGE_COUNT, 200));
+  EXPECT_TRUE(net.Take<CSStorageListReq>().empty()) << "no page after the last";
+  EXPECT_EQ(bag.GetStorageList().size(), static_cast<size_t>(2 * BagData::STORAGE_PAGE_COUNT + 3));
+}
+
 // The shipped depot gives 30 cells, and 10, 20 and 40 more at noble levels 1, 3 and 5.
 TEST_F(Bag, StorageCapacityFollowsTheNobleLevelRowAndTheCellsBought) {
   struct Case {
