@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "tests/game/bag/bag_model.h"
 #include "tests/support/game_test.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -377,6 +378,13 @@ TEST_F(Bag, StoragePagesAreTakenOnceUntilTheNextLogin) {
   int lock_changes = 0;
   AddEvent(bag, BagData::STORAGE_LOCK_TYPE_CHANGE, [&] { ++lock_changes; });
   for (int times = 0; times < 2; ++times) net.Deliver(SCStoragLockType{.lock_type = LOCKSTATEID::LOCKED});
+  EXPECT_EQ(lock_changes, 2);
+  {
+    const LogCapture logs;
+    net.Deliver(SCStoragLockType{.lock_type = static_cast<LOCKSTATEID>(7)});
+    EXPECT_TRUE(logs.Contains("the storage lock state 7 is unknown"));
+  }
+  EXPECT_EQ(bag.GetStorageLockType(), LOCKSTATEID::LOCKED) << "an unknown state leaves the lock as it was";
   EXPECT_EQ(lock_changes, 2);
 
   // The lists asked for after a reconnect are taken afresh.
