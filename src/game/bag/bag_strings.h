@@ -34,7 +34,6 @@ inline constexpr char OwnBindGold[] = "拥有绑定钻石:{color;1eff00;%s}";
 // A kind of the recycle settings whose rows all wait for a rebirth circle.
 inline constexpr char RecycleFromCircle[] = "%d转后开启";
 // Candidates lie on the recycle page, but every one is greyed out of it.
-inline constexpr char NoneMarkedForRecycle[] = "没有放入回收的装备，点击灰色的装备可放入";
 inline constexpr char DoubleRecycle[] = "双倍回收需消耗{color;ffff00;%s}绑定钻石";
 inline constexpr char SynthesisCost[] = "消耗:%s{color;%s;%d}/%d";
 inline constexpr char NoDecompose[] = "没有可分解的装备";

@@ -56,8 +56,6 @@ void ShowRedDot(const NodePtr& node, bool shown) {
 
 std::string ItemLevelText(int item_id) {
   const ItemLevel level = ItemData::GetItemLevel(item_id);
-  // An item that asks for no level, as a shard, has no level to read.
-  if (level.circle <= 0 && level.level <= 0) return "";
   return level.circle > 0 ? std::to_string(level.circle) + Language::Common::Zhuan
                           : std::to_string(level.level) + Language::Common::Ji;
 }

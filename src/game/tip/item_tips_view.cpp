@@ -57,7 +57,6 @@ struct ItemTipsView::Ui {
   NumKeypad keypad;
   std::shared_ptr<XText> capacity;
   bool split = false;  // what the keypad's number is for
-  float desc_y = 0;    // where the layout puts the description
 };
 
 ItemTipsView::ItemTipsView() {
@@ -91,8 +90,7 @@ void ItemTipsView::LoadCallBack() {
   if (auto close = FindNode<Node>("btn_close_window")) close->setLocalZOrder(999);
   ui_->keypad.SetOkCallBack([this](int64_t number) { OnNumOk(number); });
   XUI::SetRichTextVerticalSpace(Get<XRichText>("rich_item_dec"), 5);
-  ui_->desc_y = Get("rich_item_dec")->getPositionY();
-  ui_->capacity = XUI::CreateText({160, 140}, {300, 26}, TextHAlignment::Left, "", 20, COLOR3B::GREEN);
+  ui_->capacity = XUI::CreateText({160, 150}, {300, 26}, TextHAlignment::Left, "", 20, COLOR3B::GREEN);
   ui_->capacity->setVisible(false);
   Get("layout_content_down")->addChild(ui_->capacity, 10);
   AddName("lbl_capacity", ui_->capacity);
@@ -181,9 +179,8 @@ void ItemTipsView::Resize(float desc_height) {
   bg->setContentSize({bg->getContentSize().width, height});
   bg->setPositionY(height / 2);
   SetBottom(Get("layout_content_top"), height - 130);
-  // The capacity line stands above the description, which moves down to make room.
-  SetBottom(Get("layout_content_down"), height - 280);
-  if (auto desc = FindNode<Node>("rich_item_dec")) desc->setPositionY(ui_->desc_y - extra);
+  // The capacity line stands above the description: the lower content moves down to make room.
+  SetBottom(Get("layout_content_down"), height - 280 - extra);
   SetBottom(Get("layout_btns"), 10);
   Get("btn_close_window")->setPositionY(height - 25);
   const auto root = GetRootNode();

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "base/time_util.h"
 #include "base/timer_quest.h"
-#include "game/common/common_strings.h"
 #include "game/common/game_vo.h"
 #include "game/common/red_packets.h"
 #include "game/common/res_path.h"
@@ -56,7 +55,7 @@ void RedPacketTip::LoadCallBack() {
 
 void RedPacketTip::OnFlush(const FlushParams&) {
   // The amount as it comes, with the unit that the grab records give it.
-  SetText("lbl_packet_gold", info_.rob_gold + Language::Common::Diamond);
+  SetText("lbl_packet_gold", info_.rob_gold);
   SetImage("img_packet_head", ResPath::GetRoleHead(Format("big_%d_%d", info_.role_prof, info_.role_sex)));
   ui_->list.SetDataList(GetRedPacketRecord(info_.packet_record));
   ui_->list.JumpToTop(true);

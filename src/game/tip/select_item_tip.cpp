@@ -160,7 +160,7 @@ void SelectItemNumTip::LoadCallBack() {
                     .Add(XUI::CreateSlider({}, ResPath::GetCommon("prog_ball"),
                                            ResPath::GetSetting("prog_104_progress"), ResPath::GetSetting("prog_104")));
   ui_->slider->setName("slider_num");
-  ui_->slider->setScale(0.7f);
+  ui_->slider->setScale(0.5f);
   ui_->slider->addSliderEventListener([this](XSlider&, double percent) { OnSliderChange(percent); });
   OnClick("btn_add", [this] { Step(1); });
   OnClick("btn_subtract", [this] { Step(-1); });

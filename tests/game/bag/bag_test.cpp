@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "tests/game/bag/bag_model.h"
 #include "tests/support/game_test.h"
+#include "tests/support/log_check.h"
 #include "tests/support/test_net.h"
 
 namespace tavo {
@@ -378,11 +379,34 @@ TEST_F(Bag, StoragePagesAreTakenOnceUntilTheNextLogin) {
   AddEvent(bag, BagData::STORAGE_LOCK_TYPE_CHANGE, [&] { ++lock_changes; });
   for (int times = 0; times < 2; ++times) net.Deliver(SCStoragLockType{.lock_type = LOCKSTATEID::LOCKED});
   EXPECT_EQ(lock_changes, 2);
+  {
+    const LogCapture logs;
+    net.Deliver(SCStoragLockType{.lock_type = static_cast<LOCKSTATEID>(7)});
+    EXPECT_TRUE(logs.Contains("the storage lock state 7 is unknown"));
+  }
+  EXPECT_EQ(bag.GetStorageLockType(), LOCKSTATEID::LOCKED) << "an unknown state leaves the lock as it was";
+  EXPECT_EQ(lock_changes, 2);
 
   // The lists asked for after a reconnect are taken afresh.
   bag.ClearStorage();
   net.Deliver(SCStorageList{.storage_id = 1, .storage_list = {Stack(1, kPotion, 7)}});
   EXPECT_EQ(bag.GetStorageList().size(), 1u);
+}
+
+// A login asks for the first page; a full page may have a next one, up to the last page.
+TEST_F(Bag, AFullStoragePageAsksForTheNext) {
+  const auto page = [](int id, int stacks, uint64_t first) {
+    SCStorageList list{.storage_id = id};
+    for (int k = 0; k < stacks; ++k) list.storage_list.push_back(Stack(first + k, kPotion));
+    return list;
+  };
+  net.Deliver(page(1, BagData::STORAGE_PAGE_COUNT, 1));
+  EXPECT_EQ(net.TakeOne<CSStorageListReq>().storage_id, 2);
+  net.Deliver(page(2, 3, 100));
+  EXPECT_TRUE(net.Take<CSStorageListReq>().empty()) << "a page that is not full is the last";
+  net.Deliver(page(BagData::STORAGE_PAGE, BagData::STORAGE_PAGE_COUNT, 200));
+  EXPECT_TRUE(net.Take<CSStorageListReq>().empty()) << "no page after the last";
+  EXPECT_EQ(bag.GetStorageList().size(), static_cast<size_t>(2 * BagData::STORAGE_PAGE_COUNT + 3));
 }
 
 // The shipped depot gives 30 cells, and 10, 20 and 40 more at noble levels 1, 3 and 5.

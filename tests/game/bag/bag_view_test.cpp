@@ -182,6 +182,24 @@ TEST_F(BagWindow, BoughtGridsBeyondTheUsualCountAreShownAndUsable) {
   Shot("bag_bought_grids");
 }
 
+// Another page (the gem page, the storage's tidy button) may sort the bag while this page is open under it.
+TEST_F(BagWindow, ASortMadeElsewhereRedrawsTheGrid) {
+  const auto icon = HasSubstr(std::to_string(ItemData::GetItemConfig(kExpPill).icon));
+  Gm("@clearbag");
+  sandbox::GiveItem(server(), role(), kAtonement, 1);
+  sandbox::GiveItem(server(), role(), kExpPill, 1);
+  Wait(0.5);
+  Gm(Format("@delitem %d 1", kAtonement));
+  Wait(0.5);
+  OpenBag();
+  ASSERT_TRUE(Find("ph_bag_list/item_2"));
+  ASSERT_THAT(ShownPictures(*Find("ph_bag_list/item_2")), Contains(icon));
+  BagData::Instance().SortAllBagList();
+  Wait(0.3);
+  EXPECT_THAT(ShownPictures(*Find("ph_bag_list/item_1")), Contains(icon));
+  EXPECT_THAT(ShownPictures(*Find("ph_bag_list/item_2")), Not(Contains(icon)));
+}
+
 // The server may give more than the bag holds, or the capacity may shrink: what lies beyond it stays in sight.
 TEST_F(BagWindow, StacksBeyondTheCapacityStayInSight) {
   Gm("@clearbag");

@@ -40,7 +40,7 @@ TEST_F(DecomposeWindow, ListsEveryStackTheTableNamesAndDecomposesOneAtATap) {
   EXPECT_TRUE(Find("ph_list/item_2")) << "two stacks of one item are two rows";
   EXPECT_FALSE(Find("ph_list/item_3"));
   EXPECT_THAT(Texts(), AllOf(Has("传世神兵残片"), Has("分解可获得守护精魄:2")));
-  EXPECT_THAT(Texts(), Not(Has("0级"))) << "a shard asks for no level, and its row shows none";
+  EXPECT_THAT(Texts(), Has("0级")) << "a shard asks for no circle, and its row reads its level";
   Shot("equip_decompose");
 
   TestNet net;

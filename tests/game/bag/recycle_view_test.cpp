@@ -138,7 +138,6 @@ TEST_F(RecycleWindow, NothingMarkedNothingSent) {
   TestNet net;
   Tap("btn_melting");
   EXPECT_THAT(net.SentTypes(), Not(Contains(CSBagMeltingReq::msg_type)));
-  EXPECT_THAT(Texts(), Has("没有放入回收的装备，点击灰色的装备可放入")) << "the tap says why";
 }
 
 TEST_F(RecycleWindow, TickingAFamilyChangesTheCandidatesAtOnceAndIsSavedOnClose) {

@@ -154,6 +154,29 @@ TEST_F(StorageWindow, AReconnectShowsTheStorageAgainPageByPage) {
   EXPECT_EQ(Bag().GetStorageList().size(), 35u) << "page 2 follows a full page 1, and nothing is taken twice";
 }
 
+// The request carries the password as a number: only what a number can hold is sent as it was typed.
+TEST_F(StorageWindow, APasswordThatIsNoNumberIsRefusedWithAHint) {
+  OpenStorage();
+  Tap("btn_storage_protect");
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("StorageEncryption").IsOpen());
+  TestNet net;
+  for (const char* typed : {"12ab", "1234567890", "-12", "+7"}) {
+    SCOPED_TRACE(typed);
+    Retype("edit_password", typed);
+    Retype("edit_password_again", typed);
+    Tap("btn_OK");
+    EXPECT_THAT(Texts(), Has("密码只能由数字组成，最多9位"));
+    EXPECT_TRUE(net.Take<CSStorageLockReq>().empty());
+  }
+  Retype("edit_password", "123456789");
+  Retype("edit_password_again", "123456789");
+  Tap("btn_OK");
+  const auto sent = net.Take<CSStorageLockReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].password, 123456789);
+}
+
 TEST_F(StorageWindow, APasswordLocksTheStorageUntilItIsUnlocked) {
   OpenStorage();
   Tap("btn_storage_protect");
@@ -400,6 +423,21 @@ TEST_F(StorageWindow, GoldBuysBagCellsCountedOnTheKeypad) {
   EXPECT_THAT(Texts(), Has("已达最大购买次数"));
   Tap("btn_cell_reduce");
   EXPECT_EQ(model.GetOpenNum(), 219);
+  const_cast<BagCkOpenCellView&>(BagCtrl::Instance().GetOpenCellView()).Close();
+  Wait(0.3);
+
+  // Down to no cell, OK still sends what the count says, and the server adds nothing.
+  BagCtrl::Instance().OpenCellView(ViewDef("MainBagView#BagView"));
+  Wait(0.5);
+  Tap("btn_cell_reduce");
+  EXPECT_EQ(model.GetOpenNum(), 0);
+  EXPECT_EQ(model.GetNeedGold(), 0);
+  Tap("btn_OK");
+  Wait(0.5);
+  const std::vector<CSExpandBagReq> none = net.Take<CSExpandBagReq>();
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].expand_num, 0);
+  EXPECT_EQ(BagData::GetBagGridNum(), 140);
 }
 
 TEST_F(StorageWindow, NothingIsForSaleOnceTheLimitIsPassed) {

@@ -58,6 +58,15 @@ TEST_F(LevelPills, WithoutThePillTheButtonSaysWhereToGetIt) {
   EXPECT_TRUE(net.Take<CSUseItemReq>().empty());
 }
 
+TEST_F(LevelPills, TheHelpTipShowsTheRulesWithoutATitle) {
+  OpenPage();
+  Tap("img_tip_level");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("DescTip").IsOpen(); }, 2));
+  Wait(0.3);
+  EXPECT_TRUE(Shows("每个等级段使用对应的等级丹，每颗提升1级。"));
+  EXPECT_FALSE(Shows("等级丹说明"));
+}
+
 TEST_F(LevelPills, AtTheCapOfTheCircleTheRedDotGoesButThePillStillSends) {
   Gm("@level 70");  // the cap of circle 0
   sandbox::GiveItem(server(), role(), 6212, 1);

@@ -139,5 +139,29 @@ TEST_F(SpecialNpcDialog, FeatureDialogsOpenTheirWindowsOrExplain) {
   EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(SpecialNpcDialog, BossDialogsOpenTheBossHallsPagesByTheirTabNames) {
+  // The boss hall names its pages by its own tabs; a dialog whose page the hall does not have opens here.
+  const struct {
+    NPC_DIALOG_TYPE type;
+    std::string_view view;
+  } kCases[] = {
+      {NPC_DIALOG_TYPE::MYSD_NPCDLG, "NewlyBossView#Temple#Maya"},
+      {NPC_DIALOG_TYPE::HuiYuanBossDlg, "NewlyBossView#Temple#Vip"},
+      {NPC_DIALOG_TYPE::LongHuangMiJingDlg, "NewlyBossView#Wild#MijingBoss"},
+      {NPC_DIALOG_TYPE::HuangJingBossDlg, "NewlyBossView#Drop#GoldBoss"},
+      {NPC_DIALOG_TYPE::ShenWeiMiJingDlg, "SpecialNpcDialog"},
+      {NPC_DIALOG_TYPE::ReXueBaZheDlg, "SpecialNpcDialog"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.view);
+    Show({.dialog_type = c.type, .obj_id = 3, .btn_list = "{btn;1;走;CloseNpcDialog}"});
+    EXPECT_TRUE(RunUntil([&] { return ViewDef(c.view).IsOpen(); }, 2));
+    EXPECT_EQ(IsOpen(), c.view == "SpecialNpcDialog");
+    ViewDef(c.view).Close();
+    ViewDef("NewlyBossView").Close();
+    Wait(0.5);
+  }
+}
+
 }  // namespace
 }  // namespace tavo

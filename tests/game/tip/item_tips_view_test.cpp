@@ -98,6 +98,20 @@ TEST_F(LegacyItemTip, AnExpiredItemSaysSoAndTheNextWithoutExpiryHidesTheLine) {
   ItemData::Instance().IsShowTimeItem.erase(kGuildCall);
 }
 
+// An experience bead tells what it still holds, on a line that makes the window taller.
+TEST_F(LegacyItemTip, ABeadShowsWhatItStillHolds) {
+  constexpr int kSmallExpBead = 6027;
+  Tip().SetData(ItemDataWrapper{.item_id = kSmallExpBead, .num = 1, .type = ItemType::itHpPot, .durability = 4000});
+  Wait(0.5);
+  const int64_t dura = ItemData::GetItemConfig(kSmallExpBead).dura;
+  ASSERT_GT(dura, 0) << "the bead's table gives its capacity";
+  EXPECT_TRUE(Shows(Format("剩余容量：%s/%s", 4000, dura)));
+  Shot("legacy_item_tip_bead");
+  Tip().SetData(ItemDataWrapper{.item_id = 352, .num = 3});
+  Wait(0.5);
+  EXPECT_FALSE(Shows(Format("剩余容量：%s/%s", 4000, dura))) << "a coin bag has no capacity";
+}
+
 GALLERY(ItemTipsView) { TipCtrl::GetItemTipsView().SetData(ItemDataWrapper{.item_id = 352, .num = 3}); }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "game/common/tip_def.h"
 #include "game/common/tip_openers.h"
 #include "game/common/view_manager.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/widgets/base_grid.h"
 #include "gameui/widgets/grid_type.h"
 #include "gameui/widgets/list_view.h"
@@ -127,10 +126,7 @@ void RecycleView::OnClickMelting() {
     if (series.size() >= limit || !Bag().IsMarkedForRecycle(stack->series)) break;
     if (stack->series) series.push_back(stack->series);
   }
-  if (series.empty()) {
-    if (!list_.empty()) SysMsgCtrl::ErrorRemind(Language::Bag::NoneMarkedForRecycle);
-    return;
-  }
+  if (series.empty()) return;
   // The items it gives are shown one by one when the result comes.
   Bag().GetRecycleEffData({list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(series.size())});
   BagCtrl::SendBagRecycleReq(RecycleFrom::Bag, series);
@@ -159,6 +155,7 @@ struct RecycleSetView::Ui {
 };
 
 RecycleSetView::RecycleSetView() : BaseView(ViewDef("RecycleSet")) {
+  texture_path_list_ = {ResPath::GetBag.Atlas(), ResPath::GetGuild.Atlas(), "res/xui/recycle.png"};
   config_tab_ = {{"bag_ui_cfg", 6}};
   is_modal_ = true;
   is_any_click_close_ = true;
