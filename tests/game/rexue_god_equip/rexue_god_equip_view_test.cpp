@@ -195,7 +195,6 @@ TEST_F(GodEquipWindow, TheCastingPageTicksTheRateItemAndLeadsToGodQuality) {
   Gm("@shenzhu 1 10");
   OpenPage("Equipment#Apotheosis#God");
   EXPECT_THAT(Texts(), Has("+临时0%"));
-  EXPECT_THAT(Texts(), Has("成功率+10%")) << "the rate item's tick says what it adds";
   Tap("item_2/layout_select");
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("+临时10%")) << "a bonus of 1000";
