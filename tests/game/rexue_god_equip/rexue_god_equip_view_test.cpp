@@ -183,6 +183,11 @@ TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
   EXPECT_THAT(Texts(), Has("未激活神格"));
   EXPECT_THAT(Texts(), Has("神格1级可神铸至50级"));
   Shot("god_equip_quality");
+  // Short of the costs, the raise leads to where they are got and sends nothing.
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetShengeLevelByEquipSlot(0), 0);
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() || ViewDef("NewBuyTip").IsOpen()) << "a tip for the first shortfall";
 }
 
 // The rate item's tick adds its bonus to the rate text; a level that asks for more god quality hides the costs, names
