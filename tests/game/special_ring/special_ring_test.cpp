@@ -139,6 +139,7 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   auto& page = static_cast<SpecialRingSpiritView&>(*ViewDef("RexueGodEquip#SpecialRing#Spirit").view_obj);
   EXPECT_EQ(page.SelectedSlot(), std::nullopt) << "the left hand wears nothing";
   EXPECT_TRUE(Visible("lbl_no_ring")) << "and its list says so";
+  Shot("special_ring_spirit_left_empty");
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Flush(0, "sleect_stype", Value::Object({{"stype", 7}}));
   Wait(0.5);
   EXPECT_EQ(page.SelectedSlot(), 6);
