@@ -432,6 +432,7 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
   EXPECT_THAT(Texts(), Has(Language::Wing::NoKeyinPiece)) << "the god group wears nothing";
+  Shot("wing_keyin_empty");
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
   EXPECT_THAT(Texts(), testing::Not(Has(Language::Wing::NoKeyinPiece)));
