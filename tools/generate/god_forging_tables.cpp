@@ -307,7 +307,8 @@ Value DominateSlots() {
 constexpr const char* kRingNames[] = {"麻痹", "神力", "技能", "治愈", "疾风", "复活",
                                       "防御", "生命", "护身", "怒气", "免伤", "幸运"};
 
-// Each type's chain of three rings: the first from fragments, the next two paid in fragments and money.
+// Each type's chain of three rings: the first two from fragments, the third paid in fragments and money, which the
+// advance page does not take (its cells show items alone), so the top ring comes from elsewhere.
 Value SpecialRingHandle() {
   Value names = Value::Object();
   Value upgrades = Value::Array();
@@ -321,7 +322,8 @@ Value SpecialRingHandle() {
       const int worn = kFirstRing + 20 * (order - 1) + type - 1;
       levels.Set(std::to_string(worn),
                  Value::Object({{"awardid", worn + 20},
-                                {"consumes", Value::Array({Item(kRingFragment, 20 * order), Money(50000 * order)})},
+                                {"consumes", order == 1 ? Value::Array({Item(kRingFragment, 20)})
+                                                          : Value::Array({Item(kRingFragment, 40), Money(100000)})},
                                 {"level", 60},
                                 {"circle", order - 1}}));
     }

@@ -240,7 +240,8 @@ void AuthenticateView::LoadCallBack() {
   OnClick("btn_xilian", [this] { OnAction(1); });
   OnClick("btn_tihuan", [this] { OnAction(2); });
   OnClick("btn_equjd_ques", [] {
-    DescTip::Instance().SetContent(Language::Authenticate::MeridiansContent, Language::Authenticate::MeridiansTitle);
+    DescTip::Instance().SetContent(Language::Authenticate::DescTip::MeridiansContent,
+                                   Language::Authenticate::DescTip::MeridiansTitle);
   });
   OnClick("btn_suit_tip", [] {
     ViewDef("EquipmentSuitAttr").Open();

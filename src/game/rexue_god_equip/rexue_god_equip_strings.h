@@ -17,8 +17,7 @@ inline constexpr char ShenzhuText7[] = "提升神格";
 inline constexpr char ShenzhuText8[] = "级神铸";
 inline constexpr char ShenzhuText9[] = "未神铸";
 inline constexpr char ShenzhuText10[] = "失败不降级";
-// Beside the tick of the item that raises the rate for one attempt.
-inline constexpr char ShenzhuRateItem[] = "成功率+%s%%";
+// The success-rate text's bonuses of the rate item and of the insurance.
 inline constexpr char ShenzhuRateBonus[] = "{color;%s;+临时%s%%}";
 inline constexpr char ShenzhuInsured[] = "{color;%s;(+%s)}";
 inline constexpr char MaxLevel[] = "已满级";

@@ -134,11 +134,6 @@ class ConsumeRender : public Render<CostEntry> {
     SetShown("layout_select", ticks);
     SetShown("layout_select/img_hook", ticks && hook);
     cell_.MakeGray(ticks && !hook);
-    // The rate item's tick says what it adds; the insurance's says so in its own label.
-    if (FindNode<Node>("rate_text")) {
-      SetText("rate_text", entry.index == 2 ? Format(Language::ReXueGodEquip::ShenzhuRateItem, entry.value / 100) : "",
-              state.Enough() ? COLOR3B::GREEN : COLOR3B::WHITE);
-    }
   }
   void OnFlushEmpty() override {
     cell_.ClearData();

@@ -226,13 +226,14 @@ void SpecialRingAdvancedView::FlushConsume() {
     const int64_t held = key > 0 && p == 0 ? (worn == key ? 1 : 0) : BagData::GetConsumesCount(cost);
     const int64_t needed = cost.count.value_or(0);
     const bool covered = cost.count.has_value() && held >= needed;
-    // Only three cells show: an item row in a cell, and any row past them or of a currency, counted as it is held.
+    // Only an item row in one of the three cells shows, and only what shows can be met: a cost the player cannot
+    // see here (a fourth row, a currency) keeps the advance refused.
     if (cost.IsItem() && p < std::ssize(ui_->costs)) {
       ui_->costs[p]->SetData(ItemDataWrapper{.item_id = cost.id, .num = 1, .is_bind = 1});
       ui_->costs[p]->SetLockIconVisible(false);
       SetText("con_" + std::to_string(p + 1), Format("(%d/%d)", held, needed), covered ? COLOR3B::GREEN : COLOR3B::RED);
+      if (covered) --unmet;
     }
-    if (covered) --unmet;
   }
   can_advanced_ = unmet == 0;
   SetShown("btn_adv", !worn || *worn == key);

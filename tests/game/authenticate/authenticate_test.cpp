@@ -336,6 +336,20 @@ TEST_F(Appraisal, ALineThatReachesFifteenStarsNeedsANewTickAndTheLastLinesAreCom
   EXPECT_TRUE(Shows("未选择装备属性"));
 }
 
+TEST_F(Appraisal, TheQualityTipNamesThePieceByItsBestLine) {
+  WearSword();
+  AuthenticateCtrl::Instance().OpenTip(*EquipData::Instance().GetEquipDataBySolt(0));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("【未鉴定】")) << "a piece without lines";
+  Tap(Vec2{200, 200});
+  SetLine(1, 1, 1, 15);
+  SetLine(2, 3, 1, 9);
+  SetLine(3, 2, 1, 4);
+  AuthenticateCtrl::Instance().OpenTip(*EquipData::Instance().GetEquipDataBySolt(0));
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Has("【史诗】")) << "the third tier is the best of the lines";
+}
+
 TEST_F(Appraisal, TheSuitTipShowsTheFirstRowAsTheCurrentGoal) {
   EquipmentCtrl::Instance().OpenSuitAttr(3);
   Wait(0.5);

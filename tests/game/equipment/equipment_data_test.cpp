@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "sandbox/inventory.h"
 #include "tests/support/known_tables.h"
 #include "tests/support/playing_test.h"
@@ -170,6 +171,14 @@ TEST_F(Forge, TheGetWaysNameTheMaterialThenTheirLinks) {
       EXPECT_TRUE(IsViewWritten(link)) << tab << ": " << link;
     }
   }
+}
+
+TEST_F(Forge, EachGodSaveResultIsTheLevelTheNextIsJudgedFrom) {
+  EXPECT_EQ(data().GetLastGodsaveLevel(), 0);
+  Push(SCGodSaveResult{.level = 2});
+  EXPECT_EQ(data().GetLastGodsaveLevel(), 2);
+  Push(SCGodSaveResult{.level = 1});
+  EXPECT_EQ(data().GetLastGodsaveLevel(), 1) << "a lower level is stored as well";
 }
 
 TEST_F(Forge, TheSandboxAttachesSpiritsToAPieceInTheBag) {

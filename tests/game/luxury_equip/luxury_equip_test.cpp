@@ -135,6 +135,7 @@ TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   EXPECT_TRUE(Visible("lbl_no_piece"));
   EXPECT_TRUE(Visible("lbl_top"));
   EXPECT_FALSE(Visible("btn_xinfa_up"));
+  Shot("luxury_xinfa_empty");
   ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").Close();
   Wait(0.5);
   Wear(kGun);

@@ -272,6 +272,41 @@ TEST_F(GodEquipData, EachChangeRecountsTheDotsItConcerns) {
   EXPECT_FALSE(handed_down.contains("RexueAdvanced"));
 }
 
+// The master's dots read its levels, the role's level and circle and the kill-array pieces worn: each of them
+// counts them again, beyond the bag and the coin.
+TEST_F(GodEquipData, TheMasterDotsFollowItsLevelsTheRoleAndTheKillArrayPieces) {
+  Wait(3);
+  std::set<std::string> counted;
+  std::vector<Handle> checks;
+  for (const std::string name : {"MasterWithUpg", "MasterWithAdv"}) {
+    checks.push_back(RemindManager::Instance().RegisterCheckRemind(name, [&counted, name] {
+      counted.insert(name);
+      return 0;
+    }));
+  }
+  const auto after = [&](const std::function<void()>& change) {
+    counted.clear();
+    change();
+    Wait(1.5);
+    return counted;
+  };
+  using Names = std::set<std::string>;
+  EXPECT_EQ(after([&] { Push(SCSetMasterLevel{.slot = 0, .level = 3}); }), Names{"MasterWithUpg"});
+  EXPECT_EQ(after([&] { Push(SCSetMasterAllLevel{.level_list = {{}, {}}}); }), Names{"MasterWithUpg"});
+  EXPECT_TRUE(after([&] { Gm("@level 61"); }).contains("MasterWithAdv"));
+  EXPECT_EQ(after([] {
+              EquipData::Instance().DispatchEvent(
+                  EquipData::CHANGE_ONE_EQUIP, EquipChange{.reason = CHANGE_EQUIP_REASON::PUT_ON,
+                                                           .slot = EquipSlot::itKillArrayShaPos});
+            }),
+            (Names{"MasterWithUpg", "MasterWithAdv"}));
+  EXPECT_EQ(after([] {
+              EquipData::Instance().DispatchEvent(EquipData::CHANGE_ONE_EQUIP,
+                                                  EquipChange{.reason = CHANGE_EQUIP_REASON::PUT_ON, .slot = 0});
+            }),
+            Names{}) << "a sword is no kill-array piece";
+}
+
 // A whole-bag reload may change any cost: it recounts every dot a bag change can touch, and the three compose dots
 // only once the bag has been quiet for half a second.
 TEST_F(GodEquipData, AWholeBagReloadRecountsEveryBagDot) {

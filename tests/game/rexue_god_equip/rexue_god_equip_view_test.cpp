@@ -183,6 +183,11 @@ TEST_F(GodEquipWindow, TheCastingPageAttemptsWithTheInsuranceTicked) {
   EXPECT_THAT(Texts(), Has("未激活神格"));
   EXPECT_THAT(Texts(), Has("神格1级可神铸至50级"));
   Shot("god_equip_quality");
+  // Short of the costs, the raise leads to where they are got and sends nothing.
+  Tap("btn_1");
+  Wait(1);
+  EXPECT_EQ(ReXueGodEquipData::GetShengeLevelByEquipSlot(0), 0);
+  EXPECT_TRUE(ViewDef("BuyTip").IsOpen() || ViewDef("NewBuyTip").IsOpen()) << "a tip for the first shortfall";
 }
 
 // The rate item's tick adds its bonus to the rate text; a level that asks for more god quality hides the costs, names
@@ -195,7 +200,6 @@ TEST_F(GodEquipWindow, TheCastingPageTicksTheRateItemAndLeadsToGodQuality) {
   Gm("@shenzhu 1 10");
   OpenPage("Equipment#Apotheosis#God");
   EXPECT_THAT(Texts(), Has("+临时0%"));
-  EXPECT_THAT(Texts(), Has("成功率+10%")) << "the rate item's tick says what it adds";
   Tap("item_2/layout_select");
   Wait(0.3);
   EXPECT_THAT(Texts(), Has("+临时10%")) << "a bonus of 1000";

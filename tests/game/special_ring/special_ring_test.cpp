@@ -139,6 +139,7 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   auto& page = static_cast<SpecialRingSpiritView&>(*ViewDef("RexueGodEquip#SpecialRing#Spirit").view_obj);
   EXPECT_EQ(page.SelectedSlot(), std::nullopt) << "the left hand wears nothing";
   EXPECT_TRUE(Visible("lbl_no_ring")) << "and its list says so";
+  Shot("special_ring_spirit_left_empty");
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Flush(0, "sleect_stype", Value::Object({{"stype", 7}}));
   Wait(0.5);
   EXPECT_EQ(page.SelectedSlot(), 6);
@@ -173,12 +174,12 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   EXPECT_THAT(Texts(), Has("已达到最高级"));
 }
 
-// A step whose cost holds a currency is paid when the currency is held: only three cells show, but every row counts.
-TEST_F(SpecialRings, AStepWithACurrencyCostCanBeAdvanced) {
+// A step is advanced when every cost it shows is held; a step whose cost holds a currency, which no cell shows, is
+// refused on this page even with the currency held.
+TEST_F(SpecialRings, AStepIsAdvancedOnItsShownCostsAndACurrencyCostKeepsItRefused) {
   Gm("@level 60");
   WearRing(kParalysis1);
   Give(kRingFragment, 20);
-  Gm("@addmoney 0 100000");
   ViewDef("RexueGodEquip#SpecialRing#Advanced").Open();
   Wait(1.5);
   auto& page = static_cast<SpecialRingAdvancedView&>(*ViewDef("RexueGodEquip#SpecialRing#Advanced").view_obj);
@@ -192,8 +193,8 @@ TEST_F(SpecialRings, AStepWithACurrencyCostCanBeAdvanced) {
   Wait(1);
   EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis2);
 
-  Gm("@addmoney 0 -200000");
   Give(kRingFragment, 40);
+  Gm("@addmoney 0 1000000");
   Gm("@circle 1");
   Wait(1);
   ViewDef("RexueGodEquip#SpecialRing#Advanced").Close();
@@ -202,7 +203,11 @@ TEST_F(SpecialRings, AStepWithACurrencyCostCanBeAdvanced) {
   Wait(1.5);
   ASSERT_TRUE(page.Selected());
   EXPECT_EQ(page.Selected()->compose_index, kParalysis2);
-  EXPECT_FALSE(page.CanAdvance()) << "the money is short";
+  EXPECT_THAT(Texts(), Has("(40/40)")) << "the fragments are held and shown";
+  EXPECT_FALSE(page.CanAdvance()) << "the money is a cost this page does not take";
+  Tap("btn_adv");
+  Wait(1);
+  EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis2) << "nothing was sent";
 }
 
 TEST_F(SpecialRings, TheSpiritTabWaitsForAWornRing) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/common/events/other_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
@@ -75,6 +76,7 @@ TEST_F(Gems, ResultsPatchTheirHoleAndSayWhatChanged) {
   const Handle c = GlobalEventSystem().Bind(OtherEventType::STONE_INLAY_INFO_CHANGE,
                                             [&](std::optional<int> slot) { slots.push_back(slot); });
   Push(SCEquipInsetInfo{.stone_info = {{.equip_index = 3, .holes = {{}, {Index(2, 3), 1}, {}, {}, {}}}}});
+  EXPECT_EQ(changes, 1) << "a whole list also tells the page, which listens to this event alone";
   EXPECT_EQ(data().GetHoleStone(3, 2), Index(2, 3));
   EXPECT_EQ(StoneData::GetSlotStones(2)[1], Index(2, 3));
   EXPECT_EQ(slots.back(), std::nullopt);
@@ -91,6 +93,8 @@ TEST_F(Gems, ResultsPatchTheirHoleAndSayWhatChanged) {
   EXPECT_EQ(successes.size(), 1U);
   Push(SCEquipUnloadStoneResult{.equip_slot = 3, .stone_slot = 2});
   EXPECT_EQ(data().GetHoleStone(3, 2), 0);
+  Push(SCStoneUpgradeResult{.equip_slot = 3, .stone_slot = 2});
+  EXPECT_EQ(data().GetHoleStone(3, 2), 0) << "an empty hole has no next level";
 
   changes = 0;
   Push(SCEquipInsetResult{.equip_slot = 3, .stone_slot = 9, .stone_index = 1});
@@ -217,6 +221,14 @@ TEST_F(Gems, ARedDotForABetterGemOrAKindThePieceLacks) {
   Wait(0.5);
   EXPECT_EQ(data().GetRemindBySlot(1), 1) << "an open empty hole and a kind it lacks";
   EXPECT_EQ(data().InsetStoneRemindNum(), 1);
+
+  const auto dot = [] { return RemindManager::Instance().GetRemind(RemindName::EquipInlayStone); };
+  Wait(1);
+  EXPECT_EQ(dot(), 1);
+  Push(SCEquipInsetResult{.equip_slot = 1, .stone_slot = 2, .stone_index = Index(5, 3), .stone_is_blind = 1});
+  Wait(1);
+  EXPECT_EQ(data().GetRemindBySlot(1), 0);
+  EXPECT_EQ(dot(), 0) << "a hole's own result counts the dot again, with no bag change";
 }
 
 TEST_F(Gems, TheRedDotCountStopsAtTwo) {

@@ -156,6 +156,28 @@ TEST_F(Wing, AXinfaSlotThatChangesKindForgetsTheOldKind) {
   EXPECT_FALSE(WingData::XinfaCanInlay(std::nullopt, 1, 2));
 }
 
+// A worn shadow wing's dot reads its level: a new list of levels counts it again with no bag change.
+TEST_F(Wing, AWornShadowWingsDotFollowsItsLevel) {
+  Gm("@level 30");
+  WingLevel(1);
+  TestNet net;
+  const int position = ItemData::GetItemConfig(kShadow).stype.value_or(-1);
+  ASSERT_GE(position, 0);
+  net.Deliver(SCWingEquipInfo{.equip_list = {ItemDataWrapper{.item_id = kShadow, .num = 1}}, .up_equip_index = 0});
+  net.Deliver(SCWingEquipLevels{.list = std::vector<int>(38, 0)});
+  const std::span<const WingGrowthLevel> rows = WingData::GetShadowLevels(position);
+  ASSERT_GE(rows.size(), 2U);
+  // The role's starting coin covers the money of the first level.
+  for (const Consume& cost : rows[0].consumes) {
+    if (cost.IsItem()) Give(cost.id, static_cast<int>(cost.count.value_or(0)));
+  }
+  EXPECT_EQ(Remind(RemindName::Yingyi), 1) << "the first level is paid for";
+  std::vector<int> top(38, 0);
+  top[position] = static_cast<int>(rows.size());
+  net.Deliver(SCWingEquipLevels{.list = top});
+  EXPECT_EQ(Remind(RemindName::Yingyi), 0) << "at the top nothing is left to raise";
+}
+
 TEST_F(Wing, RemindersCountWhatCanBeDoneNow) {
   Gm("@level 30");
   WingLevel(1);
@@ -432,6 +454,7 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
   EXPECT_THAT(Texts(), Has(Language::Wing::NoKeyinPiece)) << "the god group wears nothing";
+  Shot("wing_keyin_empty");
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
   EXPECT_THAT(Texts(), testing::Not(Has(Language::Wing::NoKeyinPiece)));
