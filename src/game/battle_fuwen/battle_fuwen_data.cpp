@@ -422,10 +422,11 @@ int BattleFuwenData::GetCanDecomposeRemindNum() { return Find() && !GetShowBattl
 bool BattleFuwenData::CanExchange(const ComposeRecipe& recipe) {
   if (recipe.consume.empty() || !recipe.consume.front().count) return false;
   const Consume& first = recipe.consume.front();
-  return BagData::Instance().GetItemNumInBagById(first.id) >= static_cast<double>(*first.count);
+  // The reminder asks for more than the cost: a bag that holds it exactly leaves the dots off.
+  return BagData::Instance().GetItemNumInBagById(first.id) > static_cast<double>(*first.count);
 }
 
-// The button accepts a bag that holds the cost exactly, and only an open entry can be exchanged.
+// Only an open entry can be exchanged, so a closed one lights nothing.
 int BattleFuwenData::GetExchageRemindNum() {
   if (!Find()) return 0;
   return std::ranges::any_of(ExchangeIsLock(), [](const RuneExchange& entry) { return CanExchange(entry.recipe); }) ? 1

@@ -119,11 +119,12 @@ class ZhanwenPageRender : public Render<int> {
     }
   }
   void OnFlush(const int& page) override {
-    const int selected = BattleFuwenData::Instance().GetSelectSlot();
+    auto* view = dynamic_cast<BattleFuwenEquipView*>(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").view_obj);
+    const std::optional<int> framed = view ? view->FramedSlot() : std::nullopt;
     for (int i = 0; i < kSlotsPerPage; ++i) {
       const int slot = FirstSlot(page) + i;
       slots_[i].Flush(slot);
-      slots_[i].Select(slot == selected);
+      slots_[i].Select(slot == framed);
     }
   }
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -142,6 +143,7 @@ struct BattleFuwenEquipView::Ui {
   ListView<BattleFuwenAttrItem> now;
   ListView<BattleFuwenAttrItem> next;
   FightPowerView power;
+  std::optional<int> framed;
 };
 
 BattleFuwenEquipView::BattleFuwenEquipView() : SubView(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip")) {
@@ -294,8 +296,11 @@ void BattleFuwenEquipView::OnClickSlot(int slot) {
     return;
   }
   BattleFuwenData::Instance().SetSelectSlot(slot);
+  ui_->framed = slot;
   Flush();
 }
+
+std::optional<int> BattleFuwenEquipView::FramedSlot() const { return ui_->framed; }
 
 void BattleFuwenEquipView::OnEquip() {
   const int slot = BattleFuwenData::Instance().GetSelectSlot();
@@ -498,6 +503,7 @@ void BattleFuwenExchangeView::OnExchange() {
 BattleFuwenTabView::BattleFuwenTabView() : SubView(ViewDef("CardHandlebook#BattleFuwen")) {
   is_modal_ = true;
   texture_path_list_ = {ResPath::GetZhanwen.Atlas(), "res/xui/role.png"};
+  config_tab_ = {{"common_ui_cfg", 3}};
   for (const char* tab : {"FuwenEquip", "FuwenDecompose", "FuwenExchange"}) {
     btn_info_.push_back(&ViewDef(std::string("CardHandlebook#BattleFuwen#") + tab));
   }

@@ -31,6 +31,8 @@ class BattleFuwenEquipView : public SubView {
   int GetPageIndex() const { return page_index_; }
   // A tap on a slot: a closed one asks to go to the tower, an open one is selected.
   void OnClickSlot(int slot);
+  // The open slot last tapped, which carries the selection frame; none before the first tap since the page was built.
+  std::optional<int> FramedSlot() const;
 
  private:
   struct Ui;

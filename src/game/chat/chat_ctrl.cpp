@@ -160,7 +160,8 @@ bool ChatCtrl::PassLimits(const std::string& content) {
 }
 
 void ChatCtrl::ReportLine(CHANNEL_TYPE channel, const std::string& content, std::optional<int64_t> target_id,
-                          const std::string& target_name, bool private_line) {
+                          const std::string& target_name, bool private_line,
+                          const std::function<void()>& between) {
   const int code = ChatData::UploadChannelType(channel);
   const int level = static_cast<int>(Attr(OBJ_ATTR::CREATURE_LEVEL));
   const int64_t gold = Attr(OBJ_ATTR::ACTOR_GOLD);
@@ -169,8 +170,10 @@ void ChatCtrl::ReportLine(CHANNEL_TYPE channel, const std::string& content, std:
     prober->Step2(MainProber::STEP2_CHAT, account.empty() ? prober->user_id : account, prober->server_id,
                   prober->role_name, prober->role_id, level, gold, code, Base64Encode(content));
   }
-  if (AgentMs* reports = AgentMs::Find()) {
-    ChatReport line{.server_id = MainProber::Find() ? MainProber::Instance().server_id : 0,
+  AgentMs* reports = AgentMs::Find();
+  std::optional<ChatReport> line;
+  if (reports) {
+    line = ChatReport{.server_id = MainProber::Find() ? MainProber::Instance().server_id : 0,
                     .role_id = MainProber::Find() ? MainProber::Instance().role_id : 0,
                     .role_name = OwnName(),
                     .level = level,
@@ -180,12 +183,13 @@ void ChatCtrl::ReportLine(CHANNEL_TYPE channel, const std::string& content, std:
                     .text = content,
                     .target_role_id = target_id,
                     .target_role_name = target_name};
-    reports->ReportChatMsgToTovan(line);
-    const bool friend_target = !target_id || *target_id != -1;
-    if (!GLOBAL_CONFIG.param_list.chat_report_url.empty() && friend_target) {
-      if (target_id) line.target_level = SocietyData::GetFriendLevelByName(target_name);
-      reports->PushChatMsg(line);
-    }
+    reports->ReportChatMsgToTovan(*line);
+  }
+  if (between) between();
+  const bool friend_target = !target_id || *target_id != -1;
+  if (line && !GLOBAL_CONFIG.param_list.chat_report_url.empty() && friend_target) {
+    if (target_id) line->target_level = SocietyData::GetFriendLevelByName(target_name);
+    reports->PushChatMsg(*line);
   }
 }
 
@@ -194,8 +198,10 @@ void ChatCtrl::SendChannelChat(CHANNEL_TYPE channel, std::string content, CHAT_C
   if (std::string tip; !ChatData::IsCanChat(&tip)) return Refuse(tip);
   if (content.empty()) return Refuse(Language::Chat::NilContent);
   if (self && !self->PassLimits(content)) return;
-  if (self) self->ReportLine(channel, content, {}, "", false);
-  Send(CSChatReq{.channel_type = channel, .content = std::move(content), .content_type = type});
+  const auto send = [&] { Send(CSChatReq{.channel_type = channel, .content = content, .content_type = type}); };
+  // The chat report follows the request.
+  if (self) return self->ReportLine(channel, content, {}, "", false, send);
+  send();
 }
 
 void ChatCtrl::SendPrivateChatMsg(uint32_t /*role_id*/, const std::string& name, std::string content,

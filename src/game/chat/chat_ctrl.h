@@ -131,8 +131,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
  private:
   // Whether the operator's limits let the content through; it becomes the last content when they do.
   bool PassLimits(const std::string& content);
+  // The usage step and the audit report, then `between` (a channel line's request), then the chat report.
   void ReportLine(CHANNEL_TYPE channel, const std::string& content, std::optional<int64_t> target_id,
-                  const std::string& target_name, bool private_line);
+                  const std::string& target_name, bool private_line, const std::function<void()>& between = {});
   void StoreAndShow(ChatMsgInfo line, bool whole_refresh);
 
   friend class ChatPaneImpl;

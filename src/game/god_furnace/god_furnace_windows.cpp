@@ -78,7 +78,10 @@ class HolyItemRender : public Render<HolyPatternEntry> {
   }
 
   NodePtr CreateSelectEffect() override {
-    return XUI::CreateImageViewScale9(GetView()->getContentCenter(), {100, 100}, ResPath::GetCommon("cell_select_bg"));
+    const auto frame =
+        XUI::CreateImageViewScale9(GetView()->getContentCenter(), {100, 100}, ResPath::GetCommon("cell_select_bg"));
+    if (!frame) Log("BaseRender:CreateSelectEffect fail");
+    return frame;
   }
 
   BaseCell icon_;
@@ -165,8 +168,9 @@ void HolyPatternView::FlushAttrView(int level) {
   const HolyPatternRow* next_row = GodFurnaceData::GetHolyConfig(type_, solt_, level + 1);
   const auto now = RoleData::FormatRoleAttrStr(GodFurnaceData::GetShenqiAttr(type_, solt_, level));
   const auto next = RoleData::FormatRoleAttrStr(GodFurnaceData::GetShenqiAttr(type_, solt_, level + 1));
-  const bool more = level < GodFurnaceData::MaxHolyLevel && next_row &&
-                    IsOpenDayReached(next_row->opensvrday, OtherData::GetOpenServerDays());
+  // A missing next row counts as open from day 0: its attributes then read "无".
+  const bool more = level < GodFurnaceData::MaxHolyLevel &&
+                    IsOpenDayReached(next_row ? next_row->opensvrday : 0, OtherData::GetOpenServerDays());
   std::vector<HolyAttrRow> rows;
   for (const AttrRow& row : now) {
     const auto same = std::ranges::find(next, row.type, &AttrRow::type);

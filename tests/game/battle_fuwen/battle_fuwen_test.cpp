@@ -231,17 +231,32 @@ TEST_F(BattleRunes, TheExchangeDotNeedsTheCostOfAnOpenEntry) {
   Floors(2);
   ASSERT_EQ(BattleFuwenData::ExchangeIsLock().size(), 2u);
   EXPECT_EQ(BattleFuwenData::ExchangeIsLock().front().index, 1);
-  EXPECT_EQ(Remind(RemindName::BattleFuwenExchange), 1) << "10 pays the first entry exactly";
+  EXPECT_EQ(Remind(RemindName::BattleFuwenExchange), 0) << "10 pays the first entry exactly, which lights nothing";
+  sandbox::GiveItem(server(), role(), kExchangeCost, 1);
+  Wait(0.3);
+  EXPECT_EQ(Remind(RemindName::BattleFuwenExchange), 1) << "one more than the cost";
 
   ViewDef("CardHandlebook#BattleFuwen#FuwenExchange").Open();
   Wait(1.5);
-  EXPECT_THAT(Texts(), testing::Contains("战纹碎片 : 10/10"));
+  EXPECT_THAT(Texts(), testing::Contains("战纹碎片 : 11/10"));
   Shot("battle_fuwen_exchange");
   Tap("btn_change");
   Wait(0.5);
   ASSERT_TRUE(Bag(Rune(1, 2))) << "the first entry's rune";
   EXPECT_EQ(Bag(Rune(1, 2))->durability, 1) << "at level 1";
-  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 0);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kExchangeCost), 1);
+}
+
+// A floor cleared in the tower opens exchange entries, and the tab's dot is counted again without waiting for the
+// bag to change.
+TEST_F(BattleRunes, TheTowerRecountsTheExchangeDot) {
+  Floors(1);
+  sandbox::GiveItem(server(), role(), kExchangeCost, 11);
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::BattleFuwenExchange), 0) << "the entries are closed";
+  Floors(2);
+  Wait(1);
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::BattleFuwenExchange), 1);
 }
 
 // Each type raises what its name says, and its tip names its position; the attack rune raises the attack of the
@@ -276,6 +291,26 @@ TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
     const auto table = FindConfig(BattlePatternJobCfg, file);
     ASSERT_TRUE(table) << file;
     EXPECT_EQ(names(table->at(0).at(3).attrs.at(0), prof), std::vector<std::string>{attack}) << file;
+  }
+}
+
+// The selection frame comes with the first tap on a slot, and moves with the taps after it.
+TEST_F(BattleRunes, TheSelectionFrameFollowsTheTappedSlot) {
+  Floors(6);
+  ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").Open();
+  Wait(1.5);
+  auto* page = dynamic_cast<BattleFuwenEquipView*>(ViewDef("CardHandlebook#BattleFuwen#FuwenEquip").view_obj);
+  ASSERT_NE(page, nullptr);
+  const auto frames = [this] {
+    return std::ranges::count(ShownPictures(*Find("layout_zhanwen")), std::string("cell_select_bg"));
+  };
+  EXPECT_EQ(frames(), 0) << "no frame before a tap";
+  for (const int slot : {2, 3}) {
+    page->OnClickSlot(slot);
+    Wait(0.3);
+    EXPECT_EQ(BattleFuwenData::Instance().GetSelectSlot(), slot);
+    EXPECT_EQ(page->FramedSlot(), slot);
+    EXPECT_EQ(frames(), 1) << slot;
   }
 }
 
