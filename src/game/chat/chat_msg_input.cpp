@@ -51,6 +51,8 @@ ChatMsgInput::~ChatMsgInput() = default;
 
 void ChatMsgInput::CreateSendBtn(std::optional<Vec2> at) {
   if (!edit_view_) edit_view_ = GetView()->addChild(XUI::CreateLayout({width_ / 2, height_ / 2}, {width_, height_}));
+  // The send button is centred on its point, so it stands 80 px in from the right edge rather than 20, where half of
+  // it would lie outside the box.
   const Vec2 place = at.value_or(Vec2{width_ - 80, height_ / 2});
   btn_send_ = edit_view_->addChild(XUI::CreateButton(place, ResPath::GetChat("toggle_chat_select")));
   btn_send_->setName("btn_send");
@@ -62,7 +64,7 @@ void ChatMsgInput::CreateSendBtn(std::optional<Vec2> at) {
 
 void ChatMsgInput::CreateInputEdit(std::optional<Rect> box) {
   if (!edit_view_) edit_view_ = GetView()->addChild(XUI::CreateLayout({width_ / 2, height_ / 2}, {width_, height_}));
-  const Rect place = box.value_or(Rect{(width_ - 170) / 2, height_ / 2, width_ - 190, 53});
+  const Rect place = box.value_or(Rect{(width_ - 210) / 2, height_ / 2, width_ - 210, 53});
   edit_input_ = edit_view_->addChild(XUI::CreateEditBox({place.x, place.y}, {place.width, place.height},
                                                         ResPath::GetChat("img_key_bg"), {10, 10, 10, 10}));
   edit_input_->setName("edit_input");

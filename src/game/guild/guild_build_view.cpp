@@ -144,7 +144,8 @@ void GuildBuildView::UpdateDonation() {
   SetText("lbl_add_exp", std::to_string(donate_times_ * gain.exp));
   SetText("lbl_add_gx", std::to_string(donate_times_ * gain.gx));
   SetText("lbl_cost", std::to_string(donate_times_ * unit));
-  const char* currency = coin ? Language::Common::Coin : Language::Common::Gold;
+  // Our word for gold is the diamond's, so the coin tab names its coins with the coin's word.
+  const char* currency = coin ? Language::Common::Coin : Language::Common::Diamond;
   SetRichText("rich_once_need", Format(Language::Guild::DonateOnceNeed, unit, currency), 20, COLOR3B::LIGHT_BROWN);
   alert_content_ = GameMath::GetStringShowMoneynum(donate_times_ * unit) + currency;
 }

@@ -17,6 +17,7 @@
 #include "game/guild/guild_views.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
+#include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/widgets/list_kit.h"
@@ -228,8 +229,7 @@ void GuildInfoSubCommView::FlushImpeach() {
   SetRichText("rich_impe_content", Language::Guild::GuildImpeContent, 20);
   const GuildGlobalCfg& global = Global();
   const bool enough = Balance(global.ImpeachmentConsumeMoneyType) >= global.ImpeachmentConsumeMoney;
-  // The currency's item icon, as the shop draws it: the mark's scale is made for that picture's size.
-  const std::string icon = ItemData::GetItemIconPath(MoneyTypeDef(global.ImpeachmentConsumeMoneyType));
+  const std::string icon = ShopData::GetMoneyTypeIcon(global.ImpeachmentConsumeMoneyType);
   SetRichText("rich_impe_cost",
               Format(Language::Guild::ImpeachCost, icon, kIconSize, kIconScale, 0, 0,
                      enough ? COLORSTR::GREEN : COLORSTR::RED, global.ImpeachmentConsumeMoney),

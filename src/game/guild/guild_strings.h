@@ -12,6 +12,7 @@ inline constexpr const char* PositionName[] = {"成员",     "青龙堂主", "�
 // The relations of another guild, by GUILD_RELATIONSHIP.
 inline constexpr const char* Relationship[] = {"无", "联盟", "敌对"};
 inline constexpr char Nothing[] = "暂无公告";
+// The own place of a role that is not in a boss ranking, as the ranking window words it.
 inline constexpr char NotRanked[] = "未上榜";
 
 // The answers that wait: members, guild, inviter; members, guild, leader; summoner, why, scene, place.

@@ -142,7 +142,9 @@ void MailView::LoadCallBack() {
   ui_->list.Create(Ph("ph_mail_item_list"),
                    {.row = Ph("ph_mail_item").record, .interval = 5, .jump = JumpDirection::Top});
   ui_->list.SetSelectCallBack([this](MailRender& row) { SelectMailCallback(row.GetIndex() + 1); });
-  ui_->rewards.Create(Ph("ph_item_bg_1"), {.interval = 20});
+  // The strip takes its placeholder's width, which holds four cells 20 px apart whole; four widths of a cell and 10 px
+  // would cut the fourth.
+  ui_->rewards.Create(Ph("ph_item_bg_1"), {.interval = 20, .margin = 6});
   OnClick("btn_tiqu", [this] { OnClickTiQUGoodsHandler(); });
   OnClick("btn_all_tiqu", [this] { OnClickTiQuAllGoodsHandler(); });
   OnClick("btn_delete", [this] { OnClickDeleteMailHandler(1); });

@@ -31,30 +31,31 @@ SocietyCtrl::SocietyCtrl()
       }) {
   // A second controller is reported by its base and answers nothing.
   if (Find() != this) return;
+  data_ = std::make_unique<SocietyData>();
   view_ = std::make_unique<SocietyView>();
   search_view_ = std::make_unique<SocietySearchAddView>();
   apply_view_ = std::make_unique<SocietyApplyListView>();
   trace_view_ = std::make_unique<TraceDlgView>();
   RegisterProtocol<SCGetRelationshipList>(
-      [this](const SCGetRelationshipList& m) { data_.UpdateRelationshipList(m.relation_info_list); });
+      [this](const SCGetRelationshipList& m) { data_->UpdateRelationshipList(m.relation_info_list); });
   RegisterProtocol<SCIssueUpdateRelationList>(
-      [this](const SCIssueUpdateRelationList& m) { data_.UpdateRelationshipList(m.relation_info_list); });
+      [this](const SCIssueUpdateRelationList& m) { data_->UpdateRelationshipList(m.relation_info_list); });
   RegisterProtocol(*this, &SocietyCtrl::OnGetSearchResult);
   RegisterProtocol(*this, &SocietyCtrl::OnAddSomeOneWaitAgree);
   RegisterProtocol(*this, &SocietyCtrl::OnAddOrDelNeedInfo);
   RegisterProtocol<SCGetTraceInfo>([this](const SCGetTraceInfo& m) {
-    data_.SetTraceInfoData(m);
+    data_->SetTraceInfoData(m);
     // An open role menu shows an enemy's whereabouts.
     if (ViewDef("CustomMenu").IsOpen()) ViewDef("CustomMenu").Flush(0, "tarce_txt", {});
   });
-  RegisterProtocol<SCSendEnemyList>([this](const SCSendEnemyList& m) { data_.SetEnemyListData(m); });
+  RegisterProtocol<SCSendEnemyList>([this](const SCSendEnemyList& m) { data_->SetEnemyListData(m); });
   RegisterProtocol<SCHandleEnemyResult>([] {});
   RegisterProtocol<SCCurrentMood>([] {});
   RegisterProtocol<SCRequestMarry>([this](const SCRequestMarry& m) {
-    data_.SetRequestMarry(m);
+    data_->SetRequestMarry(m);
     // The prompt always answers the latest proposal.
     marry_.Clear();
-    marry_.Add(*data_.GetRequestMarry());
+    marry_.Add(*data_->GetRequestMarry());
   });
   marry_.SetOnTap([this] { CreateMarryTips(); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
@@ -103,13 +104,13 @@ void SocietyCtrl::SearchSomeOneByName(const std::string& name) {
 }
 
 void SocietyCtrl::OnGetSearchResult(const SCGetSearchResult& message) {
-  data_.SetSearchResultData(message);
+  data_->SetSearchResultData(message);
   if (searches_.empty()) return;
   Search answered = std::move(searches_.front());
   searches_.pop_front();
   if (!answered.callback) return;
   std::optional<SearchRecord> found;
-  for (const SearchRecord& record : data_.GetSearchResult()) {
+  for (const SearchRecord& record : data_->GetSearchResult()) {
     if (record.name == answered.name) found = record;
   }
   answered.callback(found);
@@ -151,7 +152,7 @@ void SocietyCtrl::CheckFriendApplyTip() {
 }
 
 void SocietyCtrl::CreateMarryTips() {
-  const std::optional<MarryRequest>& request = data_.GetRequestMarry();
+  const std::optional<MarryRequest>& request = data_->GetRequestMarry();
   if (!request || request->role_id == 0 || request->role_name.empty()) return;
   if (!marry_.Count()) marry_.Add(*request);
   marry_.AskOldest();
@@ -174,12 +175,12 @@ void SocietyCtrl::OnAddSomeOneWaitAgree(const SCAddSomeOneWaitAgree& message) {
   if (SysSettings::IsSet(SETTING_TYPE::FRIEND_REQUEST)) {
     return ReplyOppsiteAddAsk(SOCIETY_IS_AGREE_FRIEND::NO, SOCIETY_RELATION_TYPE::FRIEND, message.self_id);
   }
-  data_.SetApplyListData(message);
+  data_->SetApplyListData(message);
   CheckFriendApplyTip();
 }
 
 void SocietyCtrl::OnAddOrDelNeedInfo(const SCAddOrDelNeedInfo& message) {
-  data_.AddOrDelSomeOneData(message);
+  data_->AddOrDelSomeOneData(message);
   CheckFriendApplyTip();
 }
 

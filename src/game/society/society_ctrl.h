@@ -62,7 +62,7 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   void OnAddSomeOneWaitAgree(const SCAddSomeOneWaitAgree& message);
   void OnAddOrDelNeedInfo(const SCAddOrDelNeedInfo& message);
 
-  SocietyData data_;
+  std::unique_ptr<SocietyData> data_;  // the first controller's alone
   std::unique_ptr<SocietyView> view_;
   std::unique_ptr<SocietySearchAddView> search_view_;
   std::unique_ptr<SocietyApplyListView> apply_view_;

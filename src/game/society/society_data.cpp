@@ -34,6 +34,7 @@ const std::vector<RelationRecord> kNone;
 }  // namespace
 
 SocietyData::SocietyData() {
+  TakeInstance();  // a second model has been reported and takes over
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::ApplyAddFriends, &GetRemindIndex));
 }
 

@@ -51,7 +51,7 @@ class TeamCtrl : public BaseController, public Singleton<TeamCtrl> {
  private:
   void OnOneTeamInvite(const SCOneTeamInvite& message);
 
-  TeamData data_;
+  std::unique_ptr<TeamData> data_;  // the first controller's alone
   std::unique_ptr<TeamView> view_;
 };
 

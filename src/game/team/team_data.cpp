@@ -27,6 +27,7 @@ TeamMember TeamMember::From(const TeamInfo& info) {
 }
 
 TeamData::TeamData() {
+  TakeInstance();  // a second model has been reported and takes over
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::TeamApply, [this] { return GetRemindIndex(); }));
 }
 

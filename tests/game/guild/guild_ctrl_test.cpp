@@ -2,9 +2,11 @@
 #include "config/guild_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/common/events/login_event_type.h"
+#include "game/common/events/other_event_type.h"
 #include "game/common/events/scene_event_type.h"
 #include "game/common/hud_tips.h"
 #include "game/common/remind_manager.h"
+#include "game/common/view_def.h"
 #include "game/guild/guild_strings.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
@@ -161,6 +163,9 @@ TEST_F(GuildControl, SummonsOpenNewestFirstAndEachAnswerCountsDown) {
 
 TEST_F(GuildControl, TheBossTrialEndsOnceItsTimeRunsOut) {
   const auto leaves = Count<CSOutFubenReq>();
+  std::vector<bool> folds;  // what the trial asks of the HUD's icon rows: fold (true) or unfold
+  const Handle listen = GlobalEventSystem().Bind(
+      OtherEventType::TARGET_HEAD_CHANGE, [&folds](bool hide, std::optional<bool>) { folds.push_back(hide); });
   GuildCtrl& ctrl = GuildCtrl::Instance();
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);  // the boss page opens with the guild, which arms the watch
   Wait(2);
@@ -173,6 +178,7 @@ TEST_F(GuildControl, TheBossTrialEndsOnceItsTimeRunsOut) {
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 2, 0, 0);
   Wait(0.2);
   EXPECT_FALSE(ctrl.InTrial()) << "another scene ends it";
+  EXPECT_THAT(folds, testing::ElementsAre(true, false)) << "the rows the trial folded come back";
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 92, 1, fbid);
   Wait(GuildData::GetGuildBossChallengeTime(1) + 1);
   EXPECT_FALSE(ctrl.InTrial());
@@ -189,6 +195,23 @@ TEST_F(GuildControl, AnOpenEnvelopeLightsItsDotUntilItCloses) {
   EXPECT_GT(Shown(Tip::GUILD_HONGBAO), 0);
   Wait(5);
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::GuildRedEnvelope), 0);
+  EXPECT_EQ(Shown(Tip::GUILD_HONGBAO), 0);
+}
+
+// Once the role is out of its guild the window cannot open, and the envelope's icon goes with it rather than stay
+// on the HUD opening nothing.
+TEST_F(GuildControl, LeavingTheGuildTakesTheEnvelopeIconAway) {
+  Gm("@level 40");
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);
+  Wait(2);
+  Push(SCSentRedEnvelopeResult{.sender_name = "s", .left_num = 3, .left_time = 60, .total_gold_num = 30});
+  Wait(1);
+  ASSERT_GT(Shown(Tip::GUILD_HONGBAO), 0);
+  role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  Wait(2);
+  ASSERT_FALSE(ViewDef("Guild#GuildView").CanOpen());
+  RemindManager::Instance().DoRemind(RemindName::GuildRedEnvelope);
+  Wait(1);
   EXPECT_EQ(Shown(Tip::GUILD_HONGBAO), 0);
 }
 

@@ -168,6 +168,7 @@ TEST_F(GuildModel, OfferTiersTasksAndAwards) {
   const std::vector<GuildOfferTaskEntry> entries = Data().SetOfferTaskData();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].max_num, 2);
+  EXPECT_THAT(entries[0].desc, testing::HasSubstr(";2}")) << "the table's text names its target";
   EXPECT_EQ(entries[0].open_btn->view_def, "DiamondPet");
   EXPECT_FALSE(entries[1].open_btn) << "an id without a target";
 }

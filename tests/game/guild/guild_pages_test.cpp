@@ -97,12 +97,14 @@ TEST_F(GuildWindow, DonationsStayWithinTheDaysCoinsAndTheRolesGold) {
   EXPECT_EQ(page.Count(), 2);
   Wait(0.2);
   EXPECT_TRUE(Shows(Language::Guild::BuildMax));
+  EXPECT_TRUE(Shows(Format(Language::Guild::DonateOnceNeed, Global().coinLimit, "金币"))) << "coins priced in coins";
   Shot("guild_build");
 
   page.ChangeTab(GUILD_DONATE_INDEX::GOLD);
   EXPECT_EQ(page.Count(), 1) << "a new tab starts at one";
   page.KeypadResult(50);
   EXPECT_EQ(page.Count(), 1000 / Global().ybLimit) << "gold is limited by the role's gold alone";
+  EXPECT_TRUE(Shows(Format(Language::Guild::DonateOnceNeed, Global().ybLimit, "钻石")));
   Tap("btn_donate");
   Tap("确定");
   Wait(0.5);

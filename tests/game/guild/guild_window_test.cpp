@@ -21,6 +21,7 @@
 #include "game/time/time_ctrl.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
+#include "protocolcommon/protocol/protocol_7_browse.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/shown.h"
 
@@ -345,6 +346,13 @@ TEST_F(GuildWindow, ApplicationsAreListedByLevelAndAnsweredInThatOrder) {
                                             {.obj_id = 3, .role_id = 52, .role_name = "丙", .level = 52}}});
   ViewDef("Guild#GuildView#GuildJoinReqList").Open();
   Wait(2);
+  // The row's menu acts on the applicant's role, whose id is not its object id.
+  const auto browsed = Heard<CSOutlineRoleEquipListReq>();
+  Tap("ph_join_req_list/item_1/layout_name_touch");
+  Tap("查看信息");
+  Wait(0.5);
+  ASSERT_EQ(browsed->size(), 1u);
+  EXPECT_EQ(browsed->front().role_id, 45u);
   Tap("btn_examine_one_key_add");
   Wait(1);
   std::vector<uint32_t> order;

@@ -150,17 +150,23 @@ TEST_F(Society, RefusingAllAnswersEveryRequestAndEmptiesTheListAtOnce) {
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::ApplyAddFriends), 0);
 }
 
-TEST_F(Society, ASecondControllerOrModelIsReportedAndTheFirstKeepsTheLists) {
+TEST_F(Society, ASecondControllerBuildsNothingAndASecondModelTakesOver) {
   Push(SCGetRelationshipList{.relation_info_list = {Member(1, "s1.甲", {0})}});
   SocietyCtrl* controller = SocietyCtrl::Find();
+  SocietyData* model = SocietyData::Find();
   {
     const ExpectedError twice("[SocietyCtrl] attempt to create singleton twice!");
-    const ExpectedError model_twice("[SocietyData]:Attempt to create singleton twice!");
-    SocietyCtrl second;
+    SocietyCtrl second;  // no model of its own: only the controller's line is written
     EXPECT_EQ(SocietyCtrl::Find(), controller);
+    EXPECT_EQ(SocietyData::Find(), model);
   }
-  EXPECT_EQ(SocietyCtrl::Find(), controller);
   EXPECT_TRUE(SocietyData::IsFriend("s1.甲")) << "the first model still answers";
+  {
+    const ExpectedError model_twice("[SocietyData]:Attempt to create singleton twice!");
+    const SocietyData again;
+    EXPECT_EQ(SocietyData::Find(), &again) << "the newer model takes the instance";
+    EXPECT_FALSE(SocietyData::IsFriend("s1.甲")) << "and answers from its own, empty lists";
+  }
 }
 
 TEST_F(Society, TheMenusFollowTheRelations) {

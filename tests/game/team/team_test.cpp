@@ -133,15 +133,22 @@ TEST_F(Teams, AnsweringAllSendsOneReplyEachAndNothingForAnEmptyList) {
 TEST_F(Teams, ASecondControllerIsReportedAndTheFirstKeepsTheTeam) {
   Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(906, "s1.己")}});
   TeamCtrl* first = TeamCtrl::Find();
+  TeamData* model = TeamData::Find();
   {
     const ExpectedError twice("[TeamCtrl] attempt to create singleton twice!");
-    const ExpectedError model_twice("[TeamData]:Attempt to create singleton twice!");
-    TeamCtrl second;
+    TeamCtrl second;  // no model of its own: only the controller's line is written
+    EXPECT_EQ(TeamData::Find(), model);
   }
   EXPECT_EQ(TeamCtrl::Find(), first);
   Push(SCOneTeamApply{.apply_info = Info(907, "s1.庚")});
   EXPECT_EQ(Team().GetTeamApplyList().size(), 1u) << "the message reaches the first controller once";
   EXPECT_EQ(Team().GetMemberList().size(), 2u);
+  {
+    const ExpectedError model_twice("[TeamData]:Attempt to create singleton twice!");
+    const TeamData again;
+    EXPECT_EQ(TeamData::Find(), &again) << "a second model takes the slot all the same";
+    EXPECT_TRUE(again.GetMemberList().empty());
+  }
 }
 
 TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {
