@@ -180,8 +180,8 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
   EXPECT_TRUE(
       Shows(std::to_string(grades[3].needYuanBao / rate) + "/" + std::to_string(grades[4].needYuanBao / rate) + "元"));
   EXPECT_TRUE(Shows("前往充值"));
-  EXPECT_THAT(ShownPictures(*Find("rich_money")), testing::Contains("vip_num_yuan"))
-      << "what is still to recharge is counted in yuan";
+  EXPECT_THAT(ShownPictures(*Find("rich_money")), testing::Not(testing::Contains("vip_num_yuan")))
+      << "what is still to recharge is digits alone; the label beside it says yuan";
   Shot("zs_vip_noble");
 
   Open("ZsVip#Invest");
