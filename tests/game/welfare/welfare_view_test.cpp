@@ -63,6 +63,11 @@ TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
 
 // Four tabs; the pages that the window only hosts open when asked for, with no tab of their own and none pressed.
 TEST_F(WelfareWindow, TheTabsAreTheFourPagesAndTheHostedOnesOpenWithoutOne) {
+  Open("Welfare#FindRes");
+  EXPECT_TRUE(ViewDef("Welfare#FindRes").IsOpen());
+  EXPECT_FALSE(TabPressed("DailyRignIn")) << "a window that opens on a hosted page presses no tab";
+  ViewDef("Welfare").Close();
+  Wait(0.5);
   Open("Welfare#DailyRignIn");
   for (const char* key : {"DailyRignIn", "OnlineReward", "LoginReward", "Gift"}) {
     EXPECT_TRUE(Find(std::string("tab_") + key)) << key;
