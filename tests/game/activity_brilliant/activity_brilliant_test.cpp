@@ -180,8 +180,9 @@ TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItsel
   Wait(0.2);
   ASSERT_EQ(window.ShownAct(), 18);
   EXPECT_EQ(top_time(), "") << "the contest shows its time on the page";
-  EXPECT_FALSE(top_tip()) << "and its own tip button";
+  EXPECT_TRUE(top_tip()) << "the top's tip button shows beside the page's own, as the description has a second part";
   EXPECT_TRUE(ShownIn(*window.PageOf(18), "btn_tips"));
+  Shot("activity_top_and_page_tips");
   Wait(1.5);
   EXPECT_EQ(top_time(), "") << "a second later too";
 
