@@ -787,6 +787,10 @@ TEST_F(Activities, RankingsFillTheirPlacesAndRebatesReadTheirBandsAndWords) {
   EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 0) << "reward 4 is not configured";
   net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 0}"));
   EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 1);
+  // A ladder claimed to its end offers nothing again: the next reward lies beyond the 32.
+  net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 4294967295}"));
+  EXPECT_EQ(ActChargeQueries::GetChargeOrder(), 33);
+  EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 0);
 }
 
 // --- The pages against the sandbox
