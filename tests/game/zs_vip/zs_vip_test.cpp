@@ -191,7 +191,7 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
 
 TEST_F(Noble, TheVipPageSellsTheDayGiftOfAReachedGradeAndTurnsOn) {
   Gm("@vip 3");
-  Gm("@addmoney 15 10000");
+  Gm("@addmoney 3 10000");  // diamonds
   Wait(0.5);
   Open("ZsVip#Vip");
   Shot("zs_vip_vip_page");
