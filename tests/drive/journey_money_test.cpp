@@ -126,7 +126,7 @@ TEST_F(JourneyMoney, TheSpeakerAndTheOnlineRewardsNameTheDiamondsAsTheTopBarDoes
   Wait(0.5);
   EXPECT_TRUE(Shows("上周钻石："));
   EXPECT_TRUE(Shows("本周钻石："));
-  Tap("tab_FindRes");
+  ViewDef("Welfare#FindRes").Open();  // no tab leads to it
   ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#FindRes").IsOpen(); }, 3));
   Wait(0.5);
   EXPECT_TRUE(Shows("钻石全部找回"));

@@ -33,7 +33,6 @@ void ActBaseView::SetVisible(bool visible) {
 
 void ActBaseView::OnTipClick(std::string_view button, std::function<void()> open) {
   if (!FindNode(button)) return;
-  own_tip_ = true;
   OnClick(button, std::move(open));
 }
 

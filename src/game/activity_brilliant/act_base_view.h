@@ -40,8 +40,6 @@ class ActBaseView : public Listener, public UiNodes {
   virtual bool UpdateSpareTime(int64_t /*end_time*/) { return false; }
   // A page whose top panel is hidden draws its own top; the description in its parts split at "#".
   virtual void OnFlushTopView(int64_t /*beg_time*/, int64_t /*end_time*/, const std::vector<std::string>& /*desc*/) {}
-  // The page has a tip button of its own, so the window shows no second one beside it.
-  bool HasOwnTip() const { return own_tip_; }
 
  protected:
   // Builds the page's layout record into the panel, then InitView and AddActCommonClickEventListener.
@@ -61,7 +59,6 @@ class ActBaseView : public Listener, public UiNodes {
   NodePtr panel_;
   NodePtr root_;
   int act_id_ = 0;
-  bool own_tip_ = false;
 };
 
 // The page factory of the activity table.

@@ -272,10 +272,7 @@ void ActivityBrilliantView::FlushCommonTopView() {
   }
   const std::optional<Vec2> place = row ? row->tips_btn_p : std::nullopt;
   ui_->common_tips_btn->setPosition(place.value_or(style_.tips_btn_p));
-  // A page with a tip button of its own shows that one alone: two "?" on one page would open the same tip.
-  const ActBaseView* page = PageOf(*sub_view_act_id_);
-  const bool own_tip = page && page->HasOwnTip();
-  ui_->common_tips_btn->setVisible((top && cfg->Tip() && !own_tip) || place);
+  ui_->common_tips_btn->setVisible((top && cfg->Tip()) || place);
 }
 
 void ActivityBrilliantView::OnClickActTipHandler() {

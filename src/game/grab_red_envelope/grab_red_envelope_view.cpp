@@ -113,11 +113,10 @@ void GrabRedEnvelopeView::OnFlush(const FlushParams&) {
   const bool show_money = GrabRedEnvelopeData::GetIsShowMoney();
   const bool all_done = GrabRedEnvelopeData::HadGetAll();
   const bool first_recharged = FirstRecharged();
-  // A sealed envelope holds no amount yet: it shows none rather than 0. An opened one says that it holds diamonds.
-  const int64_t diamonds = data.GetZuanShiNum();
-  ui_->diamonds.SetNumber(diamonds > 0 ? std::optional(diamonds) : std::nullopt);
-  SetShown("lbl_zs_unit", diamonds > 0);
-  if (diamonds > 0) StandBesideUnit(ui_->diamonds, ui_->diamonds_x, FindNode<XText>("lbl_zs_unit"));
+  // The envelope's amount, 0 while it is sealed, and the word that says it is diamonds.
+  ui_->diamonds.SetNumber(data.GetZuanShiNum());
+  SetShown("lbl_zs_unit", true);
+  StandBesideUnit(ui_->diamonds, ui_->diamonds_x, FindNode<XText>("lbl_zs_unit"));
   ui_->first.SetNumber(GrabRedEnvelopeData::GetCanGetZuanSHi());
   ui_->need.SetNumber(static_cast<int64_t>(std::ceil(GrabRedEnvelopeData::GetNeedNumber())));
   SetShown("layout_first",

@@ -211,9 +211,8 @@ void VipView::ShowIndexCallBack(int) {
 
 void VipView::OnPage(int page) {
   page_index_ = std::clamp(page, 1, std::max(1, ui_->pager.GetPageCount()));
-  // The level whose privileges the page lists, after the word "VIP": a number alone would name nothing.
-  const CommonDataManager::DigitImages page_level{
-      .prefix = "vip_level_num_", .folder = "vip", .lead = ResPath::GetVipResPath("vip_level_num_vip"), .space = -8};
+  // The level whose privileges the page lists; its number bar sets the digits 8 closer than their pictures.
+  const CommonDataManager::DigitImages page_level{.prefix = "vip_level_num_", .folder = "vip", .space = -8};
   const auto rich = Get<XRichText>("rich_page_level");
   CommonDataManager::SetUiLabelAtlasImage(std::to_string(page_index_), *rich, page_level);
   XUI::RichTextSetCenter(rich);

@@ -185,8 +185,7 @@ void FindresTips::OnFlush(const FlushParams& params) {
   max_num_ = param[size_t{2}].AsInt64();
   item_price_cfg_ = param[size_t{3}].AsInt64();
   task_id_ = param[size_t{4}].AsInt();
-  // The coin retrieval is paid in coins, drawn as the money bar draws them.
-  SetImage("img_cost_type", ResPath::GetCommon(tip_type_ == 1 ? "coin" : "gold"));
+  SetImage("img_cost_type", ResPath::GetCommon(tip_type_ == 1 ? "bind_gold" : "gold"));
   SetText("txt_title", WF::FindreTitle[static_cast<size_t>(tip_type_ - 1)]);
   ShowCount(max_num_);
 }

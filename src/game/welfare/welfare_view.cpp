@@ -57,14 +57,12 @@ WelfareView::WelfareView() : BaseView(ViewDef("Welfare")) {
 
 WelfareView::~WelfareView() = default;
 
-// The four of the window, then resource retrieval, the update notice and the follow page, which no other window
-// hosts. The store-review
-// build shows the sign-in alone.
+// The four pages of the window's tabs; the store-review build shows the sign-in alone. Resource retrieval, the
+// update notice and the follow page are hosted here too, for whoever opens them, but no tab leads to them.
 std::vector<ViewNode*> WelfareView::TabList() const {
   if (IS_AUDIT_VERSION) return {&ViewDef("Welfare#DailyRignIn")};
-  return {&ViewDef("Welfare#DailyRignIn"),    &ViewDef("Welfare#OnlineReward"), &ViewDef("Welfare#LoginReward"),
-          &ViewDef("Welfare#Gift"),           &ViewDef("Welfare#FindRes"),      &ViewDef("Welfare#UpdateAffiche"),
-          &ViewDef("Welfare#WechatAttention")};
+  return {&ViewDef("Welfare#DailyRignIn"), &ViewDef("Welfare#OnlineReward"), &ViewDef("Welfare#LoginReward"),
+          &ViewDef("Welfare#Gift")};
 }
 
 void WelfareView::SetDot(std::string_view key, bool shown) {
@@ -90,8 +88,13 @@ void WelfareView::OpenCallBack() {
   WelfareData::Instance().UpdateSignInData();
 }
 
-// Highlights the tab of the page that opens, not always the first.
+// Highlights the tab of the page that opens, not always the first; a page without a tab is left as it shows.
 void WelfareView::ShowIndexCallBack(int) {
+  for (const char* untabbed : {"Welfare#FindRes", "Welfare#UpdateAffiche", "Welfare#WechatAttention"}) {
+    if (!ViewDef(untabbed).IsOpen()) continue;
+    ui_->tabs.Bar().GetRadioButton().CancelSelect();
+    return sign_in_->ArmJump();
+  }
   std::optional<std::string_view> asked;
   for (ViewNode* page : TabList()) {
     if (page->IsOpen()) asked = page->Key();

@@ -25,10 +25,8 @@ constexpr char kVipPage[] = "ZsVip#Vip";
 constexpr char kNoblePage[] = "ZsVip#VipChild";
 
 const CommonDataManager::DigitImages kHeaderDigits{.prefix = "vip_num_", .folder = "zs_vip"};
-// The money still to recharge, in yuan as the label beside it counts.
-// Its digits keep their pictures' own width: these pictures leave no room about a digit, so the number bar's -8 would
-// lay them over one another.
-const CommonDataManager::DigitImages kMoneyDigits{.prefix = "vip_num_", .folder = "zs_vip", .trail = "yuan"};
+// The money still to recharge: the set's pictures keep room about each digit, which the number bar takes back.
+const CommonDataManager::DigitImages kMoneyDigits{.prefix = "vip_num_", .folder = "zs_vip", .space = -8};
 
 std::string DigitMarks(int64_t number, const CommonDataManager::DigitImages& set) {
   return CommonDataManager::GetImageMarks(CommonDataManager::GetPathList(std::to_string(number), set), set);

@@ -180,8 +180,9 @@ TEST_F(Activities, TheTopPanelLeavesToAPageTheTipAndTheTimeThatThePageShowsItsel
   Wait(0.2);
   ASSERT_EQ(window.ShownAct(), 18);
   EXPECT_EQ(top_time(), "") << "the contest shows its time on the page";
-  EXPECT_FALSE(top_tip()) << "and its own tip button";
+  EXPECT_TRUE(top_tip()) << "the top's tip button shows beside the page's own, as the description has a second part";
   EXPECT_TRUE(ShownIn(*window.PageOf(18), "btn_tips"));
+  Shot("activity_top_and_page_tips");
   Wait(1.5);
   EXPECT_EQ(top_time(), "") << "a second later too";
 
@@ -786,6 +787,10 @@ TEST_F(Activities, RankingsFillTheirPlacesAndRebatesReadTheirBandsAndWords) {
   EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 0) << "reward 4 is not configured";
   net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 0}"));
   EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 1);
+  // A ladder claimed to its end offers nothing again: the next reward lies beyond the 32.
+  net.Deliver(Data(cumulative, "{charge_grade = 10, charge_day = 1, charge_count = 4294967295}"));
+  EXPECT_EQ(ActChargeQueries::GetChargeOrder(), 33);
+  EXPECT_EQ(ActRemindRules::GetLCFLREMIND(), 0);
 }
 
 // --- The pages against the sandbox

@@ -69,6 +69,8 @@ TEST_F(Activities, TheReminderRulesCountWhatCanBeDoneNow) {
       // Rows stay unmarked, and count nothing, while the data has no claim word.
       {ACT_ID::XSCZ, "{{paymoney = 0}, {paymoney = 0}}", "{}", "ActivityBrilliantXSCZ", 0},
       {ACT_ID::XSCZ, "{{paymoney = 0}, {paymoney = 0}}", "{sign = 1}", "ActivityBrilliantXSCZ", 1},
+      // The limited charge counts what was charged during the activity, not today's charge (0 here).
+      {ACT_ID::XSCZ, "{{paymoney = 50}, {paymoney = 80}}", "{sign = 0, charge_money = 60}", "ActivityBrilliantXSCZ", 1},
       {ACT_ID::LCFD, "{ChargeLevels = {{payday = 1}}}", "{charge_days = 2}", "ActivityBrillianLCFD", 0},
       {ACT_ID::LCFD, "{ChargeLevels = {{payday = 1}}}", "{charge_days = 2, sign = 0}", "ActivityBrillianLCFD", 1},
       {ACT_ID::QMXF, "{{numbers = 100}}", "{consum_gold = 250}", "ActivityBrilliantQmXiaofei", 0},

@@ -398,6 +398,7 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
   ASSERT_TRUE(ViewDef("FindreTip").IsOpen());
   EXPECT_EQ(Text("lbl_num"), "3");
   EXPECT_EQ(Text("label_cost"), "300");
+  EXPECT_THAT(ShownPictures(*Find("img_cost_type")), testing::ElementsAre("bind_gold")) << "the coins' icon";
   Tap("btn_plus");
   EXPECT_TRUE(Shows(Language::Common::MaxValue));
   EXPECT_EQ(Text("lbl_num"), "3");

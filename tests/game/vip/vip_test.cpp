@@ -325,8 +325,8 @@ TEST_F(VipModel, TheVipWindowShowsTheProgressAndTheChapterCards) {
   EXPECT_FLOAT_EQ(std::static_pointer_cast<RadialProgress>(*sweep)->getPercent(),
                   static_cast<float>(have * 100.0 / need));
   EXPECT_TRUE(Shows("白骨魔君"));
-  EXPECT_THAT(ShownPictures(*Find("rich_page_level")), testing::ElementsAre("vip_level_num_vip", "vip_level_num_3"))
-      << "the privileges' level is named as one";
+  EXPECT_THAT(ShownPictures(*Find("rich_page_level")), testing::ElementsAre("vip_level_num_3"))
+      << "the page names the level of its privileges in the set's digits alone";
   Shot("vip_window");
 
   // A tap on the card itself shows its boss; the last card is its own next.
@@ -372,9 +372,9 @@ TEST_F(VipModel, AChaptersNumberAndTheLevelsReadAsOne) {
   EXPECT_EQ(level[0].first + level[1].first, "vip_num_1vip_num_2");
   EXPECT_NEAR(level[0].second.Right() - level[1].second.x, 9, 0.5);
   const auto page = ShownPictureBoxes(*Find("rich_page_level"));
-  ASSERT_EQ(page.size(), 3u);
-  EXPECT_EQ(page[1].first + page[2].first, "vip_level_num_1vip_level_num_2");
-  EXPECT_NEAR(page[1].second.Right() - page[2].second.x, 8, 0.5);
+  ASSERT_EQ(page.size(), 2u);
+  EXPECT_EQ(page[0].first + page[1].first, "vip_level_num_1vip_level_num_2");
+  EXPECT_NEAR(page[0].second.Right() - page[1].second.x, 8, 0.5);
 }
 
 TEST_F(VipModel, TheProgressCountsASecondSeriesGradeFromOneAndIsFullAtTheTop) {

@@ -61,6 +61,31 @@ TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
   EXPECT_TRUE(TabPressed("DailyRignIn"));
 }
 
+// Four tabs; the pages that the window only hosts open when asked for, with no tab of their own and none pressed.
+TEST_F(WelfareWindow, TheTabsAreTheFourPagesAndTheHostedOnesOpenWithoutOne) {
+  Open("Welfare#FindRes");
+  EXPECT_TRUE(ViewDef("Welfare#FindRes").IsOpen());
+  EXPECT_FALSE(TabPressed("DailyRignIn")) << "a window that opens on a hosted page presses no tab";
+  ViewDef("Welfare").Close();
+  Wait(0.5);
+  Open("Welfare#DailyRignIn");
+  for (const char* key : {"DailyRignIn", "OnlineReward", "LoginReward", "Gift"}) {
+    EXPECT_TRUE(Find(std::string("tab_") + key)) << key;
+  }
+  for (const char* key : {"FindRes", "UpdateAffiche", "WechatAttention"}) {
+    EXPECT_FALSE(Find(std::string("tab_") + key)) << key;
+    Open((std::string("Welfare#") + key).c_str());
+    EXPECT_TRUE(ViewDef(std::string("Welfare#") + key).IsOpen()) << key;
+    EXPECT_FALSE(ViewDef("Welfare#DailyRignIn").IsOpen()) << key;
+    EXPECT_FALSE(TabPressed("DailyRignIn")) << key;
+  }
+  Shot("welfare_hosted_page");
+  Tap("tab_DailyRignIn");
+  Wait(1);
+  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "a tab leads back from a hosted page";
+  EXPECT_TRUE(TabPressed("DailyRignIn"));
+}
+
 TEST_F(WelfareWindow, TheStoreReviewBuildShowsTheSignInAlone) {
   IS_AUDIT_VERSION = true;
   Open("Welfare#Gift");

@@ -6,6 +6,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/item/item_data.h"
+#include "game/privilege/privilege_strings.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/vip/vip_data.h"
@@ -180,8 +181,8 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
   EXPECT_TRUE(
       Shows(std::to_string(grades[3].needYuanBao / rate) + "/" + std::to_string(grades[4].needYuanBao / rate) + "元"));
   EXPECT_TRUE(Shows("前往充值"));
-  EXPECT_THAT(ShownPictures(*Find("rich_money")), testing::Contains("vip_num_yuan"))
-      << "what is still to recharge is counted in yuan";
+  EXPECT_THAT(ShownPictures(*Find("rich_money")), testing::Not(testing::Contains("vip_num_yuan")))
+      << "what is still to recharge is digits alone; the label beside it says yuan";
   Shot("zs_vip_noble");
 
   Open("ZsVip#Invest");
@@ -190,7 +191,7 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
 
 TEST_F(Noble, TheVipPageSellsTheDayGiftOfAReachedGradeAndTurnsOn) {
   Gm("@vip 3");
-  Gm("@addmoney 15 10000");
+  Gm("@addmoney 3 10000");  // diamonds
   Wait(0.5);
   Open("ZsVip#Vip");
   Shot("zs_vip_vip_page");
@@ -459,6 +460,18 @@ TEST_F(Noble, ThePrivilegePageSellsTheCardsAndTheBundleUntilOneIsActive) {
   EXPECT_EQ(take.op_type, 2);
   EXPECT_EQ(take.view_idx, 1);
   EXPECT_EQ(take.op_idx, 3);
+}
+
+// Each card's link opens the description of that card, not of the first.
+TEST_F(Noble, APrivilegeCardsLinkDescribesItsOwnCard) {
+  Open("ZsVip#Privilege");
+  for (const auto& [cell, card] : {std::pair("item_1", 4), std::pair("item_3", 2)}) {
+    Tap(std::string(cell) + "/rich_link");
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Has(Language::Privilege::PrivilegeContent[card - 1])) << cell;
+    ViewDef("DescTip").Close();
+    Wait(0.3);
+  }
 }
 
 }  // namespace
