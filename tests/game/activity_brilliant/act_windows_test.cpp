@@ -151,6 +151,9 @@ TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsOnEveryTab) {
   EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(1), 3);
   EXPECT_EQ(role().Get(ACTOR_GOLD), gold - 300);
   EXPECT_EQ(ActShopQueries::GetShopData(1).back().goods_id, 1) << "sold out goes last";
+  ASSERT_TRUE(Find("ph_items_list/item_3"));
+  EXPECT_FALSE(Find("ph_items_list/item_3/img_have_buy")) << "a sold-out row is told by its place and the panel";
+  Shot("activity_gm_shop_sold_out");
   EXPECT_THAT(Texts(), Has("今日还可购买2种商品"));
   EXPECT_EQ(shop.ShownGoods()->goods_id, 2) << "the panel shows the first goods item that can still be bought";
 
