@@ -289,6 +289,7 @@ TEST_F(ActWindows, TheTowersTenDrawsSendTenAtTheLevelThenAndAOneDrawDuringThemLe
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->IsRunning());
   EXPECT_EQ(page->CurrentIndex(), ActShopQueries::GetTowerLevel());
+  Shot("activity_tower_draw_records");
 }
 
 TEST_F(ActWindows, TheTowerStampsTheRowsBelowItsLevelAndListsTheNewestDrawFirst) {
