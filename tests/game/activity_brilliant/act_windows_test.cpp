@@ -614,6 +614,15 @@ TEST_F(ActWindows, ThePavilionBoardMakesItsCellsWithinTwelveMillisecondsAFrame) 
   clock = {};
   Wait(0.5);
   EXPECT_EQ(board.CellCount(), 40) << "the later frames make the rest";
+
+  // The third floor holds only cells 33 to 40; the board still climbs to it.
+  auto root = Node::create();
+  board.AddTo(root, 1);
+  board.SetArrowNode(Node::create());
+  board.SetArrowStep(40, false);
+  const Vec2 arrow = board.GetArrow()->getNodeToWorldTransform().apply(Vec2{});
+  EXPECT_GT(arrow.y, 300 - 158.0F);
+  EXPECT_LT(arrow.y, 300 + 158.0F) << "the arrow on the last partial floor stands inside the board";
 }
 
 TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBack) {
