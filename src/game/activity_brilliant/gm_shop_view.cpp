@@ -66,7 +66,6 @@ class GmShopItemRender : public Render<GmShopGoods> {
     Get("img_cost")->setScale(kRowIconScale);
     SetText("lbl_item_cost", std::to_string(goods.y_price), COLOR3B::GOLD);
     SetShown("img_xg", goods.limit != 0);
-    SetShown("img_have_buy", goods.is_num == 0);
   }
 
   NodePtr CreateSelectEffect() override { return RowFrame(ResPath::GetShangCheng("shop_select_1"), {5, 5}); }

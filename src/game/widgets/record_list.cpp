@@ -89,4 +89,8 @@ std::string RecordList::NameMark(std::string_view name, std::optional<int64_t> r
   return brackets ? Format("{color;%s;[}%s{color;%s;]}", color, mark, color) : mark;
 }
 
+std::string RecordList::NameMarkAndWords(std::string_view name, std::string_view words) {
+  return NameMark(name) + Format("{color;%s;%s}", IsOwnName(name) ? kOwnNameColor : kOtherNameColor, words);
+}
+
 }  // namespace tavo

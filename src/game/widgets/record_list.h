@@ -90,6 +90,8 @@ class RecordList {
   static std::string NameMark(std::string_view name, std::optional<int64_t> role_id = {},
                               std::string_view own = kOwnNameColor, std::string_view other = kOtherNameColor,
                               bool brackets = false);
+  // NameMark followed by words in the name's own colour, as in "[name] drew ...".
+  static std::string NameMarkAndWords(std::string_view name, std::string_view words);
   // Whether the name is the main role's own.
   static bool IsOwnName(std::string_view name);
 

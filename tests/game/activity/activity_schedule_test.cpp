@@ -135,8 +135,11 @@ class ActivityReminders : public PlayingTest {
 };
 
 TEST_F(ActivityReminders, TheOpenReminderHidesWhileAWindowCoversTheGame) {
-  ViewDef("ActOpenRemind").Open();
+  std::vector<ScheduleEntry> soon = ActivityData::AllActivitiesOpenTimeCfg();
+  if (soon.size() > 2) soon.resize(2);
+  ActivityCtrl::ShowOpenRemind(soon);
   Wait(0.3);
+  Shot("activity_open_remind");
   const View* remind = ViewDef("ActOpenRemind").view_obj;
   ASSERT_TRUE(remind && remind->GetRootNode());
   EXPECT_TRUE(remind->GetRootNode()->isVisible());

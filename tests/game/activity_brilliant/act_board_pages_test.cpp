@@ -777,6 +777,8 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   EXPECT_EQ(TextIn(page, "lbl_46_num"), "1");
   EXPECT_TRUE(Enabled("btn_46_draw"));
   EXPECT_THAT(page.GetNumDesc(), testing::HasSubstr("{color;1eff00;1}"));
+  Wait(1.1);
+  Shot("act_46_draw_rebate_wheel");
   data(300, 1);
   Wait(0.2);
   EXPECT_EQ(ActDrawQueries::GetFanliGold(), 100) << "not 0";

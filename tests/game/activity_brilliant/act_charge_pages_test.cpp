@@ -11,6 +11,7 @@
 #include "game/activity_brilliant/charge/consume_count_page.h"
 #include "game/activity_brilliant/charge/single_charge_page.h"
 #include "game/activity_brilliant/charge/three_grade_charge_page.h"
+#include "game/item/base_cell.h"
 #include "game/common/view_def.h"
 #include "game/other/other_data.h"
 #include "tests/gallery/gallery.h"
@@ -389,6 +390,19 @@ TEST_F(ChargePages, TheChargeProgressClaimsItsGradeAndRebuildsItsCellsForTheNext
   Wait(0.5);
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
   EXPECT_FALSE(ViewDef("ActivityBrilliant2").IsOpen());
+}
+
+TEST_F(ChargePages, AGradeWithMoreRewardsThanTheOneBeforeShowsEveryReward) {
+  const NodePtr root = Node::create();
+  const Placeholder centre{.x = 300, .y = 300, .w = 80, .h = 80, .parent = root};
+  ChargePageKit::TwoRowCells cells(true);
+  std::vector<ItemDataWrapper> items(3, ItemDataWrapper{.item_id = 5937, .num = 1});
+  cells.Show(&centre, items);
+  items.resize(5, ItemDataWrapper{.item_id = 338, .num = 2});
+  cells.Show(&centre, items);
+  ASSERT_EQ(cells.Cells().size(), 5u);
+  for (const auto& cell : cells.Cells()) EXPECT_TRUE(cell->GetView()->isVisible());
+  EXPECT_EQ(cells.Cells().back()->GetData()->item_id, 338) << "the fifth reward has a cell of its own";
 }
 
 TEST_F(ChargePages, ALuckyBagOpensAfterItsDaysAndTheNextUnclaimedIsChosen) {

@@ -147,6 +147,12 @@ TEST_F(ShopPages, TheSpecialOfferShopCountsDownAsksAtItsRefreshAndSkipsTheConfir
   EXPECT_EQ(refreshes[0].activity_index, 0);
   Tap("btn_shop_flush");
   EXPECT_EQ(ActRequests(net, 44, 4).size(), 1u) << "no dialog the second time";
+
+  // More refreshes used than the configuration allows leaves none, not fewer than none.
+  net.Deliver(Data(44, Format("{flush_time = %d, flush_num = 5}", now)));
+  Wait(0.2);
+  EXPECT_THAT(Texts(), Has("剩余刷新次数:0"));
+  EXPECT_FALSE(Shows("-2"));
 }
 
 // --- The gift grid

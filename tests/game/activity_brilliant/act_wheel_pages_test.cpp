@@ -753,6 +753,7 @@ TEST_F(WheelPages, TheLuckyGiftWheelSpinsFreelyUntilTheResultThenStopsOnTheWonGi
   EXPECT_TRUE(Draws(net, 25).empty()) << "no draws";
   Gm("@wheeldraws 2");
   Wait(0.5);
+  Shot("act_25_lucky_gift_wheel");
   page.OnClickTurntableHandler();
   EXPECT_EQ(Draws(net, 25), std::vector<int>{2});
   EXPECT_TRUE(page.IsSpinning());

@@ -151,6 +151,9 @@ TEST_F(ActWindows, TheGmShopSellsOneGoodsItemAtATimeWithinItsLimitsOnEveryTab) {
   EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(1), 3);
   EXPECT_EQ(role().Get(ACTOR_GOLD), gold - 300);
   EXPECT_EQ(ActShopQueries::GetShopData(1).back().goods_id, 1) << "sold out goes last";
+  ASSERT_TRUE(Find("ph_items_list/item_3"));
+  EXPECT_FALSE(Find("ph_items_list/item_3/img_have_buy")) << "a sold-out row is told by its place and the panel";
+  Shot("activity_gm_shop_sold_out");
   EXPECT_THAT(Texts(), Has("今日还可购买2种商品"));
   EXPECT_EQ(shop.ShownGoods()->goods_id, 2) << "the panel shows the first goods item that can still be bought";
 
@@ -286,6 +289,7 @@ TEST_F(ActWindows, TheTowersTenDrawsSendTenAtTheLevelThenAndAOneDrawDuringThemLe
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->IsRunning());
   EXPECT_EQ(page->CurrentIndex(), ActShopQueries::GetTowerLevel());
+  Shot("activity_tower_draw_records");
 }
 
 TEST_F(ActWindows, TheTowerStampsTheRowsBelowItsLevelAndListsTheNewestDrawFirst) {
@@ -610,6 +614,15 @@ TEST_F(ActWindows, ThePavilionBoardMakesItsCellsWithinTwelveMillisecondsAFrame) 
   clock = {};
   Wait(0.5);
   EXPECT_EQ(board.CellCount(), 40) << "the later frames make the rest";
+
+  // The third floor holds only cells 33 to 40; the board still climbs to it.
+  auto root = Node::create();
+  board.AddTo(root, 1);
+  board.SetArrowNode(Node::create());
+  board.SetArrowStep(40, false);
+  const Vec2 arrow = board.GetArrow()->getNodeToWorldTransform().apply(Vec2{});
+  EXPECT_GT(arrow.y, 300 - 158.0F);
+  EXPECT_LT(arrow.y, 300 + 158.0F) << "the arrow on the last partial floor stands inside the board";
 }
 
 TEST_F(ActWindows, APavilionThrowWalksTheArrowAndARefusedThrowGivesTheButtonsBack) {

@@ -215,6 +215,9 @@ TEST_F(RewardWidgetsTest, RecordRowsShowNamesAsPlainTextAndTheOwnOneApart) {
   EXPECT_TRUE(RecordList::IsOwnName(own));
   EXPECT_FALSE(RecordList::IsOwnName(""));
   EXPECT_NE(RecordList::NameMark(own), RecordList::NameMark("乙"));
+  // The words after a name take the name's colour.
+  EXPECT_EQ(RecordList::NameMarkAndWords(own, " 抽中了 "), RecordList::NameMark(own) + "{color;cccccc; 抽中了 }");
+  EXPECT_EQ(RecordList::NameMarkAndWords("乙", " 抽中了 "), RecordList::NameMark("乙") + "{color;ffff00; 抽中了 }");
 
   // A row is as high as its text, and never lower than the least height.
   records.SetText(std::string(60, 'x') + std::string("#1;乙#2"));

@@ -105,7 +105,7 @@ void ActBabelTowerView::InitView() {
     ui_->draw_record_list.Create(*spot, {.font_size = 18});
     ui_->draw_record_list.SetFormatter([](const RecordRow& record) {
       const int item_id = static_cast<int>(record.Int(1));
-      return RecordList::NameMark(record.Field(0)) + Text::Text11 + ItemData::GetItemNameRich(item_id, 18);
+      return RecordList::NameMarkAndWords(record.Field(0), Text::Text11) + ItemData::GetItemNameRich(item_id, 18);
     });
   }
   if (const Placeholder* spot = FindPh("ph_tower_num")) {

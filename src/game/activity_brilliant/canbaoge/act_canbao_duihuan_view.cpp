@@ -143,7 +143,7 @@ void ActCanbaoDuihuanView::LoadCallBack() {
   HalfCell(ui_->mw_cell, kSecretItem);
   if (const Placeholder* spot = FindPh("ph_txt_item_list")) ui_->records.Create(*spot, {.font_size = 18});
   ui_->records.SetFormatter([](const RecordRow& record) {
-    return RecordList::NameMark(record.Field(0)) + Text::Text25 +
+    return RecordList::NameMarkAndWords(record.Field(0), Text::Text25) +
            ItemData::GetItemNameRich(static_cast<int>(record.Int(1)), 18);
   });
   const Placeholder* row = FindPh("ph_list_item");

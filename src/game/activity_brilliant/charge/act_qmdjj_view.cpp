@@ -22,6 +22,7 @@ namespace {
 constexpr int kOffersPerLine = 4;
 constexpr float kOfferLine = 162;
 constexpr int kTickerShown = 14;
+constexpr double kFirstScrollSeconds = 10;
 
 // An offer: its place in the grid, its amount in gold and its first reward list.
 struct Offer {
@@ -123,11 +124,13 @@ void ActQMDJJView::InitView() {
   const Placeholder* name = FindPh("ph_100_reward_item");
   if (const Placeholder* spot = FindPh("ph_100_record_list"); spot && name) {
     ui_->names.Create(*spot, {.row = name->record, .line_dis = name->h + 1, .zorder = 10});
+    Scroll(kFirstScrollSeconds);
   }
   OnClick("btn_lq_djj", [] {
     if (AgentAdapter* agent = AgentAdapter::Find()) agent->VoucherPanel();
   });
-  FlushTicker();
+  // The names come with the page's refresh; the ticker's period is that of the rows known now.
+  if (ui_->names.IsCreated()) StartTicker(TickerSeconds(static_cast<int>(ActChargeQueries::GetNeedAddInfo().size())));
 }
 
 void ActQMDJJView::RefreshView(const Value& params) {
