@@ -222,6 +222,19 @@ TEST_F(Tower, ALongHaulShowsWholeLinesAndABarThatSaysItScrolls) {
   Shot("babel_long_haul");
 }
 
+// A role that leaves the floor while its drops fly to it gets no success box, which would lead out of a floor it left.
+TEST_F(Tower, LeavingTheFloorWhileItsDropsFlyOpensNoSuccessBox) {
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Wait(0.5);
+  Gm("@babel win");
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Wait(2);
+  EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 1) << "the win itself counts";
+}
+
 TEST_F(Tower, TheHudsIconRowsFoldOnAFloorAndComeBackOutsideTheTower) {
   const auto rows_up = [] { return MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp(); };
   const int town = Scene::Instance().GetSceneId();
