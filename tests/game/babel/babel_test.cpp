@@ -338,6 +338,20 @@ TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
 }
 
+// The ranking window names the own place, or the rankings' not-ranked text.
+TEST_F(Tower, TheRankingWindowNamesTheOwnPlaceOrSaysItIsNotRanked) {
+  for (const auto& [rank, shown] : {std::pair(4, "我的排名：4"), std::pair(0, "我的排名：未上榜")}) {
+    Deliver(SCBabelRankingListData{.my_rank = rank});
+    ViewDef("BabelRankTable").Open();
+    Wait(0.5);
+    const auto line = std::dynamic_pointer_cast<XText>(Find("text_my_rank"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), shown);
+    ViewDef("BabelRankTable").Close();
+    Wait(0.3);
+  }
+}
+
 TEST_F(Tower, TheFloorStackStartsAtFloorZeroLitAndMarkedWhileNothingIsCleared) {
   struct Case {
     int cleared;
