@@ -6,6 +6,7 @@
 #include "game/babel/babel_ctrl.h"
 #include "game/babel/babel_renders.h"
 #include "game/babel/babel_strings.h"
+#include "game/common/common_strings.h"
 #include "game/babel/babel_views.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
@@ -274,7 +275,7 @@ void BabelRankView::ShowIndexCallBack(int) {
   const BabelData& data = BabelData::Instance();
   const int rank = data.GetMyRank();
   SetText("text_my_rank", Format(Language::Babel::MyRanking,
-                                 rank > 0 ? std::to_string(rank) : std::string(Language::Babel::NotRanked)));
+                                 rank > 0 ? std::to_string(rank) : std::string(Language::RankingList::MyRanking)));
   SetText("my_rank_level", BabelData::LevelText(BabelData::GetTongguangLevel()));
   ui_->list.SetDataList(data.GetRanlikListData());
 }

@@ -1,5 +1,6 @@
 #include "game/newly_boss/cross_rows.h"
 
+#include "config/scene_config.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -20,6 +21,10 @@ const FieldBossConfig* CrossRows::Of(const CrossBossRow* row) {
     cfg.consumes = row->consumes;
     cfg.drops = row->drops;
     cfg.SceneName = row->SceneName;
+    // A row that names no scene takes the name of the scene that it stands in.
+    if (cfg.SceneName.empty()) {
+      if (const auto scene = ConfigManager::Instance().GetSceneConfig(row->ScencId)) cfg.SceneName = scene->name;
+    }
     cfg.ratio = static_cast<int>(row->ratio);
   }
   return &at->second;

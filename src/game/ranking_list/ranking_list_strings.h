@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/common/common_strings.h"
+
 namespace tavo::Language::RankingList {
 
 // The header of the value column, by tab from 1.
@@ -14,8 +16,6 @@ inline constexpr char StageValue[] = "%s阶";
 inline constexpr char NoOffice[] = "无职业";
 // A row of a role that has left the server.
 inline constexpr char Gone[] = "已离开的玩家";
-// The own place of a role that is not ranked.
-inline constexpr char MyRanking[] = "未上榜";
 inline constexpr char Place[] = "排名";
 inline constexpr char RoleName[] = "玩家";
 inline constexpr char GuildName[] = "行会";

@@ -222,6 +222,19 @@ TEST_F(Tower, ALongHaulShowsWholeLinesAndABarThatSaysItScrolls) {
   Shot("babel_long_haul");
 }
 
+// A role that leaves the floor while its drops fly to it gets no success box, which would lead out of a floor it left.
+TEST_F(Tower, LeavingTheFloorWhileItsDropsFlyOpensNoSuccessBox) {
+  BabelCtrl::SendOpeateBabel(OperateType::Fighting);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+  Wait(0.5);
+  Gm("@babel win");
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Wait(2);
+  EXPECT_FALSE(ViewDef("BabelSuccess").IsOpen());
+  EXPECT_EQ(BabelData::GetTongguangLevel(), 1) << "the win itself counts";
+}
+
 TEST_F(Tower, TheHudsIconRowsFoldOnAFloorAndComeBackOutsideTheTower) {
   const auto rows_up = [] { return MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp(); };
   const int town = Scene::Instance().GetSceneId();
@@ -323,6 +336,20 @@ TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
   EXPECT_TRUE(Find("img_choujiang_point")->isVisible());
   Tap("btn_fight");
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kTowerScene; }, 5));
+}
+
+// The ranking window names the own place, or the rankings' not-ranked text.
+TEST_F(Tower, TheRankingWindowNamesTheOwnPlaceOrSaysItIsNotRanked) {
+  for (const auto& [rank, shown] : {std::pair(4, "我的排名：4"), std::pair(0, "我的排名：未上榜")}) {
+    Deliver(SCBabelRankingListData{.my_rank = rank});
+    ViewDef("BabelRankTable").Open();
+    Wait(0.5);
+    const auto line = std::dynamic_pointer_cast<XText>(Find("text_my_rank"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), shown);
+    ViewDef("BabelRankTable").Close();
+    Wait(0.3);
+  }
 }
 
 TEST_F(Tower, TheFloorStackStartsAtFloorZeroLitAndMarkedWhileNothingIsCleared) {

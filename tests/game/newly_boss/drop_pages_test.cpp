@@ -1,5 +1,6 @@
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
+#include "game/item/base_cell.h"
 #include "game/newly_boss/drop/drop_views.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
@@ -171,6 +172,11 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
   EXPECT_TRUE(Shows("刷新时间：10分钟"));
   EXPECT_TRUE(Shows("刷新时间：60分钟")) << "a row without a time";
   EXPECT_FALSE(Find("ph_scene_list/item_1/btn_1")) << "no time left there";
+  const NodePtr first_drop = Find("ph_scene_list/item_1/ph_award_list/item_1");
+  const NodePtr second_drop = Find("ph_scene_list/item_1/ph_award_list/item_2");
+  ASSERT_TRUE(first_drop && second_drop);
+  EXPECT_FLOAT_EQ(second_drop->getPosition().x - first_drop->getPosition().x, BaseCell::SIZE)
+      << "the drops stand a cell apart";
   Shot("boss_hall_mystical");
 
   Gm("@teleport 121");

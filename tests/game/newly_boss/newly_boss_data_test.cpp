@@ -3,11 +3,14 @@
 #include "game/boss/new_boss/new_boss_ctrl.h"
 #include "game/common/remind_manager.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "config/scene_config.h"
+#include "game/newly_boss/cross_rows.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/scene/scene.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "sandbox/world.h"
+#include "tests/support/item_models.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
@@ -69,6 +72,20 @@ TEST_F(BossHallData, KillRemindersCountFromTheirLevel) {
 }
 
 // A second model is reported with its own line, and the first keeps the hall's records.
+// A cross row that names no scene shows the name of the scene it stands in, as the pages' spawn points and captions do.
+TEST(CrossBossRows, ARowWithoutASceneNameTakesItsScenesName) {
+  const ItemModels models;
+  CrossRows rows;
+  CrossBossRow named, unnamed, nowhere;
+  named.ScencId = unnamed.ScencId = 158;
+  named.SceneName = "秘境";
+  nowhere.ScencId = 99999;
+  EXPECT_EQ(rows.Of(&named)->SceneName, "秘境");
+  EXPECT_EQ(rows.Of(&unnamed)->SceneName, ConfigManager::Instance().GetSceneConfig(158)->name);
+  EXPECT_FALSE(rows.Of(&unnamed)->SceneName.empty());
+  EXPECT_EQ(rows.Of(&nowhere)->SceneName, "") << "an unknown scene leaves it empty";
+}
+
 TEST_F(BossHallData, ASecondModelLeavesTheFirstInCharge) {
   NewlyBossData& first = NewlyBossData::Instance();
   {
