@@ -335,11 +335,13 @@ TEST_F(WarPet, TheSignetWindowPairsTheAttributesByType) {
   ViewDef("ZhanjiangKy").Close();
   Wait(0.5);
 
-  // The bell's first level is free: it names no cost of none.
+  // The bell's first level is free: its material is named with a count of 0, and what is held covers it.
   net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
   Open("ZhanjiangKy");
   EXPECT_TRUE(Find("btn_1"));
-  EXPECT_THAT(Texts(), testing::Not(Has("*0")));
+  EXPECT_THAT(Texts(), Has("消耗：印记石*0"));
+  EXPECT_THAT(Texts(), Has("拥有：0"));
+  Shot("war_pet_signet_window_free");
 }
 
 TEST_F(WarPet, EachTransformRowCarriesItsOwnType) {
