@@ -189,9 +189,7 @@ void DiamondView::OnFlush(const FlushParams&) {
   SetText("txt_price", Entry(Language::DiamondBack::LblPrice, index));
   SetText("txt_rem_num", Entry(Language::DiamondBack::LblNum, index));
   SetText("txt_fun", Entry(Language::DiamondBack::LblState, index));
-  const std::string button = Entry(Language::DiamondBack::BtnTitle, index);
-  SetText("btn_1", button);
-  SetShown("btn_1", !button.empty());
+  SetText("btn_1", Entry(Language::DiamondBack::BtnTitle, index));
   DiamondCtrl::SendBackData(index);
   if (const auto painting = Painting(index)) SetImageLater("img_bg", ResPath::GetBigPainting(*painting, true));
   current_index_ = index;

@@ -161,7 +161,8 @@ void ZsPetPage::OnFlush(const FlushParams&) {
   select_index_ = 0;
   if (!rows.empty()) {
     ui_->pets.SelectIndex(std::min<int>(current, std::ssize(rows)) - 1);
-    ui_->pets.SetSelectItemToTop(std::max(0, std::min<int>(current, std::ssize(rows) - 1) - 1));
+    // The pet after the current one comes to the top (the last pet when the current one is the last).
+    ui_->pets.SetSelectItemToTop(std::min<int>(current, std::ssize(rows) - 1));
   } else {
     OnSelect(1);
   }

@@ -62,18 +62,8 @@ std::string WorldRecordRender::Line(const HuntRecord& record) {
 void WorldRecordRender::OnFlush(const HuntRecord& record) {
   auto rich = FindNode<XRichText>("rich_explore_attr");
   if (!rich) return;
-  // A record a little too long for its line is set a little smaller rather than wrapped, where its item's name would
-  // fall alone to the next line and read as a record of nobody's; a much longer one still wraps.
-  const std::string line = Line(record);
-  for (int font = kRecordFont; font >= kRecordFont - 3; --font) {
-    SetRichText("rich_explore_attr", line, font);
-    rich->refreshView();
-    if (rich->getInnerContainerSize().height <= kRecordMinHeight) break;
-    if (font == kRecordFont - 3) {
-      SetRichText("rich_explore_attr", line, kRecordFont);
-      rich->refreshView();
-    }
-  }
+  SetRichText("rich_explore_attr", Line(record), kRecordFont);
+  rich->refreshView();
   // The text's own height, not the box of the layout: a long line wraps and the row grows with it.
   const Size size = GetView()->getContentSize();
   const float height = std::max(rich->getInnerContainerSize().height, kRecordMinHeight);

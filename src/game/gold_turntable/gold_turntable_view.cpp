@@ -2,6 +2,8 @@
 #include "game/gold_turntable/gold_turntable_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "base/clock.h"
 #include "base/format.h"
@@ -259,6 +261,8 @@ void GoldTurntableView::CreateSlots() {
   const std::vector<TurntableSlot> slots = GoldTurntable::Slots();
   for (int slot = 1; slot <= GoldTurntable::kSlots; ++slot) {
     ActBaseCell& cell = ui_->ring.Cell(slot);
+    const Vec2 on_ray = cell.GetView()->getBoundingBox().Center();
+    cell.SetPosition(cell.GetView()->getPosition() + (pos.Position() + SlotOffset(slot) - on_ray));
     cell.SetCellBgVis(false);
     if (slot > std::ssize(slots)) {
       cell.ClearData();
@@ -299,6 +303,17 @@ bool GoldTurntableView::IsSkipTicked() const {
 }
 
 bool GoldTurntableView::IsSpinning() const { return IsLoaded() && ui_->wheel.IsSpinning(); }
+
+Vec2 GoldTurntableView::SlotOffset(int slot) {
+  const double step = 36.0 * (slot - 1);
+  const auto radians = [](double degrees) { return degrees * std::numbers::pi / 180; };
+  return {static_cast<float>(kRadius * std::cos(radians(70 - step))),
+          static_cast<float>(kRadius * std::sin(radians(72 - step)))};
+}
+
+Vec2 GoldTurntableView::SlotCentre(int slot) const {
+  return IsLoaded() ? ui_->ring.Cell(slot).GetView()->getBoundingBox().Center() : Vec2{};
+}
 
 double GoldTurntableView::PointerRotation() const { return IsLoaded() ? ui_->wheel.Rotation() : 0; }
 

@@ -116,8 +116,13 @@ class GoldTurntableView : public BaseView {
   bool IsWaiting() const { return waiting_; }
   int RunSize() const { return run_size_; }
   double PointerRotation() const;
-  // Where slot i (1 to 10) stands from the pointer: 18 degrees clockwise from straight up, 36 degrees a slot.
+  // The centre of slot i's cell on the window, once it is loaded.
+  Vec2 SlotCentre(int slot) const;
+  // Where the pointer stops for slot i (1 to 10): 18 degrees clockwise from straight up, 36 degrees a slot.
   static double SlotAngle(int slot) { return 18 + 36.0 * (slot - 1); }
+  // Where slot i's cell stands from the pointer: 165·cos(70° − 36°·(i − 1)) across and 165·sin(72° − 36°·(i − 1)) up,
+  // which sets each cell a little left of the ray the pointer stops on.
+  static Vec2 SlotOffset(int slot);
 
  private:
   struct Ui;

@@ -12,8 +12,6 @@ inline constexpr char Text_4[] = "开启宝箱失败，请稍后再试";
 // The cost line: the head, the item's colour and name, the count's colour, held and needed.
 inline constexpr char ConsumeFormat[] = "%s：{color;%s;%s}{color;%s;(%s/%s)}";
 // The discard button of an unbound box, and of a bound one; the confirm of each (colour, name).
-inline constexpr char Discard[] = "丢  弃";
-inline constexpr char Destroy[] = "销  毁";
 inline constexpr char DescardItemAlert[] = "确定要丢弃{color;%s;%s}吗？丢弃后无法找回。";
 inline constexpr char DestroyItemAlert[] = "确定要销毁{color;%s;%s}吗？销毁后无法找回。";
 inline constexpr char Confirm[] = "确定";

@@ -126,7 +126,7 @@ void MysteriousBoxView::ShowIndexCallBack(int) {
   ui_->ring.HideHighlight();
   const bool from_bag = from_ == EquipTip::FROM_BAG;
   SetShown("btn_1", from_bag);
-  SetText("btn_1", data_.is_bind == 0 ? Text::Discard : Text::Destroy);
+  SetText("btn_1", TipCtrl::ButtonLabel(data_.is_bind == 0 ? TipHandle::HANDLE_DISCARD : TipHandle::HANDLE_DESTROY));
   Flush();
 }
 

@@ -29,6 +29,7 @@
 #include "game/tip/select_item_tip.h"
 #include "game/tip/select_num_with_confirm.h"
 #include "game/tip/special_tips.h"
+#include "game/tip/tip_strings.h"
 #include "game/tip/stuff_tips_view.h"
 #include "game/tip/tip_sections.h"
 #include "gameui/view/alert.h"
@@ -113,6 +114,8 @@ void TipCtrl::OpenPreviewTip(const ItemDataWrapper& item, EquipTip from, const T
 }
 
 void TipCtrl::CloseEquip() { ViewDef("EquipTip").Close(); }
+
+const char* TipCtrl::ButtonLabel(TipHandle handle) { return Language::Tip::ButtonLabel(handle); }
 
 void TipCtrl::OpenGetStuffTip(int item_id) {
   if (item_id != 0) OpenBuyTip(RewardAndWays(item_id, 1));

@@ -64,6 +64,8 @@ class TipCtrl : public BaseController, public Singleton<TipCtrl> {
   static void OpenPreviewTip(const ItemDataWrapper& item, EquipTip from = EquipTip::FROM_NORMAL,
                              const TipParams& params = {});
   // Does what a button of the item's tip does, and leaves the tip as it is.
+  // The title of a tip button, for windows that offer the same action on a button of their own.
+  static const char* ButtonLabel(TipHandle handle);
   static void UseItem(TipHandle handle, const ItemDataWrapper& item, const TipParams& params = {},
                       EquipTip from = EquipTip::FROM_BAG);
   // Runs the first use or equip button of the item's tip. False when it has none.

@@ -84,11 +84,6 @@ ZhanchongKySubView::ZhanchongKySubView() : SubView2(ViewDef(kVicTab)) {
 void ZhanchongKySubView::LoadCallBack() {
   const Placeholder& list = Ph("ph_equip_list");
   ui_->pieces.Create(list, {.row = Ph("ph_equip_item").record, .interval = 3});
-  auto none = XUI::CreateText(list.Position(), {list.w, 30}, TextHAlignment::Center, Language::Zhanjiang::NoKeyinPiece,
-                              22, COLOR3B::GRAY, TextVAlignment::Center);
-  none->setAnchorPoint({0.5, 0.5});
-  list.parent->addChild(none, list.zorder + 1);
-  AddName("lbl_no_piece", none);
   ui_->pieces.SetSelectCallBack([this](EquipItem& row) {
     select_index_ = row.GetIndex() + 1;
     FillPanel();
@@ -123,7 +118,6 @@ void ZhanchongKySubView::OnFlush(const FlushParams&) {
     if (ItemRef piece = pet->GetOwnedEquipList(slot)) rows.push_back(std::move(piece));
   }
   const bool empty = rows.empty();
-  SetShown("lbl_no_piece", empty);
   ui_->pieces.SetDataList(std::move(rows));
   ui_->pieces.SetIsUseStepCalc(false);
   if (empty) return FillPanel();

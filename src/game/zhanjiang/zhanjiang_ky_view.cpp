@@ -201,8 +201,6 @@ void ZhanjiangKyView::FlushCost() {
   for (const Consume& consume : cost) {
     if (consume.id <= 0 && consume.IsItem()) continue;
     const int64_t count = consume.count.value_or(0);
-    // A free level asks for nothing: no "印记石*0" line.
-    if (count <= 0) continue;
     const int64_t owned = BagData::GetConsumesCount(consume);
     const int item_id = consume.IsItem() ? consume.id : ItemData::GetVirtualItemId(consume.type).value_or(0);
     cost_text = Format(Language::Zhanjiang::CostLine, Language::Common::Consume, ItemData::GetItemColorStr(item_id),

@@ -7,7 +7,6 @@ inline constexpr char UpgradeCost[] = "提升消耗：%s";
 inline constexpr char ActivateLevel[] = "等级达到%s级开启";
 inline constexpr char TipSignet[] = "印记属性";
 // The signet tab's list of a group in which the war pet wears nothing.
-inline constexpr char NoKeyinPiece[] = "战宠未穿戴装备";
 inline constexpr char Engrave[] = "刻 印";
 inline constexpr char FreeEngrave[] = "免费刻印";
 inline constexpr char WearFirst[] = "请先穿戴装备";

@@ -429,9 +429,15 @@ TEST_F(DiamondBox, TheLastOpeningTicksItsSlotAndTheBoxGoes) {
 TEST_F(DiamondBox, ABoxWithNothingLeftToOpenSaysSo) {
   TestNet net;
   ItemDataWrapper box = Give(kBox);
+  box.durability_max = 1;  // slot 1 opened: the next opening costs a key
+  OpenBox(box);
+  ASSERT_TRUE(Shows("(0/1)"));
+  ViewDef("DiamondPetOpenBox").Close();
+  Wait(0.5);
   box.durability_max = 0xFF;  // every slot opened
   OpenBox(box);
   EXPECT_EQ(Ticks(), 8);
+  EXPECT_FALSE(Shows("(0/1)")) << "the window outlives a box: the last box's cost goes with it";
   Tap("btn_open");
   Wait(0.3);
   EXPECT_TRUE(Shows("宝箱已没有可开启的次数"));

@@ -177,15 +177,19 @@ TEST_F(Hunt, ARecordRowIsAsHighAsItsTextAndPushesTheNextDown) {
   EXPECT_LE(low->getWorldBoundingBox().Top(), tall->getWorldBoundingBox().y + 0.5f);
 }
 
-// "铁血战神 寻得 中级等级丹" is a little wider than its line: set smaller, it keeps its item beside its finder.
-TEST_F(Hunt, ARecordALittleTooLongStaysOnOneLine) {
+// "铁血战神 寻得 中级等级丹" is a little wider than its line: it keeps its size and wraps, and its row grows with it.
+TEST_F(Hunt, ARecordALittleTooLongWrapsAtItsOwnSize) {
   ViewDef("Explore#Xunbao").Open();
   Wait(1);
   Deliver(SCXunBaoRecord{.bool_add = 2, .record_list = {{.role_name = "铁血战神", .item_id = 6211}}});
   Wait(0.5);
   const NodePtr row = Find("ph_world_records_list/item_1");
   ASSERT_TRUE(row);
-  EXPECT_EQ(row->getContentSize().height, 24);
+  EXPECT_GT(row->getContentSize().height, 24);
+  const auto text = std::dynamic_pointer_cast<XRichText>(Find("ph_world_records_list/item_1/rich_explore_attr"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->getContentSize().height, row->getContentSize().height) << "the row is as tall as its text";
+  Shot("hunt_record_wrapped");
 }
 
 // Rows that grow with their text still fit the list's scroll: scrolled to its end, the list shows its last row whole,

@@ -13,7 +13,6 @@
 #include "game/gold_turntable/gold_turntable_view.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
-#include "game/widgets/slot_ring.h"
 #include "gameui/tools/rich_text_util.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "tests/gallery/gallery.h"
@@ -79,17 +78,22 @@ class GoldTurntableWindow : public PlayingTest {
 };
 
 TEST_F(GoldTurntableWindow, TheRingStandsRoundThePointerAndTheRowsFollowTheirCounts) {
-  // Slot 1 lies 18 degrees clockwise from straight up, each next one 36 degrees further.
-  const NodePtr stage = HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_MAX);
-  SlotRing ring;
-  ring.CreateOnCircle(stage, {300, 300}, GoldTurntableView::kRadius, 10, 20, GoldTurntableView::SlotAngle(1));
-  for (const int slot : {1, 3, 6}) {
-    const double radians = (18 + 36.0 * (slot - 1)) * std::numbers::pi / 180;
-    const Vec2 at = ring.Cell(slot).GetView()->getBoundingBox().Center();
-    EXPECT_NEAR(at.x, 300 + 165 * std::cos(std::numbers::pi / 2 - radians), 1e-3) << slot;
-    EXPECT_NEAR(at.y, 300 + 165 * std::sin(std::numbers::pi / 2 - radians), 1e-3) << slot;
+  // Slot 1 lies about 18 degrees clockwise from straight up, each next one 36 degrees further: 165·cos(70° − 36°·(i − 1))
+  // across and 165·sin(72° − 36°·(i − 1)) up from the pointer.
+  const GoldTurntableView& view = GoldTurntableCtrl::Instance().GetView();
+  const auto offset = [](int slot) {
+    const double step = 36.0 * (slot - 1) * std::numbers::pi / 180;
+    return Vec2{static_cast<float>(165 * std::cos(70 * std::numbers::pi / 180 - step)),
+                static_cast<float>(165 * std::sin(72 * std::numbers::pi / 180 - step))};
+  };
+  const Vec2 pointer = view.SlotCentre(1) - offset(1);
+  for (const int slot : {3, 6, 10}) {
+    EXPECT_NEAR(view.SlotCentre(slot).x, pointer.x + offset(slot).x, 1e-3) << slot;
+    EXPECT_NEAR(view.SlotCentre(slot).y, pointer.y + offset(slot).y, 1e-3) << slot;
   }
-  stage->removeFromParent();
+  EXPECT_NEAR(view.SlotCentre(1).x - view.SlotCentre(6).x, 2 * 165 * std::cos(70 * std::numbers::pi / 180), 1e-3)
+      << "slots 1 and 6 face each other across the pointer, 2 degrees off the stopping ray";
+  Shot("gold_turntable_ring");
   EXPECT_EQ(tavo::GoldTurntable::PercentText(0.05), "5%");
   EXPECT_EQ(tavo::GoldTurntable::PercentText(0.125), "12.5%");
   EXPECT_TRUE(Shows("奖池5%"));

@@ -222,6 +222,7 @@ TEST_F(MysteriousBox, DiscardingAsksFirstThenDeletesTheBoxAndCloses) {
   const ItemDataWrapper given = Now(Give(kBox));
   Show(given);
   ASSERT_TRUE(Visible("btn_1"));
+  EXPECT_THAT(Texts(), testing::Contains("丢弃")) << "an unbound box is discarded, with the tip's own title";
   Window().OnDiscard();
   Wait(0.5);
   EXPECT_TRUE(Shows("确定要丢弃"));

@@ -14,6 +14,7 @@
 #include "game/zhanjiang/zhanjiang_data.h"
 #include "game/zhanjiang/zhanjiang_strings.h"
 #include "game/zhanjiang/zhanjiang_views.h"
+#include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "protocolcommon/protocol/protocol_226_companion.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
@@ -269,13 +270,17 @@ TEST_F(WarPet, TheRedDotsFollowTheBagAndTheCoins) {
 TEST_F(WarPet, TheEngravingPageTitlesAFreeLevelAndStopsAtTheTop) {
   HeroLevel(5);
   Open("ZhanjiangView#keyin#Vic");
-  EXPECT_THAT(Texts(), Has(Language::Zhanjiang::NoKeyinPiece)) << "the war pet wears nothing yet";
+  // The war pet wears nothing yet: an empty list, empty cells and texts, and no engrave button.
+  EXPECT_FALSE(Visible("btn_keyin"));
+  EXPECT_THAT(Texts(), testing::Not(Has("免费刻印")));
+  EXPECT_THAT(Texts(), testing::Not(Has("刻 印")));
+  Shot("war_pet_signets_none_worn");
   ViewManager::Instance().CloseAllView();
   Wait(0.5);
   for (const int piece : {kBell, kRing}) Gm("@heroequip " + std::to_string(piece));
   Wait(0.5);
   Open("ZhanjiangView#keyin#Vic");
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Zhanjiang::NoKeyinPiece)));
+  EXPECT_TRUE(Visible("btn_keyin"));
   EXPECT_THAT(Texts(), Has("免费刻印"));
   EXPECT_THAT(Texts(), Has("0/0"));
   Tap("btn_keyin");
@@ -330,11 +335,13 @@ TEST_F(WarPet, TheSignetWindowPairsTheAttributesByType) {
   ViewDef("ZhanjiangKy").Close();
   Wait(0.5);
 
-  // The bell's first level is free: it names no cost of none.
+  // The bell's first level is free: its material is named with a count of 0, and what is held covers it.
   net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
   Open("ZhanjiangKy");
   EXPECT_TRUE(Find("btn_1"));
-  EXPECT_THAT(Texts(), testing::Not(Has("*0")));
+  EXPECT_THAT(Texts(), Has("消耗：印记石*0"));
+  EXPECT_THAT(Texts(), Has("拥有：0"));
+  Shot("war_pet_signet_window_free");
 }
 
 TEST_F(WarPet, EachTransformRowCarriesItsOwnType) {
@@ -381,6 +388,18 @@ TEST_F(WarPet, TheSkillTipLeadsToTheGiftOfTheSkill) {
   EXPECT_FALSE(picture.Intersects(Find("lbl_skill_name")->getWorldBoundingBox())) << "the picture lies under the name";
   EXPECT_FALSE(picture.Intersects(Find("btn_1")->getWorldBoundingBox())) << "and above the button";
   Shot("war_pet_skill_tip");
+  const NodePtr to_gift = Find("btn_1");
+  ASSERT_TRUE(to_gift->isVisible());
+  {
+    // The gift bought while the tip is open: the tip follows the daily gift bags, where its bought state comes from.
+    TestNet net;
+    net.Deliver(SCDailyGiftBagInfoChange{.grade = {.grade = 4, .buy_num = 1}});
+    Wait(0.2);
+    EXPECT_FALSE(to_gift->isVisible()) << "a bought gift hides the way to it";
+    net.Deliver(SCDailyGiftBagInfoChange{.grade = {.grade = 4, .buy_num = 0}});
+    Wait(0.2);
+    ASSERT_TRUE(to_gift->isVisible());
+  }
   Tap("btn_1");
   Wait(0.5);
   EXPECT_FALSE(ViewDef("ZhanjiangView").IsOpen());

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/time_util.h"
+#include "base/timer_quest.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/animate_sprite.h"
@@ -272,6 +273,7 @@ struct DragonTreasureView::Ui {
   GridScroll<TimesAwardItem> times;
   GridScroll<PlayItem> reels;
   GridScroll<TreasureItem> treasures;
+  Handle spare_timer;
 };
 
 DragonTreasureView::DragonTreasureView(ActivityBrilliantView& window, NodePtr panel, int act_id)
@@ -309,6 +311,7 @@ void DragonTreasureView::InitView() {
     SetText("lbl_activity_time", BoardPageKit::TimeWindowText(cfg->beg_time, cfg->end_time));
   }
   FlushLists();
+  ui_->spare_timer = GlobalTimerQuest().AddRunQuest([this] { UpdateSpareTime(0); }, 1);
   // The tick follows the choice that the player made, also on a page built again.
   const DragonTreasureData* data = Data();
   SetShown("img_skip", data && data->IsSkipTicked());
