@@ -182,7 +182,7 @@ void BabelView::FlushRanking() {
   const BabelData& data = BabelData::Instance();
   const int rank = data.GetMyRank();
   SetText("text_my_rank", Format(Language::Babel::MyRanking,
-                                 rank > 0 ? std::to_string(rank) : std::string(Language::RankingList::MyRanking)));
+                                 rank > 0 ? std::to_string(rank) : std::string(Language::Common::NotRanked)));
   SetShown("text_my_rank", false);
   ui_->ranking.SetDataList(data.GetRanlikListData());
 }

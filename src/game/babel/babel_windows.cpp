@@ -275,7 +275,7 @@ void BabelRankView::ShowIndexCallBack(int) {
   const BabelData& data = BabelData::Instance();
   const int rank = data.GetMyRank();
   SetText("text_my_rank", Format(Language::Babel::MyRanking,
-                                 rank > 0 ? std::to_string(rank) : std::string(Language::RankingList::MyRanking)));
+                                 rank > 0 ? std::to_string(rank) : std::string(Language::Common::NotRanked)));
   SetText("my_rank_level", BabelData::LevelText(BabelData::GetTongguangLevel()));
   ui_->list.SetDataList(data.GetRanlikListData());
 }

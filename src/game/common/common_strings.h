@@ -140,10 +140,3 @@ inline constexpr char CanPurchase[] = "购买";
 inline constexpr std::array<const char*, 10> ChineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 }  // namespace tavo::Language::Common
-
-// Shared by every ranking that names the own place: what stands there while the role is not ranked.
-namespace tavo::Language::RankingList {
-
-inline constexpr char MyRanking[] = "未上榜";
-
-}  // namespace tavo::Language::RankingList
