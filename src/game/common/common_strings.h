@@ -132,6 +132,7 @@ inline constexpr char BoxNoTimes[] = "宝箱已没有可开启的次数";
 inline constexpr char DeleteDiamondBox[] = "丢弃后宝箱将消失，未开启的奖励无法再获得，确定丢弃吗？";
 inline constexpr char Ming[] = "名";
 inline constexpr char LingQu[] = "领取";
+inline constexpr char GoImmediately[] = "立即前往";
 inline constexpr char Reset[] = "重置";
 inline constexpr char YiLingQu[] = "已领取";
 inline constexpr char LingQuJiangLi[] = "领取奖励";

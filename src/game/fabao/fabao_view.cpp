@@ -11,7 +11,6 @@
 #include "game/common/color.h"
 #include "game/common/common_consts.h"
 #include "game/common/common_data_manager.h"
-#include "game/common/common_strings.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/fabao/fabao_ctrl.h"
@@ -354,9 +353,8 @@ void FabaoView::FlushAttrs() {
   const bool top = level >= TopLevel();
   const FabaoSoulRow* cur = FabaoData::GetSoulRow(level);
   const FabaoSoulRow* next = top ? nullptr : FabaoData::GetSoulRow(level + 1);
-  // Before its first level the treasure has no attributes: the column says so rather than standing blank.
-  const std::string cur_lines = cur ? AttrLines(cur->attr) : std::string();
-  SetRichText("rich_cur_attr", cur_lines.empty() ? std::string(Language::Common::Wu) : cur_lines);
+  // Before its first level the treasure has no attributes, and the column stays empty.
+  SetRichText("rich_cur_attr", cur ? AttrLines(cur->attr) : std::string());
   SetRichText("rich_next_attr", next ? AttrLines(next->attr) : std::string());
   XUI::RichTextFlushImage(Get<XRichText>("rich_cur_level"), LevelImages(level));
   XUI::RichTextFlushImage(Get<XRichText>("rich_next_level"), top ? std::vector<std::string>{} : LevelImages(level + 1));

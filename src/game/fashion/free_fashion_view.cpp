@@ -42,6 +42,7 @@ FashionData& Data() { return FashionData::Instance(); }
 // A task of a pack: its text, its progress and the way to it, or the stamp once it is done.
 class FreeTaskRender : public Render<FreeTask> {
   void CreateChildCallBack() override {
+    SetText("btn_1", Language::Common::GoImmediately);
     OnClick("btn_1", [this] {
       if (GetData() && !GetData()->row.viewLink.empty()) ViewManager::Instance().OpenViewByStr(GetData()->row.viewLink);
     });

@@ -83,7 +83,7 @@ TEST_F(MagicTreasurePage, TheDailyWindowHostsItAndLevelZeroReadsAsActivation) {
   EXPECT_THAT(Pictures("rich_cur_level"), ElementsAre("level_lv", "level_0"));
   EXPECT_THAT(Pictures("rich_next_level"), ElementsAre("level_lv", "level_1"));
   EXPECT_TRUE(Find("fabao_effect")->isGrey());
-  EXPECT_THAT(ShownTexts(*Find("rich_cur_attr")), ElementsAre("无")) << "no attributes before the first level";
+  EXPECT_THAT(ShownTexts(*Find("rich_cur_attr")), testing::IsEmpty()) << "no attributes before the first level";
   EXPECT_TRUE(Shows("当前活跃度： 0"));
   EXPECT_THAT(Pictures("rich_cost"), ElementsAre("num_1_0", "num_1_10", "num_1_5", "num_1_0"));
   // The summary of the god equipment shows the treasure's sums while the page is open.

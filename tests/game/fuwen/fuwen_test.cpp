@@ -178,7 +178,7 @@ TEST_F(Runes, TappingAPartWearsTheBetterBagRune) {
   Wait(1);
   EXPECT_THAT(Texts(), Has("注灵属性"));
   EXPECT_THAT(Texts(), Has("消耗："));
-  EXPECT_THAT(Texts(), testing::Contains("无")) << "nothing infused yet: the column of the present says so";
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("无"))) << "nothing infused yet: the column of the present is empty";
   page->TapPart(3);
   Wait(0.5);
   EXPECT_FALSE(FuwenData::GetFuwenData(3));

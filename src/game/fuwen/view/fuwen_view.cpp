@@ -9,7 +9,6 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
-#include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
 #include "game/common/tip_openers.h"
@@ -231,10 +230,8 @@ void FuwenSuitAttrView::ShowIndexCallBack(int) { Flush(); }
 
 void FuwenSuitAttrView::OnFlush(const FlushParams&) {
   const FuwenData& data = FuwenData::Instance();
-  // No suit tier reached yet adds nothing, which the heading says rather than standing alone.
-  const std::string addition = data.GetFuwenSuitAttrsRich();
   SetRichText("rich_suit_addition", std::string("{colorandsize;af8e58;22;") + Language::Fuwen::SuitAddition + "}\n" +
-                                        (addition.empty() ? std::string(Language::Common::Wu) : addition));
+                                        data.GetFuwenSuitAttrsRich());
   SetRichText("rich_suit_list", data.GetSuitWordStateRich());
   SetRedDot("img_exchange", FuwenData::GetCanExchangeFuwenRemind() > 0);
 }
@@ -273,9 +270,6 @@ void FuwenZhulingView::LoadCallBack() {
   const AttrViewStyle style{.item_size = {0, 25}, .font_size = 20};
   ui_->now = std::make_unique<AttrView>(Ph("ph_cur_attr"), style);
   ui_->next = std::make_unique<AttrView>(Ph("ph_next_attr"), style);
-  // Before the first infusion, and past the last, a column has no attributes: it says so.
-  ui_->now->SetDefTitleText(Language::Common::Wu);
-  ui_->next->SetDefTitleText(Language::Common::Wu);
   SetText("img_title_1", Language::Fuwen::ZhulingTitle);
   SetText("btn_zhuling", Language::Fuwen::ZhulingButton);
   OnClick("btn_zhuling", [] { FuwenCtrl::SendUpFuwenReq(); });
