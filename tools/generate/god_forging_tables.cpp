@@ -307,8 +307,7 @@ Value DominateSlots() {
 constexpr const char* kRingNames[] = {"麻痹", "神力", "技能", "治愈", "疾风", "复活",
                                       "防御", "生命", "护身", "怒气", "免伤", "幸运"};
 
-// Each type's chain of three rings: the first two from fragments, the third paid in fragments and money, which the
-// advance page does not take (its cells show items alone), so the top ring comes from elsewhere.
+// Each type's chain of three rings, all paid in fragments: the advance page shows and takes item costs alone.
 Value SpecialRingHandle() {
   Value names = Value::Object();
   Value upgrades = Value::Array();
@@ -322,8 +321,7 @@ Value SpecialRingHandle() {
       const int worn = kFirstRing + 20 * (order - 1) + type - 1;
       levels.Set(std::to_string(worn),
                  Value::Object({{"awardid", worn + 20},
-                                {"consumes", order == 1 ? Value::Array({Item(kRingFragment, 20)})
-                                                          : Value::Array({Item(kRingFragment, 40), Money(100000)})},
+                                {"consumes", Value::Array({Item(kRingFragment, 20 * order)})},
                                 {"level", 60},
                                 {"circle", order - 1}}));
     }

@@ -174,9 +174,8 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   EXPECT_THAT(Texts(), Has("已达到最高级"));
 }
 
-// A step is advanced when every cost it shows is held; a step whose cost holds a currency, which no cell shows, is
-// refused on this page even with the currency held.
-TEST_F(SpecialRings, AStepIsAdvancedOnItsShownCostsAndACurrencyCostKeepsItRefused) {
+// A step is advanced when every cost it shows is held, and refused while one is short.
+TEST_F(SpecialRings, AStepIsAdvancedWhenItsShownCostsAreHeld) {
   Gm("@level 60");
   WearRing(kParalysis1);
   Give(kRingFragment, 20);
@@ -193,8 +192,7 @@ TEST_F(SpecialRings, AStepIsAdvancedOnItsShownCostsAndACurrencyCostKeepsItRefuse
   Wait(1);
   EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis2);
 
-  Give(kRingFragment, 40);
-  Gm("@addmoney 0 1000000");
+  Give(kRingFragment, 20);
   Gm("@circle 1");
   Wait(1);
   ViewDef("RexueGodEquip#SpecialRing#Advanced").Close();
@@ -203,11 +201,21 @@ TEST_F(SpecialRings, AStepIsAdvancedOnItsShownCostsAndACurrencyCostKeepsItRefuse
   Wait(1.5);
   ASSERT_TRUE(page.Selected());
   EXPECT_EQ(page.Selected()->compose_index, kParalysis2);
-  EXPECT_THAT(Texts(), Has("(40/40)")) << "the fragments are held and shown";
-  EXPECT_FALSE(page.CanAdvance()) << "the money is a cost this page does not take";
+  EXPECT_THAT(Texts(), Has("(20/40)"));
+  EXPECT_FALSE(page.CanAdvance()) << "half the fragments";
   Tap("btn_adv");
   Wait(1);
   EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis2) << "nothing was sent";
+  const bool tip = ViewDef("BuyTip").IsOpen() || ViewDef("NewBuyTip").IsOpen();
+  EXPECT_TRUE(tip) << "the short fragments' tip";
+  ViewDef("BuyTip").Close();
+  ViewDef("NewBuyTip").Close();
+  Give(kRingFragment, 20);
+  Wait(1);
+  EXPECT_TRUE(page.CanAdvance()) << "the bag change counts the costs again";
+  Tap("btn_adv");
+  Wait(1);
+  EXPECT_EQ(SpecialRingData::GetSpecialRingIdBySlot(0), kParalysis3);
 }
 
 TEST_F(SpecialRings, TheSpiritTabWaitsForAWornRing) {
