@@ -1,5 +1,6 @@
 // The welfare window, its update-notice and follow pages, and the financing notice.
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
 #include "config/welfare_cfg.h"
@@ -88,13 +89,15 @@ void WelfareView::OpenCallBack() {
   WelfareData::Instance().UpdateSignInData();
 }
 
-// Highlights the tab of the page that opens, not always the first; a page without a tab is left as it shows.
+// Highlights the tab of the page that opens, not always the first. A page that no tab leads to stands alone: the
+// column of tabs steps aside while it shows.
 void WelfareView::ShowIndexCallBack(int) {
-  for (const char* untabbed : {"Welfare#FindRes", "Welfare#UpdateAffiche", "Welfare#WechatAttention"}) {
-    if (!ViewDef(untabbed).IsOpen()) continue;
-    ui_->tabs.Bar().GetRadioButton().CancelSelect();
-    return sign_in_->ArmJump();
-  }
+  const bool untabbed = std::ranges::any_of(
+      std::array{"Welfare#FindRes", "Welfare#UpdateAffiche", "Welfare#WechatAttention"},
+      [](const char* page) { return ViewDef(page).IsOpen(); });
+  SetShown("scroll_tabbar", !untabbed);
+  SetShown("img_tab_panel", !untabbed);
+  if (untabbed) return sign_in_->ArmJump();
   std::optional<std::string_view> asked;
   for (ViewNode* page : TabList()) {
     if (page->IsOpen()) asked = page->Key();

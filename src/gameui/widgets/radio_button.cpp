@@ -118,11 +118,6 @@ void RadioButton::SelectIndex(int position) {
   if (ChangeToIndex(position)) notify(select_callback_, position);
 }
 
-void RadioButton::CancelSelect() {
-  if (const Toggle previous = GetToggle(select_index_)) previous->setTogglePressed(false);
-  select_index_ = kNone;
-}
-
 bool RadioButton::ChangeToIndex(int position) {
   const Toggle toggle = GetToggle(position);
   if (!toggle) return false;

@@ -55,8 +55,6 @@ class RadioButton {
   void SelectIndex(int position);
   // Without the callback. True when the selection changed.
   bool ChangeToIndex(int position);
-  // Leaves no toggle pressed, as while a page that has no tab shows; a touch on any toggle then selects it.
-  void CancelSelect();
 
  private:
   void OnToggle(XButton& toggle);

@@ -61,28 +61,28 @@ TEST_F(WelfareWindow, OpensOnThePageAskedForAndHighlightsThatTab) {
   EXPECT_TRUE(TabPressed("DailyRignIn"));
 }
 
-// Four tabs; the pages that the window only hosts open when asked for, with no tab of their own and none pressed.
+// Four tabs; the pages that the window only hosts open when asked for and stand alone, the tabs stepping aside.
 TEST_F(WelfareWindow, TheTabsAreTheFourPagesAndTheHostedOnesOpenWithoutOne) {
   Open("Welfare#FindRes");
   EXPECT_TRUE(ViewDef("Welfare#FindRes").IsOpen());
-  EXPECT_FALSE(TabPressed("DailyRignIn")) << "a window that opens on a hosted page presses no tab";
+  EXPECT_FALSE(Visible("tab_DailyRignIn")) << "a window that opens on a hosted page shows no tabs";
   ViewDef("Welfare").Close();
   Wait(0.5);
   Open("Welfare#DailyRignIn");
   for (const char* key : {"DailyRignIn", "OnlineReward", "LoginReward", "Gift"}) {
-    EXPECT_TRUE(Find(std::string("tab_") + key)) << key;
+    EXPECT_TRUE(Visible(std::string("tab_") + key)) << key;
   }
   for (const char* key : {"FindRes", "UpdateAffiche", "WechatAttention"}) {
     EXPECT_FALSE(Find(std::string("tab_") + key)) << key;
     Open((std::string("Welfare#") + key).c_str());
     EXPECT_TRUE(ViewDef(std::string("Welfare#") + key).IsOpen()) << key;
     EXPECT_FALSE(ViewDef("Welfare#DailyRignIn").IsOpen()) << key;
-    EXPECT_FALSE(TabPressed("DailyRignIn")) << key;
+    EXPECT_FALSE(Visible("tab_DailyRignIn")) << key;
+    EXPECT_FALSE(Visible("img_tab_panel")) << key;
   }
   Shot("welfare_hosted_page");
-  Tap("tab_DailyRignIn");
-  Wait(1);
-  EXPECT_TRUE(ViewDef("Welfare#DailyRignIn").IsOpen()) << "a tab leads back from a hosted page";
+  Open("Welfare#DailyRignIn");
+  EXPECT_TRUE(Visible("tab_DailyRignIn")) << "a tabbed page brings the tabs back";
   EXPECT_TRUE(TabPressed("DailyRignIn"));
 }
 
