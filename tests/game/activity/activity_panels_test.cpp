@@ -174,6 +174,32 @@ TEST_F(ActivityPanels, TheGuildBossShowsItsRankingInspiresAndBossUntilTheSceneCh
   EXPECT_FALSE(ViewDef("ActGuildBoss").IsOpen());
 }
 
+
+// In an activity's scene the HUD shows its exit button at the left of the screen's top half; the panel stands clear.
+TEST_F(ActivityPanels, TheInfoPanelInAnActivitysSceneStandsClearOfItsExitButton) {
+  Gm("@teleport 90");
+  Wait(1.5);
+  Push(SCRefreActivityData{.act_id = BI_GUAN, .act_left_time = 300, .total_revenue = "经验"});
+  Wait(0.5);
+  ASSERT_TRUE(PanelShown(BI_GUAN));
+  const NodePtr exit = Find("btn_exit_fuben");
+  ASSERT_TRUE(exit);
+  const Rect button = exit->getWorldBoundingBox();
+  const NodePtr panel = Panel(BI_GUAN)->findByName<Node>("act_task_panel_" + std::to_string(BI_GUAN));
+  std::vector<NodePtr> nodes = panel->getChildren();
+  int looked = 0;
+  while (!nodes.empty()) {
+    const NodePtr node = nodes.back();
+    nodes.pop_back();
+    if (!node->isVisible()) continue;
+    ++looked;
+    EXPECT_FALSE(node->getWorldBoundingBox().Intersects(button)) << node->getName() << " lies under the exit button";
+    for (const NodePtr& child : node->getChildren()) nodes.push_back(child);
+  }
+  EXPECT_GT(looked, 3);
+  Shot("activity_info_panel_in_its_scene");
+}
+
 TEST_F(ActivityPanels, TheCampBattleKeepsItsPanelsInItsScene) {
   Push(SCRefreActivityData{.act_id = ZHEN_YING, .act_left_time = 2, .ranking = ActRankingFields{}});
   Wait(0.5);
