@@ -27,6 +27,21 @@ class ActivityPanels : public PlayingTest {
     const NodePtr panel = tips ? tips->findByName<Node>("act_task_panel_" + std::to_string(act_id)) : nullptr;
     return panel && panel->isVisible();
   }
+  // Every visible node of `panel` (itself or under it) clear of the box of `other`; how many nodes were looked at.
+  static int ExpectClearOf(const NodePtr& panel, const NodePtr& other) {
+    const Rect box = other->getWorldBoundingBox();
+    std::vector<NodePtr> nodes = panel->getChildren();
+    int looked = 0;
+    while (!nodes.empty()) {
+      const NodePtr node = nodes.back();
+      nodes.pop_back();
+      if (!node->isVisible()) continue;
+      ++looked;
+      EXPECT_FALSE(node->getWorldBoundingBox().Intersects(box)) << node->getName() << " lies under " << other->getName();
+      for (const NodePtr& child : node->getChildren()) nodes.push_back(child);
+    }
+    return looked;
+  }
   bool PanelExists(int act_id) const {
     const NodePtr tips = Panel(act_id);
     return tips && tips->findByName<Node>("act_task_panel_" + std::to_string(act_id));
@@ -145,6 +160,15 @@ TEST_F(ActivityPanels, TheGuildBossShowsItsRankingInspiresAndBossUntilTheSceneCh
   EXPECT_TRUE(Shows("{color;ff0000;红}  999")) << "a guild's name is plain text";
   EXPECT_TRUE(Shows("鼓舞次数：0/5"));
   EXPECT_TRUE(Shows("攻击加成：+0"));
+  // The panels stand clear of the HUD: the inspires above its bottom plate (the first picture of its bottom bar),
+  // the ranking beside the task tracker.
+  ASSERT_TRUE(Find("layout_bottom") && Find("layout_task_bar"));
+  const NodePtr plate = Find("layout_bottom")->getChildren().front();
+  for (const auto& [panel, hud] : {std::pair{"layout_boss_inspire", plate}, std::pair{"layout_act_ranking", plate},
+                                   std::pair{"layout_act_ranking", Find("layout_task_bar")}}) {
+    ASSERT_TRUE(Find(panel)) << panel;
+    EXPECT_GT(ExpectClearOf(Find(panel), hud), 3) << panel;
+  }
   Shot("activity_boss_panels");
 
   // A second refresh opens nothing again; the inspire count and the order follow.
@@ -172,6 +196,20 @@ TEST_F(ActivityPanels, TheGuildBossShowsItsRankingInspiresAndBossUntilTheSceneCh
   EXPECT_FALSE(ViewDef("ActRanking").IsOpen());
   EXPECT_FALSE(ViewDef("ActBossInspire").IsOpen());
   EXPECT_FALSE(ViewDef("ActGuildBoss").IsOpen());
+}
+
+
+// In an activity's scene the HUD shows its exit button at the left of the screen's top half; the panel stands clear.
+TEST_F(ActivityPanels, TheInfoPanelInAnActivitysSceneStandsClearOfItsExitButton) {
+  Gm("@teleport 90");
+  Wait(1.5);
+  Push(SCRefreActivityData{.act_id = BI_GUAN, .act_left_time = 300, .total_revenue = "经验"});
+  Wait(0.5);
+  ASSERT_TRUE(PanelShown(BI_GUAN));
+  const NodePtr exit = Find("btn_exit_fuben");
+  ASSERT_TRUE(exit);
+  EXPECT_GT(ExpectClearOf(Panel(BI_GUAN)->findByName<Node>("act_task_panel_" + std::to_string(BI_GUAN)), exit), 3);
+  Shot("activity_info_panel_in_its_scene");
 }
 
 TEST_F(ActivityPanels, TheCampBattleKeepsItsPanelsInItsScene) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_text.h"
+#include "game/time/time_ctrl.h"
 #include "game/activity_brilliant/act_draw_state.h"
 #include "game/activity_brilliant/act_query_kit.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
@@ -762,8 +763,9 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   std::string rates;
   for (int i = 1; i <= 8; ++i) rates += Format("{reward = %d, giverate = %s}, ", i * 10, i / 10.0);
   Stage(net,
-        {{46, "{act_name = 'x', pkg_type = 3, config = {consumMoney = 100, maxTime = 5, rateconfig = {non_iso = {" +
-                  rates + "}, ios = {}}}}"}});
+        {{46, Format("{act_name = 'x', pkg_type = 3, end_time = %d, ",
+                     static_cast<int64_t>(TimeCtrl::GetServerTime()) + 565200) +
+                  "config = {consumMoney = 100, maxTime = 5, rateconfig = {non_iso = {" + rates + "}, ios = {}}}}"}});
   const auto data = [&net](int gold, int draws) {
     net.Deliver(Data(46, Format("{gold_46_num = %d, draw_46_num = %d, fl_time_list = {{times = 1}, {times = 0}, "
                                 "{times = 0}, {times = 0}, {times = 0}, {times = 0}, {times = 0}, {times = 0}}, "

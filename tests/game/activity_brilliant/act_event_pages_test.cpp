@@ -169,6 +169,7 @@ TEST_F(EventPages, TheCompetitionsTabLightsForAClaimInAnyCompetition) {
     return std::ranges::any_of(node->getChildren(), [&self](const NodePtr& child) { return self(child, self); });
   };
   EXPECT_TRUE(tab_dot(Window(2).GetRootNode(), tab_dot)) << "the window's tab shows the dot";
+  Shot("act_competition_tabs");
 }
 
 TEST_F(EventPages, TheSinglePageTellsClaimsLeftAndShowsTheFirstPlaceAsPlainText) {
