@@ -92,8 +92,9 @@ void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index =
 void ChongzhiCtrl::SendDoubleInfo() { Send(CSChongZhiInfoReq{}); }
 
 void ChongzhiCtrl::ReqRechargeConfig() {
-  price_request_ = HttpClient::Instance().Request(SignedPriceListUrl("/api/pay_phase.php"),
-                                                  [this](const HttpResult& result) { OnPriceList(result.body, result.size); });
+  price_request_ =
+      HttpClient::Instance().Request(SignedPriceListUrl("/api/pay_phase.php"),
+                                     [this](const HttpResult& result) { OnPriceList(result.body, result.size); });
 }
 
 void ChongzhiCtrl::OnPriceList(const std::string& body, int64_t size) {

@@ -87,9 +87,9 @@ void ConsignCtrl::PreDownloadConsignItemCfg() {
 }
 
 void ConsignCtrl::ReqRechargeConfig() {
-  price_request_ =
-      HttpClient::Instance().Request(SignedPriceListUrl("/api/red_pay_phase.php"),
-                                     [this](const HttpResult& result) { RechargeCfgCallback(result.body, result.size); });
+  price_request_ = HttpClient::Instance().Request(
+      SignedPriceListUrl("/api/red_pay_phase.php"),
+      [this](const HttpResult& result) { RechargeCfgCallback(result.body, result.size); });
 }
 
 void ConsignCtrl::RechargeCfgCallback(const std::string& body, int64_t size) {
