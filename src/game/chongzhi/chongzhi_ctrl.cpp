@@ -92,12 +92,14 @@ void ChongzhiCtrl::SendFreeRecharge(int index) { Send(CSFreeRechargeReq{.index =
 void ChongzhiCtrl::SendDoubleInfo() { Send(CSChongZhiInfoReq{}); }
 
 void ChongzhiCtrl::ReqRechargeConfig() {
-  price_request_ = HttpClient::Instance().Request(SignedPriceListUrl("/api/pay_phase.php"),
-                                                  [this](const HttpResult& result) { OnPriceList(result.body); });
+  price_request_ =
+      HttpClient::Instance().Request(SignedPriceListUrl("/api/pay_phase.php"),
+                                     [this](const HttpResult& result) { OnPriceList(result.body, result.size); });
 }
 
-void ChongzhiCtrl::OnPriceList(const std::string& body) {
+void ChongzhiCtrl::OnPriceList(const std::string& body, int64_t size) {
   if (body.empty()) return Log("--->>>ReqRechargeConfig data is nil");
+  if (size <= 0) return Log("--->>>ReqRechargeConfig size <= 0");
   std::optional<std::vector<PriceRow>> rows = ChongzhiData::ParsePriceList(body);
   if (!rows) return Log("--->>>ReqRechargeConfig: the reply is no price list");
   data_.SetRechargeCfgByBackstage(std::move(*rows));

@@ -55,7 +55,8 @@ class ChongzhiCtrl : public BaseController, public Singleton<ChongzhiCtrl> {
   // Whether the same order went out a moment ago: a second tap of one control, not a second purchase.
   bool IsRepeatedOrder(double amount, const std::string& type);
   static std::string OrderKey(double amount, const std::string& type);
-  void OnPriceList(const std::string& body);
+  // `size` is the bytes received, 0 or less for a transfer that failed or a status that is no success.
+  void OnPriceList(const std::string& body, int64_t size);
 
   // A payment has no answer to wait for: an order goes out once in its time.
   RepeatGuard orders_{kRepeatedOrderSeconds, kRepeatedOrderSeconds};

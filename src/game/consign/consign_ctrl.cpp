@@ -87,13 +87,14 @@ void ConsignCtrl::PreDownloadConsignItemCfg() {
 }
 
 void ConsignCtrl::ReqRechargeConfig() {
-  price_request_ =
-      HttpClient::Instance().Request(SignedPriceListUrl("/api/red_pay_phase.php"),
-                                     [this](const HttpResult& result) { RechargeCfgCallback(result.body); });
+  price_request_ = HttpClient::Instance().Request(
+      SignedPriceListUrl("/api/red_pay_phase.php"),
+      [this](const HttpResult& result) { RechargeCfgCallback(result.body, result.size); });
 }
 
-void ConsignCtrl::RechargeCfgCallback(const std::string& body) {
+void ConsignCtrl::RechargeCfgCallback(const std::string& body, int64_t size) {
   if (body.empty()) return Log("--->>>ReqRechargeConfig data is nil");
+  if (size <= 0) return Log("--->>>ReqRechargeConfig size <= 0");
   std::optional<std::vector<PriceRow>> rows = ChongzhiData::ParsePriceList(body);
   if (!rows) return Log("--->>>ReqRechargeConfig: the reply is no price list of red diamonds");
   data_.SetRechargeCfgByBackstage(std::move(*rows));

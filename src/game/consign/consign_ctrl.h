@@ -35,7 +35,8 @@ class ConsignCtrl : public BaseController, public Singleton<ConsignCtrl> {
   static void InputSellItem(const ItemDataWrapper& item);
 
   void ReqRechargeConfig();
-  void RechargeCfgCallback(const std::string& body);
+  // `size` is the bytes received, 0 or less for a transfer that failed or a status that is no success.
+  void RechargeCfgCallback(const std::string& body, int64_t size);
   static void OpenRedDrilleTip(int64_t amount);
   // What the pop-up of a gain shows.
   int64_t GainShown() const;

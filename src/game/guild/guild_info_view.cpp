@@ -248,9 +248,9 @@ void GuildInfoSubCommView::FlushDonate() {
   const int64_t left = std::max<int64_t>(total - info.today_donate_val, 0);
   SetText("lbl_my_con", std::to_string(Attr(OBJ_ATTR::ACTOR_GUILD_CON)));
   SetText("lbl_bankroll", std::to_string(info.guild_bankroll));
-  SetRichText("rich_today_donate",
-              IconMark(Language::Guild::DonatedToday, CoinIcon(), GameMath::GetStringShowMoneynum(info.today_donate_val)),
-              20);
+  SetRichText(
+      "rich_today_donate",
+      IconMark(Language::Guild::DonatedToday, CoinIcon(), GameMath::GetStringShowMoneynum(info.today_donate_val)), 20);
   SetRichText("rich_left_donate",
               IconMark(Language::Guild::DonateLeft, CoinIcon(), GameMath::GetStringShowMoneynum(left)), 20);
   // A table without donations shows nothing to give, and the slider stays at 0.

@@ -153,7 +153,8 @@ GuildOfferView::~GuildOfferView() = default;
 
 void GuildOfferView::LoadCallBack() {
   GuildCtrl::SendGuildOfferReq(1, 0);
-  ui_->rewards.Create(Ph("ph_rew_list"), {.center = true});
+  // One line of cells from the left, each 10 px from the next; a longer row scrolls.
+  ui_->rewards.Create(Ph("ph_rew_list"), {.interval = 10});
   ui_->list.Create(Ph("ph_offer_task_list"),
                    {.row = Ph("ph_offer_task_item").record, .interval = 5, .margin = 1, .jump = JumpDirection::Top});
   ui_->list.SetSelectCallBack([this](GuildOfferItem& row) {

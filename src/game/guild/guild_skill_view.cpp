@@ -45,7 +45,7 @@ class SkillItem : public Render<int> {
       digits += Format("{image;%s;}", ResPath::GetCommon(std::string("num_27_") + digit));
     }
     SetRichText("rich_skill_lv", digits, 20);
-    SetRichText("rich_skill_cur", FirstAttr(slot, level).value_or(Language::Guild::SkillNothing), 20, COLOR3B::GREEN);
+    SetRichText("rich_skill_cur", FirstAttr(slot, level).value_or(Language::Guild::Nothing), 20, COLOR3B::GREEN);
     SetRichText("rich_skill_next", FirstAttr(slot, level + 1).value_or(Language::Guild::SKillMaxLevel), 20,
                 Rgb(0xccaf8d));
     const std::optional<Consume> cost = GuildData::GetGuildSkillConsume(slot, level + 1);

@@ -11,7 +11,8 @@ inline constexpr const char* PositionName[] = {"成员",     "青龙堂主", "�
                                                "玄武堂主", "副会长",   "会长"};
 // The relations of another guild, by GUILD_RELATIONSHIP.
 inline constexpr const char* Relationship[] = {"无", "联盟", "敌对"};
-inline constexpr char Nothing[] = "暂无公告";
+// Nothing to show: the notice of a guild that has none, the attributes of a crest at level 0.
+inline constexpr char Nothing[] = "暂无";
 // The own place of a role that is not in a boss ranking, as the ranking window words it.
 inline constexpr char NotRanked[] = "未上榜";
 
@@ -135,7 +136,6 @@ inline constexpr std::array GuildActTimeContents{
     "19:30-20:00\n{color;ffd700;活动说明：}行会成员一同闯关，击败守关首领可获得丰厚奖励。"};
 
 // The crest skills.
-inline constexpr char SkillNothing[] = "无";
 inline constexpr char SKillMaxLevel[] = "已满级";
 inline constexpr char CrestCost[] = "消耗贡献：";
 inline constexpr char CrestShort[] = "行会贡献值不足";

@@ -20,7 +20,7 @@ namespace tavo {
 
 struct CellListOptions {
   float interval = 10;
-  float margin = 0;  // before the first cell and after the last
+  float margin = 0;     // before the first cell and after the last
   bool center = false;  // a few cells stand in the middle rather than at the left
   // The corner picture of an award whose `special` is above 0: the set's prefix followed by the number, as
   // "img_out_of_print_23" for 3. None without a set.

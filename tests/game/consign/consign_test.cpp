@@ -343,10 +343,14 @@ TEST_F(Market, TheServerRefusesAPriceOutOfRangeABoundItemAndAnEleventhListing) {
 TEST_F(Market, TheWebListIsSortedByIdAndAPaidRowCreditsRedDiamondsWithThePopup) {
   ConsignCtrl& ctrl = ConsignCtrl::Instance();
   EXPECT_EQ(data().GetRechargeCfg().size(), 13u) << "the shipped list until a reply";
-  ctrl.RechargeCfgCallback(R"({"data": {"recharge_list": []}})");
+  const auto reply = [&ctrl](const std::string& body) { ctrl.RechargeCfgCallback(body, std::ssize(body)); };
+  reply(R"({"data": {"recharge_list": []}})");
   EXPECT_EQ(data().GetRechargeCfg().size(), 13u) << "an empty reply leaves the shipped list";
-  ctrl.RechargeCfgCallback("not json");
-  ctrl.RechargeCfgCallback(R"({"data": {"recharge_list": [{"id": "3", "money": "30", "gold": 60000},
+  reply("not json");
+  // A body that came with a failed status (the transfer's size is -1 then) is not read.
+  ctrl.RechargeCfgCallback(R"({"data": {"recharge_list": [{"id": 9, "money": 9, "gold": 9}]}})", -1);
+  EXPECT_EQ(data().GetRechargeCfg().size(), 13u);
+  reply(R"({"data": {"recharge_list": [{"id": "3", "money": "30", "gold": 60000},
       {"id": 1, "money": 10, "gold": 20000}, {"id": "2", "money": 2000000, "gold": 1}]}})");
   ASSERT_EQ(data().GetRechargeCfg().size(), 3u);
   EXPECT_EQ(data().GetRechargeCfg()[0].id, 1);

@@ -164,8 +164,8 @@ TEST_F(GuildControl, SummonsOpenNewestFirstAndEachAnswerCountsDown) {
 TEST_F(GuildControl, TheBossTrialEndsOnceItsTimeRunsOut) {
   const auto leaves = Count<CSOutFubenReq>();
   std::vector<bool> folds;  // what the trial asks of the HUD's icon rows: fold (true) or unfold
-  const Handle listen = GlobalEventSystem().Bind(
-      OtherEventType::TARGET_HEAD_CHANGE, [&folds](bool hide, std::optional<bool>) { folds.push_back(hide); });
+  const Handle listen = GlobalEventSystem().Bind(OtherEventType::TARGET_HEAD_CHANGE,
+                                                 [&folds](bool hide, std::optional<bool>) { folds.push_back(hide); });
   GuildCtrl& ctrl = GuildCtrl::Instance();
   role().Set(OBJ_ATTR::ACTOR_GUILD_ID, 5);  // the boss page opens with the guild, which arms the watch
   Wait(2);

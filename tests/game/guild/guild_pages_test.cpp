@@ -146,6 +146,19 @@ TEST_F(GuildWindow, ADonationsContributionShowsOnTheInfoPageTheStorageAndTheCres
 }
 
 // A table whose units, counts or experience are 0 shows 0 left and an empty bar, and sends nothing.
+// A crest at level 0 has nothing now; one whose attributes serve another profession still shows them, rather than
+// reading as a crest at its top.
+TEST_F(GuildWindow, CrestsShowWhatTheyGiveEvenToAnotherProfession) {
+  Gm("@level 60");
+  JoinFirstGuild();
+  ViewDef("Guild#GuildSkillView").Open();
+  Wait(2);
+  EXPECT_THAT(Texts(), Has("最小物理攻击:50"));
+  EXPECT_THAT(Texts(), Has(Language::Guild::Nothing));
+  EXPECT_THAT(Texts(), Has("最小魔法攻击:50")) << "a warrior's page still names the mage's crest";
+  EXPECT_THAT(Texts(), Not(Has(Language::Guild::SKillMaxLevel)));
+}
+
 TEST_F(GuildWindow, ABuildingTableOfNoughtsShowsNothingLeftAndSendsNothing) {
   JoinFirstGuild();
   const auto donated = Heard<CSDonateGuildBankroll>();

@@ -42,6 +42,9 @@ TEST_F(ShopWindow, TheCountStaysWithinWhatTheBalancePaysAndBuysThatMany) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::tuple(sent[0].buy_id, sent[0].buy_count, sent[0].auto_use), std::tuple(301, 2, 0));
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GOLD), 5);
+  ASSERT_TRUE(Find("lbl_yuanbao_num"));
+  EXPECT_EQ(dynamic_cast<XText&>(*Find("lbl_yuanbao_num")).getString(), "5")
+      << "the balance at the foot follows the purchase, as the row's does";
   // The purchase changed the balance: the row's count is worked out again, and one unit is still 1.
   EXPECT_TRUE(Shows("当前剩余购买数量："));
   Tap("btn_minus");

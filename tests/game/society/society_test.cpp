@@ -131,7 +131,8 @@ TEST_F(Society, TracesAreNumberedAndTheMarriagePromptAnswersTheLatestWithThePlai
 
 TEST_F(Society, RefusingAllAnswersEveryRequestAndEmptiesTheListAtOnce) {
   Gm("@level 40");
-  for (uint32_t id : {11u, 12u, 13u}) Push(SCAddSomeOneWaitAgree{.self_id = id, .self_name = "s1.申" + std::to_string(id)});
+  for (uint32_t id : {11u, 12u, 13u})
+    Push(SCAddSomeOneWaitAgree{.self_id = id, .self_name = "s1.申" + std::to_string(id)});
   Wait(1);
   ASSERT_EQ(RemindManager::Instance().GetRemind(RemindName::ApplyAddFriends), 1);
   ViewDef("Society_ApplyList").Open();
