@@ -123,9 +123,10 @@ void BabelSuccessView::StartCount() {
 void BabelSuccessView::OnFlush(const FlushParams&) {
   std::vector<ItemDataWrapper> cells;
   const int money = ItemData::GetVirtualItemId(tagAwardType::qatMoney).value_or(0);
-  // Each drop picked up is one cell of one, coins as the money item.
   for (const Award& drop : drops_) {
-    cells.push_back(ItemDataWrapper{.item_id = drop.id != 0 ? drop.id : money, .num = 1, .is_bind = 0});
+    // Coins show how many were picked up; an item shows as one.
+    const int64_t count = drop.id != 0 ? 1 : std::max<int64_t>(drop.count, 1);
+    cells.push_back(ItemDataWrapper{.item_id = drop.id != 0 ? drop.id : money, .num = count, .is_bind = 0});
   }
   ui_->grid.SetDataList(cells);
   ui_->grid.GetView()->jumpToTop();

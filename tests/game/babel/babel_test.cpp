@@ -156,9 +156,8 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   EXPECT_EQ(BabelCtrl::Instance().GetTrialDps(), 0) << "no hurt counts after the win";
   EXPECT_EQ(BabelData::GetTongguangLevel(), 3);
   EXPECT_TRUE(Shows("(3)"));
-  EXPECT_THAT(ShownTexts(*Find("ph_award_list")), testing::Not(testing::Contains(testing::AnyOf("30000", "3万"))))
-      << "each drop picked up is a cell of one, the coins too";
-  EXPECT_TRUE(Find("ph_award_list/item_1")) << "the drops are shown";
+  EXPECT_THAT(ShownTexts(*Find("ph_award_list")), testing::Contains(testing::AnyOf("30000", "3万")))
+      << "the floor's coins say how many were picked up";
 
   net().Clear();
   Wait(BabelSuccessView::kSeconds - 0.2);
