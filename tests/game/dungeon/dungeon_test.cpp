@@ -279,6 +279,8 @@ TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {
   Wait(0.5);
   EXPECT_TRUE(Shows(Format("0/%d", static_cast<int>(Config(PurgatoryFubenConfig).MonsterWaveNum.size()))));
   EXPECT_TRUE(Shows("10只"));
+  EXPECT_FALSE(Find("ph_award_list/item_1")) << "no wave done, no awards";
+  EXPECT_TRUE(Shows("暂无奖励")) << "and the grid says so";
   FubenData::Instance().SetSkillNumLianyu(4);
   Wait(0.1);
   EXPECT_TRUE(Shows("6只")) << "the kills since the wave's report";

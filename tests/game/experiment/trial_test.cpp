@@ -9,6 +9,9 @@
 #include "game/experiment/trial_views.h"
 #include "game/experiment/yongzhe_vip_view.h"
 #include "game/fuben/fuben_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
@@ -158,6 +161,20 @@ TEST_F(Trial, OnlyTheDungeonOfTheNextFloorStartsAnAttempt) {
   GlobalEventSystem().Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 2, 0, 0);
   EXPECT_FALSE(ctrl().InTrialAttempt());
   EXPECT_FALSE(ctrl().TrialPanelShown()) << "another scene drops the panel";
+}
+
+// A floor folds the HUD's icon rows, and leaving the trial brings them back.
+TEST_F(Trial, TheHudsIconRowsFoldOnAFloorAndComeBackWhenTheRoleLeaves) {
+  const auto rows_up = [] { return MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp(); };
+  ASSERT_TRUE(rows_up());
+  Ready(2);
+  Enter();
+  Wait(0.5);
+  EXPECT_FALSE(rows_up()) << "the floor folds them";
+  Gm("@teleport 2");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
+  Wait(0.5);
+  EXPECT_TRUE(rows_up()) << "out of the trial the rows show again";
 }
 
 TEST_F(Trial, AWinCountsDownAndGoesOnToTheNextFloor) {

@@ -83,6 +83,14 @@ TEST_F(FubenPanelsTest, TheForbiddenAreasTeamsJoinTheFirstWithRoomAndShowNamesAs
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("{color;ff0000;战神}")) << "a name is never markup";
   EXPECT_THAT(Texts(), Has("1/3"));
+  // The count stands 40 right of the row's middle, with its bar under it.
+  const NodePtr count = Find("ph_team_list/item_1/lbl_team_count");
+  const NodePtr bar = Find("ph_team_list/item_1/prog_count");
+  ASSERT_TRUE(count && bar);
+  const Rect count_box = count->getBoundingBox(), bar_box = bar->getBoundingBox();
+  EXPECT_NEAR(count_box.Center().x, 546 / 2 + 40, 1);
+  EXPECT_NEAR(bar_box.Center().x, count_box.Center().x, 1);
+  EXPECT_LE(bar_box.Top(), count_box.y + 1) << "under the count";
   EXPECT_FALSE(Enabled("ph_team_list/item_1/btn_join")) << "fighting";
   EXPECT_THAT(Texts(), Has(Language::Fuben::FightingText));
   Shot("hhjd_team");

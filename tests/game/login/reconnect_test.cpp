@@ -168,6 +168,21 @@ TEST_F(ReconnectTest, ACrossServerTakesTheCachedRoleAndAFailedSwitchLeavesNothin
   EXPECT_TRUE(login().AgentLoginViewIsOpen());
 }
 
+// A home id left behind by a cross server that was left some other way names no server at a login at home.
+TEST_F(ReconnectTest, AStaleHomeIdIsSentOnlyFromACrossServer) {
+  CSLoginReq seen;
+  server().On<CSLoginReq>([&](sandbox::Session&, const CSLoginReq& request) { seen = request; });
+  LaunchIntoReconnect();
+  ASSERT_TRUE(RunUntilPlaying());
+  SessionKey::CROSS_BEFORE_MERGE_ID.Set(77);
+  SessionKey::IS_RECONNECT_ING.SetFlag(true);
+  ASSERT_TRUE(Restarts(ReStart));
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(IS_ON_CROSSSERVER);
+  EXPECT_NE(seen.server_id, 77);
+  EXPECT_EQ(seen.server_id, seen.server_span_id) << "the home server's own id";
+}
+
 // A kept cross-server record that no connection can be made to: the start says why and the login screen follows.
 TEST_F(ReconnectTest, ACachedServerThatCannotBeReachedEndsTheReconnectAtTheLoginScreen) {
   for (const auto& [record, why] :
