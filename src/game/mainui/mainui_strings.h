@@ -43,9 +43,9 @@ inline constexpr const char* MinerGrade[] = {"", "矿工", "熟练矿工", "矿�
 
 // The bars of dungeons and activities.
 inline constexpr char TeamModeOnly[] = "组队副本中只能使用组队模式";
-inline constexpr char AloneInTeam[] = "队伍中只有你一人，是否独自挑战？";
-inline constexpr char ChallengeAlone[] = "独自挑战";
-inline constexpr char WaitForTeam[] = "继续等待";
+inline constexpr char HhjdMemberTip[] = "队伍中只有你一人，是否独自挑战？";
+inline constexpr char OnePeopleChallenge[] = "独自挑战";
+inline constexpr char ContinueWait[] = "继续等待";
 // The rules of the cross-server battles in the tracker.
 inline constexpr char ArenaRules[] =
     "1.竞技场分为两个阵营，击杀敌方玩家可获得个人积分与团队贡献。\n2.战斗结束时团队贡献高的阵营获胜。\n"
