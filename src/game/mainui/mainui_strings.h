@@ -26,12 +26,11 @@ inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
 // The end of an activity row of the tracker, as the tasks' TaskState: it can be done, or it is used up.
 inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
 
-// The team list of the tracker.
-inline constexpr char CreateTeam[] = "创建队伍";
-inline constexpr char InviteFriend[] = "邀请好友";
-inline constexpr char LeaderPost[] = "队长";
-inline constexpr char MemberPost[] = "队员";
-// The tracker's row of the rankings, in place of the role's own place while it has none.
+// The team list of the tracker, as the team's own texts.
+inline constexpr char Create[] = "创建队伍";
+inline constexpr char Invite[] = "邀请好友";
+inline constexpr char Leader[] = "队长";
+inline constexpr char Member[] = "队员";
 
 // The dig panel of the ore cave. The price in diamonds.
 inline constexpr char DigQuickFinish[] = "是否花费%d钻石立即完成挖矿？";
