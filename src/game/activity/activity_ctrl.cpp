@@ -87,7 +87,7 @@ void JoinTheDungeonBar(Listener& owner) {
     // A dungeon's copy of an activity's scene, such as a guild boss challenged outside the activity's hours, is left
     // as a dungeon: there is no activity to leave, and its exit would send nothing.
     if (!ActivityData::GetActivityID() && Scene::Instance().GetFuBenId() > 0) return std::nullopt;
-    return DungeonBar::Leave{.question = Language::Activity::LeaveActivity, .leave = LeaveByTheBar};
+    return DungeonBar::Leave{.question = Language::Activity::LeaveActAlertContent, .leave = LeaveByTheBar};
   }));
 }
 

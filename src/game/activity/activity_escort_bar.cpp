@@ -73,16 +73,16 @@ void ActivityEscortBar::Confirm(const char* content, std::function<void()> ok) {
 
 void ActivityEscortBar::OnClick(int button) {
   if (button == 1) {
-    Confirm(Language::Activity::GiveUpEscort, [] { ActivityCtrl::SentQuitEscortReq(); });
+    Confirm(Language::Activity::GiveUpCarAlert, [] { ActivityCtrl::SentQuitEscortReq(); });
   } else if (button == 2) {
-    Confirm(Language::Activity::TransferToEscortCar, [] { ActivityCtrl::SentTransmitToCarReq(); });
+    Confirm(Language::Activity::CSAlert, [] { ActivityCtrl::SentTransmitToCarReq(); });
   } else if (ActivityData::GetActivityID() == DAILY_ACTIVITY_TYPE::YA_SONG) {
     AutoPlay::DropMoveEnd();
     Scene::Instance().GetMainRole().StopMove();
     ActivityCtrl::MoveToBiaoche();
     ActivityCtrl::StartAutoEscort();
   } else {
-    SysMsgCtrl::FloatingTopRightText(Language::Activity::NotEscorting);
+    SysMsgCtrl::FloatingTopRightText(Language::Activity::GoOnCarAlert);
   }
 }
 

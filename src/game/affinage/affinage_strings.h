@@ -6,7 +6,7 @@ namespace tavo::Language::Affinage {
 // The keep-level option: the gold's colour and amount, the item's colour, name, held count and count.
 inline constexpr char KeepLevel[] = "消耗{color;%s;%s;}元宝失败不掉级(优先消耗:{color;%s;%s%s/%s})";
 inline constexpr char TemRate[] = "+临时";
-inline constexpr char JiLianTitle[] = "精炼说明";
+inline constexpr char jiLianTitle[] = "精炼说明";
 inline constexpr char JiLianContent[] =
     "1.精炼等级属于装备部位，更换装备后等级保留。\n"
     "2.15级以内每次精炼必定积累经验，经验满后升级。\n"

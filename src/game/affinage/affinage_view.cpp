@@ -121,7 +121,7 @@ void AffinageView::LoadCallBack() {
 
   OnClick("btn_affinage_up", [this] { OnClickAffinageUpgrade(); });
   OnClick("btn_affinage_tip", [] {
-    DescTip::Instance().SetContent(Language::Affinage::JiLianContent, Language::Affinage::JiLianTitle);
+    DescTip::Instance().SetContent(Language::Affinage::JiLianContent, Language::Affinage::jiLianTitle);
   });
   OnClick("btn_1", [] {
     ViewDef("EquipmentSuitAttr").Open();

@@ -64,7 +64,7 @@ std::optional<int> LevelData::GetMaxLevel(int circle) {
   return cap ? std::optional(*cap) : std::nullopt;
 }
 
-bool LevelData::CanUsePill() {
+bool LevelData::GetBoolCanUse() {
   const RoleData& role = RoleData::Instance();
   const int level = role.GetLevel();
   const auto& caps = Config(GlobalConfig).maxLevel;
@@ -83,7 +83,7 @@ const LevelBand* LevelData::GetListData() {
 }
 
 int LevelData::GetRemindNum(std::string_view remind_name) {
-  return remind_name == RemindName::LevelTabbar && CanUsePill() ? 1 : 0;
+  return remind_name == RemindName::LevelTabbar && GetBoolCanUse() ? 1 : 0;
 }
 
 std::string LevelData::GetCurLevelItemTxt(int level) {

@@ -31,7 +31,7 @@ class LevelData : public BaseData, public Singleton<LevelData> {
   // The number of level rows: the feature's top level.
   static int GetLevelCount();
   // Whether the pill of the role's level may be used and the bag holds one.
-  static bool CanUsePill();
+  static bool GetBoolCanUse();
   // The band that holds the role's level.
   static const LevelBand* GetListData();
   static int GetRemindNum(std::string_view remind_name);

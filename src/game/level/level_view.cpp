@@ -97,7 +97,7 @@ void LevelView::OnFlush(const FlushParams&) {
                    .current = LevelData::GetAttrTypeValueFormat(level),
                    .next = LevelData::GetAttrTypeValueFormat(level + 1),
                    .cost = pill ? std::optional(Consume{.id = *pill, .count = 1}) : std::nullopt,
-                   .can_raise = LevelData::CanUsePill()});
+                   .can_raise = LevelData::GetBoolCanUse()});
 
   const std::optional<int> cap = LevelData::GetMaxLevel(circle);
   const std::optional<int> next_cap = LevelData::GetMaxLevel(circle + 1);

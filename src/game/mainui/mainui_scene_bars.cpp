@@ -200,12 +200,12 @@ void MainuiSmallParts::OnClickStartFuben() {
   }
   if (HudTeam::Now().members.size() <= 1) {
     OpenAlert(
-        Language::Mainui::AloneInTeam,
+        Language::Mainui::HhjdMemberTip,
         [this] {
           Fire(DungeonBar::START_TEAM_DUNGEON);
           SetFubenStartWord("bar_22_word");
         },
-        Language::Mainui::ChallengeAlone, Language::Mainui::WaitForTeam);
+        Language::Mainui::OnePeopleChallenge, Language::Mainui::ContinueWait);
     return;
   }
   Fire(DungeonBar::START_TEAM_DUNGEON);

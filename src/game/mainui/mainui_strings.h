@@ -26,12 +26,11 @@ inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";
 // The end of an activity row of the tracker, as the tasks' TaskState: it can be done, or it is used up.
 inline constexpr const char* TaskState[] = {"{color;1eff00;(可前往)}", "{color;ff2828;(已完成)}"};
 
-// The team list of the tracker.
-inline constexpr char CreateTeam[] = "创建队伍";
-inline constexpr char InviteFriend[] = "邀请好友";
-inline constexpr char LeaderPost[] = "队长";
-inline constexpr char MemberPost[] = "队员";
-// The tracker's row of the rankings, in place of the role's own place while it has none.
+// The team list of the tracker, as the team's own texts.
+inline constexpr char Create[] = "创建队伍";
+inline constexpr char Invite[] = "邀请好友";
+inline constexpr char Leader[] = "队长";
+inline constexpr char Member[] = "队员";
 
 // The dig panel of the ore cave. The price in diamonds.
 inline constexpr char DigQuickFinish[] = "是否花费%d钻石立即完成挖矿？";
@@ -43,9 +42,9 @@ inline constexpr const char* MinerGrade[] = {"", "矿工", "熟练矿工", "矿�
 
 // The bars of dungeons and activities.
 inline constexpr char TeamModeOnly[] = "组队副本中只能使用组队模式";
-inline constexpr char AloneInTeam[] = "队伍中只有你一人，是否独自挑战？";
-inline constexpr char ChallengeAlone[] = "独自挑战";
-inline constexpr char WaitForTeam[] = "继续等待";
+inline constexpr char HhjdMemberTip[] = "队伍中只有你一人，是否独自挑战？";
+inline constexpr char OnePeopleChallenge[] = "独自挑战";
+inline constexpr char ContinueWait[] = "继续等待";
 // The rules of the cross-server battles in the tracker.
 inline constexpr char ArenaRules[] =
     "1.竞技场分为两个阵营，击杀敌方玩家可获得个人积分与团队贡献。\n2.战斗结束时团队贡献高的阵营获胜。\n"

@@ -68,12 +68,12 @@ void MainuiTeamItemReander::SetStyle(bool show_member, const std::string& icon_p
 }
 
 void MainuiTeamItemReander::OnFlush(const TeamRow& row) {
-  if (row.reander_type == "create") return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::CreateTeam);
+  if (row.reander_type == "create") return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::Create);
   if (row.reander_type == "invite")
-    return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::InviteFriend);
+    return SetStyle(false, ResPath::GetCommon("btn_add"), Language::Mainui::Invite);
   if (!row.info) return;
   SetStyle(true, ResPath::GetMainui("team_head_bg"), row.info->name);
-  text_member_post_->setString(GetIndex() == 0 ? Language::Mainui::LeaderPost : Language::Mainui::MemberPost);
+  text_member_post_->setString(GetIndex() == 0 ? Language::Mainui::Leader : Language::Mainui::Member);
   AvatarManager::CancelUpdateAvatar(*img_head_);
   AvatarManager::Instance().UpdateAvatarImg(*img_head_, row.info->role_id, row.info->prof, false, false, row.info->sex);
 }

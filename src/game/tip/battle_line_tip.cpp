@@ -55,7 +55,7 @@ float TipLevelAttr::ShowLevel(std::string_view title, const AttrList& attrs) {
 
 void TipCurrAttr::OnFlush() {
   const AttrList attrs = TipHub::RuneOf(data_).attrs;
-  const float top = kListBottom + ShowLevel(Language::Common::CurrentAttrs, attrs);
+  const float top = kListBottom + ShowLevel(Language::Tip::CurrAttr, attrs);
   ShowFightPower(attrs, top + kPowerBand / 2);
   content_height_ = top + kPowerBand;
 }

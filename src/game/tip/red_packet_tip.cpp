@@ -54,7 +54,7 @@ void RedPacketTip::LoadCallBack() {
 }
 
 void RedPacketTip::OnFlush(const FlushParams&) {
-  // The amount as it comes, with the unit that the grab records give it.
+  // The amount as it comes.
   SetText("lbl_packet_gold", info_.rob_gold);
   SetImage("img_packet_head", ResPath::GetRoleHead(Format("big_%d_%d", info_.role_prof, info_.role_sex)));
   ui_->list.SetDataList(GetRedPacketRecord(info_.packet_record));

@@ -11,6 +11,7 @@ inline constexpr char ItemContent[] = "物品说明";
 inline constexpr char GetWays[] = "获取途径";
 inline constexpr char SpecialAttr[] = "特殊属性";
 inline constexpr char RingSpirit[] = "戒灵属性";
+inline constexpr char CurrAttr[] = "当前属性";
 inline constexpr char NextAttr[] = "下级属性";
 
 // The preview tip's header.

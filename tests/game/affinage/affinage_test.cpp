@@ -12,7 +12,9 @@
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -64,6 +66,22 @@ TEST_F(RefineBeforeTheList, EverySlotReadsNothingHeld) {
   }
   EXPECT_EQ(AffinageData::Instance().GetAllAffinageLevel(), 0);
   EXPECT_EQ(AffinageData::Instance().GetSuitLevel(), 0);
+}
+
+// A record or an answer that names no base slot is logged and stored nowhere.
+TEST_F(RefineBeforeTheList, ARecordForNoBaseSlotIsDropped) {
+  TestNet net;
+  {
+    const LogCapture logs;
+    net.Deliver(SCAffinageInfo{.affinage_lv_list = {{.slot = 2, .level = 5}, {.slot = 10, .level = 7}}});
+    EXPECT_TRUE(logs.Contains("a refining record for slot 10, which is no base slot"));
+  }
+  EXPECT_EQ(AffinageData::GetAffinageLevelBySlot(2), 5);
+  EXPECT_EQ(AffinageData::Instance().GetAllAffinageLevel(), 5);
+  const LogCapture logs;
+  net.Deliver(SCEquipAffinageResult{.slot = 12, .affinage_lv = 9});
+  EXPECT_TRUE(logs.Contains("a refining answer for slot 12, which is no base slot"));
+  EXPECT_EQ(AffinageData::Instance().GetAllAffinageLevel(), 5);
 }
 
 TEST_F(Refine, AnAnswerTellsWhetherTheLevelRoseStayedOrFell) {

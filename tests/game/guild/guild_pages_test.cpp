@@ -367,7 +367,7 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   Tap("btn_exit_fuben");
   Wait(0.3);
   Shot("guild_boss_exit");
-  EXPECT_FALSE(Shows(Language::Activity::LeaveActivity));
+  EXPECT_FALSE(Shows(Language::Activity::LeaveActAlertContent));
   Tap("确定");
   EXPECT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() != GuildData::GetGuildBossSceneId(2); }, 5))
       << "out of the boss's scene";

@@ -35,11 +35,11 @@ TEST_F(LevelPills, APillRaisesTheLevelAndTheRedDotFollowsTheBag) {
   EXPECT_THAT(Texts(), Has("LV.2"));
   EXPECT_TRUE(Find("img_next_level_bg"));
   EXPECT_THAT(Texts(), Has("0/1"));
-  EXPECT_EQ(LevelData::CanUsePill(), false);
+  EXPECT_EQ(LevelData::GetBoolCanUse(), false);
 
   sandbox::GiveItem(server(), role(), kFirstPill, 2);
   Wait(1);
-  EXPECT_EQ(LevelData::CanUsePill(), true);
+  EXPECT_EQ(LevelData::GetBoolCanUse(), true);
   EXPECT_THAT(Texts(), Has("2/1"));
   Shot("level_pills");
 
@@ -71,7 +71,7 @@ TEST_F(LevelPills, AtTheCapOfTheCircleTheRedDotGoesButThePillStillSends) {
   Gm("@level 70");  // the cap of circle 0
   sandbox::GiveItem(server(), role(), 6212, 1);
   OpenPage();
-  EXPECT_EQ(LevelData::CanUsePill(), false);
+  EXPECT_EQ(LevelData::GetBoolCanUse(), false);
   EXPECT_THAT(Texts(), Has("当前转生等级上限为70级"));
   TestNet net;
   Tap("btn_1");
@@ -88,7 +88,7 @@ TEST_F(LevelPills, TheTopLevelShowsNoNextStep) {
   EXPECT_THAT(Texts(), Has("已达最高等级"));
   EXPECT_THAT(Texts(), Has("已满级"));
   EXPECT_FALSE(Find("img_next_level_bg")) << "no empty band over the next level's place";
-  EXPECT_EQ(LevelData::CanUsePill(), false);
+  EXPECT_EQ(LevelData::GetBoolCanUse(), false);
   Tap("btn_1");
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("已满级"));

@@ -15,7 +15,9 @@
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -69,6 +71,22 @@ TEST_F(MoldingSoulBeforeTheList, ASlotReadsZeroButCountsAsTheFirstLevel) {
   EXPECT_EQ(MoldingSoulData::Instance().GetSoulCurSlot(), 1);
   EXPECT_FALSE(MoldingSoulData::Instance().IsSoulStone(kSoulStoneId)) << "nothing is held yet";
   EXPECT_FALSE(MoldingSoulData::Instance().GetEqSoulShowData().front().soul_level);
+}
+
+// Ten slots take ten levels: more, or a one-key position outside 1..10, is logged and kept out.
+TEST_F(MoldingSoulBeforeTheList, LevelsForNoBaseSlotAreLoggedAndDropped) {
+  TestNet net;
+  {
+    const LogCapture logs;
+    net.Deliver(SCMsStrengthInfo{.ms_strength_list = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 9, 9}});
+    EXPECT_TRUE(logs.Contains("12 soul levels for ten slots"));
+  }
+  EXPECT_EQ(MoldingSoulData::Instance().GetAllMsStrengthLevel(), 30);
+  const LogCapture logs;
+  net.Deliver(SCMsStrengthOneKeyInfo{.ms_strength_list = {{.position = 1, .level = 5}, {.position = 11, .level = 9}}});
+  EXPECT_TRUE(logs.Contains("a soul level for position 11, which is no base slot"));
+  EXPECT_EQ(MoldingSoulData::GetEqSoulLevel(0), 5);
+  EXPECT_EQ(MoldingSoulData::Instance().GetAllMsStrengthLevel(), 32);
 }
 
 TEST_F(MoldingSoul, AListFillsItsPositionsAndAStepMustRaiseTheLevel) {

@@ -9,7 +9,9 @@
 #include "protocolcommon/protocol/protocol_204_equip_growth.h"
 #include "tests/support/equip_growth_test.h"
 #include "tests/support/known_tables.h"
+#include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -58,6 +60,27 @@ TEST_F(StrengthenBeforeTheList, EveryQueryAnswersAsForNoLevels) {
   EXPECT_EQ(data.StarSuitIndex(), 0);
   EXPECT_EQ(data.GetStrengthCurIndex(), 0);
   EXPECT_FALSE(data.GetStrengthenAttr(0, 1));
+}
+
+// A record or result that names no base slot is logged and stored nowhere; a result stops the automatic walk.
+TEST_F(StrengthenBeforeTheList, ARecordForNoBaseSlotIsDropped) {
+  TestNet net;
+  QianghuaData& data = QianghuaData::Instance();
+  int stops = 0;
+  const Handle stop = data.AddEventListener(QianghuaData::STOP_STRENGTHEN, [&] { ++stops; });
+  {
+    const LogCapture logs;
+    net.Deliver(SCEquipstrengthenInfo{
+        .strengthen_list = {{.slot = 3, .strengthen_level = 4}, {.slot = 10, .strengthen_level = 9}}});
+    EXPECT_TRUE(logs.Contains("a strengthening record for slot 10, which is no base slot"));
+  }
+  ASSERT_EQ(data.GetStrengthList().size(), 1u);
+  EXPECT_EQ(data.GetOneStrengthList(3)->strengthen_level, 4);
+  const LogCapture logs;
+  net.Deliver(SCEquipstrengthenResult{.result = 1, .data = {.slot = 12, .strengthen_level = 5}});
+  EXPECT_TRUE(logs.Contains("a strengthening result for slot 12, which is no base slot"));
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(data.GetStrengthList().size(), 1u);
 }
 
 TEST_F(Strengthen, LevelZeroListsTheFirstLevelAtNothingAndLeavesTheTableAlone) {

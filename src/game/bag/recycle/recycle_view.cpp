@@ -121,14 +121,17 @@ void RecycleView::OnFlush(const FlushParams&) {
 
 void RecycleView::OnClickMelting() {
   std::vector<ItemSeries> series;
+  std::vector<ItemRef> taken;
   const size_t limit = static_cast<size_t>(std::max(BagData::GetRecycleLimit(), 0));
   for (const ItemRef& stack : list_) {
     if (series.size() >= limit || !Bag().IsMarkedForRecycle(stack->series)) break;
-    if (stack->series) series.push_back(stack->series);
+    if (!stack->series) continue;
+    series.push_back(stack->series);
+    taken.push_back(stack);
   }
   if (series.empty()) return;
-  // The items it gives are shown one by one when the result comes.
-  Bag().GetRecycleEffData({list_.begin(), list_.begin() + static_cast<std::ptrdiff_t>(series.size())});
+  // The items it gives are shown one by one when the result comes: those of the pieces sent, and only those.
+  Bag().GetRecycleEffData(taken);
   BagCtrl::SendBagRecycleReq(RecycleFrom::Bag, series);
 }
 
