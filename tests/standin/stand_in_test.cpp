@@ -341,16 +341,22 @@ TEST(StandInContentTest, ATiersPriceLeadsWithAPriceSign) {
 }
 
 // A number drawn as one picture a character stands as close as the same number in text, so that "150" does not read
-// as "1 5 0": each picture is no wider than its character's advance and a narrow outline.
+// as "1 5 0": each picture is no wider than its character's advance and a narrow outline, less the clear room that
+// some sets keep about each digit and the spacing of their numbers takes back (the noble window's, laid 8 closer).
 TEST(StandInContentTest, ANumberInDigitPicturesStandsAsCloseAsItsText) {
   const TestHost host;
   const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
-  const std::pair<const char*, int> sets[] = {{"activity_brilliant/act_3_num_", 28},
-                                              {"investment/welfare_rotary_num_", 26},
-                                              {"bag/num_1_", 24},
-                                              {"common/num_10_", 22},
-                                              {"zs_vip/vip_num_", 34}};
-  for (const auto& [set, font] : sets) {
+  struct Set {
+    const char* name;
+    int font;
+    int spacing = 0;
+  };
+  const Set sets[] = {{"activity_brilliant/act_3_num_", 28},
+                      {"investment/welfare_rotary_num_", 26},
+                      {"bag/num_1_", 24},
+                      {"common/num_10_", 22},
+                      {"zs_vip/vip_num_", 34, -8}};
+  for (const auto& [set, font, spacing] : sets) {
     for (const std::string number : {"150", "1.8", "20%"}) {
       SCOPED_TRACE(std::string(set) + " " + number);
       int strip = 0, text = 0;
@@ -359,7 +365,7 @@ TEST(StandInContentTest, ANumberInDigitPicturesStandsAsCloseAsItsText) {
         strip += stand_in.makePicture("res/xui/" + std::string(set) + name + ".png").value().bitmap.width();
         text += getGlyphAdvance(static_cast<char32_t>(c), font);
       }
-      EXPECT_LE(strip, text * 13 / 10);
+      EXPECT_LE(strip + spacing * static_cast<int>(number.size()), text * 13 / 10) << "each picture less its room";
       EXPECT_GE(strip, text);
     }
   }
