@@ -95,6 +95,21 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(direct_gifts, 4);
+  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
+  int pooled = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 99) continue;
+    for (const auto& [rmb, grade] : act["record"]["config"]["grade"].Members()) {
+      for (const Value& pool : grade["award_pool"].Items()) {
+        for (const Value& award : pool.Items()) {
+          if (award["type"].AsInt() != 15) continue;
+          ++pooled;
+          EXPECT_GE(award["count"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pooled, 6);
   const Value day_gifts = Read(ServerFolder() / "welfare" / "EveryDayGiftBagConfig.json")["GradeGift"];
   ASSERT_FALSE(day_gifts.Items().empty());
   for (const Value& grade : day_gifts.Items()) {
