@@ -471,6 +471,30 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
   EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
 }
 
+// Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
+// the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
+// compose panel lists the big pill beside its small pill, and the special ring's advance asks for its fragments under
+// the money bar's diamonds.
+TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  struct Pair {
+    int one, other;
+    const char* where;
+  };
+  for (const Pair& pair : {Pair{5937, 6210, "小还丹, 初级等级丹: the advance box"},
+                           Pair{5937, 6211, "小还丹, 中级等级丹: the advance box"},
+                           Pair{5937, 6212, "小还丹, 高级等级丹: the advance box"},
+                           Pair{5938, 351, "金创药, 经验丹: the advance box"},
+                           Pair{5937, 5939, "小还丹, 大还丹: the compose panel and the shop"},
+                           Pair{7891, 10007, "特戒碎片, 钻石: the special ring's advance"}}) {
+    SCOPED_TRACE(pair.where);
+    const auto one = book.Find("xui/item/" + std::to_string(pair.one));
+    const auto other = book.Find("xui/item/" + std::to_string(pair.other));
+    ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
+    EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
+  }
+}
+
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
 // look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
