@@ -486,7 +486,13 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{5937, 6212, "小还丹, 高级等级丹: the advance box"},
                            Pair{5938, 351, "金创药, 经验丹: the advance box"},
                            Pair{5937, 5939, "小还丹, 大还丹: the compose panel and the shop"},
-                           Pair{7891, 10007, "特戒碎片, 钻石: the special ring's advance"}}) {
+                           Pair{7891, 10007, "特戒碎片, 钻石: the special ring's advance"},
+                           Pair{6583, 10007, "宝石精华, 钻石: the tower's rewards"},
+                           Pair{6583, 351, "宝石精华, 经验丹: rewards"},
+                           Pair{7604, 3499, "神格石, 符文精华: the god quality's cost and the bag"},
+                           Pair{3170, 6096, "神羽精粹, 赎罪令: the bag"},
+                           Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
+                           Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
