@@ -55,6 +55,7 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
+#include "game/stone/stone_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/welfare_data.h"
@@ -1222,8 +1223,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // their own walks: the role is on its second again after each, wearing none.
       kWithTheLuxuryPieces,
       // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
-      // out of them again after its walk, as the bag gets them back.
+      // out of them again after its walk, as the bag gets them back. The weapon holds the two gems whose attributes
+      // its stone tip lists.
       {.links = std::regex("Equipment#StoneMain#Stone"),
+       .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
        .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
       // The first rank taken, and the war souls of the next in the bag.
@@ -1905,6 +1908,27 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   open("ActCanbaogeDuiHuan");
   EXPECT_EQ(points(), on_the_board);
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
+}
+
+// The inlay page shows the weapon with the gems whose attributes its stone tip lists, and takes them out again after
+// its walk, so that no other page counts them in the fight power.
+TEST_F(SampledGallery, TheInlayPageShowsTheGemsOfTheWeaponsStoneTip) {
+  ASSERT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+  Prepare("Equipment#StoneMain#Stone");
+  Wait(0.5);
+  const AttrList on_the_page = StoneData::GetStoneAllArrt(1);
+  EXPECT_FALSE(on_the_page.empty());
+  Undo("Equipment#StoneMain#Stone");
+  Wait(0.5);
+  EXPECT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+  for (const char* line : kTheWeaponsGems) Gm(line);
+  Wait(0.5);
+  const AttrList in_the_tip = StoneData::GetStoneAllArrt(1);
+  ASSERT_EQ(in_the_tip.size(), on_the_page.size());
+  for (size_t i = 0; i < in_the_tip.size(); ++i) {
+    EXPECT_EQ(in_the_tip[i].type, on_the_page[i].type);
+    EXPECT_EQ(in_the_tip[i].value, on_the_page[i].value);
+  }
 }
 
 // The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after

@@ -543,5 +543,30 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
   }
 }
 
+// The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of
+// another suit is drawn otherwise, so that the row does not read as five of one item.
+TEST(ShippedStandIns, TheLooksOfOneKindAreDrawnApartBySuit) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const std::vector<std::pair<const char*, std::vector<int>>> kinds = {
+      {"fashions", {1484, 1496, 1508, 1520, 1532, 1544, 1664}},
+      {"gowns", {1488, 1500, 1512, 1524, 1536, 1548, 1665}},
+      {"illusion weapons", {1492, 1504, 1516, 1528, 1540, 1552, 1663}},
+      {"zhenqi", {7301, 7302, 7303, 7304, 7305}},
+      {"shadow wings", {7311, 7312, 7313, 7314, 7315}},
+  };
+  for (const auto& [kind, items] : kinds) {
+    SCOPED_TRACE(kind);
+    std::map<std::string, int> drawn;
+    for (const int item : items) {
+      const auto icon = book.Find("xui/item/" + std::to_string(item));
+      ASSERT_TRUE(icon && icon->contains("emoji")) << item;
+      const auto [first, fresh] = drawn.emplace(icon->at("emoji").Text(), item);
+      EXPECT_TRUE(fresh) << item << " is drawn as " << first->second;
+    }
+  }
+  // A robe and a gown of one suit are one look for either sex.
+  EXPECT_EQ(book.Find("xui/item/1484")->at("emoji").Text(), book.Find("xui/item/1488")->at("emoji").Text());
+}
+
 }  // namespace
 }  // namespace tavo
