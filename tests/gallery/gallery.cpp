@@ -26,6 +26,7 @@
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
 #include "game/chat/chat_data.h"
@@ -46,6 +47,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/investment/investment_data.h"
 #include "game/item/item_data.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
@@ -1155,8 +1157,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      // The role has killed the bosses of the turntable's task, whose score it then claims and draws with.
-      {std::regex("Investment#.*"), {"@turnbel boss 5"}},
+      // The role has killed five bosses today, of the sixtieth level and above, three in the field and two on the
+      // rebirth maps: the turntable's task, whose score it then claims and draws with, the boss bounty, the boss
+      // investment and the plan's boss row count them alike.
+      {std::regex("Investment#.*"), {"@turnbel boss 5", "@offerkill 5", "@bosskill 1 5"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -2010,6 +2014,23 @@ TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) 
   for (size_t draw = 0; draw < needs.size() && draw < turntable.GetRecords().size(); ++draw) spent += needs[draw];
   EXPECT_FALSE(turntable.GetRecords().empty()) << "the role's own draw is in the record";
   EXPECT_EQ(turntable.GetScore(), given - spent);
+}
+
+// The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,
+// the boss investment's first type and the plan's boss row.
+TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
+  Prepare("Investment#BossOffer");
+  const int64_t turntable = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  EXPECT_GT(turntable, 0);
+  int64_t bounty = 0;
+  for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
+  EXPECT_EQ(bounty, turntable);
+  const BossInvestmentState& investment = InvestmentData::Instance().GetBossInvestment();
+  ASSERT_TRUE(investment.list.contains(1));
+  EXPECT_EQ(investment.list.at(1).count, turntable);
+  for (const InvestRow& row : InvestmentData::Instance().GetInvestmentData(kBossGroup)) {
+    EXPECT_EQ(row.cur_value, turntable) << "plan row " << row.index;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
