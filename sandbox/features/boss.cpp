@@ -471,6 +471,10 @@ void InstallBoss(GameServer& server) {
     info.next_time = 0;
     SendJinyan(server, role);
   });
+  // Bosses that the role has struck down, as the boss bounty counts them: each fills the first target not yet met.
+  server.Gm("offerkill N", [&](Role& role, const GmArgs& args) {
+    for (int64_t kill = 0; kill < args.Int(0, 1); ++kill) CountOfferKill(server, role);
+  });
   // Kills of field bosses by the scripted players, which bring the merged world bosses nearer.
   server.Gm("mergekill N",
             [&](Role&, const GmArgs& args) { CountMergeKills(server, 0, static_cast<int>(args.Int(0, 1))); });

@@ -22,7 +22,8 @@ constexpr size_t kRecords = 10;
 
 // server.State<EnvelopeRecords>()
 struct EnvelopeRecords {
-  std::vector<std::string> entries = {"s1.侠客甲#88", "s1.侠客乙#66"};
+  // Two of the scripted players took envelopes before the role came.
+  std::vector<std::string> entries = {"s1.紫烟#88", "s1.小白#66"};
 };
 
 // role.State<Envelopes>()

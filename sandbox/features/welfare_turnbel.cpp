@@ -1,6 +1,6 @@
-// The welfare turntable: the day's recharge counts for the recharge task, GM lines count boss kills and activity
-// points, a claim adds the task's points up to its ceiling, and a draw pays the next draw's score and wins one of the
-// prizes not yet won, picked by the seeded random source.
+// The welfare turntable: the day's recharge counts for the recharge task, the bosses the role kills (and GM lines)
+// for the boss task, GM lines count activity points, a claim adds the task's points up to its ceiling, and a draw
+// pays the next draw's score and wins one of the prizes not yet won, picked by the seeded random source.
 #include <vector>
 
 #include "base/log.h"
@@ -13,6 +13,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
+#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -88,6 +89,14 @@ void InstallWelfareTurnbel(GameServer& server) {
   OnNewDay(server, [](Role& role) {
     role.State<TurnbelState>() = {};
     SendState(role);
+  });
+  // A boss that the role kills counts for the boss task.
+  World::Of(server).OnKilled([](Entity& victim, Entity* killer) {
+    Role* role = killer ? killer->AsRole() : nullptr;
+    const SCVisibleObjEnter* creature = victim.AsCreature();
+    if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
+    ++State(*role).kill_boss_num;
+    SendState(*role);
   });
   server.Gm("turnbel boss|active|score N", [](Role& role, const GmArgs& args) {
     TurnbelState& state = State(role);

@@ -82,6 +82,34 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(multiples, 3);
+  // The gifts bought for money pay the diamonds of their price.
+  int direct_gifts = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 92) continue;
+    for (const Value& gift : act["record"]["config"]["paycfg"].Items()) {
+      for (const Value& award : gift["awards"].Items()) {
+        if (award["type"].AsInt() != 15) continue;
+        ++direct_gifts;
+        EXPECT_EQ(award["count"].AsInt64(), gift["rmb"].AsInt64() * rate) << "direct gift of " << gift["rmb"].AsInt();
+      }
+    }
+  }
+  EXPECT_EQ(direct_gifts, 4);
+  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
+  int pooled = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 99) continue;
+    for (const auto& [rmb, grade] : act["record"]["config"]["grade"].Members()) {
+      for (const Value& pool : grade["award_pool"].Items()) {
+        for (const Value& award : pool.Items()) {
+          if (award["type"].AsInt() != 15) continue;
+          ++pooled;
+          EXPECT_GE(award["count"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pooled, 6);
   const Value day_gifts = Read(ServerFolder() / "welfare" / "EveryDayGiftBagConfig.json")["GradeGift"];
   ASSERT_FALSE(day_gifts.Items().empty());
   for (const Value& grade : day_gifts.Items()) {
@@ -128,6 +156,10 @@ void CollectPaidBack(const Value& value, const std::string& where, std::vector<s
   if (value.IsObject()) {
     std::set<int> paid, given;
     for (const char* key : {"money", "consume", "consumes"}) CollectKinds(value[key], paid);
+    // A store's price names its currency by the store's own numbers: diamonds, bound diamonds, gold, bound gold.
+    static const std::map<int, int> kAwardOfCurrency{{3, 15}, {2, 7}, {1, 6}, {0, 5}, {10, 62}};
+    if (value.Has("money_type") && value.Has("money_value") && kAwardOfCurrency.contains(value["money_type"].AsInt()))
+      paid.insert(kAwardOfCurrency.at(value["money_type"].AsInt()));
     for (const char* key : {"award", "awards"}) CollectKinds(value[key], given);
     for (const int kind : paid) {
       if (given.contains(kind)) found.push_back(Format("%s: pays money %d and gives it back", where, kind));

@@ -26,6 +26,7 @@
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
 #include "game/chat/chat_data.h"
@@ -46,6 +47,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/investment/investment_data.h"
 #include "game/item/item_data.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
@@ -55,6 +57,7 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
+#include "game/stone/stone_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/welfare_data.h"
@@ -1154,8 +1157,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      // The role has killed the bosses of the turntable's task, whose score it then claims and draws with.
-      {std::regex("Investment#.*"), {"@turnbel boss 5"}},
+      // The role has killed five bosses today, of the sixtieth level and above, three in the field and two on the
+      // rebirth maps: the turntable's task, whose score it then claims and draws with, the boss bounty, the boss
+      // investment and the plan's boss row count them alike.
+      {std::regex("Investment#.*"), {"@turnbel boss 5", "@offerkill 5", "@bosskill 1 5"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -1222,8 +1227,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // their own walks: the role is on its second again after each, wearing none.
       kWithTheLuxuryPieces,
       // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
-      // out of them again after its walk, as the bag gets them back.
+      // out of them again after its walk, as the bag gets them back. The weapon holds the two gems whose attributes
+      // its stone tip lists.
       {.links = std::regex("Equipment#StoneMain#Stone"),
+       .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
        .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
       // The first rank taken, and the war souls of the next in the bag.
@@ -1907,6 +1914,27 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
+// The inlay page shows the weapon with the gems whose attributes its stone tip lists, and takes them out again after
+// its walk, so that no other page counts them in the fight power.
+TEST_F(SampledGallery, TheInlayPageShowsTheGemsOfTheWeaponsStoneTip) {
+  ASSERT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+  Prepare("Equipment#StoneMain#Stone");
+  Wait(0.5);
+  const AttrList on_the_page = StoneData::GetStoneAllArrt(1);
+  EXPECT_FALSE(on_the_page.empty());
+  Undo("Equipment#StoneMain#Stone");
+  Wait(0.5);
+  EXPECT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+  for (const char* line : kTheWeaponsGems) Gm(line);
+  Wait(0.5);
+  const AttrList in_the_tip = StoneData::GetStoneAllArrt(1);
+  ASSERT_EQ(in_the_tip.size(), on_the_page.size());
+  for (size_t i = 0; i < in_the_tip.size(); ++i) {
+    EXPECT_EQ(in_the_tip[i].type, on_the_page[i].type);
+    EXPECT_EQ(in_the_tip[i].value, on_the_page[i].value);
+  }
+}
+
 // The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after
 // the level that filled it.
 TEST_F(SampledGallery, TheRoleOfTheSetUpIsAtFullLife) {
@@ -1986,6 +2014,23 @@ TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) 
   for (size_t draw = 0; draw < needs.size() && draw < turntable.GetRecords().size(); ++draw) spent += needs[draw];
   EXPECT_FALSE(turntable.GetRecords().empty()) << "the role's own draw is in the record";
   EXPECT_EQ(turntable.GetScore(), given - spent);
+}
+
+// The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,
+// the boss investment's first type and the plan's boss row.
+TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
+  Prepare("Investment#BossOffer");
+  const int64_t turntable = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  EXPECT_GT(turntable, 0);
+  int64_t bounty = 0;
+  for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
+  EXPECT_EQ(bounty, turntable);
+  const BossInvestmentState& investment = InvestmentData::Instance().GetBossInvestment();
+  ASSERT_TRUE(investment.list.contains(1));
+  EXPECT_EQ(investment.list.at(1).count, turntable);
+  for (const InvestRow& row : InvestmentData::Instance().GetInvestmentData(kBossGroup)) {
+    EXPECT_EQ(row.cur_value, turntable) << "plan row " << row.index;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),

@@ -60,6 +60,9 @@ class Widget;
 inline constexpr std::array<const char*, 3> kRaisedSteelGrain = {"@steelgrain all 3", "@steelgrain 13 9",
                                                                  "@steelgrain 3 9"};
 
+// The two gems of the weapon: its stone tip lists their attributes, and the inlay page shows them in its holes.
+inline constexpr std::array<const char*, 2> kTheWeaponsGems = {"@gem 0 1 16", "@gem 0 2 35"};
+
 class Gallery : public LoginTest {
  protected:
   // With a role that has grown, so that its screens have something to show.

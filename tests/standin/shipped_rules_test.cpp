@@ -471,6 +471,36 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
   EXPECT_NE(online->at("emoji").Text(), "🃏") << "the online reward is no card of the handbook";
 }
 
+// Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
+// the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
+// compose panel lists the big pill beside its small pill, and the special ring's advance asks for its fragments under
+// the money bar's diamonds.
+TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  struct Pair {
+    int one, other;
+    const char* where;
+  };
+  for (const Pair& pair : {Pair{5937, 6210, "小还丹, 初级等级丹: the advance box"},
+                           Pair{5937, 6211, "小还丹, 中级等级丹: the advance box"},
+                           Pair{5937, 6212, "小还丹, 高级等级丹: the advance box"},
+                           Pair{5938, 351, "金创药, 经验丹: the advance box"},
+                           Pair{5937, 5939, "小还丹, 大还丹: the compose panel and the shop"},
+                           Pair{7891, 10007, "特戒碎片, 钻石: the special ring's advance"},
+                           Pair{6583, 10007, "宝石精华, 钻石: the tower's rewards"},
+                           Pair{6583, 351, "宝石精华, 经验丹: rewards"},
+                           Pair{7604, 3499, "神格石, 符文精华: the god quality's cost and the bag"},
+                           Pair{3170, 6096, "神羽精粹, 赎罪令: the bag"},
+                           Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
+                           Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"}}) {
+    SCOPED_TRACE(pair.where);
+    const auto one = book.Find("xui/item/" + std::to_string(pair.one));
+    const auto other = book.Find("xui/item/" + std::to_string(pair.other));
+    ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
+    EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
+  }
+}
+
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
 // look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
@@ -511,6 +541,31 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
     const Value row = (*monsters)[std::to_string(boss.AsInt())];
     EXPECT_NE(build_of(row["modelid"].AsInt()), "boar") << row["name"].AsString();
   }
+}
+
+// The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of
+// another suit is drawn otherwise, so that the row does not read as five of one item.
+TEST(ShippedStandIns, TheLooksOfOneKindAreDrawnApartBySuit) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const std::vector<std::pair<const char*, std::vector<int>>> kinds = {
+      {"fashions", {1484, 1496, 1508, 1520, 1532, 1544, 1664}},
+      {"gowns", {1488, 1500, 1512, 1524, 1536, 1548, 1665}},
+      {"illusion weapons", {1492, 1504, 1516, 1528, 1540, 1552, 1663}},
+      {"zhenqi", {7301, 7302, 7303, 7304, 7305}},
+      {"shadow wings", {7311, 7312, 7313, 7314, 7315}},
+  };
+  for (const auto& [kind, items] : kinds) {
+    SCOPED_TRACE(kind);
+    std::map<std::string, int> drawn;
+    for (const int item : items) {
+      const auto icon = book.Find("xui/item/" + std::to_string(item));
+      ASSERT_TRUE(icon && icon->contains("emoji")) << item;
+      const auto [first, fresh] = drawn.emplace(icon->at("emoji").Text(), item);
+      EXPECT_TRUE(fresh) << item << " is drawn as " << first->second;
+    }
+  }
+  // A robe and a gown of one suit are one look for either sex.
+  EXPECT_EQ(book.Find("xui/item/1484")->at("emoji").Text(), book.Find("xui/item/1488")->at("emoji").Text());
 }
 
 }  // namespace

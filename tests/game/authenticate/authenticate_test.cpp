@@ -365,10 +365,11 @@ TEST_F(Appraisal, TheSuitTipShowsTheFirstRowAsTheCurrentGoal) {
 
 namespace tavo {
 
+// The worn sword as every page shows it: its best line is the 稀有 one that its tip lists, and its power is the role's.
 GALLERY(AuthenticateTip) {
-  Gm("@jianding 0 1 3 1 9");
-  Wait(0.3);
   if (const ItemRef worn = EquipData::Instance().GetEquipDataBySolt(0)) AuthenticateCtrl::Instance().OpenTip(*worn);
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("【稀有】"));
 }
 
 }  // namespace tavo

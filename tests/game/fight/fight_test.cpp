@@ -184,7 +184,17 @@ GALLERY(Fuhuo) {
   Wait(3);
 }
 
+// The button-less window names the same killer, and so shows the role fallen beside it too.
 GALLERY(FuhuoNoBtn) {
+  if (Scene::Instance().GetSceneId() != kWolfKingsMap) {
+    Gm(kBesideTheWolfKing);
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kWolfKingsMap; }, 5));
+    Wait(1);
+  }
+  Gm("@die");
+  Wait(1);
+  EXPECT_EQ(RoleData::Instance().GetHp(), 0);
+  FuhuoCtrl::Instance().GetFuhuoView().Close();
   FuhuoNoBtnView& view = FuhuoCtrl::Instance().GetNoBtnView();
   view.Open();
   view.SetKillerName("黑风狼王");

@@ -330,8 +330,7 @@ TEST_F(Gems, ARowShowsTheGemThatTheServerPutsIntoItsPiece) {
 namespace tavo {
 
 GALLERY(EquipmentStoneAttr) {
-  Gm("@gem 0 1 16");
-  Gm("@gem 0 2 35");
+  for (const char* line : kTheWeaponsGems) Gm(line);
   Wait(0.3);
   StoneCtrl::Instance().OpenStoneAttr(0, StoneData::GetStoneAllArrt(1));
 }
