@@ -23,6 +23,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -1269,12 +1270,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
-      // page that shows the day's charge counts, as the charge pages' own set-ups do. The diamonds that the charge
-      // credited are spent again, so that the money bar shows the purse of every other page.
+      // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
+      // them. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
+      // again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure"),
-       .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)"),
+       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
@@ -1966,10 +1968,18 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
 // set-ups: the pages charge once between them.
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
-                           "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107"}) {
+                           "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
+                           "Activity#ShenDing"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
+  // It was one charge, which the single charge counts once, in its tier of 6-29元.
+  Gm("@actopen 47");
+  Wait(1);
+  const auto single = ActChargeQueries::GetSinglechargeItemList();
+  ASSERT_TRUE(single && single->size() == 3u);
+  EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
+            std::tuple(1, 0, 0));
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
