@@ -119,6 +119,9 @@ TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
     if (id == 66) {
       for (const auto& member : config["charge"].Members()) charged.emplace_back(where, std::stoll(member.key));
     }
+    if (id == 34) {
+      for (const Value& egg : config["egg_award"].Items()) charged.emplace_back(where + " egg", egg["money"].AsInt64());
+    }
     if (id == 11 || id == 17 || id == 18) {
       for (const Value& rank : config["rankings"].Items())
         charged.emplace_back(where + " rank", rank["count"].AsInt64());
