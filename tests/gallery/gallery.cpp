@@ -36,7 +36,7 @@
 #include "game/common/sys_settings.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
-#include "game/deify/deify_ctrl.h"
+#include "game/deify/deify_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
@@ -76,6 +76,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
+#include "sandbox/role_attrs.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
@@ -240,8 +241,11 @@ namespace {
 // What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
 // and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, three special rings
 // on each hand whose spirits it has raised, an appraised weapon and two battle runes. The luxury pieces want the sixth
-// circle, which the role has not reached.
+// circle, which the role has not reached. It holds the first office rank, which costs nothing, on every page: the
+// office pages and the growth contest's office gears count it alike.
 void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
+  role.Set(OBJ_ATTR::ACTOR_WARPATH_ID, int64_t{1} << 16);
+  sandbox::RefreshAttrs(server, role);
   const auto piece = [&](int item_id, int hand = 0) {
     ItemDataWrapper made = sandbox::NewItem(server, item_id, 1, 1);
     made.hand_pos = hand;
@@ -1041,7 +1045,6 @@ class SampledGallery : public Gallery {
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
   void WearWingPieces();        // xinfas beside the one that the wing wears
-  void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
@@ -1227,11 +1230,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Equipment#StoneMain#Stone"),
        .each_page = true,
        .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
-      // The first rank taken, and the war souls of the next in the bag.
-      {.links = std::regex("DeifyMain.*"),
-       .gm_lines = {"@additem 507 10"},
-       .requests = &SampledGallery::TakeOffice,
-       .settle_seconds = 3},
+      // The war souls of the rank after the role's first in the bag.
+      {.links = std::regex("DeifyMain.*"), .gm_lines = {"@additem 507 10"}, .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
       // The stones of the weapon's re-roll, for the page's own walk.
@@ -1481,7 +1481,6 @@ void SampledGallery::WearWingPieces() {
   Give(5837, 2);
 }
 
-void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
 
 void SampledGallery::LightTheFurnaces() {
   for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) GodFurnaceCtrl::SendAdvancedReq(slot);
@@ -1983,6 +1982,15 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
+}
+
+// The growth contest's office gears and the office pages show the role at one rank, the first.
+TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
+  EXPECT_EQ(DeifyData::GetLevel(), 1);
+  for (const char* link : {"ActivityBrilliant2#Act5", "DeifyMain#Deify"}) {
+    Prepare(link);
+    EXPECT_EQ(DeifyData::GetLevel(), 1) << link;
+  }
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.
