@@ -27,6 +27,13 @@ using BotAction = std::function<void(Role& bot, Role& player, const GmArgs& args
 void AddBotAction(GameServer& server, std::string_view usage, BotAction act);
 
 bool IsScripted(Role& role);
+// What a scripted player has charged and consumed, in gold, today and over the activities' span: one record that
+// every ranking reads, so that a player stands with one sum wherever one thing is counted. Zero for a played role.
+struct CastSums {
+  int64_t charged_today = 0, charged = 0;
+  int64_t consumed_today = 0, consumed = 0;
+};
+CastSums CastSumsOf(Role& role);
 // Makes the cast unless it is there, for a feature that ranks the role among them.
 void EnsureCast(GameServer& server);
 // A played role, or a scripted one that is online.

@@ -21,6 +21,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 #include "sandbox/role.h"
 
 namespace tavo::sandbox {
@@ -62,7 +63,7 @@ struct BoardPages {
   int ticket_draws = 0;
   int64_t ticket_consumed = 0;  // the gold consumed that the ticket wheel counts, set by a GM line
   std::string ticket_record;
-  int64_t rebate_consumed = 0;  // the gold consumed that the rebate wheel counts, set by a GM line
+  int64_t rebate_consumed = 0;  // the gold consumed that the rebate wheel counts; a GM line sets it
   int rebate_draws = 0;
   std::map<int, int> rebate_wins;  // by slot
   std::string rebate_record;
@@ -502,6 +503,11 @@ void InstallActBoardPages(GameServer& server) {
   OnActivityOperation(server, kTicketWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTicketWheel(server, role); });
   OnActivityRecord(server, kRebateWheel, [&server](Role& role) { return RebateRecord(server, role); });
+  // The rebate wheel counts the gold consumed, as the other consumption pages do.
+  OnConsumed(server, [&server](Role& role, int64_t gold) {
+    role.State<BoardPages>().rebate_consumed += gold;
+    if (ActivityOpen(server, kRebateWheel)) SendActivityRecord(server, role, kRebateWheel);
+  });
   OnActivityOperation(server, kRebateWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawRebateWheel(server, role); });
   OnActivityRecord(server, kGoldTable, [](Role& role) {

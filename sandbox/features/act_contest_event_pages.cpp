@@ -1,6 +1,6 @@
 // The contest pages' rules: the growth competitions, whose gears a role claims once each while the server still
 // grants claims of them, ranked with scripted players; the charge ranking (act 30), where the role's own charge
-// places it among the scripted players; the red packets (act 24), sent for red-packet points and robbed with a
+// places it among the scripted players by the sums that every charge ranking shows; the red packets (act 24), sent for red-packet points and robbed with a
 // cooldown between robs; and the notice record (act 120). GM lines set each counter:
 //
 //   @actgrowth ACT VALUE     the role's own value in a competition, for its place in the ranking; the level
@@ -41,7 +41,6 @@ struct Scripted {
   int64_t value;
 };
 constexpr std::array kRivals{Scripted{"s1.龙城霸主", 120}, Scripted{"s1.<紫>夜雨", 90}, Scripted{"s1.剑指苍穹", 60}};
-constexpr std::array kChargers{Scripted{"s1.富甲一方", 42000}, Scripted{"s1.龙城霸主", 21000}};
 
 // The level competition compares the circle first, then the level: one value of both.
 constexpr int kLevelCompetition = 8;
@@ -154,9 +153,16 @@ void InstallCompetitions(GameServer& server) {
 }
 
 void InstallChargeRanking(GameServer& server) {
-  OnActivityRecord(server, kChargeRanking, [](Role& role) {
+  // The scripted players by what they have charged, the sums that the other charge rankings show.
+  OnActivityRecord(server, kChargeRanking, [&server](Role& role) {
+    EnsureCast(server);
+    std::vector<Scripted> chargers;
+    for (Role* other : server.Roles()) {
+      const int64_t charged = CastSumsOf(*other).charged;
+      if (IsScripted(*other) && charged > 0) chargers.push_back({other->name.c_str(), charged});
+    }
     const int64_t own = role.State<SCChargeInfoData>().charge_gold_sum;
-    return Value::Object({{"rank_list", Standing(kChargers, role.name, own).first}});
+    return Value::Object({{"rank_list", Standing(chargers, role.name, own).first}});
   });
 }
 

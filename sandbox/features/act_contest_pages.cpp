@@ -1,11 +1,11 @@
 // The contest, ranking, tier and rebate pages: the daily top-up and consumption contests (acts 18 and 90), the charge
 // and consumption rankings (acts 17, 11, 88 and 87), the cumulative tiers (acts 3, 13 and 29), the limited charge
 // (act 91), the consecutive and cumulative rebates (acts 61 and 59), the super-value charge (act 16), the consumption
-// rewards (act 89) and returns (act 94). The rankings place the role among three scripted players, so the lower
-// places stay vacant; "@charge GOLD" and "@consume GOLD" move the role's own amounts.
+// rewards (act 89) and returns (act 94). The rankings place the role among the scripted players by the sums that
+// they have charged and consumed, one record for every ranking, so the lower places stay vacant; "@charge GOLD" and
+// "@consume GOLD" move the role's own amounts.
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 
 #include "base/log.h"
@@ -38,11 +38,6 @@ constexpr int kContend = 90;
 constexpr int kLimitCharge = 91;
 constexpr int kReturns = 94;
 
-// How many of the scripted players hold places in a ranking, and what they have beyond the ask of the place: a
-// ranking of its own for every act, each with its own three of the players and its own sums.
-constexpr size_t kCastPlaces = 3;
-constexpr int64_t kCastMargins[] = {37, 18, 9, 26, 12, 31, 5, 22};  // hundredths of the place's ask
-
 // role.State<ContestPages>()
 struct ContestPages {
   int64_t consumed = 0;           // gold consumed since the sandbox counted
@@ -74,35 +69,28 @@ struct Ranked {
   bool own = false;
 };
 
+// What a scripted player has in a contest or ranking: the same sums that every other ranking of the thing reads.
+int64_t CastAmount(int act_id, Role& player) {
+  const CastSums sums = CastSumsOf(player);
+  if (act_id == kTopup) return sums.charged_today;
+  if (act_id == kContend) return sums.consumed_today;
+  return IsChargeAct(act_id) ? sums.charged : sums.consumed;
+}
+
 // The scripted players and the role (once it has an amount), best first. A player holds a place only with the amount
 // that the place asks for, so the list ends at the first who falls short of the place he would take.
 std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   EnsureCast(server);
   const std::vector<Value> places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]);
-  std::vector<Role*> cast;
-  for (Role* other : server.Roles()) {
-    if (IsScripted(*other)) cast.push_back(other);
-  }
-  // The players in an order of the act's own, so that no two rankings list the same three in the same order.
-  const auto turn_of = [turn = static_cast<size_t>(act_id)](size_t place) {
-    return ((place + 1) * (turn % 5 + 3) + turn) % 13;
-  };
-  std::vector<size_t> order(cast.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::ranges::stable_sort(order, {}, turn_of);
   std::vector<Ranked> rows;
-  // Charged gold is whole 元; what is consumed is any sum.
-  const int64_t step = IsChargeAct(act_id) ? 200 : 10;
-  for (size_t k = 0; k < kCastPlaces && k < cast.size() && k < places.size(); ++k) {
-    const size_t turn = static_cast<size_t>(act_id) + k;
-    const int64_t ask = places[k]["count"].AsInt64();
-    const int64_t margin = ask * kCastMargins[turn % std::size(kCastMargins)] / 100;
-    rows.push_back({cast[order[k]]->name, (ask + margin + step - 1) / step * step});
+  for (Role* other : server.Roles()) {
+    if (!IsScripted(*other)) continue;
+    if (const int64_t amount = CastAmount(act_id, *other); amount > 0) rows.push_back({other->name, amount});
   }
   if (const int64_t own = OwnAmount(act_id, role); own > 0) rows.push_back({role.name, own, true});
   std::ranges::stable_sort(rows, std::greater{}, &Ranked::amount);
-  for (size_t r = 0; r < rows.size() && r < places.size(); ++r) {
-    if (rows[r].amount < places[r]["count"].AsInt64()) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (r >= places.size() || rows[r].amount < places[r]["count"].AsInt64()) {
       rows.resize(r);
       break;
     }

@@ -1,6 +1,7 @@
 // The scripted players and their actions. The cast comes into the world with the first "@bot" line.
 #include "sandbox/scripted.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/log.h"
@@ -23,13 +24,14 @@ struct Member {
   bool online;
   Tile tile;  // in the town
   int piece;  // what it wears
+  CastSums sums;  // charged gold is whole 元 (200 a 元); what is spent today is part of the span's
 };
 
 constexpr Member kCast[] = {
-    {"s1.青锋", 1, 0, 80, true, {24, 30}, 1},
-    {"s1.紫烟", 2, 1, 65, true, {27, 31}, 7401},
-    {"s1.玄机", 3, 0, 90, false, {30, 29}, 1},
-    {"s1.小白", 1, 1, 20, true, {22, 33}, 7401},
+    {"s1.青锋", 1, 0, 80, true, {24, 30}, 1, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200}},
+    {"s1.紫烟", 2, 1, 65, true, {27, 31}, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800}},
+    {"s1.玄机", 3, 0, 90, false, {30, 29}, 1, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200}},
+    {"s1.小白", 1, 1, 20, true, {22, 33}, 7401, {}},
 };
 
 struct Actions {
@@ -96,6 +98,12 @@ void AddBotAction(GameServer& server, std::string_view usage, BotAction act) {
 }
 
 bool IsScripted(Role& role) { return role.State<Scripted>().cast; }
+
+CastSums CastSumsOf(Role& role) {
+  if (!IsScripted(role)) return {};
+  const auto member = std::ranges::find(kCast, role.name, [](const Member& cast) { return std::string_view(cast.name); });
+  return member == std::end(kCast) ? CastSums{} : member->sums;
+}
 
 void EnsureCast(GameServer& server) { MakeCast(server); }
 

@@ -110,6 +110,19 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(pooled, 6);
+  // A single charge's tier holds the gold of the whole 元 that it shows, from the first to the last.
+  int ranges = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 47) continue;
+    for (const Value& tier : act["record"]["config"].Items()) {
+      ++ranges;
+      const int64_t low = tier["show_money"][0].AsInt64(), high = tier["show_money"][1].AsInt64();
+      const int64_t from = tier["money"][0].AsInt64(), to = tier["money"][1].AsInt64();
+      EXPECT_TRUE(from == low * rate && to >= high * rate && to < (high + 1) * rate)
+          << "single charge of " << low << "-" << high << " yuan holds " << from << "-" << to << " gold";
+    }
+  }
+  EXPECT_EQ(ranges, 3);
   const Value day_gifts = Read(ServerFolder() / "welfare" / "EveryDayGiftBagConfig.json")["GradeGift"];
   ASSERT_FALSE(day_gifts.Items().empty());
   for (const Value& grade : day_gifts.Items()) {
@@ -133,6 +146,9 @@ TEST(ChargeRates, EveryChargeAskedForIsWholeYuan) {
     const std::string where = Format("act %d", id);
     if (id == 66) {
       for (const auto& member : config["charge"].Members()) charged.emplace_back(where, std::stoll(member.key));
+    }
+    if (id == 34) {
+      for (const Value& egg : config["egg_award"].Items()) charged.emplace_back(where + " egg", egg["money"].AsInt64());
     }
     if (id == 11 || id == 17 || id == 18) {
       for (const Value& rank : config["rankings"].Items())

@@ -23,6 +23,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
+#include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -36,7 +37,7 @@
 #include "game/common/sys_settings.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
-#include "game/deify/deify_ctrl.h"
+#include "game/deify/deify_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
@@ -78,6 +79,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
+#include "sandbox/role_attrs.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
@@ -242,8 +244,11 @@ namespace {
 // What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
 // and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, three special rings
 // on each hand whose spirits it has raised, an appraised weapon and two battle runes. The luxury pieces want the sixth
-// circle, which the role has not reached.
+// circle, which the role has not reached. It holds the first office rank, which costs nothing, on every page: the
+// office pages and the growth contest's office gears count it alike.
 void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
+  role.Set(OBJ_ATTR::ACTOR_WARPATH_ID, int64_t{1} << 16);
+  sandbox::RefreshAttrs(server, role);
   const auto piece = [&](int item_id, int hand = 0) {
     ItemDataWrapper made = sandbox::NewItem(server, item_id, 1, 1);
     made.hand_pos = hand;
@@ -1043,7 +1048,6 @@ class SampledGallery : public Gallery {
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
   void WearWingPieces();        // xinfas beside the one that the wing wears
-  void TakeOffice();            // the first office rank, which costs nothing
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
@@ -1233,11 +1237,8 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
        .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
-      // The first rank taken, and the war souls of the next in the bag.
-      {.links = std::regex("DeifyMain.*"),
-       .gm_lines = {"@additem 507 10"},
-       .requests = &SampledGallery::TakeOffice,
-       .settle_seconds = 3},
+      // The war souls of the rank after the role's first in the bag.
+      {.links = std::regex("DeifyMain.*"), .gm_lines = {"@additem 507 10"}, .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
       // The stones of the weapon's re-roll, for the page's own walk.
@@ -1276,12 +1277,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
-      // page that shows the day's charge counts, as the charge pages' own set-ups do. The diamonds that the charge
-      // credited are spent again, so that the money bar shows the purse of every other page.
+      // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
+      // them. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
+      // again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure"),
-       .gm_lines = {"@charge 3600", "@addmoney 3 -3600"},
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)"),
+       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
@@ -1486,7 +1488,6 @@ void SampledGallery::WearWingPieces() {
   Give(5837, 2);
 }
 
-void SampledGallery::TakeOffice() { DeifyCtrl::SendOfficeReq(2); }
 
 void SampledGallery::LightTheFurnaces() {
   for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) GodFurnaceCtrl::SendAdvancedReq(slot);
@@ -1994,13 +1995,30 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
 // set-ups: the pages charge once between them.
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
-                           "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107"}) {
+                           "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
+                           "Activity#ShenDing"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
+  // It was one charge, which the single charge counts once, in its tier of 6-29元.
+  Gm("@actopen 47");
+  Wait(1);
+  const auto single = ActChargeQueries::GetSinglechargeItemList();
+  ASSERT_TRUE(single && single->size() == 3u);
+  EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
+            std::tuple(1, 0, 0));
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
+}
+
+// The growth contest's office gears and the office pages show the role at one rank, the first.
+TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
+  EXPECT_EQ(DeifyData::GetLevel(), 1);
+  for (const char* link : {"ActivityBrilliant2#Act5", "DeifyMain#Deify"}) {
+    Prepare(link);
+    EXPECT_EQ(DeifyData::GetLevel(), 1) << link;
+  }
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.

@@ -69,29 +69,40 @@ TEST_F(ActChargePagesTest, TheRepeatChargeClaimsOncePerStepOfTodayUntilANewDay) 
   EXPECT_EQ(record["lingqu_num"].AsInt(), 0);
 }
 
-// Each ranking is a contest of its own: no two list the same players with the same sums, each sum meets the ask of
-// its place, and charged sums are whole 元.
-TEST_F(ActChargePagesTest, EveryRankingListsItsOwnPlayersAndSums) {
-  std::map<std::vector<std::pair<std::string, int64_t>>, int> seen;
-  for (const int act : {11, 17, 18, 87, 88, 90}) {
+// Every ranking reads one record of the players' sums: a player stands with one sum wherever one thing is counted,
+// what it charged or consumed today is part of what it did over the span, charged sums are whole 元, and the charge
+// rankings are not the consumption rankings.
+TEST_F(ActChargePagesTest, EveryRankingReadsOneRecordOfThePlayersSums) {
+  enum Kind { kCharged, kChargedToday, kConsumed, kConsumedToday };
+  const std::pair<int, Kind> acts[] = {{11, kCharged}, {17, kCharged},  {30, kCharged},       {18, kChargedToday},
+                                       {87, kConsumed}, {88, kConsumed}, {90, kConsumedToday}};
+  std::map<Kind, std::map<std::string, int64_t>> sums;
+  std::map<int, std::vector<std::pair<std::string, int64_t>>> listed;
+  for (const auto& [act, kind] : acts) {
     SCOPED_TRACE(act);
     Gm("@actopen " + std::to_string(act));
     const Value record = Record(act);
-    std::vector<std::pair<std::string, int64_t>> rows;
+    auto& rows = listed[act];
     for (const Value& row : record["rank_list"].Items()) rows.emplace_back(row[1].AsString(), row[2].AsInt64());
     for (const char* key : {"topupRank_data", "ranking_data"}) {
       for (const Value& row : record[key].Items())
         rows.emplace_back(row["role_name"].AsString(), row["rank_count"].AsInt64());
     }
-    ASSERT_EQ(rows.size(), 3u);
-    const bool charged = act == 11 || act == 17 || act == 18;
+    ASSERT_GE(rows.size(), 3u);
     for (const auto& [name, amount] : rows) {
       EXPECT_TRUE(name.starts_with("s1.")) << name;
-      EXPECT_TRUE(!charged || amount % 200 == 0) << name << " " << amount;
+      EXPECT_TRUE((kind != kCharged && kind != kChargedToday) || amount % 200 == 0) << name << " " << amount;
+      const auto [held, fresh] = sums[kind].emplace(name, amount);
+      EXPECT_EQ(held->second, amount) << name << " holds another sum on another ranking of the same count";
     }
-    const auto [other, fresh] = seen.emplace(rows, act);
-    EXPECT_TRUE(fresh) << "the same as act " << other->second;
   }
+  for (const auto& [today, span] : {std::pair{kChargedToday, kCharged}, std::pair{kConsumedToday, kConsumed}}) {
+    for (const auto& [name, amount] : sums[today]) {
+      ASSERT_TRUE(sums[span].contains(name)) << name << " did today what the span does not count";
+      EXPECT_LE(amount, sums[span][name]) << name;
+    }
+  }
+  EXPECT_NE(listed[17], listed[87]) << "the charge ranking lists the consumption ranking's players and sums";
 }
 
 }  // namespace

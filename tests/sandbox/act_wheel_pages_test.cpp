@@ -41,5 +41,17 @@ TEST_F(ActWheelPagesTest, TheConsumptionWheelCountsTodayWhileTheLuckyDrawKeepsWh
   EXPECT_EQ(Record(27)["draw_num"].AsInt64(), Record(27)["all_num"].AsInt64()) << "today's turns are all left";
 }
 
+// The rebate wheel earns a draw for each step of gold consumed, what was spent before its page was asked for included.
+TEST_F(ActWheelPagesTest, TheRebateWheelCountsTheGoldConsumed) {
+  Gm("@addmoney 3 250");
+  Gm("@consume 20");
+  Gm("@actopen 46");
+  EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 20);
+  Gm("@consume 230");
+  EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 250);
+  Gm("@flconsume 100");
+  EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 100) << "the GM line sets the count";
+}
+
 }  // namespace
 }  // namespace tavo::sandbox

@@ -492,7 +492,9 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7604, 3499, "神格石, 符文精华: the god quality's cost and the bag"},
                            Pair{3170, 6096, "神羽精粹, 赎罪令: the bag"},
                            Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
-                           Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"}}) {
+                           Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
+                           Pair{10001, 6210, "经验, 初级等级丹: rewards"},
+                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));

@@ -22,7 +22,7 @@ inline constexpr char ComposeAtLeastOne[] = "合成数量不能少于1";
 // A currency material: its icon, size, scale, id, whether it opens a tip, then the colour and the amount needed.
 inline constexpr char ComposeTip[] = "{itemImageTip;%s;%s;%s;%s;%s}{color;%s;%s}";
 inline constexpr char TipShow16[] = "我知道了";
-inline constexpr char TipShow17[] = "激活钻石特权后可开启自动回收，新获得的可回收装备将自动回收。";
+inline constexpr char TipShow17[] = "激活至尊特权后可开启自动回收，新获得的可回收装备将自动回收。";
 inline constexpr char TipShow19[] = "自动回收";
 inline constexpr const char* StroageLockType[] = {"未设置密码", "已临时解锁", "已锁定"};
 inline constexpr char LSJS[] = "临时解锁";

@@ -74,6 +74,6 @@ inline constexpr char Star[] = "星";
 inline constexpr std::array LunHuiGrade{"", "一阶", "二阶", "三阶", "四阶", "五阶", "六阶"};
 inline constexpr std::array LunHuiLevel{"零重", "一重", "二重", "三重", "四重", "五重", "六重"};
 // The privilege cards, from 1.
-inline constexpr std::array PrivilegeType{"", "白银特权", "黄金特权", "至尊特权", "钻石特权"};
+inline constexpr std::array PrivilegeType{"", "白银特权", "黄金特权", "至尊特权", "永恒特权"};
 
 }  // namespace tavo::Language::Boss

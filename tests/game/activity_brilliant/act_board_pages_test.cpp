@@ -603,7 +603,7 @@ TEST_F(BoardPageRules, EggsBagsHuntsAndAppraisalsTakeTheirPriceAndMarkTheBoard) 
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::EGG, 2);
   Wait(1);
   EXPECT_EQ(DataOf(34)["sign"].AsInt(), 0) << "nothing charged today";
-  Gm("@charge 600");
+  Gm("@charge 1000");
   Wait(1);
   ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::EGG, 2);
   ASSERT_TRUE(RunUntil([] { return DataOf(34)["sign"].AsInt() == 2; }, 5));

@@ -338,7 +338,7 @@ TEST_F(ChargePages, TheSecondConsecutiveChargeOpensTheRechargePageOverItsWindow)
 
 TEST_F(ChargePages, ASingleChargeEarnsOneClaimOfItsTierAndConsumptionCountsClaimsByItsAmount) {
   OpenActs({47, 52});
-  Gm("@charge 3500");
+  Gm("@charge 7000");
   Gm("@consume 2500");
   Wait(1);
   OpenPage("ActivityBrilliant1#Act47");

@@ -195,7 +195,7 @@ TEST_F(RecycleWindow, AutomaticRecyclingNeedsItsPrivilege) {
   OpenRecycle();
   Tap("layout_zd_rey");
   Wait(0.3);
-  EXPECT_THAT(Texts(), Has("激活钻石特权后可开启自动回收"));
+  EXPECT_THAT(Texts(), Has("激活至尊特权后可开启自动回收"));
   EXPECT_FALSE(BagData::GetAutomaticState());
 }
 

@@ -1,8 +1,12 @@
 #include "base/clock.h"
+#include "config/chongzhi_cfg.h"
+#include "config/tip_cfg.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/privilege/privilege_strings.h"
 #include "game/role/role_data.h"
+#include "manager/config_manager.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/scene_objects.h"
@@ -82,6 +86,23 @@ TEST_F(BossLists, EntryConditionsAreAllTestedAndTheLastOneNamed) {
   EXPECT_TRUE(BossData::BossIsEnoughAndTip(BossCondition{.power = 1}).met);
   EXPECT_EQ(BossData::BossIsEnoughAndTip(BossCondition{.level = 60}, false, false).text, "");
   EXPECT_TRUE(BossData::BossIsEnoughAndTip(nullptr).met);
+}
+
+// A privilege card that a boss asks for is named as the privilege page names it, and so is the buff that the card
+// gives.
+TEST_F(BossLists, APrivilegeCardHasOneName) {
+  const PrivilegeCardTable& cards = Config(PrivilegeCardCfg);
+  const std::vector<StdBuffRow>& buffs = Config(StdBuff);
+  for (int card = 1; card <= std::ssize(Language::Privilege::PrivilegeType); ++card) {
+    const std::string name = Language::Privilege::PrivilegeType[static_cast<size_t>(card - 1)];
+    EXPECT_EQ(BossData::BossIsEnoughAndTip(BossCondition{.cardlv = card}).text, name) << "card " << card;
+    if (card > std::ssize(cards.Pros)) continue;
+    const int buff_id = cards.Pros[static_cast<size_t>(card - 1)].BuffId;
+    if (buff_id == 0) continue;
+    const auto buff = std::ranges::find(buffs, buff_id, &StdBuffRow::id);
+    ASSERT_NE(buff, buffs.end()) << "buff " << buff_id;
+    EXPECT_EQ(buff->name, name) << "the buff of card " << card;
+  }
 }
 
 TEST_F(BossLists, PersonalBossDungeonsThatCanBeEnteredComeFirst) {

@@ -1,10 +1,12 @@
 #include <optional>
 #include <set>
+#include <string>
 
 #include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
 #include "game/society/society_ctrl.h"
+#include "game/society/society_data.h"
 #include "game/society/society_enums.h"
 #include "game/team/team_ctrl.h"
 #include "game/team/team_data.h"
@@ -255,7 +257,8 @@ TEST_F(Teams, ALeaderInvitesAScriptedPlayerAndAnInvitationIsAcceptedFromThePage)
 
 // The team pages among the scripted players: a team of the role's own with one of them in it, another one's team
 // nearby, two of them beside the role, a friend, the members of the role's guild, and an application
-// to join. All pages show one role in one team, so that their buttons agree.
+// to join. All pages show one role in one team, so that their buttons agree. The friend is 紫烟, the role's friend
+// on the society pages too, where 小白 stands on the blacklist.
 class GalleryTeam : public Gallery {
  protected:
   void Open(const char* page) {
@@ -267,9 +270,9 @@ class GalleryTeam : public Gallery {
       Gm("@bot s1.小白 come");
       Gm("@bot s1.青锋 come");
       SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND,
-                                          server().FindRole("s1.小白")->id, "s1.小白");
+                                          server().FindRole("s1.紫烟")->id, "s1.紫烟");
       Wait(0.3);
-      Gm("@bot s1.小白 agree");
+      Gm("@bot s1.紫烟 agree");
       Wait(3);  // the hint of the sent request fades
     }
     if (TeamData::Instance().GetTeamApplyList().empty()) Gm("@bot s1.小白 apply");
@@ -278,10 +281,13 @@ class GalleryTeam : public Gallery {
     TeamData::SetOrganizeType(static_cast<int>(*organize_));
     ViewDef(page).Open();
     shown_.insert(TeamData::GetOrganizeType());
+    for (const RelationRecord& record : SocietyData::Instance().GetFriendList()) friends_.insert(record.name);
   }
   std::optional<TeamOrganize> organize_;
   // The invitation settings that the pages opened with.
   std::set<TeamOrganize> shown_;
+  // The role's friends while the pages were shown.
+  std::set<std::string> friends_;
 };
 
 TEST_F(GalleryTeam, Walk) {
@@ -290,6 +296,7 @@ TEST_F(GalleryTeam, Walk) {
     Walk(ReplaceAll(page, "#", "."), [this, page] { Open(page); });
   }
   EXPECT_EQ(shown_.size(), 1u) << "every page shows the one setting of the role";
+  EXPECT_EQ(friends_, std::set<std::string>{"s1.紫烟"}) << "the one friend of the society pages";
 }
 
 }  // namespace
