@@ -44,13 +44,15 @@ struct WorldState {
   std::vector<WorldRecordEntry> records;
 };
 
+// The hunters of the server, of no guild: the server's guilds are those that its guild list shows, whose members the
+// member lists name.
 struct Hunter {
   const char* name;
   int level;
   const char* guild;
 };
 const Hunter kPlayers[] = {
-    {"s1.凌霄子", 88, "天下会"}, {"s1.踏雪无痕", 75, ""}, {"s1.铁血战神", 92, "天下会"}, {"s1.清风明月", 66, "逍遥阁"}};
+    {"s1.凌霄子", 88, ""}, {"s1.踏雪无痕", 75, ""}, {"s1.铁血战神", 92, ""}, {"s1.清风明月", 66, ""}};
 
 std::minstd_rand& Random() {
   static std::minstd_rand random(36);

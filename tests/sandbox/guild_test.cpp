@@ -1,4 +1,6 @@
 // The sandbox's guilds, as a bare client sees them.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "config/guild_cfg.h"
@@ -8,6 +10,7 @@
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
+#include "protocolcommon/protocol/protocol_36_explore.h"
 #include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
@@ -71,6 +74,27 @@ TEST_F(GuildRulesTest, ApplicationsWaitForAnOfficerUnlessTheGuildTakesEveryone) 
   const auto members = OfType<SCGuildMemberList>(Ask(CSGetGuildMemberList{}));
   ASSERT_EQ(members.size(), 1u);
   EXPECT_EQ(members[0].list.size(), 3u);
+}
+
+// The players whom the treasure hunt's stages list are of a guild that the guild list shows, or of none.
+TEST_F(GuildRulesTest, TheTreasureHuntsPlayersAreOfTheGuildsOfTheList) {
+  std::set<std::string> guilds = {""};
+  for (const auto& page : AskFor<SCCurServerGuildList>(CSGetGuildList{})) {
+    for (const GuildListRecord& guild : page.list) guilds.insert(guild.guild_name);
+  }
+  ASSERT_GE(guilds.size(), 3u) << "the scripted guilds";
+  Gm("@explore world 40");
+  size_t players = 0;
+  for (const auto& world : AskFor<SCWorldRewardData>(CSWorldInfoReq{})) {
+    for (const WorldStageEntry& player : world.xb_list) {
+      ++players;
+      EXPECT_TRUE(guilds.contains(player.guild_name)) << player.role_name << " of " << player.guild_name;
+    }
+    for (const WorldPrizeEntry& prize : world.rew_data) {
+      EXPECT_TRUE(guilds.contains(prize.guild_name)) << prize.role_name << " of " << prize.guild_name;
+    }
+  }
+  EXPECT_GT(players, 0u) << "the scripted hunters have drawn";
 }
 
 // The castle's record of the guild and the guild's own pages name the same leader and deputy.
