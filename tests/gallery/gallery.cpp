@@ -30,6 +30,7 @@
 #include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
+#include "game/charge_reward/charge_reward_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
@@ -1277,12 +1278,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
-      // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
-      // them. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
-      // again, so that the money bar shows the purse of every other page.
+      // page that shows the day's charge or the charge total counts, as the charge pages' own set-ups do: the day's
+      // activity tasks, the investment window's charge rows and the free illusion weapon's task among them. It was
+      // one charge, made while the single charge ran. The diamonds that the charge credited are spent again, so that
+      // the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)"),
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -2019,6 +2021,15 @@ TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
     Prepare(link);
     EXPECT_EQ(DeifyData::GetLevel(), 1) << link;
   }
+}
+
+// The daily charge page counts the day's one charge of 18元 that the mystical shop and the gift treasury count.
+TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
+  Prepare("Investment#DailyChange");
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), 3600);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 3600) << "the charge total that the thanks page counts";
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.
