@@ -495,7 +495,8 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
                            Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
-                           Pair{3499, 4102, "符文精华, 精炼石: the treasure hunt's storage"}}) {
+                           Pair{3499, 4102, "符文精华, 精炼石: the treasure hunt's storage"},
+                           Pair{3468, 2840, "传世神兵残片, 初级攻击符文: the bag"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
