@@ -496,12 +496,21 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
                            Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
                            Pair{3499, 4102, "符文精华, 精炼石: the treasure hunt's storage"},
-                           Pair{3468, 2840, "传世神兵残片, 初级攻击符文: the bag"}}) {
+                           Pair{3468, 2840, "传世神兵残片, 初级攻击符文: the bag"},
+                           Pair{9409, 10007, "一阶耳环, 钻石: the cross equipment under the money bar"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
     ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
     EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
+  }
+  // The cross equipment's slots show their pieces, the earrings among them, under the money bar's diamonds.
+  const auto diamonds = book.Find("xui/item/10007");
+  for (const std::string slot : {"effect_ui_1243", "xui/equipbg/cross_equip_ta_3"}) {
+    const auto earring = book.Find(slot);
+    ASSERT_TRUE(earring && diamonds) << slot;
+    EXPECT_EQ(earring->at("emoji").Text(), book.Find("xui/item/9409")->at("emoji").Text()) << slot;
+    EXPECT_NE(earring->at("emoji").Text(), diamonds->at("emoji").Text()) << slot;
   }
 }
 
