@@ -1396,6 +1396,9 @@ void SampledGallery::GrabTheGuildEnvelope() {
   Gm("@bot s1.青锋 guildenvelope");
   Wait(0.5);
   GuildCtrl::RobRedEnvelope();
+  // What the role grabbed is the envelope's record; the money bar shows the purse of every other page.
+  Wait(0.5);
+  GiveBack(purse());
 }
 
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
@@ -1990,6 +1993,14 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The guild's envelope page shows the money of the common set-up, though its record names what the role grabbed.
+TEST_F(SampledGallery, TheGuildEnvelopesPageShowsTheMoneyOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  WalkPage("Guild#GuildView#GuildRedEnvelope", set_up, false);
+  ASSERT_EQ(pictured().size(), 1u);
+  EXPECT_EQ(pictured().begin()->second.money, set_up.money);
 }
 
 // The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
