@@ -494,7 +494,7 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
                            Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
-                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
+                           Pair{2836, 6303, "符文碎片, 龙符碎片(小): the bound-gold shop"},
                            Pair{3499, 4102, "符文精华, 精炼石: the treasure hunt's storage"},
                            Pair{3468, 2840, "传世神兵残片, 初级攻击符文: the bag"},
                            Pair{9409, 10007, "一阶耳环, 钻石: the cross equipment under the money bar"}}) {

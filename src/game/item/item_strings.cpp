@@ -78,8 +78,8 @@ std::string_view EquipTypeName(ItemType type) {
     case itEarring: return "耳环";
     case itKneecap: return "护膝";
     case itHeartMirror: return "护心镜";
-    case itTheDragon: return "玉佩";
-    case itShield: return "护盾";
+    case itTheDragon: return "龙符";
+    case itShield: return "神盾";
     case itGemStone: return "宝石";
     case itDragonSpirit: return "魂珠";
     case itShenDing: return "神鼎";

@@ -13,8 +13,10 @@
 #include "game/common/stores.h"
 #include "game/common/view_def.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
+#include "game/god_furnace/god_furnace_strings.h"
 #include "game/god_furnace/god_furnace_views.h"
 #include "game/item/item_data.h"
+#include "game/item/item_strings.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "protocolcommon/protocol/protocol_215_artifacts.h"
@@ -81,6 +83,14 @@ TEST(GodFurnaceNumbers, RatesAndGaugesRoundTolerantly) {
 
 // The surface rides on a round gauge of radius 50: half the chord at the fill's height sets its width, and the
 // S-line's offset |o| / 2 and the effect's own 25 and 40 its place.
+// A slot of the furnace goes by the name of its tab, as the type of the piece that its tips show.
+TEST(GodFurnaceNumbers, EachSlotGoesByTheNameOfItsTab) {
+  for (int slot = 0; slot < static_cast<int>(Language::GodFurnace::AdvancedName.size()); ++slot) {
+    const auto type = static_cast<ItemType>(static_cast<int>(ItemType::itTheDragon) + slot);
+    EXPECT_EQ(Language::EquipTypeName(type), Language::GodFurnace::AdvancedName[slot]) << slot;
+  }
+}
+
 TEST(GodFurnaceNumbers, TheSurfaceFollowsTheLiquidAcrossTheRoundGauge) {
   struct Case {
     float h;
