@@ -205,10 +205,11 @@ TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {
   ViewDef("SweepResult").Close();
   Wait(0.2);
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_go2")).isEnabled());
-  // The arrows stop at the first and the last tier. The first, for circle 0, has no entry condition to read.
+  // The arrows stop at the first and the last tier. The first is entered from circle 0.
   Tap("btn_left");
   EXPECT_TRUE(Shows("1阶"));
-  EXPECT_FALSE(Visible("rich_level"));
+  EXPECT_TRUE(Visible("rich_level"));
+  EXPECT_TRUE(Shows(Format("进入等级：%d转", gold().awardlist.front().cirlce[0])));
   for (int i = 0; i < 5; ++i) Tap("btn_right");
   EXPECT_TRUE(Shows(Format("%d阶", static_cast<int>(gold().awardlist.size()))));
   EXPECT_TRUE(Visible("rich_level"));
@@ -223,7 +224,8 @@ TEST_F(MaterialDungeons, ThePurgatoryPageOffersTheFightTheSweepOrTheReward) {
   EXPECT_TRUE(Shows(Format("剩余次数：%d/%d次", table.dayEnCount, table.dayEnCount)));
   EXPECT_TRUE(Find("btn_fight")->isVisible());
   ASSERT_EQ(table.openlimit.circle, 0);
-  EXPECT_FALSE(Visible("text_need_lv")) << "a limit of no circle is not shown as 需要0转";
+  EXPECT_TRUE(Visible("text_need_lv"));
+  EXPECT_TRUE(Shows("需要0转")) << "the limit's circle, 0 as well";
   EXPECT_FALSE(Find("link_buy") && Find("link_buy")->isVisible());
   net().Clear();
   Tap("btn_fight");
