@@ -26,8 +26,7 @@ constexpr float kRowGap = 3;
 constexpr int kListZ = 100;
 constexpr int kAwardZ = 10;
 constexpr float kAwardGap = 2;
-// Not at 20: the row's 232 wide text then wraps "累计充值1.00万元宝可参与" so that "与" stands alone on its last line.
-constexpr int kRowTextSize = 18;
+constexpr int kRowTextSize = 20;
 
 bool IsCharge(int act_id) { return act_id == ActNum(ACT_ID::CZGIFT); }
 
