@@ -188,19 +188,20 @@ void DrawCard(GameServer& server, Role& role, int card, int option) {
   SendActivityResult(role, kCardDraw, 0, card);
 }
 
-// A score above the stage's price pays for a draw; the last draw of a stage opens the next.
+// A score above the stage's price pays for a draw; the last draw of a stage opens the next. The last stage stays the
+// current one, as the page reads it as the finished state, until its own draws are made.
 void DrawScoreTask(GameServer& server, Role& role) {
   const Value stages = Config(server, kScoreTasks)["draw_awards"];
   TaskPages& pages = role.State<TaskPages>();
   const Value& stage = At(stages, pages.stage);
-  if (!stage.IsTable()) return Refuse(role, kScoreTasks, "every stage is drawn");
+  const int64_t most = stage["draw_max_tms"].IsNull() ? 1 : stage["draw_max_tms"].AsInt64();
+  if (!stage.IsTable() || pages.stage_draws >= most) return Refuse(role, kScoreTasks, "every stage is drawn");
   const int64_t price = stage["draw_score"].AsInt64();
   if (price >= Score49(server, pages)) return Refuse(role, kScoreTasks, "the score is short");
   pages.spent_49 += price;
   const int slot = Pick(stage["awardlist"]);
   Give(server, role, AwardOf(At(At(stage["awardlist"], slot)["awards"], 1)));
-  const int64_t most = stage["draw_max_tms"].IsNull() ? 1 : stage["draw_max_tms"].AsInt64();
-  if (++pages.stage_draws >= most) {
+  if (++pages.stage_draws >= most && At(stages, pages.stage + 1).IsTable()) {
     ++pages.stage;
     pages.stage_draws = 0;
   }

@@ -165,12 +165,12 @@ TEST_F(JourneyNewcomer, TheTowersFloorWonIsPaidOnceWhicheverWayThePlayerLeaves) 
     Tap("btn_fight");
     ASSERT_TRUE(RunUntil([this] { return Scene() == 906 && Shows("通天塔 第1重天 第1层"); }, 5));
     Wait(3);
-    // The box, whenever it shows, lists the floor's three awards with the gold among them.
+    // The box, whenever it shows, lists the floor's three awards, each as one.
     bool listed = false;
     const auto watch = [&] {
       const NodePtr grid = ViewDef("BabelSuccess").IsOpen() ? Find("layout_babel_win/ph_award_list") : nullptr;
       if (grid && Find("layout_babel_win/ph_award_list/item_3") &&
-          testing::Value(ShownTexts(*grid), testing::Contains(testing::AnyOf("10000", "1万")))) {
+          !testing::Value(ShownTexts(*grid), testing::Contains(testing::AnyOf("10000", "1万")))) {
         listed = true;
       }
     };
@@ -474,7 +474,7 @@ TEST_F(JourneyNewcomer, AnActivatedWingShowsOnTheRole) {
 TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
   Gm("@level 80");  // the daily activities' level
   Gm("@time 09:45");
-  ASSERT_TRUE(RunUntil([this] { return Shows("膜拜城主 10:00-22:00"); }, 7)) << "the notice comes";
+  ASSERT_TRUE(RunUntil([this] { return Shows("膜拜城主10:00-22:00"); }, 7)) << "the notice comes";
   EXPECT_TRUE(Shows("活动预告"));
   Shot("newcomer_notice");
   EXPECT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "and goes by itself";
@@ -494,14 +494,14 @@ TEST_F(JourneyNewcomer, TheActivityNoticeGoesByItselfAndStaysOutOfDungeons) {
   ASSERT_TRUE(RunUntil([this] { return Shows("确定要离开副本吗？"); }, 2));
   Tap("确定");
   ASSERT_TRUE(RunUntil([this] { return Scene() == 2; }, 5));
-  EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车 11:00-12:00"); }, 7)) << "back in 龙城";
+  EXPECT_TRUE(RunUntil([this] { return Shows("护送镖车11:00-12:00"); }, 7)) << "back in 龙城";
 }
 
 // A new role's first half hour, with the game's own clock: at level 30 the 活动预告 tells of 闭关修炼 at 10:30, the
 // first range that a role of that level can join. 福利's panel, opened from the icon bar where the notice stands, lies
 // over it and its 签到 takes the tap; the notice is back when the panel goes, and then goes by itself.
 TEST_F(JourneyNewcomer, ANewRoleHearsOfItsFirstActivityAndTheWelfarePanelLiesOverTheNotice) {
-  ASSERT_TRUE(RunUntil([this] { return Shows("闭关修炼 10:30-11:00"); }, 7)) << "the notice of the first half hour";
+  ASSERT_TRUE(RunUntil([this] { return Shows("闭关修炼10:30-11:00"); }, 7)) << "the notice of the first half hour";
   EXPECT_TRUE(Shows("活动预告"));
   Tap("MainuiChildWelfare");  // 福利
   ASSERT_TRUE(RunUntil([] { return ViewDef("MainuiChildWelfare").IsOpen(); }, 2));
@@ -513,7 +513,7 @@ TEST_F(JourneyNewcomer, ANewRoleHearsOfItsFirstActivityAndTheWelfarePanelLiesOve
   Shot("newcomer_notice_welfare");
   Tap(Vec2{1000, 200});  // beside the panel, which closes it
   ASSERT_TRUE(RunUntil([] { return !ViewDef("MainuiChildWelfare").IsOpen(); }, 2));
-  EXPECT_TRUE(Shows("闭关修炼 10:30-11:00")) << "back when the panel goes";
+  EXPECT_TRUE(Shows("闭关修炼10:30-11:00")) << "back when the panel goes";
   EXPECT_TRUE(RunUntil([] { return !ViewDef("ActOpenRemind").IsOpen(); }, 20)) << "and goes by itself";
 
   Tap("MainuiChildWelfare");

@@ -360,7 +360,7 @@ TEST_F(JourneyReplay, AnActivityForecastClosedBehindAWindowStaysClosedWhenTheWin
     if (HasFatalFailure()) return;
     Wait(1);
     EXPECT_FALSE(Shows("活动预告")) << "a closed forecast drawn again";
-    EXPECT_FALSE(Shows("闭关修炼 10:30-11:00"));
+    EXPECT_FALSE(Shows("闭关修炼10:30-11:00"));
     Shot("replay_forecast_after_" + road.name);
   }
 }

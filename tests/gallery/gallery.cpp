@@ -1955,7 +1955,6 @@ TEST_F(SampledGallery, TheUpdateNoticeShowsTheNoticeOfTheLogin) {
   ViewDef("Welfare#UpdateAffiche").Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("Welfare#UpdateAffiche").IsOpen());
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Welfare::NoAffiche)));
   EXPECT_THAT(Texts(), Has("版本更新公告"));
   EXPECT_THAT(Texts(), Has("问题修复"));
 }

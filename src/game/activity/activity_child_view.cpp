@@ -34,9 +34,7 @@ class ActTypeRender : public Render<ScheduleEntry> {
   void OnFlush(const ScheduleEntry& entry) override {
     const DailyActivityConfig* row = RowOf(entry.type);
     SetRichText("img_act_name", row ? row->name : "", 24, COLOR3B::WHITE);
-    // An activity of several daily ranges has a row for each, which reads its own range.
-    const bool ranges = row && row->tOpenTime.times.size() > 1;
-    SetRichText("rich_open_time", ranges ? entry.TimeText() : row ? row->timeDesc : "", 20, COLOR3B::WHITE);
+    SetRichText("rich_open_time", row ? row->timeDesc : "", 20, COLOR3B::WHITE);
     SetRichText("rich_open_condition", row ? row->ruleDesc : "", 20, COLOR3B::WHITE);
     if (!entry.is_open_today) {
       SetRichText("rich_open_state", Language::Activity::NotOpen, 20, COLOR3B::YELLOW);

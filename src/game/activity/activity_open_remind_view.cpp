@@ -36,7 +36,7 @@ class ActivityOpenRemindRender : public Render<ScheduleEntry> {
   void OnFlush(const ScheduleEntry& entry) override {
     const auto* row = FindIn(Config(StdActivityCfg), entry.type ? entry.type : DAILY_ACTIVITY_TYPE::HANG_HUI);
     const std::string time = entry.time_str.empty() ? Language::Activity::AllDay : entry.TimeText();
-    SetRichText("rich_content", FirstMark(row ? row->name : "") + " " + time, 20, COLOR3B::BRIGHT_GREEN);
+    SetRichText("rich_content", FirstMark(row ? row->name : "") + time, 20, COLOR3B::BRIGHT_GREEN);
   }
 
   NodePtr CreateSelectEffect() override { return nullptr; }
@@ -73,8 +73,8 @@ void ActivityOpenRemindView::FollowCover() {
 void ActivityOpenRemindView::LoadCallBack() {
   const Size screen = HandleRenderUnit().GetSize();
   const auto root = GetRootNode();
-  // Beside the task tracker and its card column, below the first-charge button of the left menu, where the HUD leaves
-  // room: at the top right it would cover the corner buttons, and under the tracker the joystick.
+  // Not at (screen width - 295, screen height - 160): there the list's rows lie over the HUD's 停止任务, 背包 and menu
+  // buttons. Beside the task tracker and its card column, below the first-charge button, the HUD leaves room.
   root->setAnchorPoint({0, 1});
   root->setPosition({350, screen.height - 288});
   const Placeholder& row = Ph("ph_act_open_remind");

@@ -126,7 +126,7 @@ void ActivityBrilliantCtrl::EndCurBrand() {
 void ActivityBrilliantCtrl::SendTurnRecordReq() { SendFlipCard(3); }
 
 void ActivityBrilliantCtrl::ActivityGmShop(int gm_type, int gm_id) {
-  Send(CSGmShopReq{.gm_type = gm_type, .gm_id = gm_type == 2 ? gm_id : 0});
+  Send(CS_139_229{.gm_type = gm_type, .gm_id = gm_type == 2 ? gm_id : 0});
 }
 
 void ActivityBrilliantCtrl::SetDragonTreasurePlayBtnEnabled() {

@@ -275,7 +275,7 @@ void ActivityBrilliantData::SetOtherPower(const SCOtherPower& message) {
   guard_equip_power_ = message.guard_equip_power;
 }
 
-void ActivityBrilliantData::GetBuyNumData(const SCGmShopData& message) {
+void ActivityBrilliantData::GetBuyNumData(const SC_139_229& message) {
   gm_lv_ = message.gm_lv;
   gm_bought_ = message.shop_data;
   DispatchEvent(GM_SHOP_BUY_CHANGE);

@@ -125,7 +125,7 @@ class ActivityBrilliantData : public BaseData, public Singleton<ActivityBrillian
   // Recounts the reminders of the competitions whose power changed.
   void SetOtherPower(const SCOtherPower& message);
   // The GM shop's level and bought goods.
-  void GetBuyNumData(const SCGmShopData& message);
+  void GetBuyNumData(const SC_139_229& message);
 
   // --- The open list.
 

@@ -82,8 +82,8 @@ BabelSuccessView::BabelSuccessView() : BaseView(ViewDef("BabelSuccess")) {
 BabelSuccessView::~BabelSuccessView() = default;
 
 void BabelSuccessView::LoadCallBack() {
-  // A line is as tall as its row, which holds the badge over a piece's cell as well as the cell. Three whole lines
-  // show; a longer haul says by its bar that it scrolls on.
+  // A line is as tall as its row, which holds the badge over a piece's cell as well as the cell: at 80 apart the
+  // first line's badge is cut at the grid's top. Three whole lines show; a longer haul says by its bar that it scrolls.
   ui_->grid.Create(Ph("ph_award_list"), {.row = Ph("ph_grid_item").record, .line_count = 3});
   ui_->grid.GetView()->setScrollBarEnabled(true);
   OnClick("layout_receive", [] { OnExitFuben(); });
@@ -124,9 +124,8 @@ void BabelSuccessView::OnFlush(const FlushParams&) {
   std::vector<ItemDataWrapper> cells;
   const int money = ItemData::GetVirtualItemId(tagAwardType::qatMoney).value_or(0);
   for (const Award& drop : drops_) {
-    // Coins show how many were picked up; an item shows as one.
-    const int64_t count = drop.id != 0 ? 1 : std::max<int64_t>(drop.count, 1);
-    cells.push_back(ItemDataWrapper{.item_id = drop.id != 0 ? drop.id : money, .num = count, .is_bind = 0});
+    // Each drop shows as one: an item by its id, coins by the money item.
+    cells.push_back(ItemDataWrapper{.item_id = drop.id != 0 ? drop.id : money, .num = 1, .is_bind = 0});
   }
   ui_->grid.SetDataList(cells);
   ui_->grid.GetView()->jumpToTop();

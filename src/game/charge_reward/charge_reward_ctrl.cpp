@@ -1,6 +1,5 @@
 #include "game/charge_reward/charge_reward_ctrl.h"
 
-#include "base/timer_quest.h"
 #include "config/charge_reward_cfg.h"
 #include "game/charge_reward/charge_reward_strings.h"
 #include "game/charge_reward/charge_reward_views.h"
@@ -57,16 +56,10 @@ ChargeRewardCtrl::ChargeRewardCtrl()
     SendChargeEveryDayInfoReq();
     SendGetChargeEveryDayTreasureReq(0);
   });
-  // A change of gold may be a charge: the states are asked again, on a cross server as well. Many changes in one
-  // read ask once, in the next frame.
-  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [this] {
-    if (states_ask_) return;
-    states_ask_ = GlobalTimerQuest().AddDelayTimer(
-        [] {
-          SendFirstChargeInfoReq();
-          SendChargeEveryDayInfoReq();
-        },
-        0);
+  // A change of gold may be a charge: the states are asked again, on a cross server as well.
+  AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(OBJ_ATTR::ACTOR_GOLD), [] {
+    SendFirstChargeInfoReq();
+    SendChargeEveryDayInfoReq();
   });
   Bind(OtherEventType::TODAY_CHARGE_GOLD_CHANGE, [] { RecountRemind(RemindName::DailyWelfare); });
 }

@@ -38,7 +38,6 @@ class ChargeRewardCtrl : public BaseController, public Singleton<ChargeRewardCtr
 
  private:
   ChargeRewardData data_;
-  Handle states_ask_;  // the ask after a change of gold, while one waits for the next frame
   std::unique_ptr<ChargeFirstView> charge_first_view_;
   std::unique_ptr<FirstPayLuxuryGiftView> luxury_view_;
   std::unique_ptr<DailyWelfareView> daily_welfare_view_;

@@ -195,8 +195,6 @@ void DungeonClView::FlushLimit() {
               Format(Language::Dungeon::EnterLevel, holds ? "55ff00" : "ff0000", tier ? tier->cirlce[0] : 0), 18,
               COLOR3B::OLIVE);
   XUI::RichTextSetCenter(Get<XRichText>("rich_level"));
-  // A tier that any circle enters has no condition to read; a missing tier still shows its red limit.
-  SetShown("rich_level", !tier || tier->cirlce[0] > 0);
 }
 
 void DungeonClView::FlushCost() {

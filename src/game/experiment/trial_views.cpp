@@ -160,8 +160,7 @@ void TrialChildView::ShowIndexCallBack(int) {
 
 void TrialChildView::OnFlush(const FlushParams&) {
   const int progress = ExperimentData::GetProgress();
-  // With nothing cleared the title names the first floor, not the last of the first section.
-  const auto [section, floor] = ExperimentData::GetSectionAndFloor(std::max(progress, 1));
+  const auto [section, floor] = ExperimentData::GetSectionAndFloor(progress);
   const auto [within, difficulty] = ExperimentData::GetSectionAndDifficult(section);
   SetText("text_title", Format(Language::Experiment::Trial::SectionTitle, section, floor));
   SetImage("img_section", SectionImage(within));

@@ -20,7 +20,6 @@ inline constexpr char CanNotBuyFinancing[] = "您暂时无法购买理财计划"
 inline constexpr char BuyFinancingReq1[] = "购买条件：VIP等级达到%s级";
 inline constexpr char BuyFinancingReq2[] = "提升VIP等级即可购买，收益翻倍";
 inline constexpr char ActivateVip[] = "激活VIP";
-inline constexpr char NoAffiche[] = "暂无更新公告";
 inline constexpr char OnlineTips[] =
     "{color;ffe08a;在线奖励}\n"
     "1.每天在线时间达到要求即可领取对应奖励\n"

@@ -127,8 +127,7 @@ void UpdateAffichePage::LoadCallBack() {
   const Size view = scroll->getContentSize();
   auto rich = XUI::CreateRichText({}, {kAfficheWidth, 0});
   rich->setName("rich_affiche");
-  const std::string& text = WelfareData::Instance().AfficheContent;
-  HtmlTextUtil::SetString(rich, text.empty() ? Language::Welfare::NoAffiche : text);
+  HtmlTextUtil::SetString(rich, WelfareData::Instance().AfficheContent);
   rich->refreshView();
   const float height = std::max(rich->getContentSize().height + 20, view.height);
   scroll->setInnerContainerSize({view.width, height});

@@ -26,4 +26,8 @@ struct SCGmShopData : Protocol<SCGmShopData, 139, 229> {
   void Fields(auto& wire) { wire(U8(gm_lv), Counted<uint16_t>(shop_data)); }
 };
 
+// The activity controller and the GM shop know the pair by its numbers; the catalog and the logs by what it carries.
+using CS_139_229 = CSGmShopReq;
+using SC_139_229 = SCGmShopData;
+
 }  // namespace tavo

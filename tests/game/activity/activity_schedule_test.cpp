@@ -8,6 +8,7 @@
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/escort/escort_data.h"
+#include "tests/support/shown.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
 
@@ -143,6 +144,23 @@ TEST_F(ActivityReminders, TheOpenReminderHidesWhileAWindowCoversTheGame) {
   const View* remind = ViewDef("ActOpenRemind").view_obj;
   ASSERT_TRUE(remind && remind->GetRootNode());
   EXPECT_TRUE(remind->GetRootNode()->isVisible());
+  // Its rows lie over no button of the HUD, as they would at the top right corner.
+  const Node* own = remind->GetRootNode().get();
+  const auto rows = ShownTextBoxes(*own);
+  ASSERT_FALSE(rows.empty());
+  int buttons = 0;
+  const auto walk = [&](const NodePtr& node, const auto& self) -> void {
+    if (node.get() == own || !node->isVisible()) return;
+    if (node->getName().starts_with("btn_")) {
+      ++buttons;
+      for (const auto& [text, box] : rows) {
+        EXPECT_FALSE(box.Intersects(node->getWorldBoundingBox())) << text << " lies over " << node->getName();
+      }
+    }
+    for (const NodePtr& child : node->getChildren()) self(child, self);
+  };
+  walk(Director::getInstance().getScene().shared_from_this(), walk);
+  EXPECT_GT(buttons, 10) << "the HUD's buttons were looked at";
   ViewDef("Activity").Open();
   Wait(0.5);
   EXPECT_FALSE(remind->GetRootNode()->isVisible()) << "it would show through the window";
@@ -243,8 +261,9 @@ TEST_F(ActivityReminders, TheEscortsRewardsAreWhatItsBestCartPays) {
   }
 }
 
-// A time reads as a clock does; an activity of two daily ranges has a row for each, which reads its own range.
-TEST_F(ActivityReminders, TimesReadAsAClockAndEachRangesRowReadsItsOwn) {
+// A time reads as a clock does. A row of the list reads its event's time description, the same on each row of an event
+// of several daily ranges.
+TEST_F(ActivityReminders, TimesReadAsAClockAndTheListsRowsReadTheirEventsTimeDescription) {
   for (const auto& [text, shown] : {std::pair{"20:0-21:0", "20:00-21:00"}, std::pair{"0:0-1:30", "00:00-01:30"},
                                     std::pair{"", ""}, std::pair{"早上-晚上", "早上-晚上"}}) {
     EXPECT_EQ(ScheduleEntry{.time_str = text}.TimeText(), shown) << text;
@@ -252,16 +271,9 @@ TEST_F(ActivityReminders, TimesReadAsAClockAndEachRangesRowReadsItsOwn) {
   ViewDef("Activity#Activity").Open();
   Wait(1);
   SelectRow(MO_BAI);
-  EXPECT_TRUE(Shows("10:00-22:00"));
-  EXPECT_FALSE(Shows("10:0-22:0"));
-  EXPECT_TRUE(Shows("11:00-12:00")) << "the escort's first range";
-  // Its second lies further down among the day's ended ranges, as the player sees by dragging the list up.
-  const NodePtr list = Find("ph_activity_type_list");
-  ASSERT_TRUE(list);
-  const Rect box = list->getWorldBoundingBox();
-  Drag(Vec2(box.Center().x, box.y + 20), Vec2(box.Center().x, box.y + box.height - 20));
-  Wait(0.5);
-  EXPECT_TRUE(Shows("18:00-19:00")) << "and its second";
+  EXPECT_TRUE(Shows("每天10:00-22:00"));
+  EXPECT_TRUE(Shows("每天11:00、18:00")) << "the escort's row";
+  EXPECT_FALSE(Shows("11:00-12:00")) << "not the range of the row";
 }
 
 // Join goes by the row's quick-teleport point into the activity's scene, where the sandbox sends its record.

@@ -780,6 +780,7 @@ TEST_F(BoardPages, TheRebateWheelCountsDrawsFromGoldConsumedLandsShortOfTheSlotA
   EXPECT_TRUE(Enabled("btn_46_draw"));
   EXPECT_THAT(page.GetNumDesc(), testing::HasSubstr("{color;1eff00;1}"));
   Wait(1.1);
+  EXPECT_EQ(TextIn(page, "lbl_46_timer"), "剩余时间：6天12小时") << "the time follows the word, with no break of its own";
   Shot("act_46_draw_rebate_wheel");
   data(300, 1);
   Wait(0.2);

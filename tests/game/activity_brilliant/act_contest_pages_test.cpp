@@ -198,6 +198,14 @@ TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsP
   EXPECT_TRUE(Enabled("btn_reward")) << "1000 reaches a count of 1000";
   Tap("btn_reward");
   EXPECT_THAT(ClaimsOf(net, 11), ElementsAre(ElementsAre(0, 0)));
+  // A place's requirement stands at size 20 on one line, clear of its award.
+  const NodePtr need = Find("ph_gift_view_list/item_1/rich_act_count");
+  const NodePtr award = Find("ph_gift_view_list/item_1/ph_award_list");
+  ASSERT_TRUE(need && award);
+  const Rect ink = ShownTextBox(*need, "累计充值1.00万元宝可参与");
+  EXPECT_GT(ink.height, 18);
+  EXPECT_LT(ink.height, 30) << "one line";
+  EXPECT_LE(ink.x + ink.width, award->getWorldBoundingBox().x);
   Shot("act_11_charge_gift");
 
   OpenPage("ActivityBrilliant1#Act88");

@@ -169,6 +169,18 @@ TEST_F(EventPages, TheCompetitionsTabLightsForAClaimInAnyCompetition) {
     return std::ranges::any_of(node->getChildren(), [&self](const NodePtr& child) { return self(child, self); });
   };
   EXPECT_TRUE(tab_dot(Window(2).GetRootNode(), tab_dot)) << "the window's tab shows the dot";
+  // The office tab's dot stands at (110, 35) on it, and the tab is drawn over the next, which the dot reaches into.
+  auto* page = dynamic_cast<JingJiCollView*>(Window(2).PageOf(5));
+  ASSERT_TRUE(page);
+  const auto office = page->Tabs().GetToggle(2), next = page->Tabs().GetToggle(3);
+  ASSERT_TRUE(office && next);
+  NodePtr dot;
+  for (const NodePtr& child : office->getChildren()) {
+    if (child->getName() == "remind_img") dot = child;
+  }
+  ASSERT_TRUE(dot && dot->isVisible());
+  EXPECT_EQ(dot->getPosition(), Vec2(110, 35));
+  EXPECT_GT(office->getLocalZOrder(), next->getLocalZOrder());
   Shot("act_competition_tabs");
 }
 

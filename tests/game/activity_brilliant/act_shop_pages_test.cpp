@@ -381,7 +381,7 @@ TEST_F(ShopPages, ASuperValueGiftAtItsLimitShowsTheBoughtMark) {
   EXPECT_EQ(buys[0].activity_index, 1);
 }
 
-TEST_F(ShopPages, ASuperValueGiftPricedInBoundDiamondsShowsACurrencyIconAsLargeAsTheDiamondsOne) {
+TEST_F(ShopPages, ASuperValueGiftShowsTheCommonIconOfItsCurrencyAndNoneForAnother) {
   TestNet net;
   Stage(net, {{12,
                "{act_name = '超值', config = {{{src_price = 100, discount = 5, consumes = {{type = 15, id = 0, count = "
@@ -396,12 +396,13 @@ TEST_F(ShopPages, ASuperValueGiftPricedInBoundDiamondsShowsACurrencyIconAsLargeA
     const auto image = page.FindNode<XImage>(name);
     return image && image->hasTexture() ? image->getContentSize().width * image->getScaleX() : 0.0f;
   };
-  const float diamond = drawn_width("ph_list/item_1/img_x_curr");
-  ASSERT_GT(diamond, 0);
-  for (const char* name : {"ph_list/item_2/img_y_curr", "ph_list/item_2/img_x_curr"}) {
-    SCOPED_TRACE(name);
-    EXPECT_NEAR(drawn_width(name), diamond, 1);
+  for (const char* name : {"ph_list/item_1/img_y_curr", "ph_list/item_1/img_x_curr"}) {
+    EXPECT_GT(drawn_width(name), 0) << name << ": diamonds have a common icon";
   }
+  for (const char* name : {"ph_list/item_2/img_y_curr", "ph_list/item_2/img_x_curr"}) {
+    EXPECT_EQ(drawn_width(name), 0) << name << ": bound diamonds have none";
+  }
+  Shot("act_super_value_gift_currencies");
 }
 
 }  // namespace

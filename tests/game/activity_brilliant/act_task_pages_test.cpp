@@ -189,8 +189,9 @@ TEST_F(TaskPages, TheCardDrawCountsTodaysDrawsPerCardAndSendsOnlyWhatThePriceCov
 
 // --- The score-task draw
 
-TEST(TaskPageFormulas, TheScoreTaskStagesFinishPastTheLastAndOnlyAScoreAboveThePriceDraws) {
-  EXPECT_FALSE(Act_49_View::Finished(3, 3)) << "the last stage is still drawn";
+TEST(TaskPageFormulas, TheScoreTaskStagesFinishAtTheLastAndOnlyAScoreAboveThePriceDraws) {
+  EXPECT_FALSE(Act_49_View::Finished(2, 3));
+  EXPECT_TRUE(Act_49_View::Finished(3, 3)) << "the last stage reads as finished";
   EXPECT_TRUE(Act_49_View::Finished(4, 3));
   EXPECT_EQ(Act_49_View::StagePercent(2, 3, 3, 4), 75);
   EXPECT_EQ(Act_49_View::StagePercent(4, 3, 0, 4), 100);
@@ -234,11 +235,17 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
                        ", tasks = {[1] = {tarval = 1000, score = 100, maxscore = 500}, [11] = {score = 60, maxscore "
                        "= 60}}, draw_awards = {" +
                        stage + ", " + stage + "}}}"}});
-  net.Deliver(Data(49, "{rank_list = {[11] = {1, 60}, [1] = {500, 0}}, sign = 2, sign_2 = 3, mine_num = 101}"));
+  net.Deliver(Data(49, "{rank_list = {[11] = {1, 60}, [1] = {500, 0}}, sign = 1, sign_2 = 3, mine_num = 101}"));
   auto& page = Show<Act_49_View>(1, 49);
   EXPECT_THAT(ShownOf(page, "rich_1"), HasSubstr("101/100"));
   EXPECT_TRUE(page.FindNode("layout_1")->isTouchEnabled()) << "a score above the price draws";
-  EXPECT_THAT(ShownOf(page, "rich_2"), HasSubstr("3/4")) << "the last stage is not done";
+  EXPECT_THAT(ShownOf(page, "rich_2"), HasSubstr("3/4")) << "a stage before the last is not done";
+  const auto prizes = [&page] {
+    std::vector<std::string> shown = ShownPictures(*page.FindNode("layout_49"));
+    std::erase(shown, "effect_ui_991");  // the bar's tail, while it runs
+    return shown;
+  };
+  const std::vector<std::string> wheel = prizes();
   Wait(1.5);
   EXPECT_EQ(page.FindNode<XLoadingBar>("prog9_1")->getPercent(), 75);
   page.OnBtn();
@@ -256,13 +263,14 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   EXPECT_EQ(rows[0].type, 1) << "by ascending type";
   EXPECT_EQ(rows[1].gained, 60);
 
-  net.Deliver(Data(49, "{sign = 2, sign_2 = 3, mine_num = 100}"));
+  net.Deliver(Data(49, "{sign = 1, sign_2 = 3, mine_num = 100}"));
   Wait(0.2);
   EXPECT_FALSE(page.FindNode("layout_1")->isTouchEnabled()) << "a score equal to the price does not draw";
-  // Past the last stage: done, a full bar, and the wheel of no stage is empty.
-  net.Deliver(Data(49, "{sign = 3, sign_2 = 0, mine_num = 99}"));
+  // At the last stage: done, a full bar, and the wheel still shows the last stage's prizes.
+  net.Deliver(Data(49, "{sign = 2, sign_2 = 0, mine_num = 99}"));
   Wait(0.2);
   EXPECT_EQ(ShownOf(page, "rich_2"), "0/0");
+  EXPECT_EQ(prizes(), wheel) << "the two stages have the same prizes";
   Wait(1.5);
   EXPECT_EQ(page.FindNode<XLoadingBar>("prog9_1")->getPercent(), 100);
 
@@ -285,6 +293,28 @@ TEST_F(TaskPages, TheScoreTaskPageGreysItsDrawUnderThePriceAndItsRowsLeadToTheir
   Wait(0.3);
   EXPECT_TRUE(net.Take<CSQuicklyTransmitReq>().empty());
   EXPECT_TRUE(ViewDef("ActivityBrilliant1").IsOpen());
+}
+
+// The sandbox keeps the last stage current once it is reached, the state the page reads as finished, and draws in it
+// until its own draws are made; then it refuses.
+TEST_F(TaskPages, TheScoreTasksLastStageStaysCurrentUntilItsDrawsAreMade) {
+  Gm("@actopen 49 3");
+  Gm("@actscore 5000");
+  Wait(1.5);
+  const auto sign = [] { return ActivityBrilliantData::GetActData(49)["sign"].AsInt(); };
+  const auto made = [] { return ActivityBrilliantData::GetActData(49)["sign_2"].AsInt(); };
+  ASSERT_EQ(sign(), 1);
+  for (int draw = 1; draw <= 8; ++draw) {
+    ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ACT_49);
+    Wait(0.5);
+  }
+  EXPECT_EQ(sign(), 3) << "3 + 3 draws open the last stage";
+  EXPECT_EQ(made(), 2) << "and its 2 draws are made in it";
+  const int64_t score = ActivityBrilliantData::GetMineNumByActId(49);
+  ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::ACT_49);
+  Wait(0.5);
+  EXPECT_EQ(ActivityBrilliantData::GetMineNumByActId(49), score) << "a draw past the last is refused";
+  EXPECT_EQ(sign(), 3);
 }
 
 // --- The degree eggs

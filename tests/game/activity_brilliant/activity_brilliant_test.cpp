@@ -513,11 +513,13 @@ TEST_F(Activities, OtherPowersAndTheGmShopsCountsAreKept) {
 
   ActivityBrilliantCtrl::ActivityGmShop(1, 5);
   ActivityBrilliantCtrl::ActivityGmShop(2, 5);
-  const auto asked = net.Take<CSGmShopReq>();
+  const auto asked = net.Take<CS_139_229>();
   ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].gm_type, 1);
+  EXPECT_EQ(asked[1].gm_type, 2);
   EXPECT_EQ(asked[0].gm_id, 0) << "the goods go only with a purchase";
   EXPECT_EQ(asked[1].gm_id, 5);
-  net.Deliver(SCGmShopData{.gm_lv = 3, .shop_data = {{5, 2}}});
+  net.Deliver(SC_139_229{.gm_lv = 3, .shop_data = {{5, 2}}});
   EXPECT_EQ(ActivityBrilliantData::GetGmLevel(), 3);
   EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(5), 2);
   EXPECT_EQ(ActivityBrilliantData::GetGmShopBought(6), 0);

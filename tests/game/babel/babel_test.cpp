@@ -156,8 +156,8 @@ TEST_F(Tower, AWonFloorPicksUpItsDropsAndTheWinGoesOnToTheNextFloor) {
   EXPECT_EQ(BabelCtrl::Instance().GetTrialDps(), 0) << "no hurt counts after the win";
   EXPECT_EQ(BabelData::GetTongguangLevel(), 3);
   EXPECT_TRUE(Shows("(3)"));
-  EXPECT_THAT(ShownTexts(*Find("ph_award_list")), testing::Contains(testing::AnyOf("30000", "3万")))
-      << "the floor's coins say how many were picked up";
+  EXPECT_THAT(ShownTexts(*Find("ph_award_list")), testing::IsEmpty()) << "every drop shows as one, coins as well";
+  ASSERT_TRUE(Find("ph_award_list/item_1"));
 
   net().Clear();
   Wait(BabelSuccessView::kSeconds - 0.2);

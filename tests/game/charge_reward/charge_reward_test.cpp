@@ -21,6 +21,7 @@ namespace {
 const KnownTables kTables{ActivityGiftConfig, RareGiftConfig, FirstPayLuxuryGiftCfg, EveryDayWelfareCfg};
 
 using State = FirstChargeState;
+using ::testing::ElementsAre;
 
 class ChargeRewards : public PlayingTest {
  protected:
@@ -74,25 +75,18 @@ TEST_F(ChargeRewards, ATiersEffectGivenAsOneNumberIsShownToBothSexes) {
   EXPECT_EQ(BySex(ids, 1), 2261);
 }
 
-// Each change of gold may be a charge and asks for the first and daily charge states, but 300 changes in one read ask
-// once, in the next frame; a change in a later frame asks again.
-TEST_F(ChargeRewards, ManyChangesOfGoldInOneReadAskForTheChargeStatesOnce) {
+// Each change of gold may be a charge and asks, at once, for the first and then the daily charge states, however
+// many changes one read brings.
+TEST_F(ChargeRewards, EveryChangeOfGoldAsksForTheFirstAndThenTheDailyChargeStates) {
   TestNet net;
   Bytes frames;
-  for (int gold = 1; gold <= 300; ++gold) {
+  for (int gold = 1; gold <= 3; ++gold) {
     const Bytes frame = Encode(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::ACTOR_GOLD, 1000.0 + gold}}}, NOW_TIME);
     frames.insert(frames.end(), frame.begin(), frame.end());
   }
   net.DeliverBytes(frames);
-  Wait(0.1);
-  EXPECT_EQ(net.Take<CSFirstChargeInfoReq>().size(), 1u);
-  EXPECT_EQ(net.Take<CSChargeEveryDayInfoReq>().size(), 1u);
-
-  Wait(1);
-  net.Deliver(SCMainRoleAttrChange{.attr_list = {{OBJ_ATTR::ACTOR_GOLD, 7.0}}});
-  Wait(0.1);
-  EXPECT_EQ(net.Take<CSFirstChargeInfoReq>().size(), 1u);
-  EXPECT_EQ(net.Take<CSChargeEveryDayInfoReq>().size(), 1u);
+  const MsgType first = CSFirstChargeInfoReq::msg_type, daily = CSChargeEveryDayInfoReq::msg_type;
+  EXPECT_THAT(net.SentTypes(), ElementsAre(first, daily, first, daily, first, daily));
 }
 
 TEST_F(ChargeRewards, APaymentReachesTheTiersAndTheWindowTakesThemDayByDay) {

@@ -205,10 +205,11 @@ TEST_F(MaterialDungeons, NoEntryLeftDisablesTheButtonEvenWithARewardWaiting) {
   ViewDef("SweepResult").Close();
   Wait(0.2);
   EXPECT_FALSE(dynamic_cast<XButton&>(*Find("btn_go2")).isEnabled());
-  // The arrows stop at the first and the last tier. The first, for circle 0, has no entry condition to read.
+  // The arrows stop at the first and the last tier. The first is entered from circle 0.
   Tap("btn_left");
   EXPECT_TRUE(Shows("1阶"));
-  EXPECT_FALSE(Visible("rich_level"));
+  EXPECT_TRUE(Visible("rich_level"));
+  EXPECT_TRUE(Shows(Format("进入等级：%d转", gold().awardlist.front().cirlce[0])));
   for (int i = 0; i < 5; ++i) Tap("btn_right");
   EXPECT_TRUE(Shows(Format("%d阶", static_cast<int>(gold().awardlist.size()))));
   EXPECT_TRUE(Visible("rich_level"));

@@ -232,14 +232,15 @@ TEST_F(Trial, TheTimeRunningOutLeavesAndOpensTheLoss) {
   EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() != kTrialScene; }, 5));
 }
 
-TEST_F(Trial, TheChapterPageShowsFloorOneForNoProgressAndHourlyAmounts) {
+TEST_F(Trial, TheChapterPageTitlesNoProgressTheFirstSectionsLastFloorAndShowsHourlyAmounts) {
   Ready(0);
   ViewDef("Experiment#Trial").Open();
   ASSERT_TRUE(RunUntil([] { return ViewDef("Experiment#Trial#TrialChild").IsOpen(); }, 3));
   Wait(0.5);
   EXPECT_EQ(net().Take<CSTrialDataReq>().size(), 1u) << "each showing asks for the record";
-  EXPECT_EQ(Find("text_title") ? std::dynamic_pointer_cast<XText>(Find("text_title"))->getString() : "", "第1章 第1关")
-      << "no progress is titled floor 1";
+  EXPECT_EQ(Find("text_title") ? std::dynamic_pointer_cast<XText>(Find("text_title"))->getString() : "",
+            Format("第1章 第%d关", table().FloorsPerSection()))
+      << "no progress is titled as floor 0 numbers: section 1, its last floor";
   // Floor 1: 2 money a second and 6, 2 and 1 items per ten minutes.
   EXPECT_THAT(Texts(), AllOf(Has("7200/小时"), Has("36/小时"), Has("12/小时"), Has("6/小时")));
   EXPECT_THAT(Texts(), Has("绑定金币：")) << "the money line is named as what it pays, bound coins";

@@ -93,6 +93,12 @@ TEST_F(FubenPanelsTest, TheForbiddenAreasTeamsJoinTheFirstWithRoomAndShowNamesAs
   EXPECT_LE(bar_box.Top(), count_box.y + 1) << "under the count";
   EXPECT_FALSE(Enabled("ph_team_list/item_1/btn_join")) << "fighting";
   EXPECT_THAT(Texts(), Has(Language::Fuben::FightingText));
+  // The title is centred at (w / 2, h - 50) of its panel.
+  const NodePtr title = Find("rich_title"), panel = Find("layout_hhjd_team");
+  ASSERT_TRUE(title && panel);
+  const Rect title_box = title->getBoundingBox();
+  EXPECT_NEAR(title_box.Center().x, panel->getContentSize().width / 2, 1);
+  EXPECT_NEAR(title_box.Center().y, panel->getContentSize().height - 50, 1);
   Shot("hhjd_team");
   net().Clear();
   Tap("btn_quick_match");

@@ -53,6 +53,15 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1; }, 5));
 }
 
+// A spawn point whose requirement the role does not meet says what it needs, in red, whether or not its boss is up.
+TEST_F(DropPages, ASpawnPointOutOfReachSaysWhatItNeeds) {
+  Gm("@level 30");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#GoldBoss");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "需要:60级");
+  EXPECT_EQ(ColorOf("ph_enter_list/item_1/flush_time"), COLOR3B::RED);
+}
+
 TEST_F(DropPages, ASpawnPointWithATeleportPointFliesThere) {
   TestNet net;
   Open("NewlyBossView#Drop#GoldBoss");

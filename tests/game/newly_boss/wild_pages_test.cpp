@@ -135,6 +135,16 @@ TEST_F(WildPages, TheExperienceBossChallengesTheNextLayerAndWaits) {
             ResPath::GetBoss("boss_28"))
       << "the layer passed shows its badge";
   EXPECT_THAT(TextOf("lbl_jinyan_tip"), testing::MatchesRegex("00:00:[0-9][0-9]后刷新"));
+  // The selection mark frames its cell, whole inside the list.
+  const Rect list = Find("ph_list")->getWorldBoundingBox();
+  int marks = 0;
+  for (const auto& [picture, box] : ShownPictureBoxes(*Find("ph_list/item_1"))) {
+    if (picture != "boss_31_2") continue;
+    ++marks;
+    EXPECT_GE(box.y, list.y);
+    EXPECT_LE(box.y + box.height, list.y + list.height);
+  }
+  EXPECT_EQ(marks, 1);
   Shot("boss_hall_jinyan");
   Wait(61);
   EXPECT_TRUE(Find("btn_1")) << "the wait is over";

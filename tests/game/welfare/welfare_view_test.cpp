@@ -11,6 +11,7 @@
 #include "platform/global_config.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "tests/support/shown.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
 
@@ -162,6 +163,16 @@ TEST_F(WelfareWindow, TheNoticePageShowsTheFetchedNoticeAndTheFinancingNoticeLea
   Wait(1);
   EXPECT_FALSE(ViewDef("CkBuyFinancing").IsOpen());
   EXPECT_TRUE(ViewDef("ZsVip#Recharge").IsOpen());
+}
+
+// Before a notice has been fetched the page's text is empty: it shows nothing of its own.
+TEST_F(WelfareWindow, TheNoticePageIsEmptyBeforeANoticeHasBeenFetched) {
+  ASSERT_EQ(WelfareData::Instance().AfficheContent, "");
+  Open("Welfare#UpdateAffiche");
+  ASSERT_TRUE(ViewDef("Welfare#UpdateAffiche").IsOpen());
+  const auto scroll = Find("scroll_text_content");
+  ASSERT_TRUE(scroll && Find("rich_affiche"));
+  EXPECT_THAT(ShownTexts(*scroll), testing::IsEmpty());
 }
 
 TEST_F(WelfareWindow, OnlyTwentyCharacterCodesGoToTheCardEndpointAndTheOthersFollowTheFetchAddress) {

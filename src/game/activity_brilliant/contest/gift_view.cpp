@@ -26,8 +26,7 @@ constexpr float kRowGap = 3;
 constexpr int kListZ = 100;
 constexpr int kAwardZ = 10;
 constexpr float kAwardGap = 2;
-// So that a row's requirement ("累计充值1.00万钻石可参与") stands on one line beside its awards.
-constexpr int kRowTextSize = 18;
+constexpr int kRowTextSize = 20;
 
 bool IsCharge(int act_id) { return act_id == ActNum(ACT_ID::CZGIFT); }
 

@@ -241,8 +241,8 @@ void Act_46_View::CloseCallBack() {
 }
 
 bool Act_46_View::UpdateSpareTime(int64_t end_time) {
-  // On two lines, in the corner that the wheel's rim leaves.
-  SetText("lbl_46_timer", std::string(Text::Boards::Wait) + "\n" +
+  // The label's width folds the text onto two lines, in the corner that the wheel's rim leaves.
+  SetText("lbl_46_timer", std::string(Text::Boards::Wait) +
                               TimeUtil::FormatSecond2Str(static_cast<double>(end_time) - TimeCtrl::GetServerTime()));
   return true;
 }

@@ -146,6 +146,8 @@ void JingJiCollView::ShowIndexView() {
     const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(coll[i - 1].act_id), false);
     // Grey alone hardly shows on the dark tab: a competition without gears is dimmed too.
     if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) {
+      // Each tab is drawn over the next, so that its red dot, past its corner, lies whole on the next one's plate.
+      tab->setLocalZOrder(static_cast<int>(std::ssize(coll)) - i);
       tab->setGrey(rows.empty());
       tab->setOpacity(rows.empty() ? kClosedTabOpacity : 255);
     }
@@ -153,8 +155,7 @@ void JingJiCollView::ShowIndexView() {
     // A gear of a record without `sign` is not claimed either.
     const bool due =
         std::ranges::any_of(rows, [](const CompetitionRow& row) { return row.sign != 1 && row.Reached(); });
-    // Inside the tab's top right corner: the next tab's plate is drawn over anything past its edge.
-    tabs_.SetRemindByIndex(i - 1, due, Vec2{98, 42});
+    tabs_.SetRemindByIndex(i - 1, due, Vec2{110, 35});
   }
   if (index_ > 0 && index_ != tabs_.GetCurSelectIndex() + 1) {
     tabs_.SelectIndex(index_ - 1);

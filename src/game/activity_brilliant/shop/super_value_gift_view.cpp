@@ -16,7 +16,6 @@ namespace tavo {
 void SuperValueGiftView::GiftItemRender::CreateChildCallBack() {
   if (const Placeholder* spot = FindPh("ph_cell")) cell_.PlaceAt(*spot);
   if (auto discount = FindNode<XText>("lbl_discount")) discount->enableOutline();
-  if (const NodePtr icon = FindNode("img_y_curr")) icon_scale_ = icon->getScaleX();
   OnClick("btn_buy", [this] {
     if (const auto& gift = GetData()) ActivityBrilliantCtrl::ActivityReq(4, ACT_ID::CZLB, gift->index);
   });
@@ -35,17 +34,10 @@ void SuperValueGiftView::GiftItemRender::OnFlush(const SuperValueGift& gift) {
   const bool sold_out = gift.buy_tms >= gift.max_buy_tms;
   SetShown("btn_buy", !sold_out);
   SetShown("img_is_buy", sold_out);
-  // The currency icons stand for bound money, money and diamonds. A price in another currency, bound diamonds among
-  // them, shows that currency's own item icon, drawn as large as theirs, so that it still reads as a price.
-  const auto type = static_cast<tagAwardType>(gift.money_type);
-  const std::optional<std::string> icon = RoleData::GetMoneyTypeIconByAwardType(type);
-  const std::optional<int> currency_item = ItemData::GetVirtualItemId(type);
-  for (const char* name : {"img_y_curr", "img_x_curr"}) {
-    const auto image = Get<XImage>(name);
-    image->loadTexture(icon ? *icon : currency_item ? ItemData::GetItemIconPath(*currency_item) : "");
-    const float side = std::max(image->getContentSize().width, image->getContentSize().height);
-    image->setScale(icon || side <= 0 ? icon_scale_ : icon_scale_ * kCurrencyIconSide / side);
-  }
+  // Both icons show the common icon of the currency: bound coins, coins or diamonds, and none for another currency.
+  const std::optional<std::string> icon =
+      RoleData::GetMoneyTypeIconByAwardType(static_cast<tagAwardType>(gift.money_type));
+  for (const char* name : {"img_y_curr", "img_x_curr"}) Get<XImage>(name)->loadTexture(icon.value_or(""));
 }
 
 struct SuperValueGiftView::Ui {

@@ -19,11 +19,7 @@ class SuperValueGiftView : public ActBaseView {
     void OnFlush(const SuperValueGift& gift) override;
     NodePtr CreateSelectEffect() override { return nullptr; }
 
-    // The side of the common currency icons, before the layout's scale of the price icons.
-    static constexpr float kCurrencyIconSide = 28;
-
     BaseCell cell_;
-    float icon_scale_ = 1;
   };
 
   SuperValueGiftView(ActivityBrilliantView& window, NodePtr panel, int act_id);

@@ -93,7 +93,7 @@ std::string Act_49_View::TaskText(const ScoreTaskRow& row, double recharge_rate)
   return Act_57_View::TaskText(row, recharge_rate, kLines);
 }
 
-bool Act_49_View::Finished(int sign, int stages) { return sign > stages; }
+bool Act_49_View::Finished(int sign, int stages) { return sign >= stages; }
 
 double Act_49_View::StagePercent(int sign, int stages, int64_t made, int64_t draws) {
   if (Finished(sign, stages)) return 100;

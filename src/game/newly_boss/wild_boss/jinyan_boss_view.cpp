@@ -61,6 +61,8 @@ class ItemRender : public Render<JinyanBossView::Layer> {
   }
 
   NodePtr CreateSelectEffect() override {
+    // Not at (95, 69): this layout's cell is 170 x 155, and the 174 x 158 mark would hang 13 below it, cut at the
+    // list's edge.
     auto mark = XUI::CreateImageView({90, 82}, ResPath::GetBoss("boss_31_2"));
     if (!mark) {
       Log("BaseRender:CreateSelectEffect fail");
