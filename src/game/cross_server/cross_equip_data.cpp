@@ -134,9 +134,7 @@ std::pair<CrossEquipConsume, bool> CrossServerData::GetCrossEquipUpgradeConsume(
   const bool ok =
       role.GetAttr(OBJ_ATTR::ACTOR_CIRCLE) >= row->circle && role.GetAttr(OBJ_ATTR::CREATURE_LEVEL) >= row->level;
   const char* state = ok ? CS::DaCheng : CS::WeiDaCheng;
-  const std::string need = row->circle > 0
-                               ? Format(CS::NeedCircleLevelStr, ok ? kOk : kShort, row->circle, row->level, state)
-                               : Format(CS::NeedLevelStr, ok ? kOk : kShort, row->level, state);
+  const std::string need = Format(CS::NeedCircleLevelStr, ok ? kOk : kShort, row->circle, row->level, state);
   consume.fujiao_rich_contents.push_back({.content = need, .is_ok = ok});
   return {consume, false};
 }

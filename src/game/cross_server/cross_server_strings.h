@@ -75,8 +75,6 @@ inline constexpr char StuffNotEnought[] = "材料不足";
 inline constexpr char StuffWaysStr[] = "%s材料获取途径";
 inline constexpr char CrossBattleDropStuff[] = "六界战场掉落";
 inline constexpr char NeedCircleLevelStr[] = "{color;%s;需要%s转%s级(%s)}";
-// The same requirement of a row that asks for no rebirth circle: "需要0转60级" would ask for a circle of nothing.
-inline constexpr char NeedLevelStr[] = "{color;%s;需要%s级(%s)}";
 inline constexpr char NeedGradeStr[] = "{color;%s;需要%s阶(%s)}";
 inline constexpr char DaCheng[] = "已达成";
 inline constexpr char WeiDaCheng[] = "未达成";

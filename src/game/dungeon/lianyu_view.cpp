@@ -115,8 +115,6 @@ void LianYuView::FlushCounts() {
   sweep->setEnabled(!closed);
   SetText("text_need_lv", Format(Language::Dungeon::LianyuNeedCircle, std::to_string(limit.circle)),
           closed ? COLOR3B::RED : COLOR3B::GREEN);
-  // A limit of no circle is no condition to read: "需要0转" asks for nothing (the screen check's raw requirement).
-  SetShown("text_need_lv", limit.circle > 0);
 }
 
 void LianYuView::Fight() {

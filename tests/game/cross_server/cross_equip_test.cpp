@@ -137,8 +137,8 @@ TEST_F(CrossEquip, TheConsumeTextListsMaterialsWithTheBagsCountThenTheRequiremen
   Wait(0.5);
   Set(1, 1, 10);
   EXPECT_EQ(CrossBattleEquipPage::ConsumeText(data().GetCrossEquipUpgradeConsume(kElbow).first),
-            "{color;ff2828;跨服精魄×10(拥有0)}\n\n{color;1eff00;需要70级(已达成)}")
-      << "a row of no rebirth circle asks for its level alone";
+            "{color;ff2828;跨服精魄×10(拥有0)}\n\n{color;1eff00;需要0转70级(已达成)}")
+      << "the circle and the level, 0转 as well";
   Set(1, 2, 11);
   EXPECT_EQ(CrossBattleEquipPage::ConsumeText(data().GetCrossEquipMohuaConsume(kElbow).first),
             "{color;ff2828;魔化石×2(拥有1)}\n\n{color;1eff00;需要2阶(已达成)}");
