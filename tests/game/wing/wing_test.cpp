@@ -1,5 +1,6 @@
 #include "config/wing_cfg.h"
 #include "engine/widgets/widget.h"
+#include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
@@ -453,11 +454,14 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   EXPECT_EQ(Remind(RemindName::WingKeyinVice), 1) << "the piece just put on can be engraved";
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
-  EXPECT_THAT(Texts(), Has(Language::Wing::NoKeyinPiece)) << "the god group wears nothing";
+  // The god group wears nothing: an empty list, and 提升 shows with an empty title.
+  EXPECT_FALSE(Find("ph_list/item_1")) << "no row";
+  EXPECT_TRUE(Visible("btn_1"));
+  EXPECT_EQ(std::static_pointer_cast<XButton>(Find("btn_1"))->getTitleText(), "");
   Shot("wing_keyin_empty");
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Wing::NoKeyinPiece)));
+  EXPECT_TRUE(Find("ph_list/item_1"));
   TestNet net;
   Tap("btn_1");
   Wait(0.5);
