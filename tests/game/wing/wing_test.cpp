@@ -419,7 +419,17 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
       EXPECT_LE(frame->getWorldBoundingBox().width, frame->getParent()->getWorldBoundingBox().width + 8)
           << "the frame is the slot's";
     }
-    if (slot == 6) Shot("wing_huanhua_upgrade");
+    if (slot == 6) {
+      // The attribute table is as tall as its 26-high rows and stands centred on its spot.
+      const NodePtr table = Find("ph_attr_scroll");
+      ASSERT_TRUE(table);
+      int rows = 0;
+      while (Find("ph_attr_scroll/item_" + std::to_string(rows + 1))) ++rows;
+      ASSERT_GT(rows, 0);
+      EXPECT_FLOAT_EQ(table->getContentSize().height, 26.0f * static_cast<float>(std::min(rows, 5)));
+      EXPECT_EQ(table->getAnchorPoint(), Vec2(0.5, 0.5));
+      Shot("wing_huanhua_upgrade");
+    }
     Tap("btn_close_window");
     Wait(0.5);
   }
