@@ -40,7 +40,7 @@ class RankingRender : public Render<RankingRow> {
     const int position = GetIndex() + 1;
     const Color3B color = PlaceColor(position);
     SetText("txt_ranking", std::to_string(position + 3), color);
-    SetText("lbl_rankinglistplayer_name", row.role_name.empty() ? Language::RankingList::Gone : row.role_name, color);
+    SetText("lbl_rankinglistplayer_name", row.role_name, color);
     SetText("text_guild", GuildText(row.society_name), color);
     SetText("txt_count", RankingListData::ValueText(row.rankinglist_type, row.ranking_value, row.circle), color);
     Get("img9_bg")->setGrey(GetIndex() % 2 == 1);

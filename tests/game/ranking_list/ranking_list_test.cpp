@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "config/hero_cfg.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
@@ -116,7 +117,11 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   Push(SCReturnRankinglistData{.rankinglist_type = 1,
                                .rankinglist_list = {{.place = 6, .ranking_value = 12, .rankinglist_type = 1}}});
   Wait(0.5);
-  EXPECT_TRUE(Shows("已离开的玩家"));
+  // Its name is shown as the row has it: empty.
+  const auto name = std::dynamic_pointer_cast<XText>(Find("ph_ranking_list/item_3/lbl_rankinglistplayer_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->getString(), "");
+  EXPECT_FALSE(Shows("已离开的玩家"));
   Tap("ph_ranking_list/item_3");
   Wait(0.5);
   EXPECT_FALSE(Shows("查看信息"));
