@@ -174,6 +174,8 @@ class Fashion {
       wardrobe.award_sign |= bit;
       GiveAwards(server_, role, row->giftAwards);
     } else {
+      // A bought pack has no tasks to earn its award by.
+      if (row->tasks.empty()) return role.Hint("没有可领取的任务奖励");
       if (wardrobe.claimed_tasks[pack] == 1) return role.Hint("已领取");
       wardrobe.claimed_tasks[pack] = 1;
     }

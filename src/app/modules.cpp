@@ -77,7 +77,7 @@
 #include "game/guard_equip/guard_equip_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guild/guild_ctrl.h"
-#include "game/help/help_data.h"
+#include "game/help/help_ctrl.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/huti/huti_ctrl.h"
 #include "game/inner/inner_ctrl.h"
@@ -206,7 +206,7 @@ constexpr ModuleFactory kGameModules[] = {
     Make<OtherCtrl>,
     Make<SysMsgCtrl>,
     Make<TipCtrl>,
-    Make<HelpData>,
+    Make<HelpCtrl>,
     Make<BrowseCtrl>,
     Make<EquipmentCtrl>,
     Make<QianghuaCtrl>,

@@ -50,6 +50,11 @@ class JourneyChain : public LoginTest {
     return row ? ShownTexts(*row) : std::vector<std::string>{};
   }
   int64_t Exp() { return role().Get(OBJ_ATTR::ACTOR_EXP_L); }
+  // The player's tap on the tracker's main task: the run never takes up a task to reach a level, reached or not.
+  void TapTheTracker() {
+    if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+    Tap("ph_task_view/item_1");
+  }
   // Whether an NPC's page came up at any time in the next seconds.
   bool APageCameWithin(double seconds) {
     bool page = false;
@@ -94,13 +99,15 @@ TEST_F(JourneyChain, TheLevelTaskSaysHowItIsDoneAndATapOnItHuntsUntilTheLevelIsR
 
   Gm("@level 15");
   ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 5));
-  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the run hands it in at 老猎人: " << Task();
+  Wait(AutoDoTaskTimeSpace * 2);
+  EXPECT_EQ(Task(), "历练成长") << "the run leaves the reached level to the player";
+  TapTheTracker();
+  EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 90)) << "the tap hands it in at 老猎人: " << Task();
 }
 
 // A drop falls beside the role in the hunt as the level arrives, or under it (the replay's 金币 on the role's own
-// tile): auto-battle had chosen it when the run took the role off the hunt, and the run picks it up and goes on to
-// 老猎人, where the role stood among the bats until the drop went.
-TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIsPicked) {
+// tile): the run takes up no level task, and the player's tap on the tracker takes the task to 老猎人 all the same.
+TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsNoTapOnTheTracker) {
   struct Case {
     const char* drop;
     Tile offset;
@@ -120,7 +127,8 @@ TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIs
     sandbox::World::Of(server()).DropItem({here.map, here.tile + c.offset}, c.item_id, c.count);
     ASSERT_TRUE(RunUntil([] { return !Scene::Instance().GetFallItemList().empty(); }, 2)) << "the drop lies there";
     Gm("@level 15");
-    EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 10)) << "the drop is picked up";
+    Wait(1);
+    TapTheTracker();
     EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 40)) << "handed in at 老猎人: " << Task();
     ViewManager::Instance().CloseAllView();
     Wait(0.5);
@@ -128,7 +136,8 @@ TEST_F(JourneyChain, ADropBesideTheRoleAsTheLevelArrivesHoldsTheRunOnlyUntilItIs
 }
 
 // 清剿泥浆怪, hunted by a tap on the tracker: once the fifth slime falls, with a drop lying a few steps off, the run
-// takes the role back to 老猎人 by itself, without a second tap on the task.
+// waits while the drop lies there and, once it has gone, takes the role back to 老猎人 by itself, without a second tap
+// on the task.
 TEST_F(JourneyChain, AKillTaskDoneTakesTheRoleBackToItsNpcWithoutATap) {
   Gm("@task 3");
   Wait(1);
@@ -139,7 +148,11 @@ TEST_F(JourneyChain, AKillTaskDoneTakesTheRoleBackToItsNpcWithoutATap) {
   const sandbox::Place& here = sandbox::World::PlaceOf(role());
   sandbox::World::Of(server()).DropItem({here.map, here.tile + Tile{4, 2}}, 5937, 1);
   ASSERT_TRUE(RunUntil([] { return State() == TaskState::Complete; }, 120)) << "the hunt ends the task";
-  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 40)) << "the run walks back to 老猎人";
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  EXPECT_FALSE(APageCameWithin(AutoDoTaskTimeSpace * 2)) << "a drop to pick up comes first";
+  // The field's drops go when their minute is up.
+  EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 100)) << "the run walks back to 老猎人";
+  EXPECT_TRUE(Scene::Instance().GetFallItemList().empty());
 }
 
 // The player asks 老猎人 about 清剿泥浆怪 before it is done and closes his page with 好的: the closed page holds
@@ -212,6 +225,8 @@ TEST_F(JourneyChain, AHandInNamesTheNextGateOnlyToARoleBelowIt) {
         << "the bats hunted and handed in: " << Task();
     EXPECT_EQ(testing::Value(words, testing::HasSubstr("升到15级再来找我")), level < 15) << words;
     if (level < 15) continue;
+    Wait(1);
+    TapTheTracker();
     EXPECT_TRUE(RunUntil([] { return Task() == "探查落霞谷"; }, 30)) << "the level task is handed in: " << Task();
   }
 }
@@ -230,6 +245,8 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
     EXPECT_THAT(Row(), testing::Contains(testing::StartsWith("挂机升到20级")));
     Gm("@level 20");
   }
+  Wait(1);
+  TapTheTracker();
   std::string words;
   ASSERT_TRUE(RunUntil(
       [&] {
@@ -247,6 +264,8 @@ TEST_F(JourneyChain, AfterTheVillageChiefTheChainLeadsOnToTheTrial) {
   EXPECT_THAT(ShownTexts(*Find("ph_task_view")), testing::Not(testing::Contains("[升级]试练关卡(可前往)")))
       << "no floor lets a role of 20 in";
   Gm("@level 40");
+  Wait(1);
+  TapTheTracker();
   ASSERT_TRUE(RunUntil([] { return Task() == "清剿腐沼怪"; }, 120)) << "handed in at 村长: " << Task();
   Wait(1);
   ASSERT_THAT(ShownTexts(*Find("ph_task_view/item_2")), testing::Contains("[升级]试练关卡(可前往)"));
@@ -280,8 +299,13 @@ TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) 
   EXPECT_TRUE(RunUntil([&] { return hurt.contains(6); }, 60)) << "the tap hunts 骷髅兵 in 落霞谷";
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), 3);
 
-  // The run takes each task to its NPC; the hand-in's words name what the level opened.
-  const auto handed_in = [&](const std::string& words, const std::string& next, double seconds) {
+  // A tap on the tracker takes each level task to its NPC, the run each hunt; the hand-in's words name what the level
+  // opened.
+  const auto handed_in = [&](const std::string& words, const std::string& next, double seconds, bool tap = true) {
+    if (tap) {
+      Wait(1);
+      TapTheTracker();
+    }
     bool said = false;
     const bool came = RunUntil(
         [&] {
@@ -295,7 +319,7 @@ TEST_F(JourneyChain, FromTheTrialTheChainLeadsOnToTheGatesOfFortyFiftyAndSixty) 
   grow(40);
   handed_in("血战矿洞", "清剿腐沼怪", 120);
   EXPECT_THAT(Row(), testing::Contains("击杀:腐沼怪(0/10)"));
-  handed_in("转生", "转生之路", 300);  // the run hunts the swamp monsters and hands them in at 斥候
+  handed_in("转生", "转生之路", 300, false);  // the run hunts the swamp monsters and hands them in at 斥候
   EXPECT_TRUE(hurt.contains(8)) << "腐沼怪";
   grow(50);
   handed_in("跨服BOSS", "跨服争锋", 120);
@@ -409,21 +433,18 @@ TEST_F(JourneyChain, AHuntClearedOnItsWayHoldsNoPageOverThePlayersWindow) {
   ExpectTheWindowHoldsTheRunsPage("chain_guild_window_held");
 }
 
-// 历练成长 handed in at 老猎人 brings up 新功能开启 (技能配置): while the player reads it the role stays in 青竹林,
-// where the run had flown it to 落霞谷 behind the notice; the notice's tap opens the skill page, and once the player
-// closes that with its button the run takes the role on to 斥候, the next step.
-TEST_F(JourneyChain, TheNewFunctionHoldsTheRunUntilThePlayerHasSeenItsPage) {
+// 历练成长 handed in at 老猎人 brings up 新功能开启 (技能配置): the notice is none of the dialogs that hold the run,
+// which takes the role on to 斥候 in 落霞谷 behind it; the notice's tap opens the skill page, and once the player closes
+// that with its button the run talks to 斥候, the next step.
+TEST_F(JourneyChain, TheRunGoesOnBehindTheNewFunctionAndItsPage) {
   Gm("@level 15");
   Gm("@task 12");
+  Wait(1);
+  TapTheTracker();
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90)) << "handed in at 老猎人";
   ASSERT_EQ(DescribeRole()["scene"].AsInt(), 1) << "in 青竹林";
-  Wait(1);
-  const Value stood = DescribeRole();
-  EXPECT_FALSE(APageCameWithin(30));
-  const Value now = DescribeRole();
-  EXPECT_EQ(now["scene"].AsInt(), 1) << "the role waits while the notice is read";
-  EXPECT_EQ(now["x"].AsInt(), stood["x"].AsInt());
-  EXPECT_EQ(now["y"].AsInt(), stood["y"].AsInt());
+  EXPECT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == 3; }, 30)) << "on to 落霞谷 behind it";
+  EXPECT_TRUE(ViewDef("TaskNewXiTongGuide").IsOpen()) << "the notice stays";
   Tap(Vec2(690, 400));  // 点击任意位置前往
   ASSERT_TRUE(RunUntil([] { return ViewDef("Skill#SelectSkill").IsOpen(); }, 5)) << "the skill page";
   Wait(1);
@@ -454,6 +475,8 @@ TEST_F(JourneyChain, TheSkillConfigurationOpensAtTheLevelItsNewFunctionNoticeCom
   EXPECT_THAT(Texts(), Has("15级开启技能配置"));
 
   Gm("@level 15");
+  Wait(1);
+  TapTheTracker();
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90)) << "handed in at 老猎人";
   EXPECT_GE(DescribeRole()["level"].AsInt(), 15);
   Wait(1);

@@ -92,13 +92,13 @@ class JourneyGuildBoss : public LoginTest {
 // drops is picked up as the fight goes on.
 TEST_F(JourneyGuildBoss, InTheBossSceneTheBossIsFoughtAndItsDropsPickedUpByThemselves) {
   FoundAndOpenTheBossPage();
-  EXPECT_EQ(std::ranges::count(Texts(), std::string("100%")), 3) << "each card's bar says the HP its boss has left";
+  EXPECT_EQ(std::ranges::count(Texts(), std::string("100%")), 0) << "each card shows its HP as a bar only";
   OpenTheBossCard();
   EXPECT_TRUE(Shows(Language::Guild::NoBossDamage)) << "a new guild's boss card says why its ranking is empty";
-  // The stage's two damage rewards, each under the share of the boss's HP that it asks, with its count.
-  EXPECT_TRUE(Shows("25%") && Shows("50%"));
-  EXPECT_FALSE(Shows("75%"));
-  EXPECT_TRUE(Visible("hp_award_num_1") && Visible("hp_award_num_2"));
+  // The stage's two damage rewards, each its item's icon in a small frame.
+  EXPECT_TRUE(Visible("hp_award_1") && Visible("hp_award_2"));
+  EXPECT_FALSE(Visible("hp_award_3"));
+  EXPECT_FALSE(Shows("25%"));
   Shot("guild_boss_card");
   Challenge();
   EXPECT_EQ(DescribeRole()["scene"].AsInt(), GuildData::GetGuildBossSceneId(1));

@@ -238,28 +238,20 @@ TEST_F(JourneyHour, TheRightMenuOpensTheTreasureHuntAndTheMarket) {
   }
 }
 
-// An item that the pop-up offers while a window is open waits until the window has closed: nothing covers the
-// forge's 强化, and the offer comes once the player has closed it.
-TEST_F(JourneyHour, TheNewItemPopUpWaitsForTheOpenWindowToClose) {
+// An item offered while a window is open comes at once, over the window, in the pop-up's own layer; closing every
+// window leaves it open, and it uses the item when its countdown ends.
+TEST_F(JourneyHour, TheNewItemPopUpComesOverAnOpenWindow) {
   constexpr int kBloodLotus = 5957;  // 百年雪莲, offered for use
   Tap("Equipment#StrengthMain");
   ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
   Wait(0.5);
   Give(kBloodLotus);
-  Wait(2);
-  EXPECT_FALSE(Shows("获得新道具")) << "while the forge is open";
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得新道具"); }, 2)) << "while the forge is open";
   EXPECT_TRUE(Visible("强  化"));
-  Shot("hour_forge_with_offer_waiting");
-  Tap("btn_close_window");
-  EXPECT_TRUE(RunUntil([this] { return Shows("获得新道具"); }, 2)) << "the offer comes after the window";
-  Shot("hour_offer_after_forge");
-
-  // A window opened while the offer shows puts it out of sight; it uses the lotus all the same.
-  Tap("Equipment#StrengthMain");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Equipment#StrengthMain").IsOpen(); }, 3));
+  Shot("hour_offer_over_forge");
+  ViewManager::Instance().CloseAllView();
   Wait(0.3);
-  EXPECT_FALSE(Shows("获得新道具")) << "while the forge is open again";
-  EXPECT_TRUE(Visible("强  化"));
+  EXPECT_TRUE(Shows("获得新道具")) << "closing the windows leaves the pop-up";
   EXPECT_TRUE(RunUntil([this] { return sandbox::CountItem(role(), kBloodLotus) == 0; }, 5)) << "used";
 }
 

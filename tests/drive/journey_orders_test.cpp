@@ -50,6 +50,11 @@ class JourneyOrders : public LoginTest {
     const auto button = std::dynamic_pointer_cast<XImage>(Find("btn_task_auto"));
     return button ? button->getTexturePath() : "";
   }
+  // The player's tap on the tracker's main task, which the run leaves to the player for a task to reach a level.
+  void TapTheTracker() {
+    if (!Find("ph_task_view/item_1")) Tap("btn_task");  // a field's tracker opens on its bosses
+    Tap("ph_task_view/item_1");
+  }
   // As the player does when the button offers 自动任务.
   void StartTheRun() {
     if (TaskButton().find("icon_auto_task") != std::string::npos) Tap("btn_task_auto");
@@ -268,9 +273,9 @@ TEST_F(JourneyOrders, TheRunsHuntGoesOnBehindAnOpenWindow) {
   EXPECT_TRUE(ViewDef("Equipment#StrengthMain#Strength").IsOpen());
 }
 
-// 收集蝠翼 comes while the player reads a tip over the bag: the run starts no walk behind them, and takes the role to
-// the bats once both are closed. (A walk that began before a window opened goes on behind it.)
-TEST_F(JourneyOrders, TheRunStartsNoWalkWhileTheBagAndATipAreOpen) {
+// 收集蝠翼 comes while the player reads a tip over the bag: the bag and the tip are none of the three dialogs that hold
+// the run, so it walks the role to the bats behind them, and both stay open and on top.
+TEST_F(JourneyOrders, TheRunWalksOnBehindTheBagAndATip) {
   Gm("@level 50");
   Wait(0.5);
   StartTheRun();
@@ -280,19 +285,17 @@ TEST_F(JourneyOrders, TheRunStartsNoWalkWhileTheBagAndATipAreOpen) {
   Tap("ph_bag_list/item_1");
   ASSERT_TRUE(RunUntil([] { return ViewDef("ItemTip").IsOpen(); }, 3));
   Gm("@task 10");
-  for (int second = 0; second < 15; ++second) {
-    Wait(1);
-    ASSERT_EQ(AutoPlay::MovingTask(), 0) << "after " << second << " s";
-    ASSERT_EQ(Scene(), 2);
-  }
-  ViewManager::Instance().CloseAllView();
   EXPECT_TRUE(RunUntil([] { return AutoPlay::MovingTask() == 10; }, 5)) << "the walk to the bats starts";
+  EXPECT_TRUE(ViewDef("MainBagView").IsOpen());
+  EXPECT_TRUE(ViewDef("ItemTip").IsOpen());
+  EXPECT_FALSE(ViewDef("NpcDialog").IsOpen());
 }
 
 // 历练成长 (reach level 15, handed in to 老猎人) is the main task, not yet reached, and the run is on. The player
-// enters the tower, and the experience dungeon, by 挑战 and leaves again; once out, the level comes, and the run takes
-// the task to 老猎人 by itself, the button reading 停止任务 all along.
-TEST_F(JourneyOrders, AfterTheTowerOrADungeonTheRunGoesOnByItself) {
+// enters the tower, and the experience dungeon, by 挑战 and leaves again; once out, the level comes. A task to reach a
+// level is never run by itself: it waits for the player's tap on the tracker, which takes it to 老猎人, the button
+// reading 停止任务 all along.
+TEST_F(JourneyOrders, AfterTheTowerOrADungeonTheReachedLevelTaskWaitsForATap) {
   // The trial's HUD icon shows from a later level on; the window is the one it opens.
   const auto enter_tower = [this] {
     ViewDef("Experiment#Babel").Open();
@@ -337,7 +340,9 @@ TEST_F(JourneyOrders, AfterTheTowerOrADungeonTheRunGoesOnByItself) {
     ViewManager::Instance().CloseAllView();
     Gm("@level 15");
     ASSERT_EQ(TaskData::Instance().GetTaskStateById(12), TaskState::Complete);
-    EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the run goes on to 老猎人";
+    EXPECT_FALSE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, AutoDoTaskTimeSpace * 3)) << "not by itself";
+    TapTheTracker();
+    EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the tap goes on to 老猎人";
     EXPECT_THAT(TaskButton(), testing::HasSubstr("icon_unauto_task")) << "the button reads 停止任务";
     Wait(0.5);
     Shot(std::string("orders_after_") + c.road);
@@ -347,9 +352,9 @@ TEST_F(JourneyOrders, AfterTheTowerOrADungeonTheRunGoesOnByItself) {
   }
 }
 
-// The replay's road: 历练成长 hunted at 14, the experience dungeon fought and left, 15 reached. The run hands the task
-// in at 老猎人, whose 技能配置 the game then opens as a new function; once the player has looked at the skill page and
-// closed it, the run goes on to 探查落霞谷's 斥候 in 落霞谷 by itself.
+// The replay's road: 历练成长 hunted at 14, the experience dungeon fought and left, 15 reached. A tap on the tracker
+// hands the task in at 老猎人, whose 技能配置 the game then opens as a new function; once the player has looked at the
+// skill page and closed it, the run goes on to 探查落霞谷's 斥候 in 落霞谷 by itself.
 TEST_F(JourneyOrders, AfterADungeonAndTheNewFunctionItsLevelOpensTheRunGoesOnToTheScout) {
   Gm("@level 14");
   Gm("@task 12");
@@ -368,6 +373,8 @@ TEST_F(JourneyOrders, AfterADungeonAndTheNewFunctionItsLevelOpensTheRunGoesOnToT
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Gm("@level 15");
+  Wait(0.5);
+  TapTheTracker();
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskNewXiTongGuide").IsOpen(); }, 90))
       << "handed in at 老猎人, the new function shows";
   Wait(1);
@@ -382,7 +389,8 @@ TEST_F(JourneyOrders, AfterADungeonAndTheNewFunctionItsLevelOpensTheRunGoesOnToT
 }
 
 // The replay's road at 40: 百炼成钢 asks 40 while the role is 21; the tower fought and left, the level comes by a GM
-// line. The run hands the task in at 村长 and takes the next, 清剿腐沼怪, to 落霞谷's swamp by itself.
+// line. A tap on the tracker hands the task in at 村长, and the run takes the next, 清剿腐沼怪, to 落霞谷's swamp by
+// itself.
 TEST_F(JourneyOrders, AfterTheTowerTheChiefsHandInLeadsTheRunOnToTheSwamp) {
   Gm("@level 21");
   Gm("@task 20");
@@ -401,6 +409,8 @@ TEST_F(JourneyOrders, AfterTheTowerTheChiefsHandInLeadsTheRunOnToTheSwamp) {
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Gm("@level 40");
+  Wait(0.5);
+  TapTheTracker();
   const auto main_task = [] {
     const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
     return task ? task->task_id : 0;
@@ -412,20 +422,24 @@ TEST_F(JourneyOrders, AfterTheTowerTheChiefsHandInLeadsTheRunOnToTheSwamp) {
   Shot("orders_on_to_the_swamp");
 }
 
-// 历练成长 asks for level 15 and is handed in to 老猎人: once the level is reached, the run walks there and opens the
-// talk.
-TEST_F(JourneyOrders, TheRunTakesAReachedLevelTaskToItsNpc) {
+// 历练成长 asks for level 15 and is handed in to 老猎人: reached or not, the run never takes it up; the tracker's tap
+// walks there and opens the talk.
+TEST_F(JourneyOrders, TheRunLeavesAReachedLevelTaskToATapOnTheTracker) {
   Gm("@level 50");
   Gm("@task 12");
   Wait(0.5);
   ASSERT_EQ(TaskData::Instance().GetTaskStateById(12), TaskState::Complete);
   StartTheRun();
+  EXPECT_FALSE(RunUntil([] { return AutoPlay::MovingTask() != 0 || ViewDef("NpcDialog").IsOpen(); },
+                        AutoDoTaskTimeSpace * 3))
+      << "the run stands by";
+  TapTheTracker();
   EXPECT_TRUE(RunUntil([] { return ViewDef("NpcDialog").IsOpen(); }, 60)) << "the talk with 老猎人 opens";
 }
 
-// 停止任务 while the run walks the role to 收集蝠翼's bats: the role stops where it is and stays there, neither walking
-// on nor fighting; 自动任务 takes the walk up again.
-TEST_F(JourneyOrders, TheTaskButtonStopsTheWalkUnderWay) {
+// 停止任务 while the run walks the role to 收集蝠翼's bats: the run stops, the button offers 自动任务, and the walk under
+// way goes on to its end in 青竹林; 自动任务 takes the run up again.
+TEST_F(JourneyOrders, TheTaskButtonStopsTheRunAndTheWalkUnderWayGoesOn) {
   Gm("@level 50");
   Gm("@task 10");  // 收集蝠翼, in 青竹林
   Wait(0.5);
@@ -435,27 +449,13 @@ TEST_F(JourneyOrders, TheTaskButtonStopsTheWalkUnderWay) {
   Wait(1);
   Tap("btn_task_auto");
   ExpectTheRunStopped();
-  EXPECT_TRUE(RunUntil(stands, 1)) << "the role stops after the step under way";
-  const Value stopped = DescribeRole();
-  bool walked = false;
-  bool page = false;
-  RunUntil(
-      [&] {
-        walked = walked || !stands();
-        page = page || ViewDef("NpcDialog").IsOpen();
-        return false;
-      },
-      20);
-  EXPECT_FALSE(walked);
-  EXPECT_FALSE(page) << "no NPC's page";
-  EXPECT_TRUE(hurt_.empty()) << "no fight";
-  EXPECT_EQ(DescribeRole()["scene"], stopped["scene"]);
-  EXPECT_EQ(DescribeRole()["x"], stopped["x"]);
-  EXPECT_EQ(DescribeRole()["y"], stopped["y"]);
+  EXPECT_EQ(AutoPlay::MovingTask(), 10) << "the walk under way is the task's still";
+  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "and reaches the field";
+  ExpectTheRunStopped();
   Shot("orders_task_stopped");
 
   Tap("btn_task_auto");
-  EXPECT_TRUE(RunUntil([this] { return Scene() == 1; }, 60)) << "the run takes the role on to the field";
+  EXPECT_TRUE(GuideCtrl::Instance().IsAutoTask());
 }
 
 // At level 1 村长 stands beside the role as it enters the game, and the run walks there and talks to him at once. A

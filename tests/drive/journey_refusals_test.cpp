@@ -5,9 +5,11 @@
 
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "protocolcommon/protocol/protocol_216_society.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
+#include "tests/support/test_net.h"
 
 namespace tavo {
 namespace {
@@ -84,8 +86,8 @@ TEST_F(JourneyRefusals, SplittingAWholeStackSaysWhyNothingHappens) {
   EXPECT_EQ(sandbox::CountItem(role(), kPotion), 3);
 }
 
-// 社交 → 添加好友 → 搜索 with the box left empty sends nothing, and says that a name is wanted.
-TEST_F(JourneyRefusals, ASearchWithAnEmptyBoxAsksForAName) {
+// 社交 → 添加好友 → 搜索 with the box left empty sends nothing and leaves the view as it was.
+TEST_F(JourneyRefusals, ASearchWithAnEmptyBoxSendsNothing) {
   Gm("@level 50");
   Wait(0.5);
   ViewDef("Society").Open();
@@ -94,8 +96,12 @@ TEST_F(JourneyRefusals, ASearchWithAnEmptyBoxAsksForAName) {
   Tap("添加好友");
   ASSERT_TRUE(RunUntil([] { return ViewDef("Society_SearchAdd").IsOpen(); }, 3));
   Wait(0.5);
+  TestNet net;
   Tap("btn_search");
-  EXPECT_TRUE(RunUntil([this] { return Shows("名字不能为空"); }, 2)) << "the refusal says why";
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSSearchSomeOne>().empty());
+  EXPECT_FALSE(Shows("名字不能为空"));
+  EXPECT_TRUE(ViewDef("Society_SearchAdd").IsOpen());
   Shot("refusals_search_empty");
 }
 

@@ -456,8 +456,8 @@ TEST_F(JourneyRoads, AtFullHpTheProtectionBuysNoBloodLotus) {
   Shot("roads_forge_undisturbed");
 }
 
-// On a keyboard, Enter in the chat box sends the line.
-TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
+// On a keyboard, Enter in the chat box confirms the field and sends nothing; the send button sends the line.
+TEST_F(JourneyRoads, EnterInTheChatBoxConfirmsTheLineAndTheButtonSendsIt) {
   Gm("@level 30");
   Tap("chat_strip");
   ASSERT_TRUE(RunUntil([] { return ViewDef("Chat").IsOpen(); }, 3));
@@ -466,6 +466,10 @@ TEST_F(JourneyRoads, EnterInTheChatBoxSendsTheLine) {
   Tap("edit_input");
   Type("大家好");
   Key(KeyCode::Enter);
+  Wait(0.5);
+  EXPECT_TRUE(net.Take<CSChatReq>().empty()) << "Enter sends nothing";
+  EXPECT_EQ(std::static_pointer_cast<XEditBox>(Find("edit_input"))->getText(), "大家好") << "the line stays";
+  Tap("btn_send");
   Wait(0.5);
   const auto sent = net.Take<CSChatReq>();
   ASSERT_EQ(sent.size(), 1u);

@@ -29,7 +29,7 @@ class JourneySocial : public LoginRoadTest {
     Wait(0.5);
   }
   static size_t Friends() { return SocietyData::Instance().GetFriendList().size(); }
-  // 社交 → 添加好友, the text typed and Enter pressed, until the player found shows.
+  // 社交 → 添加好友, the text typed and 搜索 tapped, until the player found shows.
   void SearchFromTheSocietyWindow(const std::string& text, const std::string& found) {
     OpenFromMenu("Society", "Society");
     if (HasFatalFailure()) return;
@@ -38,7 +38,7 @@ class JourneySocial : public LoginRoadTest {
     Wait(0.5);
     Tap("edit_search_name");
     Type(text);
-    Key(KeyCode::Enter);
+    Tap("btn_search");
     ASSERT_TRUE(RunUntil([&] { return Shows(found); }, 3)) << found;
   }
   // Two taps a quarter of a second apart, past the buttons' own guard against a bounce, on the middle of the target.
@@ -80,7 +80,10 @@ TEST_F(JourneySocial, AFriendFoundByNameAndAddedStandsInTheList) {
   Tap("edit_search_name");
   Type("紫烟");
   Key(KeyCode::Enter);
-  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3)) << "Enter searches as 搜索 does";
+  Wait(0.5);
+  EXPECT_FALSE(Shows("s1.紫烟")) << "Enter in the box searches nothing";
+  Tap("btn_search");
+  ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
   Shot("social_search_enter");
   Tap("ph_info_list/item_1/btn_add");
   ASSERT_TRUE(RunUntil([this] { return Shows("好友申请已发送"); }, 2));
@@ -132,8 +135,7 @@ TEST_F(JourneySocial, ADoubleTapOnAddSendsOneFriendRequest) {
   EXPECT_EQ(Friends(), 1u);
 
   // A new search finds her again, now a friend: 添加 asks again, and the server says that she is one.
-  Tap("edit_search_name");
-  Key(KeyCode::Enter);
+  Tap("btn_search");
   ASSERT_TRUE(RunUntil([this] { return Shows("s1.紫烟"); }, 3));
   Tap("ph_info_list/item_1/btn_add");
   Wait(0.5);

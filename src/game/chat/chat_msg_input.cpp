@@ -70,11 +70,9 @@ void ChatMsgInput::CreateInputEdit(std::optional<Rect> box) {
   edit_input_->setName("edit_input");
   edit_input_->setFontSize(CHAT_FONT_SIZE);
   edit_input_->setPlaceHolder(Language::Chat::PleaseInput);
-  // On a keyboard, Enter sends the line as the send button does.
-  edit_input_->addEditEventListener([this](XEditBox& edited, EditBoxEvent event) {
-    if (event != EditBoxEvent::Return) return;
-    ChatData::ExamineEditTextNum(edited, CHAT_EDIT_MAX);
-    if (btn_send_) SendTextMsg();
+  // Confirming the field cuts what is too long; the send button sends.
+  edit_input_->addEditEventListener([](XEditBox& edited, EditBoxEvent event) {
+    if (event == EditBoxEvent::Return) ChatData::ExamineEditTextNum(edited, CHAT_EDIT_MAX);
   });
   ChatCtrl::AddSetEditOpen(edit_input_.get());
 }

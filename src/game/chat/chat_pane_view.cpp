@@ -69,6 +69,7 @@ class ChatStripImpl final : public HudChat::Strip {
  public:
   explicit ChatStripImpl(Size size) {
     list_.Create({}, size);
+    // A plain column, newest at the bottom, lets the strip's top edge cut a wrapped older line, leaving its tail.
     list_.SetWholeRowsAtBottom(true);
   }
 

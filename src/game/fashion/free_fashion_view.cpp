@@ -241,8 +241,8 @@ void FreeFashionChildView::FlushTasks(const FreeFashionPack& row) {
         .item_id = award.IdFor(RoleData::Instance().GetSex()), .num = award.count, .is_bind = award.bind});
   }
   const bool taken = record && record->linqu_tag == 1;
-  SetShown("btn_linqu", task_mode && has_award && !taken);
-  SetShown("img_stamp_award", task_mode && has_award && taken);
+  SetShown("btn_linqu", has_award && !taken);
+  SetShown("img_stamp_award", has_award && taken);
   SetRichText("rich_task_title", Format("{color;%s;%s}", COLORSTR::ORANGE, row.name), 20);
 }
 

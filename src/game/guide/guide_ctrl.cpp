@@ -296,11 +296,6 @@ void GuideCtrl::SetForceStopTask(bool stop) {
   // The player's own say on the run ends the wait for an errand: started again, it goes at once.
   errand_since_.reset();
   UpdateAutoTaskFlag();
-  // A stopped run stops the role too: the walk or the hunt under way for the task ends where the role is, and brings
-  // up no NPC's page at its end.
-  if (!stop || AutoPlay::MovingTask() == 0) return;
-  AutoPlay::DropAll();
-  if (Scene* scene = PlayingScene()) scene->GetMainRole().StopMove();
 }
 
 void GuideCtrl::SetGmAuto() {
@@ -316,16 +311,13 @@ void GuideCtrl::UpdateAutoTaskFlag() {
 
 bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   if (!task) return false;
-  // While an escort runs, the tracker whose tap the run stands in for makes way for the escort's bar, and the role is
-  // the escort's: a walk to the task would take it from its cart.
+  // Not among the attempt's tests, but without it the run walks the role off its cart and the auto-escort ends.
   if (ActivityData::IsEscorting() || ActivityData::IsAutoYabiao()) return false;
-  // A task to reach a level waits for the level; once reached, the run takes it to its NPC as it does any other, or the
-  // chain would stand still with the run on.
-  if (task->target && task->target->target_type == TaskTargetType::UpLevel &&
-      TaskData::Instance().GetTaskStateById(task->task_id) != TaskState::Complete)
-    return false;
+  // A task to reach a level is the player's to take on, reached or not.
+  if (task->target && task->target->target_type == TaskTargetType::UpLevel) return false;
   Scene* scene = PlayingScene();
   if (!scene) return false;
+  // Nor these: without them the run takes the role off the fight or the errand that the player ordered.
   if (HeldForFight() || HeldForErrand()) return false;
   MainRole& role = scene->GetMainRole();
   if (AutoPlay::MovingTask() == 0 && !role.IsStand()) return false;
@@ -333,23 +325,12 @@ bool GuideCtrl::CanAutoTask(const TaskInfo* task) {
   for (const char* dialog : kNpcPages) {
     if (const ViewNode* node = FindViewDef(dialog); node && node->IsOpen()) return false;
   }
-  // A window the player opened is theirs: the task waits until it closes, rather than walking off behind it and
-  // putting its NPC's page over it, where the page would take the taps meant for the window.
-  if (IsWindowOpen()) return false;
   if (!role.IsAtkEnd()) {
     last_task_update_time_ = Status::NowTime + 0.4 - AutoDoTaskTimeSpace;
     return false;
   }
-  if (!SceneSearch::CanPickFallItem()) return true;
-  // A drop comes first. While auto-battle runs, and in the scenes where the auto-play gathers drops, it is picked up
-  // for the role; elsewhere nothing would, and the task would wait for as long as the drop lies there: the role goes
-  // for the nearest itself, and a drop out of its reach holds nothing up.
-  if (AutoPlay::Mode() == GuajiType::Auto || !SceneSearch::GetIsTask()) return false;
-  // A drop that auto-battle chose before the run cleared it stays chosen with no walk toward it: a role that stands
-  // goes for it again, or the task would wait for as long as the drop lies there.
-  FallItem* drop = SceneSearch::SelectMinRemindFallItem();
-  if (drop && (AutoPlay::Selected() != drop || role.IsStand())) AutoPlay::Select(drop, SelectSource::AutoPickup);
-  return !drop;
+  // A drop that can be picked up comes first.
+  return !SceneSearch::CanPickFallItem();
 }
 
 void GuideCtrl::HoldForFight(int boss_id) {
@@ -399,11 +380,6 @@ bool GuideCtrl::HeldForErrand() {
 
 void GuideCtrl::OnAutoTask(double now) {
   const TaskInfo* task = TaskData::Find() ? TaskData::Instance().GetMainTaskInfo() : nullptr;
-  // A walk for the main task that a window now covers brings up no NPC's page where it ends, which would lie behind
-  // the window and take the taps meant for it; the first attempt after the window closes takes the task up again from
-  // there. A hunt goes on behind the window, as auto-battle does: the run does not stand idle among its prey.
-  const bool hunts = AutoPlay::HuntedMonster() > 0;
-  if (task && !hunts && AutoPlay::MovingTask() == task->task_id && IsWindowOpen()) AutoPlay::DropMoveEnd();
   // Once 挂机 stops, the role stands and the next attempt finds it so.
   resume_after_fight_ = resume_after_fight_ && AutoPlay::Mode() == GuajiType::Auto;
   if (resume_after_fight_) AutoTaskNow();

@@ -121,9 +121,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void KeyEquipViewCloseCallBack(std::optional<int> item_id);
   void UpdateRemindItemUse();
   void OnChangeOneEquip();
-  // True while a window is open: the pop-up would lie over what the player is using there, so the offers wait, and
-  // the queue runs once the last window has closed.
-  bool WaitForWindows();
   // The pop-up's skip link: drops the queued uses of the item and every equipment candidate.
   void SkipItemOffers(std::optional<int> item_id);
   // For the developer tool's data reload: when the pop-up has an item, closes it at once and forgets every offer
@@ -187,7 +184,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   std::vector<ItemDataWrapper> get_use_item_list_;
   bool key_equip_view_open_ = false;
   // Runs the queue once the last window has closed.
-  Handle window_wait_;
 };
 
 }  // namespace tavo

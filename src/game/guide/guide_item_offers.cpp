@@ -36,7 +36,6 @@ namespace {
 // Wing pieces from this sub-slot up belong to the new wing system.
 constexpr int kNewWingStype = 11;
 // How often waiting offers look whether the windows have closed.
-constexpr double kWindowWaitSeconds = 0.5;
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;
@@ -186,7 +185,7 @@ void GuideCtrl::GetItemOpenView() {
     if (item && CanUseWithoutLimit(*item)) get_use_item_list_.push_back(*item);
   }
   new_item_cfg_.clear();
-  if (key_equip_view_open_ || WaitForWindows()) return;
+  if (key_equip_view_open_) return;
   const double now = TimeCtrl::GetServerTime();
   while (!get_use_item_list_.empty()) {
     const ItemDataWrapper taken = std::move(get_use_item_list_.back());
@@ -223,28 +222,10 @@ void GuideCtrl::UpdateRemindItemUse() {
 }
 
 void GuideCtrl::OnChangeOneEquip() {
-  if (key_equip_view_open_ || new_equip_cfg_.empty() || WaitForWindows()) return;
+  if (key_equip_view_open_ || new_equip_cfg_.empty()) return;
   const ItemOffer first = new_equip_cfg_.front();
   new_equip_cfg_.erase(new_equip_cfg_.begin());
   if (const ItemRef held = BagData::Instance().GetOneItemBySeries(first.series)) OpenKeyEquipView(held);
-}
-
-bool GuideCtrl::WaitForWindows() {
-  const auto window_open = [] { return KeyEquipView::IsWindowOpen(); };
-  if (!window_open()) {
-    window_wait_ = {};
-    return false;
-  }
-  if (!window_wait_) {
-    window_wait_ = GlobalTimerQuest().AddRunQuest(
-        [this, window_open] {
-          if (window_open()) return;
-          window_wait_ = {};
-          GetItemOpenView();
-        },
-        kWindowWaitSeconds);
-  }
-  return true;
 }
 
 void GuideCtrl::SkipItemOffers(std::optional<int> item_id) {

@@ -44,8 +44,6 @@ namespace {
 constexpr float kAboveTaskBar = 85;
 // The pop-up stands on the HUD's chat bar, which is this tall.
 constexpr float kChatBarHeight = 80;
-// How often a showing pop-up looks whether a window has opened over the HUD.
-constexpr double kWindowCheckSeconds = 0.1;
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;
@@ -133,7 +131,7 @@ void KeyEquipView::LoadCallBack() {
   ui_->score->Create({138, 120}, {120, 26}, ResPath::GetCommon("num_20_"));
   root->addChild(ui_->score->GetView(), 1);
 
-  // The common button picture: "btn_106" stands for the corner close buttons here.
+  // Not "btn_106", which also draws the corner close button's cross: under it the title "穿戴" is covered by the cross.
   ui_->action = XUI::CreateButton({Width / 2, 72}, ResPath::GetCommon("btn_103"));
   ui_->action->setTitleFontSize(22);
   XUI::AddClickEventListener(ui_->action, [this] { OnClickEquip(); });
@@ -169,24 +167,7 @@ void KeyEquipView::ShowIndexCallBack(int) {
   }));
   // The text starts a tenth of a second into the wait, so that it reads 2 until the first tick.
   ShowCountdown(AutoSeconds - 0.1);
-  // A window opened while it shows hides it until the window goes; its countdown runs on.
-  window_check_ = OwnWhileOpen(GlobalTimerQuest().AddRunQuest(
-      [this] {
-        if (const auto root = GetRootNode()) root->setVisible(!IsWindowOpen());
-      },
-      kWindowCheckSeconds));
-  GetRootNode()->setVisible(!IsWindowOpen());
   Flush();
-}
-
-// A window is a view above the HUD's layer: the HUD and what stands beside it under the windows (the activity notice,
-// the gather bar) leave the pop-up in sight.
-bool KeyEquipView::IsWindowOpen() {
-  const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
-  return std::ranges::any_of(links, [](const std::string& link) {
-    const BaseView* view = ViewDef(link).view_obj;
-    return view && view->GetLocalZOrder() >= 0;
-  });
 }
 
 // The whole seconds left, rounded down; the action comes at the tick that would read 0.

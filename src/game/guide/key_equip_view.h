@@ -50,9 +50,6 @@ class KeyEquipView : public BaseView {
   Vec2 RestPosition() const;
   Vec2 LeavePosition() const;
 
-  // Whether a window is open over the HUD: the pop-up is not drawn over what the player is using there.
-  static bool IsWindowOpen();
-
  private:
   struct Ui;
 
@@ -71,7 +68,6 @@ class KeyEquipView : public BaseView {
   Vec2 start_, rest_, leave_;
   bool closing_ = false;
   HandleRef countdown_;
-  HandleRef window_check_;
   Built<Ui> ui_{this};
 };
 

@@ -33,10 +33,6 @@ constexpr int kPageCells = kColumns * kRows;
 constexpr int kTailEffect = 991;
 constexpr float kTailOffset = -20;
 constexpr int kHpAwards = 4;
-// The damage reward tiers stand at even steps along the damage bar: the last is paid for the whole of the boss's HP.
-constexpr int kHpAwardStep = 100 / kHpAwards;
-constexpr Color3B kTierReached{0x1e, 0xff, 0x00};
-constexpr Color3B kTierAhead{0xed, 0xd9, 0xb2};
 constexpr int kTopRanks = 3;
 
 GuildData& Data() { return GuildData::Instance(); }
@@ -81,7 +77,6 @@ class BossItem : public Render<GuildBossEntry> {
     SetShown("img_perfect", entry.boss_survive == 1);
     const std::optional<int> percent = HpOf(entry.boss_id, entry.boss_hp, entry.boss_survive == 1).percent;
     bar_.SetPercent(percent.value_or(0), false);
-    SetText("boss_hp_percent", percent ? Format("%s%%", *percent) : std::string());
     const auto [used, free] = Data().GetGuildBossChallNum();
     bool dot = false;
     switch (StateOf(entry.boss_index)) {
@@ -239,7 +234,6 @@ void GuildBossInfoView::LoadCallBack() {
     frame->setName("hp_award_" + std::to_string(i));
     frame->setVisible(false);
     ui_->hp_awards.push_back(frame);
-    if (const auto count = FindNode<XText>("hp_award_num_" + std::to_string(i))) count->enableOutline();
   }
   OnClick("btn_ranking_info", [this] { GuildCtrl::Instance().SetGuildBossRankData(std::to_string(boss_index_)); });
   OnClick("btn_challenge", [] {
@@ -305,14 +299,7 @@ void GuildBossInfoView::OnFlush(const FlushParams&) {
     frame->removeAllChildren();
     const bool has = i < std::ssize(hp_awards) && !hp_awards[i].empty();
     frame->setVisible(has);
-    const std::string tier = std::to_string(i + 1);
-    SetShown("hp_award_need_" + tier, has);
-    SetShown("hp_award_num_" + tier, has);
     if (!has) continue;
-    // Each tier names the share of the boss's HP that it asks and how many of its item it pays.
-    const int need = kHpAwardStep * (i + 1);
-    SetText("hp_award_need_" + tier, Format("%s%%", need), damage >= need ? kTierReached : kTierAhead);
-    SetText("hp_award_num_" + tier, BaseCell::FormatCount(hp_awards[i].front().count));
     auto icon = XUI::CreateImageView({frame->getContentSize().width / 2, frame->getContentSize().height / 2},
                                      ResPath::GetItem(ItemData::GetItemConfig(hp_awards[i].front().id).icon));
     icon->setScale(0.35f);

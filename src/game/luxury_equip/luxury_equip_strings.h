@@ -17,8 +17,6 @@ inline constexpr std::array active{"未激活", "已激活"};
 inline constexpr char active1[] = "%s\n";
 inline constexpr char active2[] = "{color;%s;%s} ";
 inline constexpr char Developing[] = "功能开发中，敬请期待";
-// The xinfa list without a luxury piece to raise.
-inline constexpr char NoPiece[] = "未穿戴豪装";
 // The chosen slot of the compose page, empty while other slots may be worn.
 inline constexpr std::array SuitTabs{"枪车套装", "名表套装", "奢华套装"};
 

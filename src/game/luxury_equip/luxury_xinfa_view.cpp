@@ -128,14 +128,6 @@ void HaoXinfaView::LoadCallBack() {
   // The tier reads over the ring's sparkles, not under them.
   Get("rich_chong")->setLocalZOrder(kTierZ);
   TopLevelText(*this, "btn_xinfa_up", "lbl_top");
-  // Without a luxury piece the list says so.
-  const Placeholder& spot = Ph("ph_haoequip_list");
-  auto none = XUI::CreateText(spot.Position(), {spot.w, 30}, TextHAlignment::Center, Language::LuxuryEquip::NoPiece, 22,
-                              COLOR3B::GRAY, TextVAlignment::Center);
-  none->setAnchorPoint({0.5, 0.5});
-  none->setVisible(false);
-  spot.parent->addChild(none, spot.zorder + 1);
-  AddName("lbl_no_piece", none);
   OnClick("btn_xinfa_up", [this] { Raise(); });
   OnClick("btn_all_attr", [this] { LuxuryEquipUpgradeCtrl::OpenXinfaAttr(list_index_); });
   AddEvent(LuxuryEquipUpgradeData::Instance(), LuxuryEquipUpgradeData::XINFA_UP_RESULT, [this] {
@@ -199,7 +191,6 @@ void HaoXinfaView::FlushCost() {
   // With no piece chosen there is no next level either: the top text stands in the button's place.
   SetShown("btn_xinfa_up", !top);
   SetShown("lbl_top", top);
-  SetShown("lbl_no_piece", ui_->list.GetDataList().empty());
   XUI::UpdateReimd(Get("btn_xinfa_up"), list_data_.CanRaise());
 }
 

@@ -193,7 +193,6 @@ void MailView::OnFlush(const FlushParams&) {
   const int count = static_cast<int>(copy_.size());
   SetText("lbl_mail_count", Format(Language::Mail::Count, count, most),
           count >= most ? COLOR3B::RED : COLOR3B::DULL_GOLD);
-  SetShown("lbl_no_mail", copy_.empty());
   // The highlighted mail is the one shown. An unread one shows an empty detail until it is tapped: a refresh reads
   // no mail on the server.
   if (MailInfo* mail = CurrentMail()) {

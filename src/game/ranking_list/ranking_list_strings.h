@@ -14,8 +14,6 @@ inline constexpr char LevelValue[] = "%s转%s级";
 inline constexpr char WingValue[] = "%s阶%s星";
 inline constexpr char StageValue[] = "%s阶";
 inline constexpr char NoOffice[] = "无职业";
-// A row of a role that has left the server.
-inline constexpr char Gone[] = "已离开的玩家";
 // The own place of a role that is not ranked: the common text that every ranking shows there.
 inline constexpr auto& MyRanking = Common::NotRanked;
 inline constexpr char Place[] = "排名";

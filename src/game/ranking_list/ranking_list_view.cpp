@@ -11,6 +11,7 @@
 #include "game/ranking_list/ranking_list_strings.h"
 #include "game/role/role_data.h"
 #include "gameui/widgets/grid_scroll.h"
+#include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
 #include "manager/avatar_manager.h"
@@ -40,7 +41,7 @@ class RankingRender : public Render<RankingRow> {
     const int position = GetIndex() + 1;
     const Color3B color = PlaceColor(position);
     SetText("txt_ranking", std::to_string(position + 3), color);
-    SetText("lbl_rankinglistplayer_name", row.role_name.empty() ? Language::RankingList::Gone : row.role_name, color);
+    SetText("lbl_rankinglistplayer_name", row.role_name, color);
     SetText("text_guild", GuildText(row.society_name), color);
     SetText("txt_count", RankingListData::ValueText(row.rankinglist_type, row.ranking_value, row.circle), color);
     Get("img9_bg")->setGrey(GetIndex() % 2 == 1);
@@ -55,14 +56,34 @@ class RankingRender : public Render<RankingRow> {
 
 // --- The window
 
+struct RankingListView::Ui {
+  Tabbar tabbar;
+};
+
 RankingListView::RankingListView() : BaseView(ViewDef("RankingList")) {
-  UseCommonFrame(ResPath::GetWord("word_ranking"), {"Rank", "GodWing", "Trial", "ZhanChong"});
+  UseCommonFrame(ResPath::GetWord("word_ranking"));
   SetModal(true);
   SetBackRenderTexture(true);
   texture_path_list_ = {ResPath::GetRankingList.Atlas()};
 }
 
 RankingListView::~RankingListView() = default;
+
+void RankingListView::LoadCallBack() {
+  std::vector<std::string> titles;
+  for (const char* tab : kTabs) titles.push_back(ViewDef(tab).name);
+  ui_->tabbar.CreateWithNameList(
+      GetRootNode(), {60, 660}, titles, [this](int position) { page_.SelectTabCallback(position + 1); },
+      {.is_vertical = true, .path = ResPath::GetCommon("toggle_121"), .font_size = 22, .space_interval = 8});
+  // Named as the frame names its tabs, "tab_" and the page's key.
+  for (int position = 0; position < ui_->tabbar.GetCount(); ++position) {
+    if (const auto toggle = ui_->tabbar.GetToggle(position))
+      toggle->setName("tab_" + std::string(ViewDef(kTabs[position]).Key()));
+  }
+}
+
+// The bar starts on the page definition shown, without running its callback.
+void RankingListView::ShowIndexCallBack(int) { ui_->tabbar.ChangeToIndex(RankingListPage::OpenTab() - 1); }
 
 void RankingListView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
@@ -109,7 +130,7 @@ void RankingListPage::OpenRoleMenu(const RankingRow& row) {
                  .ranking_value = row.ranking_value});
 }
 
-int RankingListPage::OpenTab() const {
+int RankingListPage::OpenTab() {
   for (int tab = 1; tab <= 4; ++tab) {
     if (ViewDef(kTabs[tab - 1]).IsOpen()) return tab;
   }
@@ -136,6 +157,18 @@ void RankingListPage::ShowIndexCallBack(int) {
   RankingListCtrl::SendRankingListReq(type);
   RankingListCtrl::SendMyRankingListDataReq(type);
   Flush();
+}
+
+void RankingListPage::SelectTabCallback(int tab) {
+  if (tab < 1 || tab > static_cast<int>(std::size(kTabs))) return;
+  current_index_ = tab;
+  const int type = TypeOf(current_index_);
+  RankingListCtrl::SendMyRankingListDataReq(type);
+  RankingListCtrl::SendRankingListReq(type);
+  if (!IsLoaded()) return;
+  FlushRanking();
+  FlushRoleDisplay();
+  SetShown("line_1", false);
 }
 
 void RankingListPage::OnFlush(const FlushParams&) {

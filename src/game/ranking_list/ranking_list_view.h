@@ -19,6 +19,10 @@ class RankingListPage : public SubView2 {
   static std::vector<RankingRow> ListRows(int type);
   // Opens the role menu on a row, unless it is the main role's.
   static void OpenRoleMenu(const RankingRow& row);
+  // The window's tab `tab` (1 to 4) tapped: the page shows that ranking at once from what is stored, and asks for it.
+  void SelectTabCallback(int tab);
+  // The tab of the page definition that is open, 1 to 4.
+  static int OpenTab();
 
  private:
   struct Ui;
@@ -29,7 +33,6 @@ class RankingListPage : public SubView2 {
   void FlushRanking();
   void FlushRoleDisplay();
   void OnClickRoleTipsHandler(int place);
-  int OpenTab() const;
 
   Built<Ui> ui_{this};
   int current_index_ = 1;
@@ -41,10 +44,14 @@ class RankingListView : public BaseView {
   ~RankingListView() override;
 
  private:
+  struct Ui;
+  void LoadCallBack() override;
+  void ShowIndexCallBack(int) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
 
   RankingListPage page_;
+  Built<Ui> ui_{this};
 };
 
 }  // namespace tavo

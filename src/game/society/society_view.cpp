@@ -6,7 +6,6 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/chat_pane.h"
 #include "game/common/color.h"
-#include "game/common/common_strings.h"
 #include "game/common/events/main_ui_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -14,7 +13,6 @@
 #include "game/society/society_ctrl.h"
 #include "game/society/society_strings.h"
 #include "game/society/society_views.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "gameui/tools/rich_text_util.h"
 #include "gameui/widgets/accordion.h"
 #include "gameui/widgets/list_view.h"
@@ -353,10 +351,6 @@ void SocietySearchAddView::LoadCallBack() {
   const auto edit = Get<XEditBox>("edit_search_name");
   edit->setPlaceHolder(Language::Society::EditBoxDefContent);
   edit->setFontSize(22);
-  // On a keyboard, Enter in the name box searches as the button does.
-  edit->addEditEventListener([this](XEditBox&, EditBoxEvent event) {
-    if (event == EditBoxEvent::Return) OnSearchClicked();
-  });
   OnClick("btn_search", [this] { OnSearchClicked(); });
   for (const auto* event : {&SocietyData::SHOW_RULES_CHANGE, &SocietyData::SOCIETY_LIST_CHANGE})
     AddEvent(SocietyData::Instance(), *event);
@@ -369,9 +363,7 @@ void SocietySearchAddView::OnFlush(const FlushParams&) {
 
 void SocietySearchAddView::OnSearchClicked() {
   const std::string text = Get<XEditBox>("edit_search_name")->getText();
-  // An empty box sends nothing, and says what is missing.
-  if (text.empty()) return SysMsgCtrl::FloatingTopRightText(Language::Common::InputNameTips[1]);
-  SocietyCtrl::SearchSomeOneByName(text);
+  if (!text.empty()) SocietyCtrl::SearchSomeOneByName(text);
 }
 
 // --- Friend requests

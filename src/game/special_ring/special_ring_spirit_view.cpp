@@ -124,11 +124,6 @@ void SpecialRingSpiritView::LoadCallBack() {
   const Placeholder& row = Ph("ph_item");
   const Placeholder& list = Ph("ph_list");
   ui_->list.Create(list, {.row = row.record, .line_dis = row.h + 2});
-  auto none = XUI::CreateText(list.Position(), {list.w, 30}, TextHAlignment::Center, Language::SpecialRing::NoRing, 22,
-                              COLOR3B::GRAY, TextVAlignment::Center);
-  none->setAnchorPoint({0.5, 0.5});
-  list.parent->addChild(none, list.zorder + 1);
-  AddName("lbl_no_ring", none);
   ui_->list.SetSelectCallBack([this](SpiritItemRender& item) {
     if (item.GetData()) SelectItem(item.GetData()->slot);
   });
@@ -183,7 +178,6 @@ void SpecialRingSpiritView::SelectSlot(int hand, std::optional<int> stype) {
     if (rows[i].slot == *stype - 1) chosen = i;
   }
   ui_->list.SetDataList(rows);
-  SetShown("lbl_no_ring", rows.empty());
   if (rows.empty()) {
     select_slot_.reset();
     return;

@@ -8,8 +8,6 @@ inline constexpr const char* Text2[] = {"麻痹", "神力", "技能", "治愈", 
                                         "防御", "生命", "护身", "怒气", "免伤", "幸运"};
 // The spirit suit window's tabs.
 inline constexpr const char* Text1[] = {"左手戒灵", "右手戒灵"};
-// The spirit page's list of a hand that wears no ring.
-inline constexpr char NoRing[] = "未佩戴特戒";
 // The advance button: not advancing, advancing.
 inline constexpr const char* BtnsTitle[] = {"进 阶", "进阶中"};
 // Entry 10 is what an advance says when it cannot go now although every cost is covered.

@@ -69,14 +69,11 @@ StoryCtrl::StoryCtrl() : dialog_view_(std::make_unique<StoryDialog>()), story_mo
   Bind(OtherEventType::STORY_END, [this](int story_id) { OnStoryEnd(story_id); });
   Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { OnSceneLoadingQuite(); });
 
-  // A story cut short gives the world back.
+  // The new scene loads its own map over whatever the story showed: the story's end gives back that map, not the
+  // one it replaced.
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
-    // The new scene loads its own map over whatever the story showed.
     if (is_storing_) real_scene_info_.reset();
-    EndStory();
   });
-  Bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { EndStory(); });
-  Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this] { EndStory(); });
 }
 
 StoryCtrl::~StoryCtrl() {

@@ -7,6 +7,7 @@
 #include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 #include "game/guild/guild_data.h"
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
@@ -16,6 +17,7 @@
 #include "game/widgets/list_kit.h"
 #include "game/widgets/role_head_cell.h"
 #include "gameui/widgets/list_view.h"
+#include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
 #include "manager/audio_manager.h"
 
@@ -357,9 +359,12 @@ void TeamApplyListPage::OnFlush(const FlushParams&) {
 
 // --- TeamView
 
+struct TeamView::Ui {
+  ScrollTabbar tabbar;
+};
+
 TeamView::TeamView() : BaseView(ViewDef("Team")) {
-  UseCommonFrame(ResPath::GetWord("word_team"),
-                 {"MyTeam", "NearTeam", "NearPlayer", "MyGoodFriend", "MyGuild", "TeamApplyList"});
+  UseCommonFrame(ResPath::GetWord("word_team"));
   SetModal(true);
   SetBackRenderTexture(true);
   config_tab_.push_back({"team_ui_cfg", 1});
@@ -421,6 +426,17 @@ int TeamView::OpenTab() const {
 }
 
 void TeamView::LoadCallBack() {
+  std::vector<std::string> titles;
+  for (const char* tab : kTabs) titles.push_back(ViewDef(tab).name);
+  ui_->tabbar.CreateWithNameList(Get<XScrollView>("scroll_tabbar"), {0, 0}, titles,
+                                 [this](int position) { OnTab(position); },
+                                 {.is_vertical = true, .path = ResPath::GetCommon("toggle_127"), .space_interval = 8});
+  // Named as the frame names its tabs, "tab_" and the page's key.
+  for (int position = 0; position < ui_->tabbar.GetCount(); ++position) {
+    if (const auto toggle = ui_->tabbar.GetToggle(position))
+      toggle->setName("tab_" + std::string(ViewDef(kTabs[position]).Key()));
+  }
+  Bind(OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string&) { FlushTabRemind(); });
   for (int type = 0; type <= 2; ++type) {
     const std::string layout = "layout_organize_" + std::to_string(type);
     OnClick(layout, [this, type] {
@@ -436,8 +452,11 @@ void TeamView::LoadCallBack() {
   FlushOrganize();
 }
 
-// The pages, whose show runs first, reset the selection.
+// The pages, whose show runs first, reset the selection. Opening a page opens the window again, so this runs at every
+// tab change.
 void TeamView::ShowIndexCallBack(int) {
+  ui_->tabbar.ChangeToIndex(OpenTab() - 1);
+  FlushTabRemind();
   FlushButtons();
   FlushOrganize();
 }
@@ -450,6 +469,18 @@ void TeamView::FlushButtons() {
     SetShown(name, type != None);
     if (type != None) SetText(name, Language::Team::TeamBtnList[static_cast<int>(type)]);
   }
+}
+
+// The view manager opens the page, or says why it may not and leaves the one open; the bar follows the page shown.
+void TeamView::OnTab(int position) {
+  if (position < 0 || position >= static_cast<int>(std::size(kTabs))) return;
+  ViewManager::Instance().OpenViewByDef(ViewDef(kTabs[position]));
+  if (IsLoaded()) ui_->tabbar.ChangeToIndex(OpenTab() - 1);
+}
+
+void TeamView::FlushTabRemind() {
+  if (!IsLoaded()) return;
+  ui_->tabbar.SetRemindByIndex(5, ViewDef(kTabs[5]).HasRemind());
 }
 
 void TeamView::FlushOrganize() {

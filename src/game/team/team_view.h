@@ -74,12 +74,16 @@ class TeamView : public BaseView {
   void CloseCallBack() override;
   void FlushButtons();
   void FlushOrganize();
+  void FlushTabRemind();
+  void OnTab(int position);
   int OpenTab() const;
 
+  struct Ui;
   TeamButtons btn_type_t_{};
   TeamListPage list_page_;
   TeamPlayerPage player_page_;
   TeamApplyListPage apply_page_;
+  Built<Ui> ui_{this};
 };
 
 }  // namespace tavo

@@ -27,6 +27,8 @@ namespace tavo {
 namespace {
 
 constexpr int kSlots = WingData::kHuanhuaSlots;
+// The attribute table's rows.
+constexpr float kAttrRowHeight = 26;
 
 bool IllusionChange(const BagNotice& notice) {
   return notice.MayAffect([](int id) { return WingData::GetWingHuanhuaConsumeId(id).has_value(); });
@@ -217,7 +219,7 @@ WingHuanhuaUpgradeView::~WingHuanhuaUpgradeView() = default;
 void WingHuanhuaUpgradeView::LoadCallBack() {
   ui_->item_list = MakeSlots(*this, [this](int slot) { OnItem(slot); });
   const Placeholder& row = Ph("ph_attr_row");
-  ui_->attr_list.Create(Ph("ph_attr_scroll"), {.row = row.record, .line_count = 1, .line_dis = row.h});
+  ui_->attr_list.Create(Ph("ph_attr_scroll"), {.row = row.record, .line_count = 1, .line_dis = kAttrRowHeight});
   XUI::RichTextSetCenter(Get<XRichText>("rich_1"));
   XUI::RichTextSetCenter(Get<XRichText>("rich_2"));
   TopLevelText(*this, "btn_1", "lbl_top");
@@ -304,6 +306,13 @@ void WingHuanhuaUpgradeView::RefreshAttrText() {
                     .next = will ? will->value_str : "0",
                     .color = RoleData::GetAttrColorByType(named.type)});
   }
+  // The table stands centred on its spot, as tall as its rows up to the spot's height, and scrolls within that.
+  const Placeholder& spot = Ph("ph_attr_scroll");
+  const float shown = std::min(kAttrRowHeight * static_cast<float>(rows.size()), spot.h);
+  const auto view = ui_->attr_list.GetView();
+  view->setAnchorPoint({0.5, 0.5});
+  view->setPosition(spot.Position());
+  view->setContentSize({spot.w, shown});
   ui_->attr_list.SetDataList(std::move(rows));
   ui_->attr_list.JumpToTop();
 }

@@ -77,12 +77,6 @@ void WingKeyinChildView::LoadCallBack() {
       RenderUnit::CreateEffect(kEngraveEffect, spot.parent.get(), {.position = spot.Position(), .zorder = 10});
   for (const char* rich : {"rich_1", "rich_2", "rich_4", "rich_5"}) XUI::RichTextSetCenter(Get<XRichText>(rich));
   TopLevelText(*this, "btn_1", "lbl_top");
-  const Placeholder& list = Ph("ph_list");
-  auto none = XUI::CreateText(list.Position(), {list.w, 30}, TextHAlignment::Center, Language::Wing::NoKeyinPiece, 22,
-                              COLOR3B::GRAY, TextVAlignment::Center);
-  none->setAnchorPoint({0.5, 0.5});
-  list.parent->addChild(none, list.zorder + 1);
-  AddName("lbl_no_piece", none);
   for (int button = 1; FindNode<Node>(Format("btn_%d", button)); ++button) {
     OnClick(Format("btn_%d", button), [this, button] {
       if (button == 1) OnEngrave();
@@ -113,7 +107,6 @@ void WingKeyinChildView::ShowIndexCallBack(int) {
   ui_->equip_list.JumpToTop();
   select_slot_ = worn.empty() ? std::nullopt : std::optional(worn.front());
   if (!worn.empty()) ui_->equip_list.ChangeToIndex(0);
-  SetShown("lbl_no_piece", worn.empty());
   Flush();
 }
 

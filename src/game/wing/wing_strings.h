@@ -37,8 +37,6 @@ inline constexpr char Text_13[] = "自动合成";
 inline constexpr char Text_14[] = "停止合成";
 inline constexpr char Text_16[] = "没有可放入的心法";
 inline constexpr char Text_17[] = "背包中没有心法";
-// The engraving's list of a group that wears no piece.
-inline constexpr char NoKeyinPiece[] = "未穿戴翅膀装备";
 inline constexpr char Text_19[] = "翅膀%d阶%s开启";
 inline constexpr char TakeOffCost[] = "{color;%06x;%s%s}";
 inline constexpr char TakeOffReturn[] = "{color;%06x;%sx%s}";

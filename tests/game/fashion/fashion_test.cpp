@@ -206,6 +206,16 @@ TEST_F(Wardrobe, ABoughtPackIsClaimedOnceAndATaskPackShowsItsProgress) {
   Open("FreeFashion");
   ASSERT_TRUE(ViewDef("FreeFashion#FashionChild").IsOpen());
   EXPECT_THAT(Texts(), Has(Format(Language::Fashion::BuyFor, 68)));
+  // The pack carries a task award, so its claim button shows too; the server has no task award of a bought pack.
+  ASSERT_TRUE(Visible("btn_linqu"));
+  Shot("free_fashion_purchase");
+  Tap("btn_linqu");
+  Wait(0.5);
+  const auto task_claim = net.TakeOne<CSFreeFashionReq>();
+  EXPECT_EQ(task_claim.index, 2);
+  EXPECT_EQ(task_claim.type_id, 1);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(Fashion()), 0) << "nothing for a bought pack's task claim";
+  EXPECT_TRUE(Visible("btn_linqu"));
   Gm("@freefashion 1");
   Wait(0.5);
   EXPECT_TRUE(FashionData::Instance().GetFreeFashionData().Bought(1));

@@ -386,7 +386,7 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   ASSERT_TRUE(guide.view().IsOpen());
   EXPECT_FALSE(guide.CanAutoTask(task));
   GuideCtrl::EndGuide();
-  EXPECT_FALSE(guide.CanAutoTask(task)) << "the skill window is still open";
+  EXPECT_TRUE(guide.CanAutoTask(task)) << "a window that is none of the three dialogs holds nothing";
   ViewDef("Skill").Close();
   Wait(0.5);
   EXPECT_TRUE(guide.CanAutoTask(task));
@@ -401,9 +401,10 @@ TEST_F(AutoTasks, WaitForAPageTheGuideAStrikeOrADropAndNeverRunALevelTask) {
   Wait(0.5);
   ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
   EXPECT_FALSE(guide.CanAutoTask(task)) << "a drop to pick up comes first";
-  // No auto-battle runs, and the town gathers no drops by itself: the role goes for it, and then the task goes on.
-  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFallItemList().empty(); }, 5));
-  EXPECT_TRUE(guide.CanAutoTask(task));
+  // No auto-battle runs, and the town gathers no drops by itself: the task waits while the drop lies there.
+  Wait(AutoDoTaskTimeSpace * 2);
+  ASSERT_FALSE(Scene::Instance().GetFallItemList().empty());
+  EXPECT_FALSE(guide.CanAutoTask(task));
 }
 
 TEST_F(AutoTasks, CarryTheMainTaskOnUntilTheTaskButtonStopsThem) {

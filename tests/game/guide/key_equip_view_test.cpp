@@ -2,6 +2,7 @@
 
 #include "config/equip_slots.h"
 #include "engine/node.h"
+#include "engine/widgets/x_button.h"
 #include "engine/widgets/x_image.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
@@ -56,6 +57,11 @@ TEST_F(ItemOffers, ABetterPieceSlidesInCountsDownAndIsWornByItself) {
   EXPECT_THAT(Texts(), Has("2秒后自动装备")) << "the countdown reads as if 2.9 s were left";
   EXPECT_THAT(Texts(), Has("跳  过"));
   EXPECT_TRUE(Popup().FindNode("img_score")->isVisible()) << "an equip offer shows its score";
+  // A button picture of its own, not the close button's cross, which would cover the title.
+  const auto action = Popup().FindNode<XButton>("btn_key_equip");
+  ASSERT_NE(action, nullptr);
+  EXPECT_THAT(action->getTexturePath(), testing::HasSubstr("btn_103"));
+  EXPECT_THAT(action->getTexturePath(), testing::Not(testing::HasSubstr("btn_106")));
   // It stands over the HUD and over open windows: its frame hides what lies below it.
   const auto frame = Popup().FindNode<XImage>("img_tips_bg");
   ASSERT_NE(frame, nullptr);

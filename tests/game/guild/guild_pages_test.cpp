@@ -346,15 +346,10 @@ TEST_F(GuildWindow, AChallengeEntersTheBossSceneAndASweepPaysOnce) {
   GuildCtrl::Instance().SetGuildBossInfoData("2", "102");
   Wait(1);
   Shot("guild_boss_info");
-  // Stage 2's one damage reward asks a quarter of the boss's HP, which the members have dealt: its mark is lit.
-  const auto tier = std::dynamic_pointer_cast<XText>(Find("hp_award_need_1"));
-  ASSERT_TRUE(tier);
-  EXPECT_EQ(tier->getString(), "25%");
-  EXPECT_EQ(tier->getColor(), (Color3B{0x1e, 0xff, 0x00}));
-  const auto count = std::dynamic_pointer_cast<XText>(Find("hp_award_num_1"));
-  ASSERT_TRUE(count);
-  EXPECT_EQ(count->getString(), "1");
-  EXPECT_FALSE(Find("hp_award_need_2")) << "it has no second";
+  // Stage 2 has one damage reward: its icon in the first small frame, the other three frames hidden, no share named.
+  EXPECT_TRUE(Visible("hp_award_1"));
+  for (const char* other : {"hp_award_2", "hp_award_3", "hp_award_4"}) EXPECT_FALSE(Visible(other)) << other;
+  EXPECT_FALSE(Shows("25%"));
   // The boss's scene starts the fight by itself, which the role of level 1 would not survive.
   Gm("@level 60");
   Tap("btn_challenge");

@@ -2,6 +2,7 @@
 #include "engine/widgets/x_image.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/help/help_ctrl.h"
 #include "game/help/help_data.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "tests/support/log_check.h"
@@ -74,19 +75,26 @@ TEST_F(HelpWindow, AHintOpensItsViewOrElseTeleports) {
 TEST_F(HelpWindow, AGmRoleSeesWhenTheServerOpened) {
   OpenHelp();
   EXPECT_FALSE(Shows("2025-06-"));
-  HelpData::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
+  HelpCtrl::Instance().OnServerTime({.gm_level = 1, .open_server_time = Driver::kStartTime});
   Wait(0.2);
   EXPECT_THAT(Texts(), Has("2025-06-11 10:00:00"));
 }
 
 TEST_F(HelpWindow, ASecondHelpModuleIsReportedInItsOwnWordsAndTheFirstStays) {
-  HelpData& first = HelpData::Instance();
+  HelpCtrl& first = HelpCtrl::Instance();
+  HelpData& data = HelpData::Instance();
+  {
+    const ExpectedError twice("[HelpCtrl] attempt to create singleton twice!");
+    HelpCtrl again;
+    EXPECT_EQ(twice.count(), 1) << "and no second data, whose own line would come too";
+  }
   {
     const ExpectedError twice("[HelpData] Attemp to create a singleton twice !");
     HelpData again;
     EXPECT_EQ(twice.count(), 1);
   }
-  EXPECT_EQ(&HelpData::Instance(), &first);
+  EXPECT_EQ(&HelpCtrl::Instance(), &first);
+  EXPECT_EQ(&HelpData::Instance(), &data);
   OpenHelp();
   EXPECT_TRUE(ViewDef("Help").IsOpen()) << "the first module's window still opens";
 }

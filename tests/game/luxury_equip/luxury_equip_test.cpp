@@ -130,9 +130,9 @@ TEST_F(Luxury, AnEmptySlotOrTheTopShowsItsTextAndAComposeTakesItsCost) {
 
 TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   TestNet net;
-  // Without a piece the list says so, and the top text stands in place of the raise button.
+  // Without a piece the list is empty, and the top text stands in place of the raise button.
   Open("CrossBoss#LuxuryEquipCompose#HaoXinfa");
-  EXPECT_TRUE(Visible("lbl_no_piece"));
+  EXPECT_FALSE(Find("ph_haoequip_list/item_1")) << "no row";
   EXPECT_TRUE(Visible("lbl_top"));
   EXPECT_FALSE(Visible("btn_xinfa_up"));
   Shot("luxury_xinfa_empty");
@@ -144,7 +144,7 @@ TEST_F(Luxury, TheXinfaPageRaisesTheChosenPieceWhileItsOrderAllows) {
   auto* page = dynamic_cast<HaoXinfaView*>(ViewDef("CrossBoss#LuxuryEquipCompose#HaoXinfa").view_obj);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->Selected().equip);
-  EXPECT_FALSE(Visible("lbl_no_piece"));
+  EXPECT_TRUE(Find("ph_haoequip_list/item_1"));
   EXPECT_EQ(page->Selected().slot, 0);
   EXPECT_THAT(Texts(), Has(HaoXinfaView::RowText(0)));
 

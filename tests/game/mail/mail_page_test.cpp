@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/award.h"
 #include "engine/director.h"
 #include "engine/game_scene.h"
@@ -60,6 +62,24 @@ TEST_F(MailPage, OpeningReadsNothingUntilARowIsTapped) {
   EXPECT_EQ(Page().GetCurrentIndex(), 2);
   EXPECT_FALSE(Shows("欢迎来到龙城")) << "the second mail's detail replaces the first's";
   Shot("mail_page_read");
+}
+
+// Once every mail is gone the list is empty and the detail stays as it was, with no line of its own.
+TEST_F(MailPage, AnEmptyBoxLeavesTheDetailAsItWas) {
+  TapRow(1);
+  ASSERT_THAT(Texts(), Has("欢迎来到龙城"));
+  std::vector<uint32_t> ids;
+  for (const MailInfo& mail : MailData::Instance().GetMailList()) ids.push_back(mail.mail_id);
+  // The read one goes last, so that it is the detail shown when the list empties.
+  std::ranges::reverse(ids);
+  for (const uint32_t id : ids) Push(SCMailDelAck{.mail_id = id});
+  Wait(0.5);
+  ASSERT_TRUE(MailData::Instance().GetMailList().empty());
+  EXPECT_FALSE(Find("ph_mail_item_list/item_1"));
+  EXPECT_THAT(Texts(), Has("欢迎来到龙城"));
+  EXPECT_THAT(Texts(), Has("(0/100)"));
+  EXPECT_FALSE(Shows("暂无邮件"));
+  Shot("mail_page_empty");
 }
 
 TEST_F(MailPage, TakingAndDeletingFollowTheRules) {

@@ -1,9 +1,12 @@
 #include "base/clock.h"
 #include "config/hero_cfg.h"
+#include "engine/widgets/x_button.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/color.h"
 #include "game/common/view_def.h"
 #include "game/ranking_list/ranking_list_ctrl.h"
 #include "game/ranking_list/ranking_list_data.h"
+#include "game/ranking_list/ranking_list_strings.h"
 #include "game/ranking_list/ranking_list_view.h"
 #include "game/role/role_data.h"
 #include "protocolcommon/protocol/protocol_216_ranking.h"
@@ -116,10 +119,42 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   Push(SCReturnRankinglistData{.rankinglist_type = 1,
                                .rankinglist_list = {{.place = 6, .ranking_value = 12, .rankinglist_type = 1}}});
   Wait(0.5);
-  EXPECT_TRUE(Shows("已离开的玩家"));
+  // Its name is shown as the row has it: empty.
+  const auto name = std::dynamic_pointer_cast<XText>(Find("ph_ranking_list/item_3/lbl_rankinglistplayer_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->getString(), "");
+  EXPECT_FALSE(Shows("已离开的玩家"));
   Tap("ph_ranking_list/item_3");
   Wait(0.5);
   EXPECT_FALSE(Shows("查看信息"));
+}
+
+// The window's own bar of four tabs at (60, 660) of its root: a tap shows that ranking at once and asks for it, the
+// own place first.
+TEST_F(Rankings, TheWindowsOwnTabsShowARankingAndAskForIt) {
+  ViewDef("RankingList").Open();
+  Wait(1.5);
+  const auto tab = [this](const char* name) { return std::dynamic_pointer_cast<XButton>(Find(name)); };
+  ASSERT_TRUE(tab("tab_Rank") && tab("tab_GodWing") && tab("tab_Trial") && tab("tab_ZhanChong"));
+  EXPECT_EQ(tab("tab_Rank")->getTitleText(), ViewDef("RankingList#Rank").name);
+  EXPECT_THAT(tab("tab_Rank")->getTexturePath(), testing::HasSubstr("toggle_121_select"));
+  const Vec2 first = tab("tab_Rank")->getParent()->convertToWorldSpace(tab("tab_Rank")->getPosition());
+  const Vec2 second = tab("tab_GodWing")->getParent()->convertToWorldSpace(tab("tab_GodWing")->getPosition());
+  EXPECT_LT(second.y, first.y) << "a column, the first at the top";
+  TestNet net;
+  Tap("tab_GodWing");
+  Wait(0.5);
+  const auto mine = net.Take<CSMyselfRankingListDataReq>();
+  ASSERT_FALSE(mine.empty());
+  EXPECT_EQ(mine.front().rankinglist_type, *RankingListData::GetSendRankingListType(2));
+  const auto lists = net.Take<CSRankingListDataReq>();
+  ASSERT_FALSE(lists.empty());
+  EXPECT_EQ(lists.front().rankinglist_type, *RankingListData::GetSendRankingListType(2));
+  EXPECT_THAT(tab("tab_GodWing")->getTexturePath(), testing::HasSubstr("toggle_121_select"));
+  EXPECT_THAT(tab("tab_Rank")->getTexturePath(), testing::Not(testing::HasSubstr("_select")));
+  Wait(1);
+  EXPECT_TRUE(Shows(Language::RankingList::Name[2])) << "the value column's header follows at the next flush";
+  Shot("ranking_own_tabs");
 }
 
 TEST_F(Rankings, PlacesFourToSixStandOutAndTheRolesOwnRowOpensNothing) {

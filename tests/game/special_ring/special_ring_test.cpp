@@ -138,12 +138,16 @@ TEST_F(SpecialRings, TheSpiritPageFeedsTheChosenRing) {
   ASSERT_TRUE(ViewDef("RexueGodEquip#SpecialRing#Spirit").IsOpen());
   auto& page = static_cast<SpecialRingSpiritView&>(*ViewDef("RexueGodEquip#SpecialRing#Spirit").view_obj);
   EXPECT_EQ(page.SelectedSlot(), std::nullopt) << "the left hand wears nothing";
-  EXPECT_TRUE(Visible("lbl_no_ring")) << "and its list says so";
+  // The empty hand: an empty list, "0/0" in digit pictures and no raise button.
+  EXPECT_FALSE(Find("ph_list/item_1")) << "no row";
+  EXPECT_THAT(ShownPictures(*Find("rich_1")),
+              testing::ElementsAre(testing::HasSubstr("num_1_0"), testing::HasSubstr("num_1_10"),
+                                   testing::HasSubstr("num_1_0")));
+  EXPECT_FALSE(Visible("btn_1")) << "the raise button";
   Shot("special_ring_spirit_left_empty");
   ViewDef("RexueGodEquip#SpecialRing#Spirit").Flush(0, "sleect_stype", Value::Object({{"stype", 7}}));
   Wait(0.5);
   EXPECT_EQ(page.SelectedSlot(), 6);
-  EXPECT_FALSE(Visible("lbl_no_ring"));
   EXPECT_THAT(Texts(), Has("一阶防御戒指"));
   // The row's dot of a feed it can pay stands ten in from its top-right corner.
   const NodePtr dot = Find("ph_list/item_1/remind_img");

@@ -237,9 +237,12 @@ TEST_F(Cutscene, TheSkipLayerKeepsTapsFromTheWorld) {
   EXPECT_TRUE(StoryCtrl::GetIsStoring());
 }
 
-TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
+// A large story ends only at its last show, by its skip button, by another story or by the console's reset: the role's
+// death and a scene change leave it playing, and the skip that follows gives the world back, on the map of the scene
+// the role is now in.
+TEST_F(Cutscene, ALargeStoryPlaysOnThroughADeathOrASceneChangeUntilItIsSkipped) {
   const std::vector<std::pair<const char*, std::function<void(Cutscene&)>>> kWays = {
-      {"skip", [](Cutscene& t) { t.Tap("skip_btn"); }},
+      {"skip", [](Cutscene&) {}},
       {"death",
        [](Cutscene&) { GlobalEventSystem().Fire(ObjectEventType::MAIN_ROLE_DEAD, Scene::Instance().GetMainRole()); }},
       {"scene change", [](Cutscene& t) { t.Gm("@teleport 3"); }},
@@ -262,6 +265,10 @@ TEST_F(Cutscene, ASkipOrAnyInterruptionEndsALargeStory) {
     Wait(0.2);
     ASSERT_TRUE(StoryCtrl::GetIsStoring()) << way;
     interrupt(*this);
+    Wait(0.5);
+    EXPECT_TRUE(story().IsPlaying()) << way;
+    EXPECT_TRUE(StoryModal::Instance().HasSkipButton()) << way;
+    Tap("skip_btn");
     Wait(0.5);
     EXPECT_FALSE(story().IsPlaying()) << way;
     EXPECT_TRUE(HudOpen()) << way;

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "engine/widgets/x_button.h"
 #include "base/text.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
@@ -151,6 +152,36 @@ TEST_F(Teams, ASecondControllerIsReportedAndTheFirstKeepsTheTeam) {
     EXPECT_EQ(TeamData::Find(), &again) << "a second model takes the slot all the same";
     EXPECT_TRUE(again.GetMemberList().empty());
   }
+}
+
+// The window's own column of six tabs: titled by the pages, the open page's lit, a tap opens its page, and the sixth
+// has the dot of the applications.
+TEST_F(Teams, TheWindowsOwnTabsOpenThePagesAndTheSixthCarriesTheApplicationsDot) {
+  Gm("@level 40");  // red dots show from a level on
+  ViewDef("Team").Open();
+  Wait(1.5);
+  const std::vector<std::pair<const char*, const char*>> tabs = {
+      {"tab_MyTeam", "我的队伍"},     {"tab_NearTeam", "附近队伍"}, {"tab_NearPlayer", "附近玩家"},
+      {"tab_MyGoodFriend", "我的好友"}, {"tab_MyGuild", "我的行会"}, {"tab_TeamApplyList", "申请列表"}};
+  for (const auto& [name, title] : tabs) {
+    const auto toggle = std::dynamic_pointer_cast<XButton>(Find("scroll_tabbar/" + std::string(name)));
+    ASSERT_TRUE(toggle) << name;
+    EXPECT_EQ(toggle->getTitleText(), title);
+  }
+  const auto lit = [this](const char* name) {
+    return std::dynamic_pointer_cast<XButton>(Find("scroll_tabbar/" + std::string(name)))->getTexturePath();
+  };
+  EXPECT_THAT(lit("tab_MyTeam"), testing::HasSubstr("toggle_127_select"));
+  Tap("tab_NearTeam");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("Team#NearTeam").IsOpen());
+  EXPECT_THAT(lit("tab_NearTeam"), testing::HasSubstr("toggle_127_select"));
+  EXPECT_THAT(lit("tab_MyTeam"), testing::Not(testing::HasSubstr("_select")));
+  EXPECT_FALSE(Find("tab_TeamApplyList/remind_img") && Find("tab_TeamApplyList/remind_img")->isVisible());
+  Push(SCTeamInfo{.leader_id = Me(), .teammate_list = {Info(Me(), "me"), Info(902, "s1.乙")}});
+  Push(SCOneTeamApply{.apply_info = Info(904, "s1.丁")});
+  EXPECT_TRUE(RunUntil([this] { return Visible("tab_TeamApplyList/remind_img"); }, 2)) << "an application waits";
+  Shot("team_own_tabs");
 }
 
 TEST_F(Teams, TheButtonsFollowThePageAndThePlayersPlaceInTheTeam) {

@@ -1,5 +1,6 @@
 #include "config/wing_cfg.h"
 #include "engine/widgets/widget.h"
+#include "engine/widgets/x_button.h"
 #include "game/bag/bag_data.h"
 #include "game/common/common_strings.h"
 #include "game/common/remind_manager.h"
@@ -418,7 +419,17 @@ TEST_F(Wing, AnIllusionIsWornOnlyWhenComplete) {
       EXPECT_LE(frame->getWorldBoundingBox().width, frame->getParent()->getWorldBoundingBox().width + 8)
           << "the frame is the slot's";
     }
-    if (slot == 6) Shot("wing_huanhua_upgrade");
+    if (slot == 6) {
+      // The attribute table is as tall as its 26-high rows and stands centred on its spot.
+      const NodePtr table = Find("ph_attr_scroll");
+      ASSERT_TRUE(table);
+      int rows = 0;
+      while (Find("ph_attr_scroll/item_" + std::to_string(rows + 1))) ++rows;
+      ASSERT_GT(rows, 0);
+      EXPECT_FLOAT_EQ(table->getContentSize().height, 26.0f * static_cast<float>(std::min(rows, 5)));
+      EXPECT_EQ(table->getAnchorPoint(), Vec2(0.5, 0.5));
+      Shot("wing_huanhua_upgrade");
+    }
     Tap("btn_close_window");
     Wait(0.5);
   }
@@ -453,11 +464,14 @@ TEST_F(Wing, TheEngravingListsTheWornPiecesOfItsGroup) {
   EXPECT_EQ(Remind(RemindName::WingKeyinVice), 1) << "the piece just put on can be engraved";
   Open("Wing#Keyin#GodEquip");
   EXPECT_THAT(Texts(), testing::Not(Has("翎羽")));
-  EXPECT_THAT(Texts(), Has(Language::Wing::NoKeyinPiece)) << "the god group wears nothing";
+  // The god group wears nothing: an empty list, and 提升 shows with an empty title.
+  EXPECT_FALSE(Find("ph_list/item_1")) << "no row";
+  EXPECT_TRUE(Visible("btn_1"));
+  EXPECT_EQ(std::static_pointer_cast<XButton>(Find("btn_1"))->getTitleText(), "");
   Shot("wing_keyin_empty");
   Open("Wing#Keyin#ViceEquip");
   EXPECT_THAT(Texts(), Has("翎羽"));
-  EXPECT_THAT(Texts(), testing::Not(Has(Language::Wing::NoKeyinPiece)));
+  EXPECT_TRUE(Find("ph_list/item_1"));
   TestNet net;
   Tap("btn_1");
   Wait(0.5);
