@@ -494,7 +494,12 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
                            Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
-                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"}}) {
+                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
+                           Pair{338, 345, "绑钻礼包, 经验礼包: the gift shops and the charge rewards"},
+                           Pair{6520, 6521, "初级星魂石, 中级星魂石: the star souls' advance"},
+                           Pair{6520, 6523, "初级星魂石, 特级星魂石: the star souls' decompose"},
+                           Pair{6521, 6522, "中级星魂石, 高级星魂石: the star souls' advance"},
+                           Pair{6522, 6523, "高级星魂石, 特级星魂石: the star souls' advance"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
