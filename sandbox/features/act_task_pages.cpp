@@ -1,8 +1,8 @@
 // The appraisal, card draw, score-task, degree, boss, hunt, money tree and fashion activities. The role's counters of
 // the day (treasure hunts, boss kills by type, score from GM lines) make their records and reset when a day passes;
-// the tasks of the score pages count the hunts, the kills and the day's login. Prizes are picked with the seeded
-// random source. GM lines: "acthunts N", "actkills N [TYPE]", "actscore N", "actbosskill GROUP BOSS", "actonline
-// MINUTES" and "actcarddraws CARD N".
+// the tasks of the score pages count the day's charge, consumption and activity points, the hunts, the kills and the
+// day's login. Prizes are picked with the seeded random source. GM lines: "acthunts N", "actkills N [TYPE]", "actscore
+// N", "actbosskill GROUP BOSS", "actonline MINUTES" and "actcarddraws CARD N".
 #include <algorithm>
 #include <map>
 #include <string>
@@ -11,8 +11,10 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "config/award.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -91,9 +93,14 @@ int64_t AllKills(const TaskPages& pages) {
   return all;
 }
 
-// What a task of the score pages has counted today: 4 and 5 boss kills, 8 hunts, 10 the login; the others nothing.
-int64_t TaskProgress(const TaskPages& pages, int type) {
+// What a task of the score pages has counted today: 1 the gold charged, 2 the gold consumed, 3 the activity points,
+// 4 and 5 boss kills, 8 hunts, 10 the login; the others nothing.
+int64_t TaskProgress(GameServer& server, Role& role, const TaskPages& pages, int type) {
+  const SCChargeInfoData& sums = role.State<SCChargeInfoData>();
   switch (type) {
+    case 1: return sums.day_charge_gold_num;
+    case 2: return sums.day_consume_gold_num;
+    case 3: return ActivityPointsOfTheDay(server, role);
     case 4:
     case 5: return AllKills(pages);
     case 8: return pages.hunts;
@@ -109,10 +116,11 @@ int64_t TaskScore(const Value& task, int64_t progress) {
   return std::min(progress / target * task["score"].AsInt64(), task["maxscore"].AsInt64());
 }
 
-int64_t Score49(GameServer& server, const TaskPages& pages) {
+int64_t Score49(GameServer& server, Role& role) {
+  const TaskPages& pages = role.State<TaskPages>();
   int64_t earned = pages.extra_score;
   const Value tasks = Config(server, kScoreTasks)["tasks"];
-  for (int type = 1; type <= 16; ++type) earned += TaskScore(At(tasks, type), TaskProgress(pages, type));
+  for (int type = 1; type <= 16; ++type) earned += TaskScore(At(tasks, type), TaskProgress(server, role, pages, type));
   return earned - pages.spent_49;
 }
 
@@ -195,7 +203,7 @@ void DrawScoreTask(GameServer& server, Role& role) {
   const Value& stage = At(stages, pages.stage);
   if (!stage.IsTable()) return Refuse(role, kScoreTasks, "every stage is drawn");
   const int64_t price = stage["draw_score"].AsInt64();
-  if (price >= Score49(server, pages)) return Refuse(role, kScoreTasks, "the score is short");
+  if (price >= Score49(server, role)) return Refuse(role, kScoreTasks, "the score is short");
   pages.spent_49 += price;
   const int slot = Pick(stage["awardlist"]);
   Give(server, role, AwardOf(At(At(stage["awardlist"], slot)["awards"], 1)));
@@ -346,13 +354,13 @@ Value ScoreTaskRecord(GameServer& server, Role& role) {
   for (int type = 1; type <= 16; ++type) {
     const Value& task = At(tasks, type);
     if (!task.IsTable()) continue;
-    const int64_t progress = TaskProgress(pages, type);
+    const int64_t progress = TaskProgress(server, role, pages, type);
     rank.Set(std::to_string(type), Value::Array({Value(progress), Value(TaskScore(task, progress))}));
   }
   return Value::Object({{"rank_list", rank},
                         {"sign", pages.stage},
                         {"sign_2", pages.stage_draws},
-                        {"mine_num", Score49(server, pages)}});
+                        {"mine_num", Score49(server, role)}});
 }
 
 Value DegreeRecord(GameServer& server, Role& role) {

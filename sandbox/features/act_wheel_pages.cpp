@@ -20,6 +20,7 @@
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -362,17 +363,22 @@ int64_t ChargeOf(Role& role) {
   return pages.charge_set.value_or(role.State<SCChargeInfoData>().charge_gold_sum);
 }
 
-// Progress of every configured task: the score the charge total gave, the rest nothing yet.
+// Progress of every configured task, by type from 1: the charge total, the gold consumed today and the day's activity
+// points, as the other pages count them; the rest nothing yet. Each gives its score a completion, up to its most.
 Value ScoreTasks(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kScoreWheel)["config"];
+  const SCChargeInfoData& sums = role.State<SCChargeInfoData>();
   Value rows = Value::Array();
   for (size_t i = 0; i < config["tasks"].Items().size(); ++i) {
-    const int64_t charged = i == 0 ? role.State<SCChargeInfoData>().charge_gold_sum : 0;
+    const int64_t done = i == 0   ? sums.charge_gold_sum
+                         : i == 1 ? sums.day_consume_gold_num
+                         : i == 2 ? ActivityPointsOfTheDay(server, role)
+                                  : 0;
     const Value& task = config["tasks"][i];
     const int64_t tarval = task["tarval"].AsInt64();
     const int64_t gained =
-        tarval > 0 ? std::min(charged / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
-    rows.Push(Value::Array({Value(charged), Value(gained)}));
+        tarval > 0 ? std::min(done / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
+    rows.Push(Value::Array({Value(done), Value(gained)}));
   }
   return rows;
 }
