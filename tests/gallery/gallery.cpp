@@ -30,6 +30,7 @@
 #include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
+#include "game/charge_reward/charge_reward_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
@@ -1278,11 +1279,11 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
       // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
-      // them. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
-      // again, so that the money bar shows the purse of every other page.
+      // them, and the first charge's tier of any sum. It was one charge, made while the single charge ran. The
+      // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)"),
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -1996,10 +1997,12 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
                            "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
-                           "Activity#ShenDing"}) {
+                           "Activity#ShenDing", "ChargeFirst"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
+  // The first charge's window, on the last of them, offers the award of its tier of any sum.
+  EXPECT_EQ(ChargeRewardData::Instance().GetTierState(1), FirstChargeState::Claimable);
   // It was one charge, which the single charge counts once, in its tier of 6-29元.
   Gm("@actopen 47");
   Wait(1);
