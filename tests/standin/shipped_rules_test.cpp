@@ -508,6 +508,17 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   }
 }
 
+// Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind
+// side by side: each shows its level on its face.
+TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto first = book.Find("xui/item/5001");
+  const auto second = book.Find("xui/item/5002");
+  ASSERT_TRUE(first && second && first->contains("text") && second->contains("text"));
+  EXPECT_EQ(first->at("text").Text(), "1");
+  EXPECT_EQ(second->at("text").Text(), "2");
+}
+
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
 // look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
