@@ -21,6 +21,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -1162,10 +1163,11 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      // The role has killed five bosses today, of the sixtieth level and above, three in the field and two on the
-      // rebirth maps: the turntable's task, whose score it then claims and draws with, the boss bounty, the boss
-      // investment and the plan's boss row count them alike.
-      {std::regex("Investment#.*"), {"@turnbel boss 5", "@offerkill 5", "@bosskill 1 5"}},
+      // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
+      // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
+      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks.
+      {std::regex("Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36"),
+       {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -2052,6 +2054,29 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
   for (const InvestRow& row : InvestmentData::Instance().GetInvestmentData(kBossGroup)) {
     EXPECT_EQ(row.cur_value, turntable) << "plan row " << row.index;
   }
+}
+
+// The activity pages that count the day's boss kills count those of the investment pages: the boss activity by
+// kind, the egg's task, and the two score pages' tasks.
+TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {
+  Prepare("Investment#BossOffer");
+  const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  ASSERT_GT(kills, 0);
+  // Each page as its walk opens it.
+  const auto record = [this](const std::string& link, int act) -> const Value& {
+    Prepare(link);
+    Gm("@actopen " + std::to_string(act));
+    ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(0.5);
+    return ActivityBrilliantData::GetActData(act);
+  };
+  const Value& by_kind = record("ActivityBrilliant4#Act36", 36)["boss_list"];
+  EXPECT_EQ(by_kind[size_t{0}]["kill_num"].AsInt64() + by_kind[size_t{1}]["kill_num"].AsInt64(), kills);
+  EXPECT_GT(by_kind[size_t{1}]["kill_num"].AsInt64(), 0) << "some on the rebirth maps";
+  EXPECT_EQ(record("ActivityBrilliant3#Act35", 35)["task_list"][size_t{0}]["task_mine"].AsInt64(), 10 * kills)
+      << "ten a kill";
+  EXPECT_EQ(record("ActivityBrilliant3#Act49", 49)["rank_list"]["4"][size_t{0}].AsInt64(), kills);
+  EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), kills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
