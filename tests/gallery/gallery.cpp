@@ -70,6 +70,7 @@
 #include "game/wing/wing_ctrl.h"
 #include "game/zhanjiang/zhangchong_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
@@ -1165,8 +1166,10 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
       // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
       // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
-      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks.
-      {std::regex("Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36"),
+      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
+      // and the diamond task chain's boss task.
+      {std::regex(
+           "Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36|ZsTaskView"),
        {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
@@ -2057,7 +2060,7 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 }
 
 // The activity pages that count the day's boss kills count those of the investment pages: the boss activity by
-// kind, the egg's task, and the two score pages' tasks.
+// kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {
   Prepare("Investment#BossOffer");
   const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;
@@ -2077,6 +2080,12 @@ TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages
       << "ten a kill";
   EXPECT_EQ(record("ActivityBrilliant3#Act49", 49)["rank_list"]["4"][size_t{0}].AsInt64(), kills);
   EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), kills);
+  Prepare("ZsTaskView");
+  Wait(0.5);
+  const std::vector<ZsTaskRow> chain = ZsTaskData::GetNowTaskData();
+  const auto boss = std::ranges::find(chain, std::string("击杀BOSS"), &ZsTaskRow::task_title);
+  ASSERT_NE(boss, chain.end());
+  EXPECT_EQ(boss->com_time, std::min<int64_t>(kills, boss->all_time)) << "the diamond task's kills, up to its need";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
