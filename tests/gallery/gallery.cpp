@@ -1284,11 +1284,12 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
       // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
-      // them, and the first charge's tier of any sum. It was one charge, made while the single charge ran. The
-      // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
+      // them, and the first charge's tier of any sum, and the investment window's pages, whose plan it activates.
+      // It was one charge, made while the single charge ran. The diamonds that the charge credited are spent again, so
+      // that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst"),
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst|Investment#.*"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -2002,7 +2003,7 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
                            "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
-                           "Activity#ShenDing", "ChargeFirst"}) {
+                           "Activity#ShenDing", "ChargeFirst", "Investment#DailyChange"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
