@@ -2,6 +2,8 @@
 // `daylimit`, and the client hears the new count.
 #pragma once
 
+#include <cstdint>
+
 namespace tavo::sandbox {
 
 class GameServer;
@@ -21,5 +23,8 @@ inline constexpr int kKills = 8;
 }  // namespace ActivityTask
 
 void CountActivityTask(GameServer& server, Role& role, int index);
+
+// The day's activity points: each task's completions at its score.
+int64_t ActivityPointsOfTheDay(GameServer& server, Role& role);
 
 }  // namespace tavo::sandbox

@@ -16,6 +16,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(Login);
   FEATURE(World);
   FEATURE(Calendar);
+  FEATURE(BossKills);
   FEATURE(Recharge);
   FEATURE(Privilege);
   FEATURE(ChargeReward);

@@ -1,8 +1,9 @@
 // The appraisal, card draw, score-task, degree, boss, hunt, money tree and fashion activities. The role's counters of
-// the day (treasure hunts, boss kills by type, score from GM lines) make their records and reset when a day passes;
-// the tasks of the score pages count the hunts, the kills and the day's login. Prizes are picked with the seeded
-// random source. GM lines: "acthunts N", "actkills N [TYPE]", "actscore N", "actbosskill GROUP BOSS", "actonline
-// MINUTES" and "actcarddraws CARD N".
+// the day (treasure hunts, score from GM lines) make their records and reset when a day passes; the boss kills by
+// kind are the day's of the role's record of boss kills. The tasks of the score pages count the day's charge,
+// consumption and activity points, the hunts, the kills and the day's login. Prizes are picked with the seeded random
+// source. GM lines: "acthunts N", "actscore N", "actbosskill GROUP BOSS", "actonline MINUTES" and "actcarddraws CARD
+// N".
 #include <algorithm>
 #include <map>
 #include <string>
@@ -11,8 +12,11 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "config/award.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/activity_points.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -41,7 +45,6 @@ constexpr int64_t kSecondsAShake = 30 * 60;
 struct TaskPages {
   // The day's counters.
   int64_t hunts = 0;
-  std::map<int, int64_t> kills;  // by boss type, from 1
   int64_t extra_score = 0;
   int64_t spent_49 = 0;
   int64_t spent_35 = 0;
@@ -85,17 +88,17 @@ void Refuse(Role& role, int act_id, std::string_view why) {
   SendActivityResult(role, act_id, 1, 0);
 }
 
-int64_t AllKills(const TaskPages& pages) {
-  int64_t all = 0;
-  for (const auto& [type, count] : pages.kills) all += count;
-  return all;
-}
-
-// What a task of the score pages has counted today: 4 and 5 boss kills, 8 hunts, 10 the login; the others nothing.
-int64_t TaskProgress(const TaskPages& pages, int type) {
+// What a task of the score pages has counted today: 1 the gold charged, 2 the gold consumed, 3 the activity points,
+// 4 the day's boss kills, 5 those of bosses of the task's `condition` level and above, 8 hunts, 10 the login; the
+// others nothing.
+int64_t TaskProgress(GameServer& server, Role& role, const TaskPages& pages, int type, const Value& task) {
+  const SCChargeInfoData& sums = role.State<SCChargeInfoData>();
   switch (type) {
-    case 4:
-    case 5: return AllKills(pages);
+    case 1: return sums.day_charge_gold_num;
+    case 2: return sums.day_consume_gold_num;
+    case 3: return ActivityPointsOfTheDay(server, role);
+    case 4: return BossKillsToday(role);
+    case 5: return BossKillsToday(role, static_cast<int>(At(task["condition"], 1).AsInt64()));
     case 8: return pages.hunts;
     case 10: return 1;
     default: return 0;
@@ -109,23 +112,26 @@ int64_t TaskScore(const Value& task, int64_t progress) {
   return std::min(progress / target * task["score"].AsInt64(), task["maxscore"].AsInt64());
 }
 
-int64_t Score49(GameServer& server, const TaskPages& pages) {
+int64_t Score49(GameServer& server, Role& role) {
+  const TaskPages& pages = role.State<TaskPages>();
   int64_t earned = pages.extra_score;
   const Value tasks = Config(server, kScoreTasks)["tasks"];
-  for (int type = 1; type <= 16; ++type) earned += TaskScore(At(tasks, type), TaskProgress(pages, type));
+  for (int type = 1; type <= 16; ++type) {
+    earned += TaskScore(At(tasks, type), TaskProgress(server, role, pages, type, At(tasks, type)));
+  }
   return earned - pages.spent_49;
 }
 
-// The degree tasks: 1 boss kills, 2 hunts, 3 the login, each worth its score a completion.
-int64_t DegreeTaskMine(const Value& task, const TaskPages& pages, int id) {
-  const int64_t done = id == 1 ? AllKills(pages) : id == 2 ? pages.hunts : id == 3 ? 1 : 0;
+// The degree tasks: 1 the day's boss kills, 2 hunts, 3 the login, each worth its score a completion.
+int64_t DegreeTaskMine(const Value& task, Role& role, const TaskPages& pages, int id) {
+  const int64_t done = id == 1 ? BossKillsToday(role) : id == 2 ? pages.hunts : id == 3 ? 1 : 0;
   return std::min(done * task["score"].AsInt64(), task["maxscore"].AsInt64());
 }
 
-int64_t Score35(GameServer& server, const TaskPages& pages) {
+int64_t Score35(GameServer& server, Role& role, const TaskPages& pages) {
   int64_t earned = pages.extra_score;
   const Value tasks = Config(server, kDegree)["tasks"];
-  for (int id = 1; id <= 8; ++id) earned += DegreeTaskMine(At(tasks, id), pages, id);
+  for (int id = 1; id <= 8; ++id) earned += DegreeTaskMine(At(tasks, id), role, pages, id);
   return earned - pages.spent_35;
 }
 
@@ -197,7 +203,7 @@ void DrawScoreTask(GameServer& server, Role& role) {
   const int64_t most = stage["draw_max_tms"].IsNull() ? 1 : stage["draw_max_tms"].AsInt64();
   if (!stage.IsTable() || pages.stage_draws >= most) return Refuse(role, kScoreTasks, "every stage is drawn");
   const int64_t price = stage["draw_score"].AsInt64();
-  if (price >= Score49(server, pages)) return Refuse(role, kScoreTasks, "the score is short");
+  if (price >= Score49(server, role)) return Refuse(role, kScoreTasks, "the score is short");
   pages.spent_49 += price;
   const int slot = Pick(stage["awardlist"]);
   Give(server, role, AwardOf(At(At(stage["awardlist"], slot)["awards"], 1)));
@@ -212,7 +218,7 @@ void StrikeEgg(GameServer& server, Role& role) {
   const Value config = Config(server, kDegree);
   TaskPages& pages = role.State<TaskPages>();
   const int64_t price = config["draw_score"].AsInt64();
-  if (price > Score35(server, pages)) return Refuse(role, kDegree, "the score is short");
+  if (price > Score35(server, role, pages)) return Refuse(role, kDegree, "the score is short");
   pages.spent_35 += price;
   const int prize = Pick(config["draw_awards"]);
   Give(server, role, AwardOf(At(At(config["draw_awards"], prize)["awards"], 1)));
@@ -237,7 +243,7 @@ void ClaimBoss(GameServer& server, Role& role, int key, int tier) {
   const Value& row = At(config["bosscfg"], key);
   TaskPages& pages = role.State<TaskPages>();
   uint32_t& sign = pages.boss_sign[key];
-  const int64_t kills = pages.kills[row["indx"].AsInt()];
+  const int64_t kills = BossKillsToday(role, static_cast<BossKind>(row["indx"].AsInt()));
   const Value& grade = At(row["grades"], tier);
   const bool due = tier == 0 ? kills > 0 && row["maxKillCount"].AsInt64() <= kills
                              : grade.IsTable() && grade["killcount"].AsInt64() <= kills;
@@ -335,7 +341,7 @@ Value BossRecord(GameServer& server, Role& role) {
   for (const Value* row : Entries(config["bosscfg"])) {
     ++key;
     list.Push(Value::Object(
-        {{"kill_num", pages.kills[(*row)["indx"].AsInt()]}, {"sign", static_cast<int64_t>(pages.boss_sign[key])}}));
+        {{"kill_num", BossKillsToday(role, static_cast<BossKind>((*row)["indx"].AsInt()))}, {"sign", static_cast<int64_t>(pages.boss_sign[key])}}));
   }
   return Value::Object({{"boss_list", list}});
 }
@@ -347,13 +353,13 @@ Value ScoreTaskRecord(GameServer& server, Role& role) {
   for (int type = 1; type <= 16; ++type) {
     const Value& task = At(tasks, type);
     if (!task.IsTable()) continue;
-    const int64_t progress = TaskProgress(pages, type);
+    const int64_t progress = TaskProgress(server, role, pages, type, task);
     rank.Set(std::to_string(type), Value::Array({Value(progress), Value(TaskScore(task, progress))}));
   }
   return Value::Object({{"rank_list", rank},
                         {"sign", pages.stage},
                         {"sign_2", pages.stage_draws},
-                        {"mine_num", Score49(server, pages)}});
+                        {"mine_num", Score49(server, role)}});
 }
 
 Value DegreeRecord(GameServer& server, Role& role) {
@@ -365,9 +371,9 @@ Value DegreeRecord(GameServer& server, Role& role) {
     if (!task.IsTable()) continue;
     list.Push(Value::Object({{"task_id", id},
                              {"task_target", task["maxscore"].AsInt64()},
-                             {"task_mine", DegreeTaskMine(task, pages, id)}}));
+                             {"task_mine", DegreeTaskMine(task, role, pages, id)}}));
   }
-  return Value::Object({{"task_list", list}, {"all_mine", Score35(server, pages)}});
+  return Value::Object({{"task_list", list}, {"all_mine", Score35(server, role, pages)}});
 }
 
 Value CardRecord(Role& role) {
@@ -461,7 +467,6 @@ void InstallActTaskPages(GameServer& server) {
   OnNewDay(server, [](Role& role) {
     TaskPages& pages = role.State<TaskPages>();
     pages.hunts = 0;
-    pages.kills.clear();
     pages.extra_score = pages.spent_49 = pages.spent_35 = 0;
     pages.super_draws = pages.fashion_spent = 0;
     pages.card_draws.clear();
@@ -471,10 +476,7 @@ void InstallActTaskPages(GameServer& server) {
     role.State<TaskPages>().hunts += std::max<int64_t>(args.Int(0, 1), 0);
     Resend(server, role, {kHuntTiers, kXunbao, kSuperDraw, kFashion, kScoreTasks, kDegree});
   });
-  server.Gm("actkills N [TYPE]", [&server](Role& role, const GmArgs& args) {
-    role.State<TaskPages>().kills[static_cast<int>(args.Int(1, 1))] += std::max<int64_t>(args.Int(0, 1), 0);
-    Resend(server, role, {kBossKills, kScoreTasks, kDegree});
-  });
+  OnBossKilled(server, [&server](Role& role, const BossKill&) { Resend(server, role, {kBossKills, kScoreTasks, kDegree}); });
   server.Gm("actscore N", [&server](Role& role, const GmArgs& args) {
     role.State<TaskPages>().extra_score += args.Int(0);
     Resend(server, role, {kScoreTasks, kDegree});

@@ -20,6 +20,8 @@
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/activity_points.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
@@ -362,17 +364,25 @@ int64_t ChargeOf(Role& role) {
   return pages.charge_set.value_or(role.State<SCChargeInfoData>().charge_gold_sum);
 }
 
-// Progress of every configured task: the score the charge total gave, the rest nothing yet.
+// Progress of every configured task, by type from 1: the charge total, the gold consumed today, the day's activity
+// points, the day's boss kills and those of bosses of the task's `condition` level and above, as the other pages
+// count them; the rest nothing yet. Each gives its score a completion, up to its most.
 Value ScoreTasks(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kScoreWheel)["config"];
+  const SCChargeInfoData& sums = role.State<SCChargeInfoData>();
   Value rows = Value::Array();
   for (size_t i = 0; i < config["tasks"].Items().size(); ++i) {
-    const int64_t charged = i == 0 ? role.State<SCChargeInfoData>().charge_gold_sum : 0;
     const Value& task = config["tasks"][i];
+    const int64_t done = i == 0   ? sums.charge_gold_sum
+                         : i == 1 ? sums.day_consume_gold_num
+                         : i == 2 ? ActivityPointsOfTheDay(server, role)
+                         : i == 3 ? BossKillsToday(role)
+                         : i == 4 ? BossKillsToday(role, static_cast<int>(task["condition"][size_t{0}].AsInt64()))
+                                  : 0;
     const int64_t tarval = task["tarval"].AsInt64();
     const int64_t gained =
-        tarval > 0 ? std::min(charged / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
-    rows.Push(Value::Array({Value(charged), Value(gained)}));
+        tarval > 0 ? std::min(done / tarval * task["score"].AsInt64(), task["maxscore"].AsInt64()) : 0;
+    rows.Push(Value::Array({Value(done), Value(gained)}));
   }
   return rows;
 }
@@ -419,6 +429,9 @@ void DrawScoreWheel(GameServer& server, Role& role) {
 }  // namespace
 
 void InstallActWheelPages(GameServer& server) {
+  OnBossKilled(server, [&server](Role& role, const BossKill&) {
+    if (ActivityOpen(server, kScoreWheel)) SendActivityRecord(server, role, kScoreWheel);
+  });
   OnConsumed(server, [&server](Role& role, int64_t gold) {
     role.State<WheelPages>().spent_today += gold;
     role.State<WheelPages>().lucky_spent += gold;

@@ -67,6 +67,8 @@ void CountActivityTask(GameServer& server, Role& role, int index) {
   SendCount(role, index);
 }
 
+int64_t ActivityPointsOfTheDay(GameServer& server, Role& role) { return Score(server, role); }
+
 void InstallActivityPoints(GameServer& server) {
   server.OnRoleEntered([&server](Role& role) { SendAll(server, role); });
   server.On<CSReciverRewardReq>(

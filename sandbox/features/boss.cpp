@@ -15,6 +15,7 @@
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_223_boss.h"
 #include "protocolcommon/protocol/protocol_boss.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/inventory.h"
@@ -296,7 +297,6 @@ void InstallBoss(GameServer& server) {
     if (!role) return;
     server.State<BossState>().kills.push_back({.role_name = role->name, .boss_id = boss_id, .time = server.UnixTime()});
     SpendTokens(server, *role, KillCost(server, boss_id));
-    CountOfferKill(server, *role);
     bool dropped = false;
     for (const auto& [kind, rows] : server.Tables().Keep(ModBossConfig)) {
       const FieldBossConfig* row = FindBy(rows, &FieldBossConfig::BossId, boss_id);
@@ -471,10 +471,8 @@ void InstallBoss(GameServer& server) {
     info.next_time = 0;
     SendJinyan(server, role);
   });
-  // Bosses that the role has struck down, as the boss bounty counts them: each fills the first target not yet met.
-  server.Gm("offerkill N", [&](Role& role, const GmArgs& args) {
-    for (int64_t kill = 0; kill < args.Int(0, 1); ++kill) CountOfferKill(server, role);
-  });
+  // Every boss that the role strikes down counts for the boss bounty.
+  OnBossKilled(server, [&](Role& role, const BossKill&) { CountOfferKill(server, role); });
   // Kills of field bosses by the scripted players, which bring the merged world bosses nearer.
   server.Gm("mergekill N",
             [&](Role&, const GmArgs& args) { CountMergeKills(server, 0, static_cast<int>(args.Int(0, 1))); });

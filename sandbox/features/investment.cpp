@@ -1,7 +1,7 @@
 // Investment: the plan, activated once today's charge reaches its price, with its milestone rewards taken once each;
 // the daily rebate and the luxury gifts by the days with a charge; the gratitude gifts by the total charge; the day's
 // consumption rewards; the infinite resources and the boss investment, bought through the payment road and then
-// taken by day or by the bosses the role kills. GM lines add boss kills and set the day's consumed diamonds.
+// taken by day or by the bosses the role kills. A GM line sets the day's consumed diamonds.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,12 +12,12 @@
 #include "config/investment_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
-#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -264,29 +264,14 @@ void InstallInvestment(GameServer& server) {
     SendBoss(role);
   });
   // A boss that the role kills counts for the plan, and for each boss type whose level it reaches.
-  World::Of(server).OnKilled([&server](Entity& victim, Entity* killer) {
-    Role* role = killer ? killer->AsRole() : nullptr;
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
-    auto& state = role->State<Investments>();
-    const int64_t level = victim.Attr()->Get(OBJ_ATTR::CREATURE_LEVEL);
+  OnBossKilled(server, [&server](Role& role, const BossKill& kill) {
+    auto& state = role.State<Investments>();
     ++state.boss_count;
     for (const auto& boss : server.Tables().Keep(BossInvestmentCfg).bosslist) {
-      if (boss.typeid_ >= 1 && boss.typeid_ <= kBossTypes && level >= boss.minlv) {
+      if (boss.typeid_ >= 1 && boss.typeid_ <= kBossTypes && kill.level >= boss.minlv) {
         ++state.bosses[static_cast<size_t>(boss.typeid_ - 1)].count;
       }
     }
-    SendBoss(*role);
-    SendPlan(*role);
-  });
-  // Kills of a boss type, which also count for the plan.
-  server.Gm("bosskill TYPE COUNT", [](Role& role, const GmArgs& args) {
-    auto& state = role.State<Investments>();
-    const int type = static_cast<int>(args.Int(0));
-    const int64_t count = std::max<int64_t>(0, args.Int(1));
-    if (type < 1 || type > kBossTypes) return Log("[sandbox] no boss type {}", type);
-    state.boss_count += count;
-    state.bosses[static_cast<size_t>(type - 1)].count += count;
     SendBoss(role);
     SendPlan(role);
   });

@@ -1,5 +1,5 @@
-// The welfare turntable: the day's recharge counts for the recharge task, the bosses the role kills (and GM lines)
-// for the boss task, GM lines count activity points, a claim adds the task's points up to its ceiling, and a draw
+// The welfare turntable: the day's recharge counts for the recharge task, the day's boss kills of the role's record for
+// the boss task, GM lines count activity points, a claim adds the task's points up to its ceiling, and a draw
 // pays the next draw's score and wins one of the prizes not yet won, picked by the seeded random source.
 #include <vector>
 
@@ -8,12 +8,12 @@
 #include "config/welfare_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
-#include "sandbox/world.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -25,6 +25,7 @@ TurnbelState& State(Role& role) { return role.State<TurnbelState>(); }
 void SendState(Role& role, std::optional<int> award = {}) {
   TurnbelState state = State(role);
   state.recharge_num = role.State<SCChargeInfoData>().day_charge_gold_num;
+  state.kill_boss_num = BossKillsToday(role);
   state.award = award;
   role.Send(SCWelfareTurnbelChange{.state = state});
 }
@@ -73,10 +74,11 @@ void InstallWelfareTurnbel(GameServer& server) {
       case 5: {
         TurnbelState full = state;
         full.recharge_num = role.State<SCChargeInfoData>().day_charge_gold_num;
+        full.kill_boss_num = BossKillsToday(role);
         return role.Send(SCWelfareTurnbelInfo{.state = full});
       }
       case 1: return Draw(server, role);
-      case 2: return Claim(role, table.BossPoint, state.kill_boss_num, state.kill_boss_score);
+      case 2: return Claim(role, table.BossPoint, BossKillsToday(role), state.kill_boss_score);
       case 3: {
         const int64_t charged = role.State<SCChargeInfoData>().day_charge_gold_num;
         return Claim(role, table.MoneyPoint, charged, state.recharge_score);
@@ -90,19 +92,12 @@ void InstallWelfareTurnbel(GameServer& server) {
     role.State<TurnbelState>() = {};
     SendState(role);
   });
-  // A boss that the role kills counts for the boss task.
-  World::Of(server).OnKilled([](Entity& victim, Entity* killer) {
-    Role* role = killer ? killer->AsRole() : nullptr;
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
-    ++State(*role).kill_boss_num;
-    SendState(*role);
-  });
-  server.Gm("turnbel boss|active|score N", [](Role& role, const GmArgs& args) {
+  // The boss task counts the day's boss kills of the record.
+  OnBossKilled(server, [](Role& role, const BossKill&) { SendState(role); });
+  server.Gm("turnbel active|score N", [](Role& role, const GmArgs& args) {
     TurnbelState& state = State(role);
     const std::string what = args.Text(0);
     const int64_t n = args.Int(1);
-    if (what == "boss") state.kill_boss_num += n;
     if (what == "active") state.active_num += n;
     if (what == "score") state.score += n;
     SendState(role);

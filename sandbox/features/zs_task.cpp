@@ -1,8 +1,9 @@
 // The diamond task chain: a stage's small tasks count up to their targets, each reward is claimed once, and the chain
 // moves to the next stage once every reward of the stage is claimed. A task counts what its row names: the role's
-// level, the skills it has learned, its office rank, each talk with its NPC, each boss that the role kills.
+// level, the skills it has learned, its office rank, each talk with its NPC, each boss that the role kills (as the role's record of boss kills hears it).
 #include "config/zs_task_cfg.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/inventory.h"
 #include "sandbox/office.h"
 #include "sandbox/role.h"
@@ -103,15 +104,12 @@ void InstallZsTask(GameServer& server) {
     });
     if (moved) role.Send(ChainOf(server, role));
   });
-  World::Of(server).OnKilled([&](Entity& victim, Entity* killer) {
-    const SCVisibleObjEnter* creature = victim.AsCreature();
-    Role* role = killer ? killer->AsRole() : nullptr;
-    if (!role || !creature || creature->monster_type != MONSTER_TYPE::BOSS) return;
-    const bool moved = CountUp(server, *role, [](const auto& task, int done) -> std::optional<int> {
+  OnBossKilled(server, [&](Role& role, const BossKill&) {
+    const bool moved = CountUp(server, role, [](const auto& task, int done) -> std::optional<int> {
       if (task.counts != "boss") return std::nullopt;
       return done + 1;
     });
-    if (moved) role->Send(ChainOf(server, *role));
+    if (moved) role.Send(ChainOf(server, role));
   });
   server.On<CSTaskGiftSmallReq>(
       [&](Role& role, const CSTaskGiftSmallReq& request) { Claim(server, role, request.gift_index); });

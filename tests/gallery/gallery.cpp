@@ -21,6 +21,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -69,6 +70,7 @@
 #include "game/wing/wing_ctrl.h"
 #include "game/zhanjiang/zhangchong_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
@@ -1162,10 +1164,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // on them as in their page.
       {std::regex("ActivityBrilliant2(#Act5)?"),
        {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
-      // The role has killed five bosses today, of the sixtieth level and above, three in the field and two on the
-      // rebirth maps: the turntable's task, whose score it then claims and draws with, the boss bounty, the boss
-      // investment and the plan's boss row count them alike.
-      {std::regex("Investment#.*"), {"@turnbel boss 5", "@offerkill 5", "@bosskill 1 5"}},
+      // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
+      // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
+      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
+      // and the diamond task chain's boss task.
+      {std::regex(
+           "Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36|ZsTaskView"),
+       {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -1279,12 +1284,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
       // page that shows the day's charge or the charge total counts, as the charge pages' own set-ups do: the day's
-      // activity tasks, the investment window's charge rows and the free illusion weapon's task among them. It was
-      // one charge, made while the single charge ran. The diamonds that the charge credited are spent again, so that
-      // the money bar shows the purse of every other page.
+      // activity tasks, the first charge's tier of any sum, the investment window's pages (whose plan it activates)
+      // and the free illusion weapon's task among them. It was one charge, made while the single charge ran. The
+      // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan"),
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst|Investment#.*|"
+           "FreeFashion#WuHuan"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -2008,10 +2014,12 @@ TEST_F(SampledGallery, TheGuildEnvelopesPageShowsTheMoneyOfTheSetUp) {
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
                            "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
-                           "Activity#ShenDing"}) {
+                           "Activity#ShenDing", "ChargeFirst", "Investment#DailyChange"}) {
     Prepare(link);
     EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
   }
+  // The first charge's window, on the last of them, offers the award of its tier of any sum.
+  EXPECT_EQ(ChargeRewardData::Instance().GetTierState(1), FirstChargeState::Claimable);
   // It was one charge, which the single charge counts once, in its tier of 6-29元.
   Gm("@actopen 47");
   Wait(1);
@@ -2070,6 +2078,35 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
   for (const InvestRow& row : InvestmentData::Instance().GetInvestmentData(kBossGroup)) {
     EXPECT_EQ(row.cur_value, turntable) << "plan row " << row.index;
   }
+}
+
+// The activity pages that count the day's boss kills count those of the investment pages: the boss activity by
+// kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
+TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {
+  Prepare("Investment#BossOffer");
+  const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  ASSERT_GT(kills, 0);
+  // Each page as its walk opens it.
+  const auto record = [this](const std::string& link, int act) -> const Value& {
+    Prepare(link);
+    Gm("@actopen " + std::to_string(act));
+    ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(0.5);
+    return ActivityBrilliantData::GetActData(act);
+  };
+  const Value& by_kind = record("ActivityBrilliant4#Act36", 36)["boss_list"];
+  EXPECT_EQ(by_kind[size_t{0}]["kill_num"].AsInt64() + by_kind[size_t{1}]["kill_num"].AsInt64(), kills);
+  EXPECT_GT(by_kind[size_t{1}]["kill_num"].AsInt64(), 0) << "some on the rebirth maps";
+  EXPECT_EQ(record("ActivityBrilliant3#Act35", 35)["task_list"][size_t{0}]["task_mine"].AsInt64(), 10 * kills)
+      << "ten a kill";
+  EXPECT_EQ(record("ActivityBrilliant3#Act49", 49)["rank_list"]["4"][size_t{0}].AsInt64(), kills);
+  EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), kills);
+  Prepare("ZsTaskView");
+  Wait(0.5);
+  const std::vector<ZsTaskRow> chain = ZsTaskData::GetNowTaskData();
+  const auto boss = std::ranges::find(chain, std::string("击杀BOSS"), &ZsTaskRow::task_title);
+  ASSERT_NE(boss, chain.end());
+  EXPECT_EQ(boss->com_time, std::min<int64_t>(kills, boss->all_time)) << "the diamond task's kills, up to its need";
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),

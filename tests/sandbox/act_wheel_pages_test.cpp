@@ -53,5 +53,24 @@ TEST_F(ActWheelPagesTest, TheRebateWheelCountsTheGoldConsumed) {
   EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 100) << "the GM line sets the count";
 }
 
+// The two score pages count the day's charge, the gold consumed and the activity points that the charge pages, the
+// consumption pages and the daily page show; the score page's charge task gives its score for every whole step.
+TEST_F(ActWheelPagesTest, TheScorePagesCountTheDaysChargeConsumptionAndActivityPoints) {
+  for (const int act : {49, 57}) Gm("@actopen " + std::to_string(act));
+  const int64_t before = Record(49)["mine_num"].AsInt64();
+  Gm("@charge 3600");
+  Gm("@consume 20");
+  // Keyed by task type: types 1 and 2 lead the table, so they are its first two items.
+  const Value tasks = Record(49)["rank_list"];
+  EXPECT_EQ(tasks[size_t{0}][size_t{0}].AsInt64(), 3600);
+  EXPECT_EQ(tasks[size_t{0}][size_t{1}].AsInt64(), 300) << "three steps of 1000 gold at 100 a step";
+  EXPECT_EQ(tasks[size_t{1}][size_t{0}].AsInt64(), 20);
+  EXPECT_EQ(Record(49)["mine_num"].AsInt64(), before + 300);
+  const Value wheel = Record(57)["rank_list"];
+  EXPECT_EQ(wheel[size_t{0}][size_t{0}].AsInt64(), 3600);
+  EXPECT_EQ(wheel[size_t{1}][size_t{0}].AsInt64(), 20);
+  EXPECT_GT(wheel[size_t{2}][size_t{0}].AsInt64(), 0) << "the day's charge did the daily page's charge task";
+}
+
 }  // namespace
 }  // namespace tavo::sandbox

@@ -2,15 +2,30 @@
 // boss investment and its plan, and the welfare turntable's boss task.
 #include <gtest/gtest.h>
 
+#include "base/server_table.h"
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
+#include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
 namespace {
 
-using BossKills = PlayedRole;
+struct BossKills : PlayedRole {
+  Value Record(int act_id) {
+    client.Send(CSSendActivityBrillantReq{.type = 3, .act_id = act_id});
+    const auto records = OfType<SCActivityBrilliant>(Step());
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? Value() : ParseServerTable(records[0].act_data, "test").value_or(Value());
+  }
+  int64_t TurntableKills() {
+    client.Send(CSWelfareTurnbelReq{.idx = 5});
+    const auto info = OfType<SCWelfareTurnbelInfo>(Step());
+    EXPECT_EQ(info.size(), 1u);
+    return info.empty() ? -1 : info[0].state.kill_boss_num;
+  }
+};
 
 constexpr int kWolfKing = 102;  // a boss of level 45
 
@@ -45,6 +60,41 @@ TEST_F(BossKills, ABossKilledInTheWorldCountsForTheInvestmentAndTheTurntable) {
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].list[0].count, 1);
   EXPECT_EQ(after[0].list[1].count, 0) << "type 2 asks for bosses of level 80";
+}
+
+// One record of the day's kills: the turntable's task, the boss activity by kind, the egg's task and the two score
+// pages' tasks, the plain and the one of a level and above, read the same kills; a new day starts them again, while
+// the investment keeps what it counted.
+TEST_F(BossKills, EveryPageReadsTheDaysKillsOfOneRecord) {
+  for (const int act : {35, 36, 49, 57}) Gm("@actopen " + std::to_string(act));
+  Gm("@bosskills 3 60 1");
+  Gm("@bosskills 2 85 2");
+  World& world = World::Of(server);
+  Entity* boss = world.SpawnMonster(World::PlaceOf(role), kWolfKing);
+  ASSERT_TRUE(boss);
+  world.Hurt(*boss, boss->Hp(), world.Find(role));
+  Step();
+
+  EXPECT_EQ(TurntableKills(), 6);
+  const Value by_kind = Record(36)["boss_list"];
+  EXPECT_EQ(by_kind[size_t{0}]["kill_num"].AsInt64(), 4) << "field bosses";
+  EXPECT_EQ(by_kind[size_t{1}]["kill_num"].AsInt64(), 2) << "rebirth bosses";
+  EXPECT_EQ(Record(35)["task_list"][size_t{0}]["task_mine"].AsInt64(), 50) << "ten a kill, up to its most of 50";
+  // Act 49's tasks by type: its type 5 asks for level 80.
+  const Value tasks = Record(49)["rank_list"];
+  EXPECT_EQ(tasks["4"][size_t{0}].AsInt64(), 6);
+  EXPECT_EQ(tasks["5"][size_t{0}].AsInt64(), 2);
+  // Act 57's fourth task counts every kill, its fifth those of level 60 and above.
+  const Value wheel = Record(57)["rank_list"];
+  EXPECT_EQ(wheel[size_t{3}][size_t{0}].AsInt64(), 6);
+  EXPECT_EQ(wheel[size_t{4}][size_t{0}].AsInt64(), 5);
+
+  const auto kept = OfType<SCInvestmentResult>(Gm("@passday"));
+  EXPECT_EQ(TurntableKills(), 0);
+  EXPECT_EQ(Record(36)["boss_list"][size_t{0}]["kill_num"].AsInt64(), 0);
+  EXPECT_EQ(Record(57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), 0);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back().boss_count, 6) << "the plan counts over its span";
 }
 
 }  // namespace

@@ -497,7 +497,12 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{2836, 6303, "符文碎片, 龙符碎片(小): the bound-gold shop"},
                            Pair{3499, 4102, "符文精华, 精炼石: the treasure hunt's storage"},
                            Pair{3468, 2840, "传世神兵残片, 初级攻击符文: the bag"},
-                           Pair{9409, 10007, "一阶耳环, 钻石: the cross equipment under the money bar"}}) {
+                           Pair{9409, 10007, "一阶耳环, 钻石: the cross equipment under the money bar"},
+                           Pair{338, 345, "绑钻礼包, 经验礼包: the gift shops and the charge rewards"},
+                           Pair{6520, 6521, "初级星魂石, 中级星魂石: the star souls' advance"},
+                           Pair{6520, 6523, "初级星魂石, 特级星魂石: the star souls' decompose"},
+                           Pair{6521, 6522, "中级星魂石, 高级星魂石: the star souls' advance"},
+                           Pair{6522, 6523, "高级星魂石, 特级星魂石: the star souls' advance"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -512,6 +517,17 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
     EXPECT_EQ(earring->at("emoji").Text(), book.Find("xui/item/9409")->at("emoji").Text()) << slot;
     EXPECT_NE(earring->at("emoji").Text(), diamonds->at("emoji").Text()) << slot;
   }
+}
+
+// Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind
+// side by side: each shows its level on its face.
+TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto first = book.Find("xui/item/5001");
+  const auto second = book.Find("xui/item/5002");
+  ASSERT_TRUE(first && second && first->contains("text") && second->contains("text"));
+  EXPECT_EQ(first->at("text").Text(), "1");
+  EXPECT_EQ(second->at("text").Text(), "2");
 }
 
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the

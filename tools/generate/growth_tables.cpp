@@ -412,6 +412,8 @@ std::vector<Value> GemItems() {
                                      {"emoji", gem.emoji},
                                      {"icon_style", "gem"},
                                      {"icon_color", gem.color},
+                                     // The stones of one kind differ by their level alone: it is cut on the face.
+                                     {"icon_text", std::to_string(level)},
                                      {"dup", 9999},
                                      {"sellBuyType", 2},
                                      {"recommend_price", 100 * level},

@@ -87,7 +87,7 @@ class Catalogue {
     if (record.Has("emoji")) AddIconRule(checked.icon, record);
     // A card of the handbook shows its own beast on the face of its picture.
     if (record.Has("emoji") && checked.type == ItemType::itPokedex) AddCardRule(checked.icon, record);
-    for (const char* key : {"emoji", "icon_style", "icon_color"}) record.Erase(key);
+    for (const char* key : {"emoji", "icon_style", "icon_color", "icon_text"}) record.Erase(key);
     record.Set("name", AddText(fmt::format("n{}", id), checked.name));
     record.Set("desc", AddText(fmt::format("i{}", id), checked.desc));
     WriteFile(FileOf(ItemConfigTable(id).Key(id)), record.ToJson());
@@ -106,12 +106,13 @@ class Catalogue {
     return key;
   }
 
-  // An item's icon is its emoji on a halo, unless the record names a style of its own and a colour for it.
+  // An item's icon is its emoji on a halo, unless the record names a style of its own, a colour and a word for it.
   void AddIconRule(int icon, const Value& record) {
     Value rule = Value::Object({{"path", fmt::format("xui/item/{}", icon)},
                                 {"style", record.Has("icon_style") ? record["icon_style"] : Value("item")},
                                 {"emoji", record["emoji"]}});
     if (record.Has("icon_color")) rule.Set("color", record["icon_color"]);
+    if (record.Has("icon_text")) rule.Set("text", record["icon_text"]);
     icon_rules_.Push(std::move(rule));
   }
 

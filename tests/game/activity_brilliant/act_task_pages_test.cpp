@@ -597,7 +597,7 @@ TEST_F(TaskPages, TheSandboxCountsHuntsAndKillsForTheDayAndClaimsEachTierOnce) {
   Gm("@actopen 36 3");
   Wait(1.5);
   Gm("@acthunts 12");
-  Gm("@actkills 6 1");
+  Gm("@bosskills 6 45");
   Wait(0.5);
   EXPECT_EQ(ActivityBrilliantData::GetActData(15)["baozan_num"].AsInt(), 12);
   EXPECT_EQ(ActivityBrilliantData::GetActData(36)["boss_list"][0]["kill_num"].AsInt(), 6);

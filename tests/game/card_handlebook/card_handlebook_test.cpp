@@ -8,6 +8,7 @@
 #include "game/card_handlebook/card_handlebook_views.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_215_collections.h"
 #include "sandbox/inventory.h"
@@ -262,14 +263,27 @@ TEST_F(CardHandbook, TheDetailWindowShowsACardToActivateAndActivatesIt) {
 namespace tavo {
 
 // The suit window of the first series, which has no node of its own, over the handbook of the handbook's pages: the
-// first, second and fourth cards of the series activated, which it counts as the series' page does.
+// first, second and fourth cards of the series activated, which it counts as the series' page does, among the cards
+// of the other series and the copy of its third card that those pages show. It opens as the series page's 套装
+// button opens it, over that page, which hides the HUD as every picture of the handbook's role does.
 GALLERY(CardCheckSuit) {
-  for (const char* line : {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2"}) Gm(line);
+  for (const char* line :
+       {"@card 1 1 3", "@card 1 2 1", "@card 1 4 2", "@card 2 1 2", "@card 3 1 1", "@card 4 1 1", "@card 6 1 1"}) {
+    Gm(line);
+  }
   CardHandlebookCtrl::CardHandleInfoReq();
   Wait(0.5);
   const std::optional<CardSuitTexts> suit = CardHandlebookData::Instance().GetCardAddtionStringDataByIdx(1);
   ASSERT_TRUE(suit);
   EXPECT_EQ(suit->activated, 3);
+  // The bag holds the copy of the third card that activates it, as on the handbook's pages.
+  const CardRecord& third = *CardHandlebookData::Instance().GetOneCardShowData(1, 3);
+  if (BagData::Instance().GetItemNumInBagById(third.item_id) == 0) Give(third.item_id);
+  if (!ViewDef("CardHandlebook#CardView#DaibuCar").IsOpen()) {
+    ViewDef("CardHandlebook#CardView#DaibuCar").Open();
+    Wait(0.5);
+  }
+  EXPECT_FALSE(ViewManager::Instance().GetViewOpenList().empty()) << "a full-screen window under it, no HUD";
   CardHandlebookCtrl::Instance().OpenCardCheckSuit(1);
 }
 

@@ -35,8 +35,10 @@ GALLERY(AlertWithEveryText) {
   alert.UseOne();
   alert.Open();
 }
+// Its third line tells the price list's rate, not a first charge's double: the role has charged, as the charge pages
+// show.
 GALLERY(AlertRecharge) {
-  Keep<AlertRecharge>(0, "钻石不足，是否前往充值？", nullptr, nullptr, nullptr, "还差200钻石", "首次充值可获得双倍钻石")
+  Keep<AlertRecharge>(0, "钻石不足，是否前往充值？", nullptr, nullptr, nullptr, "还差200钻石", "每充值1元可获得200钻石")
       .Open();
 }
 // The role holds the two scrolls that the map asks for.

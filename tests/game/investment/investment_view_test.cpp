@@ -119,7 +119,7 @@ TEST_F(InvestmentWindow, TheTabDotsAndThePagesStandWhereTheirPartsPutThem) {
   Tap("btn_1");
   ASSERT_TRUE(ConfirmPayment());
   Wait(2);
-  Gm("@bosskill 1 5");
+  Gm("@bosskills 5 60");
   Wait(1);
   std::vector<NodePtr> dots;
   CollectNamed(Find("scroll_tabbar"), "remind_img", dots);
@@ -155,7 +155,7 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   EXPECT_EQ(InvestmentData::GetBossInvestmentTag(), 1) << "bought through the payment road";
   EXPECT_TRUE(Visible("lbl_1")) << "the page's bought label";
 
-  Gm("@bosskill 1 3");
+  Gm("@bosskills 3 60");
   Wait(1);
   Tap("ph_list/item_1/btn_1");
   Wait(1);
@@ -163,7 +163,7 @@ TEST_F(InvestmentWindow, TheBossInvestmentIsBoughtFirstThenEachTypeIsTakenAfterI
   EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
   ViewDef("NewlyBossView").Close();
   Open("Investment#BossInvestment");
-  Gm("@bosskill 1 4");
+  Gm("@bosskills 4 60");
   Wait(1);
   EXPECT_THAT(Texts(), Has("(7/5)")) << "kills are not capped at the need";
   Tap("ph_list/item_1/btn_1");
