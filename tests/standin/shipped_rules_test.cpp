@@ -12,6 +12,7 @@
 #include "base/value.h"
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
+#include "game/lunhui/lunhui_data.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
@@ -234,6 +235,39 @@ TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
     line += scope->at("text").Text();
   }
   EXPECT_EQ(line, "炎魔附魔第一阶");
+}
+
+// The reincarnation ladder is named one way everywhere: the page's plaque for a stored grade reads the grade of the
+// names that the tips and the boss hall give ("二阶·一重"), its prefix plaque the prefix, and each step that the page
+// says opens a feature is named by that ladder too.
+TEST(ShippedStandIns, TheReincarnationPlaquesAndOpeningsReadTheOneLadder) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto grade_of = [](int stored_grade) {
+    const std::string name = LunHuiData::GetStepName(stored_grade * LunHuiData::kLevelsPerGrade);
+    return name.substr(0, name.rfind("·"));
+  };
+  for (int grade = 0; grade < 6; ++grade) {
+    const auto plaque = book.Find("xui/lunhui/lunhui_level_" + std::to_string(grade));
+    ASSERT_TRUE(plaque) << grade;
+    EXPECT_EQ(plaque->at("text").Text(), grade_of(grade)) << grade;
+  }
+  for (int prefix = 1; prefix <= 2; ++prefix) {
+    const auto plaque = book.Find("xui/lunhui/lunhui_level_prefix_" + std::to_string(prefix));
+    ASSERT_TRUE(plaque) << prefix;
+    EXPECT_EQ(plaque->at("text").Text() + "·" + grade_of(0), grade_of(prefix * 6)) << prefix;
+  }
+  EXPECT_EQ(LunHuiData::GetStepName(8), "二阶·一重");
+
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/client/client_game_global_cfg.json");
+  ASSERT_TRUE(text);
+  const auto config = Value::ParseJson(*text);
+  ASSERT_TRUE(config);
+  const Value& rows = (*config)["open_cond_show"]["lunhui"]["list"];
+  ASSERT_GE(rows.Items().size(), 2u);
+  for (const Value& row : rows.Items()) {
+    const int step = row["value_list"][0].AsInt() * LunHuiData::kLevelsPerGrade + row["value_list"][1].AsInt();
+    EXPECT_EQ(row["name"].AsString(), LunHuiData::GetStepName(step)) << row["str"].AsString();
+  }
 }
 
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and

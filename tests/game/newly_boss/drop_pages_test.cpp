@@ -18,6 +18,7 @@ class DropPages : public BossPageTest {
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 60");
+    Gm("@lunhui 2 1");  // 三阶·一重: past what the gold and the devil bosses ask
     Wait(0.3);
   }
   std::string TitleOf(std::string_view name) { return std::static_pointer_cast<XButton>(Find(name))->getTitleText(); }
@@ -51,6 +52,28 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   EXPECT_EQ(request.boss_type, 17);
   EXPECT_EQ(request.scene_id, 1);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1; }, 5));
+}
+
+// The gold bosses open at the step of the ladder that the reincarnation page names for them, 二阶·一重, and the devil
+// bosses at 三阶·一重: below it their rows and spawn points say what they ask, as the role's record stands.
+TEST_F(DropPages, TheGoldAndDevilBossesAskTheStepThatTheReincarnationPageNames) {
+  Gm("@lunhui 1 0");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#GoldBoss");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "需要:二阶·一重轮回");
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_unopen")) << "no row may be entered, so none is drawn as up";
+  Open("Role#LunHui");
+  EXPECT_TRUE(Shows("二阶·一重开放："));
+  EXPECT_TRUE(Shows("黄金BOSS"));
+
+  Gm("@lunhui 1 1");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#GoldBoss");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
+  Open("NewlyBossView#Drop#MoyuBoss");
+  EXPECT_TRUE(Shows("挑战条件：三阶·一重轮回"));
+  Open("Role#LunHui");
+  EXPECT_TRUE(Shows("三阶·一重开放："));
 }
 
 TEST_F(DropPages, ASpawnPointWithATeleportPointFliesThere) {
