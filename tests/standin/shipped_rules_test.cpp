@@ -579,6 +579,62 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
   }
 }
 
+// The cross boss window lists its bosses beside the home server's that its copies raise: a boss of another name is
+// drawn as another figure, by another build or another colour, not the figure of 白骨魔君 under a second name. A model's
+// build and colour are the ones its own rule names, else the ones that its number picks in the creature picture.
+TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto monsters = read("monster/StdMonster.json"), copies = read("cross/CrossConfig.json"),
+             merged = read("cross/CombineCsBossCfg.json");
+  ASSERT_TRUE(picture && monsters && copies && merged);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
+  const std::string_view opening = "color=\"{pick(floor(id/7)+id*3,'";
+  const size_t from = picture->find(opening);
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream list(picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) -
+                                                                    from - opening.size()));
+  std::vector<std::string> colours;
+  for (std::string colour; list >> colour;) colours.push_back(colour);
+  ASSERT_EQ(builds.size(), 7u);
+  ASSERT_EQ(colours.size(), 8u);
+  const auto figure_of = [&](int model) {
+    const auto rule = book.Find("monster_" + std::to_string(model) + "_stand_4");
+    const auto named = [&](const char* key, const std::string& otherwise) {
+      if (!rule) return otherwise;
+      const auto found = rule->find(key);
+      return found == rule->end() ? otherwise : found->second.Text();
+    };
+    const size_t id = static_cast<size_t>(model);
+    return named("kind", builds[id % builds.size()]) + " " + named("color", colours[(id / 7 + id * 3) % colours.size()]);
+  };
+  // Every boss id that the cross tables name, found anywhere beneath them.
+  std::set<int> bosses;
+  const std::function<void(const Value&)> collect = [&](const Value& node) {
+    for (const auto& [key, value] : node.Members()) {
+      if ((key == "BossId" || key == "bossid") && value.IsNumber()) bosses.insert(value.AsInt());
+      collect(value);
+    }
+    for (const Value& item : node.Items()) collect(item);
+  };
+  collect(*copies);
+  collect(*merged);
+  ASSERT_GE(bosses.size(), 10u);
+  std::map<std::string, std::string> drawn_as;  // figure, the name of the boss drawn so
+  std::set<std::string> names;
+  for (const int boss : bosses) {
+    const Value row = (*monsters)[std::to_string(boss)];
+    const std::string name = row["name"].AsString();
+    if (!names.insert(name).second) continue;
+    const auto [first, fresh] = drawn_as.emplace(figure_of(row["modelid"].AsInt()), name);
+    EXPECT_TRUE(fresh) << name << " is drawn as " << first->second << ": " << first->first;
+  }
+}
+
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of
 // another suit is drawn otherwise, so that the row does not read as five of one item.
 TEST(ShippedStandIns, TheLooksOfOneKindAreDrawnApartBySuit) {
