@@ -507,8 +507,8 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 
 // Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
-// compose panel lists the big pill beside its small pill, and the special ring's advance asks for its fragments under
-// the money bar's diamonds.
+// compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
+// the money bar's diamonds, and the shop of hot goods sells every healing potion.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -528,7 +528,11 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
                            Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
-                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"}}) {
+                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
+                           Pair{7604, 10014, "神格石, 宝石碎片: the bag and the god furnace's costs"},
+                           Pair{7604, 6309, "神格石, 宝石碎片(小): the bag"},
+                           Pair{5938, 5941, "金创药, 续命散: the shop of hot goods"},
+                           Pair{5940, 5943, "回春露, 天香露: the shop of hot goods"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
