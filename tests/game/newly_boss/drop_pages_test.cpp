@@ -27,7 +27,7 @@ class DropPages : public BossPageTest {
 TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   TestNet net;
   Open("NewlyBossView#Drop#GoldBoss");
-  EXPECT_EQ(TextOf("lbl_boss_name"), "黄金魔君");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "白骨魔君");
   EXPECT_TRUE(Shows("【3倍爆率】"));
   EXPECT_TRUE(Shows("归属奖励次数：3/3次"));
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
@@ -42,7 +42,7 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   Gm("@level 80");
   Gm("@bossback 5");
   Wait(0.5);
-  EXPECT_EQ(TextOf("lbl_boss_name"), "黄金魔君") << "both wait now: the lower level first";
+  EXPECT_EQ(TextOf("lbl_boss_name"), "白骨魔君") << "both wait now: the lower level first";
   EXPECT_THAT(TextOf("ph_enter_list/item_1/flush_time"), testing::MatchesRegex("00:00:0[0-9]后刷新"));
   Wait(6);
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新") << "at 0 the page draws its points again";
@@ -87,7 +87,7 @@ TEST_F(DropPages, ASpawnPointWithATeleportPointFliesThere) {
 TEST_F(DropPages, TheDevilBossButtonBuysKillsWhenNoneAreLeft) {
   TestNet net;
   Open("NewlyBossView#Drop#MoyuBoss");
-  EXPECT_EQ(TextOf("lbl_boss_name"), "魔域蝠王");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "噬魂蝠王");
   EXPECT_TRUE(Shows("今日击杀次数：3/3次"));
   EXPECT_TRUE(Shows("【超高爆率】"));
   EXPECT_EQ(TitleOf("btn_1"), "前往击杀");
@@ -119,7 +119,7 @@ TEST_F(DropPages, ADevilBossThatComesBackIsDrawnAsUp) {
   Wait(6);
   EXPECT_FALSE(Shows("后刷新"));
   EXPECT_TRUE(Find("ph_boss_list/item_1/img_unopen")) << "up, and first";
-  EXPECT_EQ(TextOf("lbl_boss_name"), "魔域蝠王");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "噬魂蝠王");
 }
 
 TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {
