@@ -239,7 +239,7 @@ TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
 
 // The reincarnation ladder is named one way everywhere: the page's plaque for a stored grade reads the grade of the
 // names that the tips and the boss hall give ("二阶·一重"), its prefix plaque the prefix, and each step that the page
-// says opens a feature is named by that ladder too.
+// says opens a feature is named by that ladder too, and lies on it.
 TEST(ShippedStandIns, TheReincarnationPlaquesAndOpeningsReadTheOneLadder) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   const auto grade_of = [](int stored_grade) {
@@ -264,9 +264,17 @@ TEST(ShippedStandIns, TheReincarnationPlaquesAndOpeningsReadTheOneLadder) {
   ASSERT_TRUE(config);
   const Value& rows = (*config)["open_cond_show"]["lunhui"]["list"];
   ASSERT_GE(rows.Items().size(), 2u);
+  // The ladder's top, from the reincarnation table: a step that the page says opens a feature can be reached.
+  const auto table = ReadFile(ExecutableFolder() + "/data/config/server/config/lunhui/LunHui.json");
+  ASSERT_TRUE(table);
+  const auto top = Value::ParseJson(*table);
+  ASSERT_TRUE(top);
+  const int last_grade = (*top)["MaxLimit"][0].AsInt() - 1, last_level = (*top)["MaxLimit"][1].AsInt();
   for (const Value& row : rows.Items()) {
-    const int step = row["value_list"][0].AsInt() * LunHuiData::kLevelsPerGrade + row["value_list"][1].AsInt();
-    EXPECT_EQ(row["name"].AsString(), LunHuiData::GetStepName(step)) << row["str"].AsString();
+    const int grade = row["value_list"][0].AsInt(), level = row["value_list"][1].AsInt();
+    EXPECT_EQ(row["name"].AsString(), LunHuiData::GetStepName(grade * LunHuiData::kLevelsPerGrade + level))
+        << row["str"].AsString();
+    EXPECT_TRUE(grade < last_grade || (grade == last_grade && level <= last_level)) << row["name"].AsString();
   }
 }
 
