@@ -278,6 +278,52 @@ TEST(ShippedStandIns, TheReincarnationPlaquesAndOpeningsReadTheOneLadder) {
   }
 }
 
+// What the reincarnation, primal spirit and rebirth pages say a step opens is what asks for that step: the bosses of
+// the tab that a row links to ask the row's step (of the rebirth circles, the first boss of the list), named as the
+// row names it (the primal spirit's steps by the names of its table, as the boss hall names them). The reincarnation
+// tab itself opens by level, at 60, as its help says, and the primal spirit's tab too.
+TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto client = read("client/client_game_global_cfg.json"), bosses = read("server/config/boss/ModBossConfig.json"),
+             spirit = read("server/config/yuanshen/YuanShenCfg.json");
+  ASSERT_TRUE(client && bosses && spirit);
+  const std::map<std::string, int> kinds = {
+      {"NewlyBossView#Drop#GoldBoss", 17},   {"NewlyBossView#Drop#MoyuBoss", 18},
+      {"NewlyBossView#Rare#LunHui", 13},     {"NewlyBossView#Rare#YuanShen", 14},
+      {"NewlyBossView#Wild#CircleBoss", 2},  {"NewlyBossView#Wild#MijingBoss", 3},
+      {"NewlyBossView#Wild#MagicBoss", 4}};
+  const auto asked = [&](const std::string& link, const char* key) {
+    std::set<int> needs;
+    const auto kind = kinds.find(link);
+    if (kind == kinds.end()) return needs;
+    for (const Value& row : (*bosses)[std::to_string(kind->second)].Items()) needs.insert(row[key].AsInt());
+    return needs;
+  };
+  int rows = 0;
+  for (const Value& row : (*client)["open_cond_show"]["lunhui"]["list"].Items()) {
+    const int step = row["value_list"][0].AsInt() * LunHuiData::kLevelsPerGrade + row["value_list"][1].AsInt();
+    EXPECT_EQ(asked(row["viewLink"].AsString(), "lhlv"), std::set<int>{step}) << row["str"].AsString();
+    ++rows;
+  }
+  for (const Value& row : (*client)["open_cond_show"]["yuanshen"]["list"].Items()) {
+    const int level = row["value_list"][0].AsInt();
+    EXPECT_EQ(row["name"].AsString(), (*spirit)["upgrade"][std::to_string(level)]["name"].AsString());
+    EXPECT_EQ(asked(row["viewLink"].AsString(), "yslv"), std::set<int>{level}) << row["str"].AsString();
+    ++rows;
+  }
+  // A rebirth circle opens a list of bosses when its first boss asks that circle.
+  for (const Value& row : (*client)["open_cond_show"]["circle"]["list"].Items()) {
+    const std::set<int> circles = asked(row["viewLink"].AsString(), "circle");
+    ASSERT_FALSE(circles.empty()) << row["str"].AsString();
+    EXPECT_EQ(*circles.begin(), row["value_list"][0].AsInt()) << row["str"].AsString();
+    ++rows;
+  }
+  EXPECT_GE(rows, 6);
+}
+
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
 // figure read as a format left unfilled.
 TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
