@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -593,6 +594,30 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
     ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
     EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
   }
+}
+
+// A weapon is drawn as the kind of weapon that its name says, as the mage's staffs, the trial staff and fan and the
+// soaring fan are: the broken staff, fan and axe that the bag holds beside the broken swords are no second dagger.
+TEST(ShippedStandIns, AWeaponIsDrawnAsTheKindThatItsNameSays) {
+  const std::pair<const char*, const char*> kKinds[] = {{"杖", "🪄"}, {"扇", "🎐"}, {"斧", "🪓"}};
+  int weapons = 0;
+  for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
+    const auto text = ReadFile(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    const auto groups = Value::ParseJson(*text);
+    ASSERT_TRUE(groups) << file.path();
+    for (const Value& group : groups->Items()) {
+      for (const Value& item : group["items"].Items()) {
+        const std::string name = item["name"].AsString();
+        for (const auto& [word, emoji] : kKinds) {
+          if (!name.ends_with(word)) continue;
+          ++weapons;
+          EXPECT_EQ(item["emoji"].AsString(), emoji) << name;
+        }
+      }
+    }
+  }
+  EXPECT_GE(weapons, 8);
 }
 
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
