@@ -39,6 +39,7 @@ CastSums CastSumsOf(Role& role);
 struct CastGrowth {
   int64_t wing = 0, prestige = 0, office = 0, war_pet = 0;
   int64_t gems = 0, dragon_soul = 0, soul_stones = 0, dominion = 0;
+  int64_t tower_floor = 0;  // the floors of the tower cleared
 };
 CastGrowth CastGrowthOf(Role& role);
 // Makes the cast unless it is there, for a feature that ranks the role among them.
