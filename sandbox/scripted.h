@@ -34,6 +34,14 @@ struct CastSums {
   int64_t consumed_today = 0, consumed = 0;
 };
 CastSums CastSumsOf(Role& role);
+// What a scripted player, who grows nothing in play, has grown: one record that the rankings and the growth
+// competitions read, so that a player stands with one value wherever one growth is counted. Zero for a played role.
+struct CastGrowth {
+  int64_t wing = 0, prestige = 0, office = 0, war_pet = 0;
+  int64_t gems = 0, dragon_soul = 0, soul_stones = 0, dominion = 0;
+  int64_t tower_floor = 0;  // the floors of the tower cleared
+};
+CastGrowth CastGrowthOf(Role& role);
 // Makes the cast unless it is there, for a feature that ranks the role among them.
 void EnsureCast(GameServer& server);
 // A played role, or a scripted one that is online.

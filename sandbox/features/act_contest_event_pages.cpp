@@ -1,5 +1,5 @@
 // The contest pages' rules: the growth competitions, whose gears a role claims once each while the server still
-// grants claims of them, ranked with scripted players; the charge ranking (act 30), where the role's own charge
+// grants claims of them, ranked with the scripted players by the values that the rankings show; the charge ranking (act 30), where the role's own charge
 // places it among the scripted players by the sums that every charge ranking shows; the red packets (act 24), sent for red-packet points and robbed with a
 // cooldown between robs; and the notice record (act 120). GM lines set each counter:
 //
@@ -40,13 +40,25 @@ struct Scripted {
   const char* name;
   int64_t value;
 };
-constexpr std::array kRivals{Scripted{"s1.龙城霸主", 120}, Scripted{"s1.<紫>夜雨", 90}, Scripted{"s1.剑指苍穹", 60}};
 
 // The level competition compares the circle first, then the level: one value of both.
 constexpr int kLevelCompetition = 8;
 constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 1000 + level; }
-constexpr std::array kLevelRivals{Scripted{"s1.龙城霸主", LevelValue(3, 95)},
-                                  Scripted{"s1.<紫>夜雨", LevelValue(2, 99)}};
+
+// What each competition counts of a scripted player: the value that the rankings show for the same growth.
+int64_t CastValue(int act, Role& player) {
+  const CastGrowth grown = CastGrowthOf(player);
+  switch (act) {
+    case 2: return grown.gems;
+    case 5: return grown.wing;
+    case 40: return grown.dragon_soul;
+    case 41: return grown.soul_stones;
+    case 70: return grown.dominion;
+    case 75: return grown.office;
+    case 98: return grown.war_pet;
+    default: return 0;
+  }
+}
 
 // role.State<ContestEventPages>()
 struct ContestEventPages {
@@ -110,6 +122,19 @@ int64_t OwnValue(GameServer& server, Role& role, int act) {
   return own >= LevelValue(entry["value2"].AsInt64(), entry["value1"].AsInt64()) ? own : 0;
 }
 
+// The scripted players with a value in the competition: in the level competition those whose circle and level meet
+// its entry condition, as the role's must.
+std::vector<Scripted> Rivals(GameServer& server, int act) {
+  EnsureCast(server);
+  std::vector<Scripted> rivals;
+  for (Role* other : server.Roles()) {
+    if (!IsScripted(*other)) continue;
+    const int64_t value = act == kLevelCompetition ? OwnValue(server, *other, act) : CastValue(act, *other);
+    if (value > 0) rivals.push_back({other->name.c_str(), value});
+  }
+  return rivals;
+}
+
 void InstallCompetitions(GameServer& server) {
   for (const int act : kCompetitions) {
     OnActivityRecord(server, act, [&server, act](Role& role) {
@@ -121,8 +146,7 @@ void InstallCompetitions(GameServer& server) {
         const auto found = claims.find(static_cast<int>(i));
         counts.Push(Value(found == claims.end() ? 0 : found->second));
       }
-      const auto rivals = act == kLevelCompetition ? std::span<const Scripted>(kLevelRivals) : kRivals;
-      const auto [ranking, mine] = Standing(rivals, role.name, OwnValue(server, role, act));
+      const auto [ranking, mine] = Standing(Rivals(server, act), role.name, OwnValue(server, role, act));
       return Value::Object(
           {{"sign", pages.taken[act]}, {"receive_count_list", counts}, {"rank_list", ranking}, {"mine_rank", mine}});
     });

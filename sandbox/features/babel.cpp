@@ -12,6 +12,7 @@
 #include "sandbox/dungeon_stay.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
+#include "sandbox/scripted.h"
 #include "sandbox/tower.h"
 #include "sandbox/world.h"
 
@@ -30,9 +31,6 @@ struct TowerDay {
   uint32_t reward_index = 0;
 };
 
-// The others on the ranking, by name, with their floors.
-const std::pair<const char*, int> kRivals[] = {
-    {"s1.凌霄子", 11}, {"s1.踏雪无痕", 8}, {"s1.铁血战神", 6}, {"s1.清风明月", 4}};
 
 const BabelTable& Table(GameServer& server) { return server.Tables().Keep(BabelTowerFubenConfig); }
 
@@ -133,9 +131,14 @@ void Draw(GameServer& server, Role& role) {
   SendTower(role);
 }
 
-void SendRanking(Role& role) {
+// The others on the ranking are the server's scripted players, with the floors that their record says they cleared.
+void SendRanking(GameServer& server, Role& role) {
+  EnsureCast(server);
   std::vector<BabelRankRow> rows;
-  for (const auto& [name, floor] : kRivals) rows.push_back({.name = name, .floor = floor});
+  for (Role* other : server.Roles()) {
+    const int64_t floor = CastGrowthOf(*other).tower_floor;
+    if (IsScripted(*other) && floor > 0) rows.push_back({.name = other->name, .floor = static_cast<int>(floor)});
+  }
   if (ClearedFloors(role) > 0) rows.push_back({.name = role.name, .floor = ClearedFloors(role)});
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.floor > b.floor; });
   SCBabelRankingListData ranking{.ranking_list_data = rows};
@@ -157,7 +160,7 @@ void InstallBabel(GameServer& server) {
       case OperateType::Sweep: return Sweep(server, role);
       case OperateType::BuyNum: return Buy(server, role);
       case OperateType::Choujiang: return Draw(server, role);
-      case OperateType::ReqRankingList: return SendRanking(role);
+      case OperateType::ReqRankingList: return SendRanking(server, role);
     }
     Log("[sandbox] no tower operation {}", request.operate_type);
   });

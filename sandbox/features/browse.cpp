@@ -9,14 +9,14 @@
 namespace tavo::sandbox {
 namespace {
 
-// What a scripted player wears: a piece in every slot of its kit and of the handed-down set, the eleven luxury kinds,
+// What a scripted player, a mage, wears: a piece in every slot of its kit (the mage's staff in the weapon's) and of the handed-down set, the eleven luxury kinds,
 // the warm-blood pieces with the divine sword and the seal, a god-slaying blade, and star souls of three grades on the
 // twelve seats, and three special rings on each hand whose spirits have risen.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
 };
-constexpr ScriptedPiece kScriptedPieces[] = {{4},    {7005},    {7013}, {7023}, {7033}, {7033, 1}, {7043}, {7043, 1},
+constexpr ScriptedPiece kScriptedPieces[] = {{7},    {7005},    {7013}, {7023}, {7033}, {7033, 1}, {7043}, {7043, 1},
                                              {7053}, {7063},    {7651}, {7652}, {7653}, {7654},    {7655}, {7655, 1},
                                              {7656}, {7656, 1}, {7657}, {7658}, {1351}, {1401},    {1451}, {1475},
                                              {1476}, {1477},    {1478}, {1479}, {1480}, {1481},    {1482}, {951},

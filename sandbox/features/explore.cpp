@@ -10,11 +10,14 @@
 #include "base/log.h"
 #include "config/explore_cfg.h"
 #include "protocolcommon/protocol/protocol_36_explore.h"
+#include "sandbox/accounts.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
+#include "sandbox/guilds.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -44,15 +47,6 @@ struct WorldState {
   std::vector<WorldRecordEntry> records;
 };
 
-// The hunters of the server, of no guild: the server's guilds are those that its guild list shows, whose members the
-// member lists name.
-struct Hunter {
-  const char* name;
-  int level;
-  const char* guild;
-};
-const Hunter kPlayers[] = {
-    {"s1.凌霄子", 88, ""}, {"s1.踏雪无痕", 75, ""}, {"s1.铁血战神", 92, ""}, {"s1.清风明月", 66, ""}};
 
 std::minstd_rand& Random() {
   static std::minstd_rand random(36);
@@ -157,12 +151,21 @@ void KeepWorldRecord(GameServer& server, const WorldRecordEntry& record) {
   if (records.size() > 50) records.erase(records.begin(), records.end() - 50);
 }
 
-// The scripted players hunt too: what they draw goes into the server's records beside the role's own.
+// The server's scripted players hunt too, with their levels and guilds: what they draw goes into the server's records
+// beside the role's own.
 void ScriptedDraws(GameServer& server, int draws) {
+  EnsureCast(server);
+  SeatGuildMembers(server);
+  std::vector<Role*> hunters;
+  for (Role* other : server.Roles()) {
+    if (IsScripted(*other)) hunters.push_back(other);
+  }
+  if (hunters.empty()) return;
   const std::vector<Award> prizes = Prizes(server);
   for (int i = 0; i < draws; ++i) {
-    const Hunter& player = kPlayers[OthersRandom()() % std::size(kPlayers)];
-    CountWorldDraws(server, player.name, player.level, player.guild, 1);
+    Role& player = *hunters[OthersRandom()() % hunters.size()];
+    CountWorldDraws(server, player.name, static_cast<int>(player.Get(OBJ_ATTR::CREATURE_LEVEL)),
+                    player.State<RoleFacts>().guild_name, 1);
     if (prizes.empty()) continue;
     const Award& prize = prizes[OthersRandom()() % prizes.size()];
     KeepWorldRecord(server, {.role_name = player.name, .item_id = prize.id, .item_num = static_cast<int>(prize.count)});

@@ -1,5 +1,7 @@
 // Reincarnation: karma from items and from the daily exchange of experience, and a step taken when the karma covers
-// it. The step's attributes add to the role's.
+// it. The step's attributes add to the role's. "@lunhui GRADE LEVEL" puts the role at a step, both counted from 0.
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "config/lunhui_cfg.h"
 #include "protocolcommon/protocol/protocol_139_lunhui.h"
@@ -13,6 +15,7 @@ namespace tavo::sandbox {
 namespace {
 
 constexpr int kExchangesADay = 3;
+constexpr int64_t kLevelsAGrade = 7;
 constexpr std::pair<int, int64_t> kKarmaItems[] = {{6324, 50000}, {6325, 100000}};
 
 struct LunHuiState {
@@ -38,7 +41,7 @@ int Step(const LunHuiConfig& config, Role& role, LunHuiInfo& info) {
   const int64_t need = Need(config, info);
   if (info.lh_consume < need) return 4;
   info.lh_consume -= need;
-  if (++info.lh_level >= 7) {
+  if (++info.lh_level >= kLevelsAGrade) {
     ++info.lh_grade;
     info.lh_level = 0;
   }
@@ -93,6 +96,16 @@ void InstallLunHui(GameServer& server) {
     if (request.opt_type == 2) result = Exchange(config, role, info);
     if (result == 0 && request.opt_type != 3) RefreshAttrs(server, role);
     SendInfo(role, request.opt_type, result);
+  });
+  // Puts the role at a step of the ladder, as the bosses and pages that ask for one need.
+  server.Gm("lunhui GRADE LEVEL", [&server](Role& role, const GmArgs& args) {
+    LunHuiInfo& info = role.State<LunHuiState>().info;
+    const LunHuiConfig& config = server.Tables().Keep(LunHui);
+    const int64_t grades = config.MaxLimit ? (*config.MaxLimit)[0] : 1;
+    info.lh_grade = static_cast<int>(std::clamp<int64_t>(args.Int(0), 0, grades - 1));
+    info.lh_level = static_cast<int>(std::clamp<int64_t>(args.Int(1), 0, kLevelsAGrade - 1));
+    RefreshAttrs(server, role);
+    SendInfo(role, 3, 0);
   });
   for (const auto& [item_id, karma] : kKarmaItems) {
     OnUseItem(server, item_id, [karma](Role& role, const ItemDataWrapper&, int count) {

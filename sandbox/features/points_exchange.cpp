@@ -11,8 +11,9 @@ namespace {
 
 constexpr size_t kMostNotices = 50;
 
+// What the server's scripted players have exchanged before the role came.
 struct Notices {
-  std::deque<ExchangeNotice> list = {{"s1.剑影", 5010}, {"s1.流云", 5025}, {"s1.青鸾", 6441}};
+  std::deque<ExchangeNotice> list = {{"s1.青锋", 5010}, {"s1.紫烟", 5025}, {"s1.玄机", 6441}};
 };
 
 }  // namespace

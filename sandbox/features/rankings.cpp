@@ -1,6 +1,6 @@
 // The rankings, from every role of the server: level (with the circle), wing level, war soul, office rank and war-pet
 // level, each row with the role's guild. A role whose value is 0 is not ranked, and its own place is 0. The scripted
-// players, who grow nothing, hold sample values by their levels.
+// players, who grow nothing, hold the values of their record, which the growth competitions read too.
 #include <algorithm>
 
 #include "protocolcommon/protocol/protocol_216_ranking.h"
@@ -22,14 +22,14 @@ constexpr int kWarPet = 8;
 constexpr size_t kMostRows = 50;
 
 int64_t ValueOf(Role& role, int type) {
-  const int64_t level = role.Get(OBJ_ATTR::CREATURE_LEVEL);
   const bool sample = IsScripted(role);
+  const CastGrowth grown = CastGrowthOf(role);
   switch (type) {
-    case kLevel: return level;
-    case kWing: return sample ? level / 3 : role.Get(OBJ_ATTR::ACTOR_SWING_LEVEL);
-    case kPrestige: return sample ? level * 20 : role.Get(OBJ_ATTR::ACTOR_PRESTIGE_VALUE);
-    case kOffice: return sample ? level / 15 : OfficeRank(role);
-    case kWarPet: return sample ? level / 4 : WarPetLevel(role);
+    case kLevel: return role.Get(OBJ_ATTR::CREATURE_LEVEL);
+    case kWing: return sample ? grown.wing : role.Get(OBJ_ATTR::ACTOR_SWING_LEVEL);
+    case kPrestige: return sample ? grown.prestige : role.Get(OBJ_ATTR::ACTOR_PRESTIGE_VALUE);
+    case kOffice: return sample ? grown.office : OfficeRank(role);
+    case kWarPet: return sample ? grown.war_pet : WarPetLevel(role);
     default: return 0;
   }
 }

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "config/equip_slots.h"
+#include "host/files.h"
+#include "standin/rule_book.h"
 #include "tests/support/item_models.h"
 
 namespace tavo {
@@ -21,6 +23,26 @@ struct ItemRecords : testing::Test, ItemModels {
     return Join(entries, " ");
   }
 };
+
+// The god spirit window's strip shows the items 1 to 7 side by side: the novice weapons, the swords and then the
+// mage's staffs of the same three metals, each with a name and a picture of its own kind; no cell is an unknown box.
+TEST_F(ItemRecords, TheGodSpiritStripHoldsTheNoviceWeaponsEachWithItsPicture) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const char* names[] = {"木剑", "青铜剑", "精钢剑", "玄铁剑", "青铜法杖", "精钢法杖", "玄铁法杖"};
+  for (int id = 1; id <= 7; ++id) {
+    SCOPED_TRACE(id);
+    const ItemConfig& record = Record(id);
+    EXPECT_EQ(record.name, names[id - 1]);
+    EXPECT_EQ(record.type, itWeapon);
+    const auto icon = book.Find("xui/item/" + std::to_string(record.icon));
+    ASSERT_TRUE(icon && icon->contains("emoji"));
+    EXPECT_EQ(icon->at("emoji").Text(), id <= 4 ? "🗡️" : "🪄");
+    if (id >= 2) {
+      EXPECT_EQ(record.orderType, (id - 2) % 3 + 2) << "the metals' ladder";
+    }
+  }
+  EXPECT_EQ(book.Find("xui/item/7")->at("emoji").Text(), "⚔️") << "the weapons of the circles keep their picture";
+}
 
 TEST_F(ItemRecords, SampleRowsHoldTheirValues) {
   struct Sample {

@@ -210,6 +210,22 @@ TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
     EXPECT_EQ(asked.size(), 1u) << boss.second << " asks " << testing::PrintToString(asked);
 }
 
+// A boss hall's row names its boss as the world's name plate does, the monster's own name: the gold boss page does not
+// call 黄金魔君 the 白骨魔君 whom the role meets in 青竹林 and the cross copies list.
+TEST_F(ShippedTables, EveryBossHallRowNamesItsBossAsTheWorldDoes) {
+  const auto& monsters = tables.Keep(StdMonster);
+  int named = 0;
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) {
+      const MonsterConfig* monster = FindIn(monsters, row.BossId);
+      if (row.BossName.empty() || !monster) continue;
+      ++named;
+      EXPECT_EQ(row.BossName, monster->name) << "boss " << row.BossId << " of kind " << kind;
+    }
+  }
+  EXPECT_GE(named, 20);
+}
+
 // The floors of the gods' bosses, in the order that their page lists them, go to the scenes of their names, one floor
 // after another from the first, and every line of a floor is a scene of that floor.
 TEST_F(ShippedTables, TheGodsBossFloorsGoToTheirOwnScenes) {

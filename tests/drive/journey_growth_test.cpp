@@ -88,8 +88,8 @@ TEST_F(JourneyGrowth, InnerPowerRisesALevelForItsPill) {
   Shot("growth_inner_to_hunt");
 }
 
-// The yuanshen: its breakthrough pill, which the treasure hunt brings, activates it, and that opens the cross server's
-// bosses.
+// The yuanshen: its breakthrough pill, which the treasure hunt brings, activates it, on the way to 元婴2重, which opens
+// the yuanshen boss.
 TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
   OpenRoleTab("tab_YuanShen", "Role#YuanShen");
   EXPECT_TRUE(Shows("暂无")) << "nothing opened yet";
@@ -111,9 +111,8 @@ TEST_F(JourneyGrowth, TheYuanShenIsActivatedByItsPill) {
   EXPECT_EQ(YuanShenData::GetYuanShenLevel(), 1);
   EXPECT_EQ(Held(kYuanShenPill), 0);
   EXPECT_EQ(MaxHp(), hp + 500);
-  EXPECT_FALSE(Shows("暂无"));
-  EXPECT_TRUE(Shows("跨服BOSS")) << "what level 1 opens";
-  EXPECT_TRUE(Shows("众神BOSS")) << "and what the next one waits for";
+  EXPECT_TRUE(Shows("元婴2重开放：")) << "the step that the yuanshen boss asks";
+  EXPECT_TRUE(Shows("元神BOSS"));
   Wait(3);
   Shot("growth_yuanshen");
 }

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <map>
 
 #include "base/random.h"
 #include "base/server_table.h"
+#include "protocolcommon/protocol/protocol_216_ranking.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
 #include "tests/sandbox/played_role.h"
@@ -151,7 +153,8 @@ TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
 }
 
 // The level competition ranks the role by the circle and level that its gear rows compare, from its entry condition
-// (2转80级) on, among the scripted players of such levels.
+// (2转80级) on, and the scripted players by theirs against the same condition: none of them has a circle, as the level
+// ranking shows, so none is ranked there.
 TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
   Open(8);
   const auto rank_of = [&](int circle, int level) {
@@ -160,9 +163,36 @@ TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
     return Record(8)["mine_rank"].AsInt();
   };
   EXPECT_EQ(rank_of(1, 80), 0) << "short of the entry condition";
-  EXPECT_EQ(rank_of(2, 80), 3) << "behind 3转95级 and 2转99级";
-  EXPECT_EQ(rank_of(4, 1), 1) << "the circle counts before the level";
-  EXPECT_EQ(Record(8)["rank_list"][1][1].AsString(), "s1.龙城霸主");
+  EXPECT_EQ(Record(8)["rank_list"].Items().size(), 0u) << "the cast is of no circle";
+  EXPECT_EQ(rank_of(2, 80), 1);
+  EXPECT_EQ(Record(8)["rank_list"][0][1].AsString(), role.name);
+}
+
+// The growth competitions rank the scripted players of the server with the values that the rankings show for the same
+// growth: the wing, office and war-pet competitions list the players of those rankings, each with its value there.
+TEST_F(ActPagesTest, TheGrowthCompetitionsRankTheScriptedPlayersAsTheRankingsDo) {
+  const std::pair<int, int> kinds[] = {{5, 2}, {75, 5}, {98, 8}};  // competition, ranking
+  for (const auto& [act, ranking] : kinds) {
+    SCOPED_TRACE(act);
+    Open(act);
+    std::map<std::string, int64_t> listed;
+    const Value record = Record(act);
+    for (const Value& row : record["rank_list"].Items()) listed[row[1].AsString()] = row[2].AsInt64();
+    std::map<std::string, int64_t> ranked;
+    const auto rows = OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = ranking}));
+    ASSERT_FALSE(rows.empty());
+    for (const RankingRowInfo& row : rows[0].rankinglist_list) {
+      if (row.role_name != role.name) ranked[row.role_name] = row.ranking_value;  // the role's own value is its own
+    }
+    EXPECT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed, ranked);
+  }
+  for (const int act : {2, 40, 41, 70}) {
+    Open(act);
+    const Value list = Record(act)["rank_list"];
+    EXPECT_GE(list.Items().size(), 3u) << act;
+    for (const Value& row : list.Items()) EXPECT_TRUE(row[1].AsString().starts_with("s1.")) << act;
+  }
 }
 
 }  // namespace

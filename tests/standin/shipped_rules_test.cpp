@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/value.h"
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
+#include "game/lunhui/lunhui_data.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
@@ -234,6 +236,93 @@ TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
     line += scope->at("text").Text();
   }
   EXPECT_EQ(line, "炎魔附魔第一阶");
+}
+
+// The reincarnation ladder is named one way everywhere: the page's plaque for a stored grade reads the grade of the
+// names that the tips and the boss hall give ("二阶·一重"), its prefix plaque the prefix, and each step that the page
+// says opens a feature is named by that ladder too, and lies on it.
+TEST(ShippedStandIns, TheReincarnationPlaquesAndOpeningsReadTheOneLadder) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto grade_of = [](int stored_grade) {
+    const std::string name = LunHuiData::GetStepName(stored_grade * LunHuiData::kLevelsPerGrade);
+    return name.substr(0, name.rfind("·"));
+  };
+  for (int grade = 0; grade < 6; ++grade) {
+    const auto plaque = book.Find("xui/lunhui/lunhui_level_" + std::to_string(grade));
+    ASSERT_TRUE(plaque) << grade;
+    EXPECT_EQ(plaque->at("text").Text(), grade_of(grade)) << grade;
+  }
+  for (int prefix = 1; prefix <= 2; ++prefix) {
+    const auto plaque = book.Find("xui/lunhui/lunhui_level_prefix_" + std::to_string(prefix));
+    ASSERT_TRUE(plaque) << prefix;
+    EXPECT_EQ(plaque->at("text").Text() + "·" + grade_of(0), grade_of(prefix * 6)) << prefix;
+  }
+  EXPECT_EQ(LunHuiData::GetStepName(8), "二阶·一重");
+
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/client/client_game_global_cfg.json");
+  ASSERT_TRUE(text);
+  const auto config = Value::ParseJson(*text);
+  ASSERT_TRUE(config);
+  const Value& rows = (*config)["open_cond_show"]["lunhui"]["list"];
+  ASSERT_GE(rows.Items().size(), 2u);
+  // The ladder's top, from the reincarnation table: a step that the page says opens a feature can be reached.
+  const auto table = ReadFile(ExecutableFolder() + "/data/config/server/config/lunhui/LunHui.json");
+  ASSERT_TRUE(table);
+  const auto top = Value::ParseJson(*table);
+  ASSERT_TRUE(top);
+  const int last_grade = (*top)["MaxLimit"][0].AsInt() - 1, last_level = (*top)["MaxLimit"][1].AsInt();
+  for (const Value& row : rows.Items()) {
+    const int grade = row["value_list"][0].AsInt(), level = row["value_list"][1].AsInt();
+    EXPECT_EQ(row["name"].AsString(), LunHuiData::GetStepName(grade * LunHuiData::kLevelsPerGrade + level))
+        << row["str"].AsString();
+    EXPECT_TRUE(grade < last_grade || (grade == last_grade && level <= last_level)) << row["name"].AsString();
+  }
+}
+
+// What the reincarnation, primal spirit and rebirth pages say a step opens is what asks for that step: the bosses of
+// the tab that a row links to ask the row's step (of the rebirth circles, the first boss of the list), named as the
+// row names it (the primal spirit's steps by the names of its table, as the boss hall names them). The reincarnation
+// tab itself opens by level, at 60, as its help says, and the primal spirit's tab too.
+TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto client = read("client/client_game_global_cfg.json"), bosses = read("server/config/boss/ModBossConfig.json"),
+             spirit = read("server/config/yuanshen/YuanShenCfg.json");
+  ASSERT_TRUE(client && bosses && spirit);
+  const std::map<std::string, int> kinds = {
+      {"NewlyBossView#Drop#GoldBoss", 17},   {"NewlyBossView#Drop#MoyuBoss", 18},
+      {"NewlyBossView#Rare#LunHui", 13},     {"NewlyBossView#Rare#YuanShen", 14},
+      {"NewlyBossView#Wild#CircleBoss", 2},  {"NewlyBossView#Wild#MijingBoss", 3},
+      {"NewlyBossView#Wild#MagicBoss", 4}};
+  const auto asked = [&](const std::string& link, const char* key) {
+    std::set<int> needs;
+    const auto kind = kinds.find(link);
+    if (kind == kinds.end()) return needs;
+    for (const Value& row : (*bosses)[std::to_string(kind->second)].Items()) needs.insert(row[key].AsInt());
+    return needs;
+  };
+  int rows = 0;
+  for (const Value& row : (*client)["open_cond_show"]["lunhui"]["list"].Items()) {
+    const int step = row["value_list"][0].AsInt() * LunHuiData::kLevelsPerGrade + row["value_list"][1].AsInt();
+    EXPECT_EQ(asked(row["viewLink"].AsString(), "lhlv"), std::set<int>{step}) << row["str"].AsString();
+    ++rows;
+  }
+  for (const Value& row : (*client)["open_cond_show"]["yuanshen"]["list"].Items()) {
+    const int level = row["value_list"][0].AsInt();
+    EXPECT_EQ(row["name"].AsString(), (*spirit)["upgrade"][std::to_string(level)]["name"].AsString());
+    EXPECT_EQ(asked(row["viewLink"].AsString(), "yslv"), std::set<int>{level}) << row["str"].AsString();
+    ++rows;
+  }
+  // A rebirth circle opens a list of bosses when its first boss asks that circle.
+  for (const Value& row : (*client)["open_cond_show"]["circle"]["list"].Items()) {
+    const std::set<int> circles = asked(row["viewLink"].AsString(), "circle");
+    ASSERT_FALSE(circles.empty()) << row["str"].AsString();
+    EXPECT_EQ(*circles.begin(), row["value_list"][0].AsInt()) << row["str"].AsString();
+    ++rows;
+  }
+  EXPECT_GE(rows, 6);
 }
 
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
@@ -473,8 +562,8 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 
 // Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
-// compose panel lists the big pill beside its small pill, and the special ring's advance asks for its fragments under
-// the money bar's diamonds.
+// compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
+// the money bar's diamonds, and the shop of hot goods sells every healing potion.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -502,7 +591,11 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{6520, 6521, "初级星魂石, 中级星魂石: the star souls' advance"},
                            Pair{6520, 6523, "初级星魂石, 特级星魂石: the star souls' decompose"},
                            Pair{6521, 6522, "中级星魂石, 高级星魂石: the star souls' advance"},
-                           Pair{6522, 6523, "高级星魂石, 特级星魂石: the star souls' advance"}}) {
+                           Pair{6522, 6523, "高级星魂石, 特级星魂石: the star souls' advance"},
+                           Pair{7604, 10014, "神格石, 宝石碎片: the bag and the god furnace's costs"},
+                           Pair{7604, 6309, "神格石, 宝石碎片(小): the bag"},
+                           Pair{5938, 5941, "金创药, 续命散: the shop of hot goods"},
+                           Pair{5940, 5943, "回春露, 天香露: the shop of hot goods"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -528,6 +621,30 @@ TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
   ASSERT_TRUE(first && second && first->contains("text") && second->contains("text"));
   EXPECT_EQ(first->at("text").Text(), "1");
   EXPECT_EQ(second->at("text").Text(), "2");
+}
+
+// A weapon is drawn as the kind of weapon that its name says, as the mage's staffs, the trial staff and fan and the
+// soaring fan are: the broken staff, fan and axe that the bag holds beside the broken swords are no second dagger.
+TEST(ShippedStandIns, AWeaponIsDrawnAsTheKindThatItsNameSays) {
+  const std::pair<const char*, const char*> kKinds[] = {{"杖", "🪄"}, {"扇", "🎐"}, {"斧", "🪓"}};
+  int weapons = 0;
+  for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
+    const auto text = ReadFile(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    const auto groups = Value::ParseJson(*text);
+    ASSERT_TRUE(groups) << file.path();
+    for (const Value& group : groups->Items()) {
+      for (const Value& item : group["items"].Items()) {
+        const std::string name = item["name"].AsString();
+        for (const auto& [word, emoji] : kKinds) {
+          if (!name.ends_with(word)) continue;
+          ++weapons;
+          EXPECT_EQ(item["emoji"].AsString(), emoji) << name;
+        }
+      }
+    }
+  }
+  EXPECT_GE(weapons, 8);
 }
 
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
@@ -569,6 +686,62 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
   for (const Value& boss : (*altar)["BossId"].Items()) {
     const Value row = (*monsters)[std::to_string(boss.AsInt())];
     EXPECT_NE(build_of(row["modelid"].AsInt()), "boar") << row["name"].AsString();
+  }
+}
+
+// The cross boss window lists its bosses beside the home server's that its copies raise: a boss of another name is
+// drawn as another figure, by another build or another colour, not the figure of 白骨魔君 under a second name. A model's
+// build and colour are the ones its own rule names, else the ones that its number picks in the creature picture.
+TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto monsters = read("monster/StdMonster.json"), copies = read("cross/CrossConfig.json"),
+             merged = read("cross/CombineCsBossCfg.json");
+  ASSERT_TRUE(picture && monsters && copies && merged);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
+  const std::string_view opening = "color=\"{pick(floor(id/7)+id*3,'";
+  const size_t from = picture->find(opening);
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream list(picture->substr(from + opening.size(), picture->find('\'', from + opening.size()) -
+                                                                    from - opening.size()));
+  std::vector<std::string> colours;
+  for (std::string colour; list >> colour;) colours.push_back(colour);
+  ASSERT_EQ(builds.size(), 7u);
+  ASSERT_EQ(colours.size(), 8u);
+  const auto figure_of = [&](int model) {
+    const auto rule = book.Find("monster_" + std::to_string(model) + "_stand_4");
+    const auto named = [&](const char* key, const std::string& otherwise) {
+      if (!rule) return otherwise;
+      const auto found = rule->find(key);
+      return found == rule->end() ? otherwise : found->second.Text();
+    };
+    const size_t id = static_cast<size_t>(model);
+    return named("kind", builds[id % builds.size()]) + " " + named("color", colours[(id / 7 + id * 3) % colours.size()]);
+  };
+  // Every boss id that the cross tables name, found anywhere beneath them.
+  std::set<int> bosses;
+  const std::function<void(const Value&)> collect = [&](const Value& node) {
+    for (const auto& [key, value] : node.Members()) {
+      if ((key == "BossId" || key == "bossid") && value.IsNumber()) bosses.insert(value.AsInt());
+      collect(value);
+    }
+    for (const Value& item : node.Items()) collect(item);
+  };
+  collect(*copies);
+  collect(*merged);
+  ASSERT_GE(bosses.size(), 10u);
+  std::map<std::string, std::string> drawn_as;  // figure, the name of the boss drawn so
+  std::set<std::string> names;
+  for (const int boss : bosses) {
+    const Value row = (*monsters)[std::to_string(boss)];
+    const std::string name = row["name"].AsString();
+    if (!names.insert(name).second) continue;
+    const auto [first, fresh] = drawn_as.emplace(figure_of(row["modelid"].AsInt()), name);
+    EXPECT_TRUE(fresh) << name << " is drawn as " << first->second << ": " << first->first;
   }
 }
 

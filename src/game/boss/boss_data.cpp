@@ -74,11 +74,7 @@ std::vector<Requirement> RequirementsOf(const BossCondition& c) {
          return n <= held;
        },
        [=](bool long_form) {
-         const auto [grade, level] = LunHuiData::GetGradeAndLevelBySeverLevel(c.lhlv);
-         const std::string grade_name = At(Language::Boss::LunHuiGrade, grade);
-         const std::string level_name = At(Language::Boss::LunHuiLevel, level);
-         return Format(pick(Language::Boss::LunHui, long_form),
-                       level_name.empty() ? grade_name : grade_name + "·" + level_name);
+         return Format(pick(Language::Boss::LunHui, long_form), LunHuiData::GetStepName(c.lhlv));
        }},
       {c.fslv, at_least(c.fslv, DeifyData::GetLevel()),
        [=](bool long_form) {

@@ -70,9 +70,6 @@ inline constexpr std::array Office{"官职达到%s", "%s官职"};
 inline constexpr std::array YuanShen{"元神达到%s", "%s元神"};
 inline constexpr char Appraisal[] = "鉴宝评分%s";
 inline constexpr char Star[] = "星";
-// Of the reincarnation: the grade from 1, the level from 0.
-inline constexpr std::array LunHuiGrade{"", "一阶", "二阶", "三阶", "四阶", "五阶", "六阶"};
-inline constexpr std::array LunHuiLevel{"零重", "一重", "二重", "三重", "四重", "五重", "六重"};
 // The privilege cards, from 1.
 inline constexpr std::array PrivilegeType{"", "白银特权", "黄金特权", "至尊特权", "永恒特权"};
 

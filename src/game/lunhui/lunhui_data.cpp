@@ -14,23 +14,22 @@ int64_t FirstCount(const std::vector<Consume>& consumes) {
   return consumes.empty() ? 1 : consumes.front().count.value_or(1);
 }
 
-// A piece's need of reincarnation in a tip: "grade·level".
-std::string NeedText(int need) {
+}  // namespace
+
+std::string LunHuiData::GetStepName(int server_level) {
   using namespace Language::LunHui;
   const auto at = [](const auto& texts, int index) {
     const auto* text = FindAt(texts, index);
     return std::string(text ? *text : "");
   };
-  const auto [grade, step] = LunHuiData::GetGradeAndLevelBySeverLevel(need);
+  const auto [grade, step] = GetGradeAndLevelBySeverLevel(server_level);
   const int prefix = (grade - 1) / 6;
   const int in_prefix = grade % 6 == 0 ? 6 : grade % 6;
   return at(GradePrefix, prefix) + at(GradeTab, in_prefix) + "·" + at(LevelTab, step);
 }
 
-}  // namespace
-
 LunHuiData::LunHuiData() {
-  Own(TipHub::LimitTexts().Add(UseCondition::ucLunhui, NeedText));
+  Own(TipHub::LimitTexts().Add(UseCondition::ucLunhui, GetStepName));
   for (const char* name : {RemindName::CanLunHui, RemindName::CanExchangeLunHui}) {
     Own(RemindManager::Instance().RegisterCheckRemind(name, [this, name] { return GetLunHuiRemind(name); }));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/singleton.h"
 #include "config/lunhui_cfg.h"
@@ -44,6 +45,8 @@ class LunHuiData : public BaseData, public Singleton<LunHuiData> {
   int GetSeverLevelByGradeAndLevel(std::optional<int> grade = {}, std::optional<int> level = {}) const;
   // For display: the grade from 1 and the level from 0.
   static std::pair<int, int> GetGradeAndLevelBySeverLevel(int server_level = 0);
+  // The one name of a reincarnation value wherever it shows: "二阶·一重", "天·一阶·零重".
+  static std::string GetStepName(int server_level);
   int GetLunHuiRemind(std::string_view remind_name) const;
   // The exchange's red dot without the top test: exchanges are left and the role may make one.
   bool CanExchange() const;

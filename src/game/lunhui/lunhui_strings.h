@@ -14,7 +14,7 @@ inline constexpr char GetKarma[] = "获取轮回业力";
 inline constexpr char BreakThrough[] = "突破";
 inline constexpr char Reincarnate[] = "轮回";
 inline constexpr char LunHuiExchangeTips[] =
-    "{color;e8bf62;轮回说明}\n1.角色达到60级后可以轮回，每道分为0至6级\n2.业力达到要求即可轮回，每道的第一级为突破\n"
+    "{color;e8bf62;轮回说明}\n1.角色达到60级后可以轮回，每阶分为零重至六重\n2.业力达到要求即可轮回，每阶的第一重为突破\n"
     "3.每日可用经验兑换业力，兑换次数每日0点重置\n4.使用业力丹也可获得业力";
 
 }  // namespace tavo::Language::LunHui

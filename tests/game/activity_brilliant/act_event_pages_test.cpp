@@ -376,7 +376,8 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0].sign, 1);
   EXPECT_EQ(rows[0].receive_count, 1);
-  EXPECT_EQ(ActEventQueries::GetJingJiRankingList(ActNum(ACT_ID::CBJJ)).Items().size(), 3u) << "the scripted players";
+  EXPECT_EQ(ActEventQueries::GetJingJiRankingList(ActNum(ACT_ID::CBJJ)).Items().size(), 4u)
+      << "the server's four scripted players, each with a wing";
 
   // The notice gives today's own gift, once.
   Gm("@actopen 26 3");

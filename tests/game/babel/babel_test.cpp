@@ -330,7 +330,7 @@ TEST_F(Tower, ThePageShowsTheNextFloorTheRankingAndItsDots) {
   Wait(0.3);
   ViewDef("Experiment#Babel").Open();
   Wait(1);
-  EXPECT_TRUE(Shows("s1.凌霄子"));
+  EXPECT_TRUE(Shows("s1.玄机")) << "the scripted player who has climbed highest, as its record says";
   EXPECT_TRUE(Shows("1重天3层")) << "the role's own row";
   EXPECT_TRUE(Find("img_saodang_point")->isVisible());
   EXPECT_TRUE(Find("img_choujiang_point")->isVisible());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "base/text.h"
@@ -127,6 +128,16 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   for (const ItemDataWrapper& piece : Data().GetRoleInfo().equip_list)
     kinds.insert(static_cast<int>(ItemData::GetItemConfig(piece.item_id).type));
   for (int kind = 9; kind <= 37; kind = kind == 16 ? 27 : kind + 1) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  // The mage holds a staff, as the window's figure does, which a mage may wear: no sword.
+  ASSERT_EQ(Data().GetAttr(OBJ_ATTR::ACTOR_PROF), 2);
+  const auto weapon = std::ranges::find(Data().GetRoleInfo().equip_list, ItemType::itWeapon,
+                                        [](const ItemDataWrapper& piece) { return ItemData::GetItemConfig(piece.item_id).type; });
+  ASSERT_NE(weapon, Data().GetRoleInfo().equip_list.end());
+  const ItemConfig& staff = ItemData::GetItemConfig(weapon->item_id);
+  EXPECT_EQ(staff.name, "玄铁法杖");
+  EXPECT_TRUE(std::ranges::any_of(staff.conds, [](const ItemCondition& c) {
+    return c.cond == UseCondition::ucJob && c.value == 2;
+  })) << "a piece for mages";
   Shot("browse_role");
 
   ViewDef("Browse#XingHun").Open();

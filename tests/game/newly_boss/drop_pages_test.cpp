@@ -18,6 +18,7 @@ class DropPages : public BossPageTest {
   void SetUp() override {
     PlayingTest::SetUp();
     Gm("@level 60");
+    Gm("@lunhui 2 1");  // 三阶·一重: past what the gold and the devil bosses ask
     Wait(0.3);
   }
   std::string TitleOf(std::string_view name) { return std::static_pointer_cast<XButton>(Find(name))->getTitleText(); }
@@ -26,7 +27,7 @@ class DropPages : public BossPageTest {
 TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   TestNet net;
   Open("NewlyBossView#Drop#GoldBoss");
-  EXPECT_EQ(TextOf("lbl_boss_name"), "黄金魔君");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "白骨魔君");
   EXPECT_TRUE(Shows("【3倍爆率】"));
   EXPECT_TRUE(Shows("归属奖励次数：3/3次"));
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
@@ -41,7 +42,7 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   Gm("@level 80");
   Gm("@bossback 5");
   Wait(0.5);
-  EXPECT_EQ(TextOf("lbl_boss_name"), "黄金魔君") << "both wait now: the lower level first";
+  EXPECT_EQ(TextOf("lbl_boss_name"), "白骨魔君") << "both wait now: the lower level first";
   EXPECT_THAT(TextOf("ph_enter_list/item_1/flush_time"), testing::MatchesRegex("00:00:0[0-9]后刷新"));
   Wait(6);
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新") << "at 0 the page draws its points again";
@@ -62,6 +63,28 @@ TEST_F(DropPages, ASpawnPointOutOfReachSaysWhatItNeeds) {
   EXPECT_EQ(ColorOf("ph_enter_list/item_1/flush_time"), COLOR3B::RED);
 }
 
+// The gold bosses open at the step of the ladder that the reincarnation page names for them, 二阶·一重, and the devil
+// bosses at 三阶·一重: below it their rows and spawn points say what they ask, as the role's record stands.
+TEST_F(DropPages, TheGoldAndDevilBossesAskTheStepThatTheReincarnationPageNames) {
+  Gm("@lunhui 1 0");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#GoldBoss");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "需要:二阶·一重轮回");
+  EXPECT_FALSE(Find("ph_boss_list/item_1/img_unopen")) << "no row may be entered, so none is drawn as up";
+  Open("Role#LunHui");
+  EXPECT_TRUE(Shows("二阶·一重开放："));
+  EXPECT_TRUE(Shows("黄金BOSS"));
+
+  Gm("@lunhui 1 1");
+  Wait(0.3);
+  Open("NewlyBossView#Drop#GoldBoss");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
+  Open("NewlyBossView#Drop#MoyuBoss");
+  EXPECT_TRUE(Shows("挑战条件：三阶·一重轮回"));
+  Open("Role#LunHui");
+  EXPECT_TRUE(Shows("三阶·一重开放："));
+}
+
 TEST_F(DropPages, ASpawnPointWithATeleportPointFliesThere) {
   TestNet net;
   Open("NewlyBossView#Drop#GoldBoss");
@@ -73,7 +96,7 @@ TEST_F(DropPages, ASpawnPointWithATeleportPointFliesThere) {
 TEST_F(DropPages, TheDevilBossButtonBuysKillsWhenNoneAreLeft) {
   TestNet net;
   Open("NewlyBossView#Drop#MoyuBoss");
-  EXPECT_EQ(TextOf("lbl_boss_name"), "魔域蝠王");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "噬魂蝠王");
   EXPECT_TRUE(Shows("今日击杀次数：3/3次"));
   EXPECT_TRUE(Shows("【超高爆率】"));
   EXPECT_EQ(TitleOf("btn_1"), "前往击杀");
@@ -105,7 +128,7 @@ TEST_F(DropPages, ADevilBossThatComesBackIsDrawnAsUp) {
   Wait(6);
   EXPECT_FALSE(Shows("后刷新"));
   EXPECT_TRUE(Find("ph_boss_list/item_1/img_unopen")) << "up, and first";
-  EXPECT_EQ(TextOf("lbl_boss_name"), "魔域蝠王");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "噬魂蝠王");
 }
 
 TEST_F(DropPages, TheWorldBossForTheRolesCircleIsPicked) {

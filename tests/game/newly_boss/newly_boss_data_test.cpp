@@ -108,10 +108,10 @@ TEST_F(BossHallData, TheDevilTokenIsDueAnIntervalAfterItsStart) {
 }
 
 TEST_F(BossHallData, FieldBossesMergeRunsOfOneName) {
-  // The gold bosses: 黄金魔君 in two scenes, then 黄金巨魔.
+  // The gold bosses: 白骨魔君 in two scenes, then 赤月巨魔.
   const auto list = NewlyBossData::GetFieldBossData(17);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].cfg->BossName, "黄金魔君");
+  EXPECT_EQ(list[0].cfg->BossName, "白骨魔君");
   EXPECT_EQ(list[0].item.size(), 2u) << "both lines of the name";
   EXPECT_EQ(list[1].index, 2);
   EXPECT_EQ(list[1].order_index, 3) << "the flag is the row's, past the merged one";
