@@ -59,7 +59,7 @@ TEST_F(DropPages, ASpawnPointOutOfReachSaysWhatItNeeds) {
   Gm("@level 30");
   Wait(0.3);
   Open("NewlyBossView#Drop#GoldBoss");
-  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "需要:60级");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "需要:二阶·一重轮回");
   EXPECT_EQ(ColorOf("ph_enter_list/item_1/flush_time"), COLOR3B::RED);
 }
 
