@@ -208,6 +208,10 @@ std::shared_ptr<XJoystick> CreateJoystick(Vec2 at, const std::string& ring, cons
   return Centred(XJoystick::create(ring, ball), at);
 }
 
+std::shared_ptr<Sprite> CreateSprite(const std::string& path) { return Sprite::create(path); }
+
+SpriteFrame GetSpriteFrame(const std::string& name) { return TextureCache::getInstance().getFrame(name); }
+
 NodePtr CreateControl(const LayoutRecord& record) {
   NodePtr node = WidgetOf(record);
   if (!node) return nullptr;

@@ -25,6 +25,18 @@ class SmallWidgetsTest : public GameTest {
   static NodePtr Top() { return HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_MAX); }
 };
 
+TEST_F(SmallWidgetsTest, ASpriteAndAFrameComeFromTheFrameCache) {
+  const std::string path = ResPath::GetCommon("btn_small");
+  const SpriteFrame frame = XUI::GetSpriteFrame(path);
+  ASSERT_TRUE(frame);
+  const auto sprite = XUI::CreateSprite(path);
+  EXPECT_EQ(sprite->getTexturePath(), path);
+  EXPECT_EQ(sprite->getContentSize(), frame.size());
+  EXPECT_EQ(sprite->getSpriteFrame().texture, frame.texture);
+  EXPECT_FALSE(XUI::GetSpriteFrame(""));
+  EXPECT_EQ(XUI::CreateSprite("")->getContentSize(), Size());
+}
+
 TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {
   int clicks = 0;
   int bus_touches = 0;
