@@ -63,13 +63,13 @@ TEST_F(JourneyWords, AtTheGateThePrivacyPageAsksToGoOnOrToQuit) {
   EXPECT_TRUE(!close || !close->isVisible()) << "no close button at the gate";
 }
 
-// The desktop start runs the developer tool, but the frame counter it can show stays off: a player never sees it.
-TEST_F(JourneyWords, TheDesktopStartShowsNoFrameCounter) {
+// The desktop start runs the developer tool, which shows the frame counter from its start.
+TEST_F(JourneyWords, TheDesktopStartShowsTheFrameCounter) {
   ToTheLoginBox();
   if (HasFatalFailure()) return;
   ASSERT_NE(ClientCmdData::Instance().GetTool(), nullptr) << "the desktop's developer tool runs";
-  EXPECT_FALSE(Director::getInstance().isDisplayingStats());
-  Shot("words_no_frame_counter");
+  EXPECT_TRUE(Director::getInstance().isDisplayingStats());
+  Shot("words_frame_counter");
 }
 
 }  // namespace

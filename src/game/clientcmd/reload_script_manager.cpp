@@ -106,7 +106,7 @@ std::string DesktopPath() {
 
 ReloadScriptManager::ReloadScriptManager() {
   if (Find() != this) ErrorLog("[ReloadScriptManager]:Attempt to create singleton twice!");
-  if (Director::exists() && SETTINGS.frame_stats) Director::getInstance().setDisplayStats(true);
+  if (Director::exists()) Director::getInstance().setDisplayStats(true);
   AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kRunnerPriority);
   last_move_time_ = NOW_TIME;
   Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) { OnKeypad(key, phase); });
