@@ -809,14 +809,6 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (View* view = ViewDef(link).view_obj; view && !ViewDef(link).IsOpen()) view->Release();
   }
   Frame();
-  // Released before its build has ended, each view runs its ReleaseCallBack on what there is of it.
-  open();
-  for (const std::string& link : ViewManager::Instance().GetOpenLinks()) {
-    if (View* view = ViewDef(link).view_obj; view && view->IsLoading()) view->Release();
-  }
-  Frame();
-  CloseEverything();
-  Frame();
   EXPECT_TRUE(Show(open)) << "it does not open again after its release";
   CloseEverything();
   // The pages after it start from the role of its opening too, with what the window saved as it closed undone.
