@@ -109,13 +109,14 @@ struct LayoutGenerator::Job : Callback<NodePtr> {
   void BuildNext() {
     if (root) return builder.BuildNext();
     root = builder.BuildRoot(record, parent, tag);
-    if (root != parent) root->setVisible(false);
+    if (root != parent && is_visible == false) root->setVisible(false);
   }
 
   TreeBuilder builder;
   LayoutPtr record;
   NodePtr parent;
   int tag = 0;
+  std::optional<bool> is_visible;
   NodePtr root;
 };
 
@@ -125,7 +126,7 @@ LayoutGenerator::LayoutGenerator()
 LayoutGenerator::~LayoutGenerator() = default;
 
 Handle LayoutGenerator::AsyncGeneratorUI(const LayoutPtr& record, const NodePtr& parent, int tag, UiNodes& names,
-                                         std::function<void(NodePtr)> done) {
+                                         std::function<void(NodePtr)> done, std::optional<bool> is_visible) {
   if (!record || !parent) {
     ErrorLog("XUI.AsyncGeneratorUI error 1");
     return {};
@@ -134,6 +135,7 @@ Handle LayoutGenerator::AsyncGeneratorUI(const LayoutPtr& record, const NodePtr&
   job->record = record;
   job->parent = parent;
   job->tag = tag;
+  job->is_visible = is_visible;
   return Handle(job);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "base/singleton.h"
 #include "gameui/ui_nodes.h"
@@ -29,10 +30,10 @@ class LayoutGenerator : public Singleton<LayoutGenerator> {
   LayoutGenerator();
   ~LayoutGenerator();
 
-  // The layout's root stays hidden until `done` shows it. `names` must outlive the handle; cancelling leaves the
-  // widgets already made in `parent`.
+  // The layout's root is shown as it is made, unless `is_visible` is false. `names` must outlive the handle;
+  // cancelling leaves the widgets already made in `parent`.
   Handle AsyncGeneratorUI(const LayoutPtr& record, const NodePtr& parent, int tag, UiNodes& names,
-                          std::function<void(NodePtr root)> done);
+                          std::function<void(NodePtr root)> done, std::optional<bool> is_visible = {});
 
  private:
   struct Job;

@@ -47,10 +47,9 @@ void SetUnwrapped(XRichText& rich, RichHAlignment alignment) {
   rich.setIgnoreSize(true);
 }
 
+// A record's button is a plain one, at its picture's own size: a size in the record is not read.
 NodePtr ButtonOf(const LayoutRecord& record) {
-  const auto size = record.w > 0 && record.h > 0 ? std::optional(Size(record.w, record.h)) : std::nullopt;
-  const auto button =
-      CreateButton({record.x, record.y}, record.pictures[0], record.pictures[1], record.pictures[2], size);
+  const auto button = CreateButton({record.x, record.y}, record.pictures[0], record.pictures[1], record.pictures[2]);
   button->setToggleEnabled(record.type == LayoutType::Toggle);
   button->setTitleText(record.text);
   if (record.font_size) button->setTitleFontSize(*record.font_size);
@@ -207,6 +206,10 @@ std::shared_ptr<XEditBox> CreateEditBox(Vec2 at, Size size, const std::string& b
 std::shared_ptr<XJoystick> CreateJoystick(Vec2 at, const std::string& ring, const std::string& ball) {
   return Centred(XJoystick::create(ring, ball), at);
 }
+
+std::shared_ptr<Sprite> CreateSprite(const std::string& path) { return Sprite::create(path); }
+
+SpriteFrame GetSpriteFrame(const std::string& name) { return TextureCache::getInstance().getFrame(name); }
 
 NodePtr CreateControl(const LayoutRecord& record) {
   NodePtr node = WidgetOf(record);

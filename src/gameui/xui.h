@@ -1,6 +1,7 @@
 // Makes widgets with the client's defaults, and does the small things that every screen does to them.
 #pragma once
 
+#include "engine/sprite.h"
 #include "engine/widgets/x_check_box.h"
 #include "engine/widgets/x_edit_box.h"
 #include "engine/widgets/x_joystick.h"
@@ -68,6 +69,10 @@ std::shared_ptr<XRichText> CreateRichText(Vec2 at = {}, Size box = {}, bool igno
 std::shared_ptr<XEditBox> CreateEditBox(Vec2 at, Size size, const std::string& background, Rect cap_insets = {},
                                         EditBoxInputFlag flag = EditBoxInputFlag::InitialCapsAllCharacters);
 std::shared_ptr<XJoystick> CreateJoystick(Vec2 at, const std::string& ring, const std::string& ball);
+// A plain sprite of a picture or of a loaded atlas's frame, at the origin; empty when there is no such picture.
+std::shared_ptr<Sprite> CreateSprite(const std::string& path);
+// The frame of that name from the engine's frame cache; an empty frame when there is none.
+SpriteFrame GetSpriteFrame(const std::string& name);
 // The widget of one record, without its children. Null for a placeholder.
 NodePtr CreateControl(const LayoutRecord& record);
 

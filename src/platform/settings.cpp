@@ -81,7 +81,6 @@ void Settings::Fields(TableReader& r) {
   r.Opt("create_role_key", create_role_key).Opt("marlo_key", marlo_key).Opt("marlo_host", marlo_host);
   r.Opt("tovan_host", tovan_host).Opt("tovan_app_id", tovan_app_id).Opt("pelkan_host", pelkan_host);
   r.Opt("pelkan_keys", pelkan_keys).Opt("central_host", central_host).Opt("desktop_path", desktop_path);
-  r.Opt("frame_stats", frame_stats);
   r.Opt("gift_card_key_a", gift_card_key_a).Opt("gift_card_key_b", gift_card_key_b);
 }
 

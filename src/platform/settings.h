@@ -41,8 +41,6 @@ struct Settings {
   std::vector<std::string> fetch_hosts;
   // Where the desktop developer tools write and read their files; empty for "desktop/" in the data folder.
   std::string desktop_path;
-  // The desktop developer tool shows the frame rate and the quads drawn in a corner; off, so a player never sees it.
-  bool frame_stats = false;
   // The command line gave `init_url`, so it also wins over the addresses saved from an earlier init reply.
   bool init_url_forced = false;
 

@@ -227,11 +227,11 @@ TEST_F(AppTest, ABadValueInTheSettingsFileTakesItsDefaultAndTheRestHolds) {
     std::string report_salt;
   };
   const Case cases[] = {
-      {R"({"frame_stats": "yes", "report_salt": "mine"})", R"(frame_stats ("yes") is not valid)", "mine"},
+      {R"({"desktop_path": 5, "report_salt": "mine"})", "desktop_path (5)", "mine"},
       {R"({"report_salt": "mine", "fetch_hosts": 7, "channel": ["dev"]})", "fetch_hosts (7)", "mine"},
       {R"({"init_url": "ftp://a/i", "report_salt": "mine"})", "does not begin with http://", "mine"},
       {R"({"init_url": "http://a b/i"})", "blank", packaged.report_salt},
-      {R"({"frame_stats": tru)", "is not a JSON object", packaged.report_salt},
+      {R"({"desktop_path": tru)", "is not a JSON object", packaged.report_salt},
       {R"([1, 2])", "is not a JSON object", packaged.report_salt},
       {"", "is not a JSON object", packaged.report_salt},
   };
@@ -245,11 +245,11 @@ TEST_F(AppTest, ABadValueInTheSettingsFileTakesItsDefaultAndTheRestHolds) {
     EXPECT_EQ(settings.init_url, packaged.init_url);
     EXPECT_EQ(settings.channel, packaged.channel);
     EXPECT_EQ(settings.fetch_hosts, packaged.fetch_hosts);
-    EXPECT_FALSE(settings.frame_stats);
+    EXPECT_EQ(settings.desktop_path, packaged.desktop_path);
     EXPECT_EQ(settings.login_password, packaged.login_password) << "the packaged defaults stand";
   }
 
-  UtilEx::writeText(path, R"({"frame_stats": "yes"})");
+  UtilEx::writeText(path, R"({"desktop_path": 5})");
   Launch();
   ASSERT_TRUE(RunUntilStarted()) << "the login screen comes";
 }

@@ -22,6 +22,7 @@
 #include "engine/input.h"
 #include "engine/widgets/widget.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/base_view.h"
 #include "game/common/view.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
@@ -83,6 +84,28 @@ class Storm : public LoginTest {
   bool every_window_opens_ = false;
   std::vector<std::string> links_;
 };
+
+// Released before its build has ended, every window runs its release callback on what there is of it, and opens
+// again.
+TEST_F(Storm, EveryWindowReleasedBeforeItsBuildEndsOpensAgain) {
+  OpenEveryWindow();
+  int released = 0;
+  for (const std::string& link : links_) {
+    SCOPED_TRACE(link);
+    ViewDef(link).Open();
+    for (const std::string& open : ViewManager::Instance().GetOpenLinks()) {
+      BaseView* view = ViewDef(open).view_obj;
+      if (view && view->IsLoading()) view->Release(), ++released;
+    }
+    Frame();
+    ViewManager::Instance().CloseAllView();
+    Frame();
+  }
+  EXPECT_GT(released, static_cast<int>(links_.size()) / 2);
+  const std::string& first = links_.front();
+  ViewDef(first).Open();
+  EXPECT_TRUE(RunUntil([&] { return ViewDef(first).IsOpen() && ViewDef(first).view_obj->IsLoaded(); }, 5)) << first;
+}
 
 // --- Touches and keys
 

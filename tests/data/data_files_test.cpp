@@ -26,6 +26,7 @@ constexpr std::pair<int, int> kItemsToCome[] = {
     {5, 9}, {48, 48}, {89, 89}, {169, 213}, {275, 287},  // ordinary equipment
     {1710, 1901},  // treasure-hunt prizes
     {3408, 3442}, {3476, 3529}, {3637, 3670},  // blessing prizes
+    {4533, 4608},  // the gems of the gem quick-buy list, which no window reads
     {28150, 28150},  // gifts
 };
 // clang-format on

@@ -14,7 +14,8 @@
 
 namespace tavo {
 
-// A road that starts at the login box: from the start, past the privacy page and the game notice.
+// A road that starts at the login box: from the start, past the privacy page. On the development channel the login
+// opens no game notice by itself.
 class LoginBoxTest : public ClientTest {
  protected:
   void ToTheLoginBox() {
@@ -22,8 +23,6 @@ class LoginBoxTest : public ClientTest {
     ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
     Wait(0.5);
     Tap("继续");
-    ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5));
-    Tap("Notice/btn_close_notice");
     ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
     Wait(0.5);
   }

@@ -579,9 +579,9 @@ TEST_F(JourneyLogin, EnterInTheLoginBoxLogsIn) {
 }
 
 // Enter answers the pages before the login box as their buttons do: 继续 on the privacy page, 关闭 on the notice; one
-// press answers one page.
+// press answers one page. A login off the development channel opens the notice after the privacy page.
 TEST_F(JourneyLogin, EnterGoesOnFromThePrivacyPageAndClosesTheNotice) {
-  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Boot({.platform = Platform::Android}));
   ASSERT_TRUE(RunUntil([] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
   Wait(0.5);
   Shot("roads_privacy_before_enter");

@@ -39,9 +39,8 @@ TEST_F(Journey, ANewPlayerLogsInPlaysTheChainDiesRevivesGrowsAndComesBack) {
   ASSERT_TRUE(RunUntil([this] { return ViewDef("PrivacyPolicy").IsOpen(); }, 5));
   Wait(0.5);  // its opening
   Tap("继续");
-  ASSERT_TRUE(RunUntil([] { return ViewDef("Notice").IsOpen(); }, 5)) << "the server's notice";
-  Tap("Notice/btn_close_notice");
   ASSERT_TRUE(RunUntil([this] { return Find("edit_idinput_1") != nullptr; }, 5));
+  EXPECT_FALSE(ViewDef("Notice").IsOpen()) << "the development channel's login opens no notice by itself";
   Tap("edit_idinput_1");
   Type(kAccount);
   Key(KeyCode::Enter);

@@ -116,16 +116,18 @@ TEST_F(KitTest, DoorKeepsTouchesOutUntilItHasOpened) {
   EXPECT_FALSE(Shows("点击激活"));
 }
 
-TEST_F(KitTest, DoorCoversTheWindowFramePanelWithoutSpillingOutOfIt) {
+TEST_F(KitTest, TheDoorStandsAtItsPlaceInItsOwnSizeAndItsButtonSinksOnOpening) {
   DoorModal door;
   door.SetVis(true, stage_);
-  const Rect box = door.GetView()->getWorldBoundingBox();
-  // The panel of a framed window: 1090 × 672 around (652, 361).
-  const Rect panel(652 - 545, 361 - 336, 1090, 672);
-  EXPECT_EQ(box.Intersection(panel), box);
-  EXPECT_NEAR(box.Center().x, panel.Center().x, 1);
-  EXPECT_NEAR(box.Center().y, panel.Center().y, 6);
-  EXPECT_GT(box.width, panel.width * 0.95);
+  const NodePtr view = door.GetView();
+  EXPECT_EQ(view->getPosition(), Vec2(617, 343));
+  EXPECT_EQ(view->getContentSize(), Size(1141, 649));
+  EXPECT_EQ(view->getScaleX(), 1);
+  EXPECT_EQ(view->getScaleY(), 1);
+  EXPECT_EQ(door.GetActBtnNode()->getPosition(), Vec2(1141 / 2.f, 25));
+  door.OpenTheDoor();
+  Wait(0.6);
+  EXPECT_EQ(door.GetActBtnNode()->getPosition(), Vec2(1141 / 2.f, -25));
 }
 
 TEST_F(KitTest, JoystickFollowsOneHeldFinger) {

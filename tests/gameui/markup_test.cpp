@@ -126,6 +126,14 @@ TEST_F(MarkupTest, LinkTypesNameTwoWindowsAndAMarkWithoutItsTextShowsNothing) {
     EXPECT_TRUE(log.Contains("RichTextUtil.CreateLinkText"));
     EXPECT_TRUE(log.Contains("RichTextUtil.CreateBtn"));
   }
+  // Asked for directly, a link label needs its text.
+  {
+    const ExpectedError error("RichTextUtil.CreateLinkText");
+    EXPECT_EQ(RichTextUtil::CreateLinkText("", 20, COLOR3B::GREEN), nullptr);
+  }
+  const auto link = RichTextUtil::CreateLinkText("前往", 20, COLOR3B::GREEN);
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->getString(), "前往");
 }
 
 TEST_F(MarkupTest, ANodeIsPlacedOnlyByWhatIsGivenWhole) {

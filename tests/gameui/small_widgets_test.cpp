@@ -25,6 +25,31 @@ class SmallWidgetsTest : public GameTest {
   static NodePtr Top() { return HandleRenderUnit().AddUi(Node::create(), COMMON_CONSTS::ZORDER_MAX); }
 };
 
+TEST_F(SmallWidgetsTest, ASpriteAndAFrameComeFromTheFrameCache) {
+  const std::string path = ResPath::GetCommon("btn_small");
+  const SpriteFrame frame = XUI::GetSpriteFrame(path);
+  ASSERT_TRUE(frame);
+  const auto sprite = XUI::CreateSprite(path);
+  EXPECT_EQ(sprite->getTexturePath(), path);
+  EXPECT_EQ(sprite->getContentSize(), frame.size());
+  EXPECT_EQ(sprite->getSpriteFrame().texture, frame.texture);
+  EXPECT_FALSE(XUI::GetSpriteFrame(""));
+  EXPECT_EQ(XUI::CreateSprite("")->getContentSize(), Size());
+}
+
+// A record's button is a plain one, at its picture's own size, whatever size the record gives.
+TEST_F(SmallWidgetsTest, ARecordsButtonTakesItsPicturesOwnSize) {
+  const std::string path = ResPath::GetCommon("btn_103");
+  LayoutRecord record{.type = LayoutType::Button, .x = 300, .y = 200, .w = 300, .h = 90};
+  record.pictures = {path, "", ""};
+  record.text = "刷新";
+  const auto button = std::dynamic_pointer_cast<XButton>(XUI::CreateControl(record));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->getContentSize(), XUI::GetSpriteFrame(path).size());
+  EXPECT_NE(button->getContentSize(), Size(300, 90));
+  EXPECT_EQ(button->getPosition(), Vec2(300, 200));
+}
+
 TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {
   int clicks = 0;
   int bus_touches = 0;

@@ -39,6 +39,7 @@
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "platform/agent_adapter.h"
+#include "platform/agent_adapter.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "protocolcommon/item_record.h"
@@ -106,12 +107,16 @@ std::string DesktopPath() {
 
 ReloadScriptManager::ReloadScriptManager() {
   if (Find() != this) ErrorLog("[ReloadScriptManager]:Attempt to create singleton twice!");
-  if (Director::exists() && SETTINGS.frame_stats) Director::getInstance().setDisplayStats(true);
+  if (Director::exists()) Director::getInstance().setDisplayStats(true);
   AddRunObj([this](double now, double elapsed) { Update(now, elapsed); }, kRunnerPriority);
   last_move_time_ = NOW_TIME;
   Bind(LayerEventType::KEYBOARD_RELEASED, [this](KeyCode key, KeyPhase phase) { OnKeypad(key, phase); });
   Bind(ObjectEventType::OBJ_ATTR_CHANGE,
        [this](SceneObj& obj, OBJ_ATTR attr, double value) { OnObjAttrChange(obj, attr, value); });
+  // On the development channel the login does not open the game notice by itself; its button still does.
+  if (const AgentAdapter* agent = AgentAdapter::Find(); agent && agent->GetSpid() == "dev") {
+    SessionKey::HAS_OPEN_NOTICE.SetFlag(true);
+  }
 }
 
 ReloadScriptManager::~ReloadScriptManager() {

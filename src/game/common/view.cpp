@@ -257,7 +257,8 @@ void View::BuildNow(int index) {
   CompleteLoad(index);
 }
 
-// The entries stay hidden until all are built, so a half-built page is never seen.
+// Each entry shows as it is built, unless it is built hidden or belongs to a page that is not shown; once all are
+// built, each takes the visibility of the index shown.
 void View::BuildWidgetsLater(int index) {
   const std::vector<size_t> wanted = EntriesToBuild(index);
   for (const size_t i : wanted) {
@@ -268,8 +269,9 @@ void View::BuildWidgetsLater(int index) {
       for (const size_t entry : wanted) build_->entries[entry].node->setVisible(IsEntryShown(entry));
       BuildLater(index, true);
     };
-    build_->loads.Add(LayoutGenerator::Instance().AsyncGeneratorUI(build_->entries[i].record, build_->root,
-                                                                   GetConfigUiZOrder(i), *this, on_built));
+    build_->loads.Add(LayoutGenerator::Instance().AsyncGeneratorUI(
+        build_->entries[i].record, build_->root, GetConfigUiZOrder(i), *this, on_built,
+        config_tab_[i].visible && (build_->owns_root || is_popup_)));
   }
 }
 
@@ -472,7 +474,7 @@ void View::Release() {
   if (IsOpen()) CloseVisible();
   if (lifetime.expired()) return;
   DispatchEvent(RELEASING);
-  if (IsLoadedIndex(0)) ReleaseCallBack();
+  ReleaseCallBack();
   if (lifetime.expired()) return;
 
   RemoveNodes(true);

@@ -159,11 +159,13 @@ void DiamondPetOpenBoxView::FlushCost() {
   const Placeholder& spot = Ph("ph_consume_name");
   ui_->cost_link =
       RichTextUtil::CreateLinkText(ItemData::GetItemName(cost.id), kCostFontSize, ItemData::GetItemColor(cost.id));
-  ui_->cost_link->setName("lbl_cost_link");
-  ui_->cost_link->setAnchorPoint({1, 0.5f});
-  ui_->cost_link->setPosition(spot.Position());
-  spot.parent->addChild(ui_->cost_link, 30);
-  XUI::AddClickEventListener(ui_->cost_link, [id = cost.id] { ShowWays(id); });
+  if (ui_->cost_link) {
+    ui_->cost_link->setName("lbl_cost_link");
+    ui_->cost_link->setAnchorPoint({1, 0.5f});
+    ui_->cost_link->setPosition(spot.Position());
+    spot.parent->addChild(ui_->cost_link, 30);
+    XUI::AddClickEventListener(ui_->cost_link, [id = cost.id] { ShowWays(id); });
+  }
   const auto have = static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(cost.id));
   can_open_ = cost.count <= have ? CanOpen::Yes : CanOpen::NotEnough;
   SetText("lbl_item_times", Format(" (%d/%d)", have, cost.count),

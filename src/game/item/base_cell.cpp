@@ -609,10 +609,9 @@ void BaseCell::SetRightBottomImageNumText(int64_t number) {
   bar->SetNumber(number);
 }
 
-// The corner texts end as far in from the cell's right edge as they start from its left, clear of the frame's line,
-// which the item's quality draws a few pixels in from the edge.
+// The right corner texts are right-aligned in a box of 72 that starts 5 in from the cell's left edge.
 constexpr float kCornerMargin = 5;
-constexpr float kCornerWidth = BaseCell::SIZE - 2 * kCornerMargin;
+constexpr float kCornerWidth = 72;
 
 void BaseCell::SetRightTopNumText(std::string text, Color3B color, bool low) {
   parts_->right_top_num_txt.Set(*GetView(), {kCornerMargin, low ? 20.f : 76.f}, TextHAlignment::Right, 18,

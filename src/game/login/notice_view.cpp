@@ -104,10 +104,9 @@ void NoticeView::OnEnter() {
   CloseHelper();
 }
 
-// At the gate the privacy page asks to go on or to quit. Opened from the login box's link it is only read, so it
-// closes back to the box like the other pages: quitting the game is no answer to reading a text.
+// The privacy page asks to go on or to quit, wherever it was opened from; the other pages only close.
 void NoticeView::ShowIndexCallBack(int) {
-  const bool asks = page_ == NoticePage::PrivacyPolicy && !LoginCtrl::Instance().AgentLoginViewIsOpen();
+  const bool asks = page_ == NoticePage::PrivacyPolicy;
   SetShown("layout_1", asks);
   SetShown("btn_close_notice", !asks);
   Flush();

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kFirstVirtualId = 65535;
 constexpr double kPickInterval = 0.5;
-constexpr int kPickTries = 2;
-constexpr double kRefusedSeconds = 30;
 constexpr double kFreshSeconds = 2;  // A drop that fell less long ago is seen falling.
 constexpr float kIconScale = 0.5f;
 constexpr float kNameLift = 30;
@@ -115,10 +113,7 @@ bool FallItem::CanPick(bool force) const {
          last_pick_time_ + kPickInterval < NOW_TIME;
 }
 
-void FallItem::ResetPickTime() {
-  last_pick_time_ = NOW_TIME;
-  if (++pick_tries_ >= kPickTries) PutOff(kRefusedSeconds);
-}
+void FallItem::ResetPickTime() { last_pick_time_ = NOW_TIME; }
 
 void FallItem::PutOff(double seconds) { put_off_until_ = NOW_TIME + seconds; }
 

@@ -20,8 +20,7 @@ class FallItem : public SceneObj {
   void SetAtuoPick();
   // `force` is the player's own wish, which the settings do not hold back.
   bool CanPick(bool force = false) const;
-  // A pick-up has just been tried; the next must wait a moment. A drop that stays after two, as with a full bag, is
-  // put off.
+  // A pick-up has just been tried; the next waits half a second.
   void ResetPickTime();
   // Automatic pick-up leaves it alone for a while.
   void PutOff(double seconds);
@@ -50,7 +49,6 @@ class FallItem : public SceneObj {
   bool auto_pick_ = false;
   bool pet_ignore_ = false;
   double last_pick_time_ = -1;
-  int pick_tries_ = 0;
   double put_off_until_ = 0;
   WeakNode<> glow_;
 };

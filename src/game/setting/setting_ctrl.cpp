@@ -93,8 +93,15 @@ void SettingCtrl::ChangeGuaJiSetting(const Flags& flags) {
 }
 
 void SettingCtrl::ChangeAutoSkillSetting(const Flags& flags) {
-  SaveFlags(HOT_KEY::AUTO_USE_SKILL, flags);
-  Fire(SettingEventType::AUTO_SKILL_CHANGE);
+  const uint32_t word = FlaggedWord(HOT_KEY::AUTO_USE_SKILL, flags);
+  data_.SetDataByIndex(HOT_KEY::AUTO_USE_SKILL, word);
+  AutoSkillListeners().ForEach([](int, const auto& listener) { return listener(), false; });
+  SendChangeHotkeyReq(HOT_KEY::AUTO_USE_SKILL, word);
+}
+
+HubList<int, void()>& SettingCtrl::AutoSkillListeners() {
+  static HubList<int, void()> listeners;
+  return listeners;
 }
 
 void SettingCtrl::SetOneShowSkill(std::optional<SkillBarEntry> entry, int slot) {
@@ -105,10 +112,14 @@ void SettingCtrl::SetOneShowSkill(std::optional<SkillBarEntry> entry, int slot) 
   Fire(SettingEventType::SKILL_BAR_CHANGE);
 }
 
-void SettingCtrl::SaveFlags(int slot, const Flags& flags) {
+uint32_t SettingCtrl::FlaggedWord(int slot, const Flags& flags) {
   uint32_t word = SettingData::GetDataByIndex(slot);
   for (const auto& [flag, on] : flags) word = on ? word | FlagBit(flag) : word & ~FlagBit(flag);
-  Save(slot, word);
+  return word;
+}
+
+void SettingCtrl::SaveFlags(int slot, const Flags& flags) {
+  Save(slot, FlaggedWord(slot, flags));
   setting_view_->Flush();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/common/base_controller.h"
+#include "game/common/hub_list.h"
 #include "game/setting/setting_data.h"
 #include "protocolcommon/protocol/protocol_210_setting.h"
 
@@ -20,7 +21,10 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
 
   void ChangeSetting(const Flags& flags);
   void ChangeGuaJiSetting(const Flags& flags);
+  // Writes the flags of the automatic skills, tells the skill model, then saves; it announces nothing else.
   void ChangeAutoSkillSetting(const Flags& flags);
+  // How the skill model hears of a change of those flags: its owner adds one entry.
+  static HubList<int, void()>& AutoSkillListeners();
   static bool GetAutoSkillSetting(int client_index) {
     return SettingData::GetFlag(HOT_KEY::AUTO_USE_SKILL, client_index);
   }
@@ -43,6 +47,8 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
  private:
   void OnGameSetData(const SCGameSetData& message);
   void Save(int slot, uint32_t value);
+  // The slot's word with those flags set or cleared.
+  static uint32_t FlaggedWord(int slot, const Flags& flags);
   void SaveFlags(int slot, const Flags& flags);
 
   SettingData data_;

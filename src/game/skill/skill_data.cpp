@@ -50,7 +50,7 @@ std::optional<int> FirstEmptyButton(const std::set<int>& skipped) {
 
 SkillData::SkillData() {
   AddEvent(BagData::Instance(), BagData::BAG_ITEM_CHANGE, &OnTimesChange);
-  Bind(SettingEventType::AUTO_SKILL_CHANGE, [this] { DispatchEvent(SKILL_DATA_CHANGE); });
+  Own(SettingCtrl::AutoSkillListeners().Add(0, [this] { DispatchEvent(SKILL_DATA_CHANGE); }));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SkillShowRemind, &GetSkillUpgReminde));
   Own(RemindManager::Instance().RegisterCheckRemind(RemindName::SecretSkillRemind, &GetSkillSecretReminde));
   Own(WearOffers::Wasted().Add(10, &IsBookOfLearnedSkill));

@@ -37,13 +37,6 @@ bool IsClaimed(const ZsTaskRow& row) {
 class ZsTaskListItem : public Render<ZsTaskRow> {
   void CreateChildCallBack() override {
     cell_.PlaceAt(Ph("ph_item_cell"));
-    const Placeholder& spot = Ph("ph_task_txt");
-    link_ = RichTextUtil::CreateLinkText("", 18, COLOR3B::GREEN);
-    link_->setName("lbl_task_link");
-    link_->setAnchorPoint({0, 0.5f});
-    link_->setPosition({spot.x - spot.w / 2, spot.y});
-    Get("layout_task_desc")->addChild(link_, 5);
-    XUI::AddClickEventListener(link_, [this] { Go(); });
     OnClick("btn_rew", [this] {
       if (GetData()) ZsTaskCtrl::SendSmallAwardReq(GetData()->index - 1);
     });
@@ -56,15 +49,31 @@ class ZsTaskListItem : public Render<ZsTaskRow> {
     if (row.award) cell_.SetAward(*row.award);
     SetShown("layout_task_desc", !(done && !claimed));
     SetText("lbl_task_time", Format("(%d/%d)", row.com_time, row.all_time), done ? COLOR3B::GREEN : COLOR3B::RED);
-    link_->setString(row.task_desc);
-    link_->setColor(claimed ? COLOR3B::GRAY : COLOR3B::GREEN);
-    // A claimed task leads nowhere: its words stay as plain grey text, not as a link.
-    link_->setUnderline(!claimed);
-    link_->setTouchEnabled(!claimed);
+    if (MakeLink(row.task_desc)) {
+      link_->setString(row.task_desc);
+      link_->setColor(claimed ? COLOR3B::GRAY : COLOR3B::GREEN);
+      // A claimed task leads nowhere: its words stay as plain grey text, not as a link.
+      link_->setUnderline(!claimed);
+      link_->setTouchEnabled(!claimed);
+    }
     SetShown("img_is_rew", claimed);
     SetImage("img_bg", ResPath::GetZsTask(claimed ? "img_bg_2" : "img_bg_1"));
     SetShown("btn_rew", done && !claimed);
     SetRedDot("btn_rew", done && !claimed);
+  }
+
+  // The link is made with the first words that it shows; a row without words has none.
+  bool MakeLink(const std::string& text) {
+    if (link_) return true;
+    link_ = RichTextUtil::CreateLinkText(text, 18, COLOR3B::GREEN);
+    if (!link_) return false;
+    const Placeholder& spot = Ph("ph_task_txt");
+    link_->setName("lbl_task_link");
+    link_->setAnchorPoint({0, 0.5f});
+    link_->setPosition({spot.x - spot.w / 2, spot.y});
+    Get("layout_task_desc")->addChild(link_, 5);
+    XUI::AddClickEventListener(link_, [this] { Go(); });
+    return true;
   }
 
   void Go() {

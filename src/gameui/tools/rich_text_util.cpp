@@ -118,6 +118,10 @@ void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int 
 
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style,
                                       bool underline) {
+  if (text.empty()) {
+    ErrorLog("RichTextUtil.CreateLinkText");
+    return nullptr;
+  }
   auto link = XText::create(Unescape(text), size, {0, 0}, TextHAlignment::Left, TextVAlignment::Bottom);
   link->setColor(color);
   link->setOpacity(style.opacity);

@@ -75,8 +75,8 @@ void ParseMark(const std::shared_ptr<XRichText>& rich, const Mark& mark, int siz
 void AddText(const std::shared_ptr<XRichText>& rich, std::string_view text, int size = kFontSize,
              Color3B color = COLOR3B::WHITE, const RichTextStyle& style = {});
 
-// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener. One made without a text
-// is filled later; a mark never shows one.
+// A label that grows while it is pressed. Give it its click with XUI::AddClickEventListener. Without a text there is
+// none, and the error is logged.
 std::shared_ptr<XText> CreateLinkText(std::string_view text, int size, Color3B color, const RichTextStyle& style = {},
                                       bool underline = true);
 // A button just large enough for its title.

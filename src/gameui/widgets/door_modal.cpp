@@ -10,12 +10,8 @@ namespace {
 
 constexpr float kWidth = 1141;
 constexpr float kHeight = 649;
-// The door covers the pages of a framed window and lies within the frame's panel, which is 1090 × 672 around
-// (652, 361). It is shrunk to the panel's inside, a little less in height than in width so that the lock stays round.
-constexpr Vec2 kCentre = {652, 356};
-constexpr Size kShrunk = {1060, 620};
-// The button stands inside the doors' frame, clear of its line along their bottom.
-constexpr float kButtonY = 52;
+constexpr Vec2 kCentre = {617, 343};
+constexpr float kButtonY = 25;
 constexpr char kClickToActivate[] = "点击激活";
 
 }  // namespace
@@ -29,8 +25,6 @@ void DoorModal::SetVis(bool show, const NodePtr& parent, const std::string& text
 
 void DoorModal::Build(Node& parent) {
   view_ = parent.addChild(XUI::CreateLayout(kCentre, {kWidth, kHeight}), 800);
-  view_->setScaleX(kShrunk.width / kWidth);
-  view_->setScaleY(kShrunk.height / kHeight);
   view_->setName("door_modal");
   view_->setClippingEnabled(true);
 
@@ -78,7 +72,7 @@ void DoorModal::OpenTheDoor() {
                                    door_state_ = STATE::OPENED;
                                    SetVis(false);
                                  })));
-  const Action sink = MoveTo(0.5, {kWidth / 2, -kButtonY});
+  const Action sink = MoveTo(0.5, {kWidth / 2, -25});
   act_btn_->runAction(sink);
   act_btn_text_->runAction(sink);
 }

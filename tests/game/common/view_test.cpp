@@ -191,7 +191,7 @@ TEST_F(ViewTest, AViewClosedReleasedOrDestroyedBeforeItsBuildEndsGetsNoFlush) {
   using Owner = std::unique_ptr<Probe<BaseView>>;
   const std::pair<const char*, std::function<void(Owner&)>> kDeeds[] = {
       {"open close load built1", [](Owner& view) { view->Close(); }},
-      {"open", [](Owner& view) { view->Release(); }},
+      {"open release", [](Owner& view) { view->Release(); }},
       {"", [](Owner& view) { view.reset(); }},
   };
   for (const auto& [journal, deed] : kDeeds) {
@@ -251,7 +251,25 @@ TEST_F(ViewTest, ALargeLayoutIsSpreadOverFramesAndMayBeReleasedMidway) {
   Frame();
   EXPECT_TRUE(view.IsLoading());
   Frame();
-  EXPECT_EQ(view.TakeJournal(), "open open load built0 show0");
+  EXPECT_EQ(view.TakeJournal(), "open release open load built0 show0");
+}
+
+// While a large layout is still being built over frames, what is built of it is seen; an entry built hidden is not.
+TEST_F(ViewTest, AnEntryShowsAsItIsBuiltUnlessItIsBuiltHidden) {
+  Probe<BaseView> view({{"probe", 2, {0}, false}, {"probe", 4}});
+  view.Open();
+  Frame();
+  Frame();
+  ASSERT_TRUE(view.IsLoading());
+  std::vector<std::pair<std::string, bool>> built;
+  for (const NodePtr& child : view.GetRootNode()->getChildren()) {
+    const auto* text = dynamic_cast<const XText*>(child.get());
+    built.emplace_back(text ? text->getString() : "layout", child->isVisible());
+  }
+  EXPECT_THAT(built, ElementsAre(std::pair("甲页", false), std::pair("layout", true)));
+  Wait(1);
+  ASSERT_FALSE(view.IsLoading());
+  EXPECT_FALSE(view.GetRootNode()->getChildren().front()->isVisible()) << "it stays hidden once all are built";
 }
 
 TEST_F(ViewTest, AClickOutsideClosesAndOneInsideDoesNot) {

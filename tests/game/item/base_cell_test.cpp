@@ -119,9 +119,9 @@ TEST_F(BaseCellTest, EachItemLeavesNothingOfTheOneBefore) {
   EXPECT_THAT(Pictures(), ElementsAre("cell_100"));
 }
 
-// The quality's frame runs a few pixels in from the cell's edge: a count in the top-right corner ends as far from the
-// right edge as it starts from the left, so that a wide one ("67星" of the refining) stays off the frame's line.
-TEST_F(BaseCellTest, TheTopRightTextsEndFiveClearOfTheRightEdge) {
+// A count in the top-right corner is right-aligned in a box of 72 that starts 5 in from the cell's left edge, so it ends
+// 3 from the right edge, a wide one ("67星" of the refining) too.
+TEST_F(BaseCellTest, TheTopRightTextsEndThreeClearOfTheRightEdge) {
   cell_->SetItem(kSword);
   const Rect cell = cell_->GetView()->getWorldBoundingBox();
   const auto ink_of = [&](const std::string& text) {
@@ -141,7 +141,7 @@ TEST_F(BaseCellTest, TheTopRightTextsEndFiveClearOfTheRightEdge) {
     cell_->SetRightTopNumText2(text, COLOR3B::BLUE);
     for (const bool low : {false, true}) {
       cell_->SetRightTopNumText(text, COLOR3B::BLUE, low);
-      EXPECT_NEAR(cell.Right() - ink_of(text).Right(), 5, 1);
+      EXPECT_NEAR(cell.Right() - ink_of(text).Right(), 3, 1);
     }
   }
 }

@@ -72,7 +72,8 @@ class LoginScreensTest : public LoginTest {
     ASSERT_TRUE(Boot(options));
     Wait(0.5);
     Tap("btn_1");
-    Tap("btn_close_notice");
+    // Off the development channel's desktop tool the game notice comes next.
+    if (ViewDef("Notice").IsOpen()) Tap("btn_close_notice");
     Wait(0.3);
   }
 
@@ -90,8 +91,9 @@ class LoginScreensTest : public LoginTest {
   }
 };
 
+// Off the development channel's desktop tool, the login opens the game notice after the privacy page.
 TEST_F(LoginScreensTest, ANewPlayerGoesFromTheNoticeToARole) {
-  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Boot({.platform = Platform::Android}));
   Wait(0.5);
   EXPECT_THAT(Texts(), Has("我们重视您的隐私"));
   Shot("login_privacy");

@@ -101,6 +101,14 @@ TEST_F(PropsTest, DropsSayWhenTheyMayBePickedAndNamed) {
   EXPECT_FALSE(locked.CanPick(true));
   Wait(0.2);
   EXPECT_TRUE(locked.CanPick());
+  // Every try is followed by the same half second, however many came before.
+  for (int tried = 0; tried < 3; ++tried) {
+    locked.ResetPickTime();
+    Wait(0.5);
+    EXPECT_FALSE(locked.CanPick()) << "not at exactly half a second";
+    Wait(0.05);
+    EXPECT_TRUE(locked.CanPick()) << tried;
+  }
   EXPECT_TRUE(locked.IsClick(locked.GetRealPos() + Vec2(30, -30)));
   EXPECT_FALSE(locked.IsClick(locked.GetRealPos() + Vec2(0, 31)));
 

@@ -206,11 +206,15 @@ TEST_F(SettingWindow, ASkillBoxStoresItsFlagAndOneWithoutAFlagSendsNothing) {
   TestNet net;
   const bool on = SettingCtrl::GetAutoSkillSetting(4);
   std::vector<bool> heard;
-  const auto heard_by_skills = SkillData::Instance().AddEventListener(
-      SkillData::SKILL_DATA_CHANGE, [&] { heard.push_back(SettingCtrl::GetAutoSkillSetting(4)); });
+  size_t saved_when_heard = 1;
+  const auto heard_by_skills = SkillData::Instance().AddEventListener(SkillData::SKILL_DATA_CHANGE, [&] {
+    heard.push_back(SettingCtrl::GetAutoSkillSetting(4));
+    saved_when_heard = TakeSaved(net).size();
+  });
   Tap("layout_gj_option_1_1");
   EXPECT_EQ(SettingCtrl::GetAutoSkillSetting(4), !on);
   EXPECT_EQ(heard, std::vector{!on}) << "the skill model tells its own listeners once, with the new flag in place";
+  EXPECT_EQ(saved_when_heard, 0u) << "and then the word is saved";
   EXPECT_EQ(TakeSaved(net).size(), 1u);
   EXPECT_EQ(Visible("layout_gj_option_1_1/img_setting_hook1"), !on);
 

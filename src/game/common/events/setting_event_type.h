@@ -11,8 +11,6 @@ namespace SettingEventType {
 inline constexpr Event<int, bool> SYSTEM_SETTING_CHANGE{"system_setting_change"};
 inline constexpr Event<int, bool> GUAJI_SETTING_CHANGE{"guaji_setting_change"};
 inline constexpr Event<> SKILL_BAR_CHANGE{"skill_bar_change"};
-// The auto-cast flags of the skills have changed.
-inline constexpr Event<> AUTO_SKILL_CHANGE{"auto_skill_change"};
 // The word of appearance flags, as the server sent it.
 inline constexpr Event<uint32_t> FASHION_SAVE_CHANGE{"fashion_save_change"};
 // The setting window has closed: what the player set there only for this run, such as the HUD's scale, is kept.
