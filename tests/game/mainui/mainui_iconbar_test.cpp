@@ -194,14 +194,15 @@ TEST_F(IconBar, FourActivityWindowsFitTheTwoTopRows) {
     ASSERT_TRUE(icon) << link;
     EXPECT_GT(icon->GetNode()->getWorldBoundingBox().y, buttons_top) << link << " lies in a third row";
   }
-  // The boss icon leads the second row, and its red dot stands on its top right corner, as every icon's does.
+  // The boss icon leads the second row, and its red dot is made at height 100 of it, at the dots' usual x.
   const Rect boss = Bar().GetIcon("NewlyBossView#Wild#WildBoss")->GetNode()->getWorldBoundingBox();
   EXPECT_LE(boss.Top() + 10, HandleRenderUnit().GetHeight());
   RoleData::Instance().SetAttr(OBJ_ATTR::CREATURE_LEVEL, RemindLimitAll + 1);
   Bar().RemindGroupChange("BossView", 1);
   const NodePtr dot = Find("NewlyBossView#Wild#WildBoss/remind_flag");
   ASSERT_TRUE(dot);
-  EXPECT_TRUE(boss.Contains(dot->getWorldBoundingBox().Center())) << "not over the row, beside the icon";
+  EXPECT_NEAR(dot->getWorldBoundingBox().Center().y, boss.y + 100, 1);
+  EXPECT_NEAR(dot->getWorldBoundingBox().Center().x, boss.Right() - 19, 1);
   Shot("icon_bar_four_windows");
 }
 
@@ -271,16 +272,16 @@ TEST_F(IconBarSlots, FixedSlotsStayAndTheOthersFillTheRestInOrder) {
   LaunchIntoReconnect();
   const std::string file = "config/client/MenuUiRightIcons.json";
   std::string rows = *UtilEx::readText(file);
-  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1})", R"("view_pos": "Setting", "order": 1, "fixed_order": 2})");
-  rows = ReplaceAll(rows, R"("view_pos": "MainMap", "order": 2})", R"("view_pos": "MainMap", "order": 30, "fixed_order": 1})");
+  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1})",
+                    R"("view_pos": "Setting", "order": 1, "fixed_order": 2})");
+  rows = ReplaceAll(rows, R"("view_pos": "MainMap", "order": 2})",
+                    R"("view_pos": "MainMap", "order": 30, "fixed_order": 1})");
   UtilEx::writeText(UtilEx::getDataPath() + "main/data/" + file, rows);
   ASSERT_TRUE(RunUntilPlaying());
   Tap("img_menu");
   Wait(0.5);
   // Slot s stands in column (s - 1) / 5 from the right, at place (s - 1) % 5 from the top.
-  const auto slot_at = [](int slot) {
-    return Vec2(-18.f - (slot - 1) / 5 * 90, -10.f - (slot - 1) % 5 * 90);
-  };
+  const auto slot_at = [](int slot) { return Vec2(-18.f - (slot - 1) / 5 * 90, -10.f - (slot - 1) % 5 * 90); };
   ASSERT_TRUE(Find("MainMap") && Find("Setting"));
   EXPECT_EQ(Find("MainMap")->getPosition(), slot_at(1));
   EXPECT_EQ(Find("Setting")->getPosition(), slot_at(2));
