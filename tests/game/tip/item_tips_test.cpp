@@ -175,6 +175,16 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
 
   Open(Piece(FirstOfType(itSubmachineGun)));
   EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
+  // The name starts clear of the cell's order badge, which reaches up into its line.
+  Rect badge;
+  for (const auto& [picture, box] : ShownPictureBoxes(*Find("layout_tip"))) {
+    if (picture.starts_with("equip_type_")) badge = box;
+  }
+  ASSERT_FALSE(badge.IsEmpty());
+  EXPECT_FALSE(std::dynamic_pointer_cast<XRichText>(Find("rich_name"))
+                   ->getInnerContainer()
+                   ->getWorldBoundingBox()
+                   .Intersects(badge));
   EXPECT_TRUE(ListScrolls());
   EXPECT_FLOAT_EQ(ListHeight(), 312) << "the cap: 370 less the fight power's band";
   Shot("tip_luxury");
@@ -370,7 +380,7 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
   const auto flow = [this](std::string_view name) {
     return std::dynamic_pointer_cast<XRichText>(Find(name))->getInnerContainer()->getWorldBoundingBox();
   };
-  for (const char* name : {"药", "千年灵芝九转还魂大还丹"}) {
+  for (const char* name : {"药", "千年灵芝九转还魂大还丹", "千年灵芝九转还魂大还丹露丸"}) {
     ItemDataWrapper timed = Piece(MakeItem({.type = itMedicaments, .name = name, .color = 0x36c4ff}));
     timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 7 * 86400 + 600;
     Open(timed);
