@@ -114,7 +114,7 @@ std::string_view ItemData::GetItemTypeName(ItemType type) {
 }
 
 std::string_view ItemData::GetEquipTypeName(int equip_type) {
-  using namespace Language::EquipKindName;
+  using namespace Language::Item::EquipKindName;
   switch (equip_type) {
     case GameEnum::EQUIP_TYPE_TOUKUI: return TouKui;
     case GameEnum::EQUIP_TYPE_YIFU: return YiFu;

@@ -10,6 +10,7 @@ namespace tavo::Language {
 // Empty for a type that has no name of its own.
 std::string_view EquipTypeName(ItemType type);
 
+namespace Item {
 // The names of the nine kinds of worn equipment.
 namespace EquipKindName {
 inline constexpr char TouKui[] = "头盔";
@@ -23,7 +24,6 @@ inline constexpr char WuQi[] = "武器";
 inline constexpr char JieZhi[] = "戒指";
 }  // namespace EquipKindName
 
-namespace Item {
 inline constexpr char Tip1[] = "等级达到%d级才能使用";
 inline constexpr char Tip2[] = "转生达到%d转才能使用";
 // In the count's place on the cell of a timed item that has run out, and on its tip.

@@ -463,9 +463,10 @@ void MainUiIconbar::RemindGroupChange(const std::string& group, int count) {
   const auto found = remind_icon_list_.find(group);
   if (found == remind_icon_list_.end()) return;
   if (group == "BossView" && found->second->icon.GetRemindNum() == 0) {
-    // The boss dot is made at height 100, at the dots' usual x.
+    // The boss dot stands at 100 on an icon that reaches so high, and at the corner of one that does not, so that it
+    // never floats over the row with no icon under it.
     const Size size = found->second->icon.GetContentSize();
-    found->second->icon.SetRemindNum(count, Vec2(size.width - 19, 100));
+    found->second->icon.SetRemindNum(count, Vec2(size.width - 19, std::min(100.f, size.height - 19)));
   } else {
     found->second->icon.SetRemindNum(count);
   }
