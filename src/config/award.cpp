@@ -57,6 +57,9 @@ void Award::Fields(TableReader& r) {
   r.Opt("type", type).Opt("id", id).Opt("count", count).Opt("bind", bind).Opt("item_id", item_id);
   r.Opt("job", job).Opt("sex", sex).Opt("effectId", effectId).Opt("quality", quality).Opt("strong", strong);
   r.Opt("special", special);
+  has_type = r.value().Has("type");
+  has_job = r.value().Has("job");
+  has_sex = r.value().Has("sex");
 }
 
 Consume Consume::ForSex(int sex) const {

@@ -72,6 +72,10 @@ struct Award {
   int quality = 0;
   int strong = 0;   // The strengthen level.
   int special = 0;  // Above 0: a corner mark that some pages put on the award's cell.
+  // Whether a file's row names its type, job and sex: an absent key is not its default to the item conversions.
+  bool has_type = true;
+  bool has_job = true;
+  bool has_sex = true;
 
   bool IsItem() const { return type == tagAwardType::qatEquipment; }
 

@@ -322,7 +322,8 @@ void RichTextSetRight(const std::shared_ptr<XRichText>& rich) { SetUnwrapped(*ri
 bool RichTextAddText(const std::shared_ptr<XRichText>& rich, std::string text, int font_size, Color3B color,
                      int opacity, int outline) {
   if (!rich || text.empty()) return false;
-  rich->pushBackElement(XRichElementText{std::move(text), {font_size, WithAlpha(color, opacity), outline}});
+  rich->pushBackElement(
+      XRichElementText{std::move(text), {font_size, WithAlpha(color, opacity), static_cast<float>(outline)}});
   return true;
 }
 

@@ -71,6 +71,8 @@ struct ItemDataWrapper {
   std::optional<int> pro;                // The profession whose attributes its tip shows.
   mutable std::optional<int64_t> score;  // Kept by the item model once it has worked it out.
   bool is_virtual = false;               // A tap opens no tip.
+  std::optional<int> job;                // The profession and the sex that a reward row is for, as the row says.
+  std::optional<int> sex;
 
   // Growth, written by whoever holds the piece as worn.
   bool frombody = false;

@@ -126,7 +126,7 @@ void TextLayout::buildQuads(float pixel_scale) {
 
 void TextLayout::addQuad(const Glyph& glyph, bool outline) {
   const TextStyle& style = styles_[glyph.style];
-  const int growth = outline ? std::max(1, toPixels(static_cast<float>(style.outline), quad_scale_)) : 0;
+  const int growth = outline ? std::max(1, toPixels(style.outline, quad_scale_)) : 0;
   const CachedGlyph image =
       GlyphCache::getInstance().getGlyph(glyph.code, toPixels(static_cast<float>(style.size), quad_scale_), growth);
   if (!image.frame) return;

@@ -24,7 +24,7 @@ constexpr float alignmentShare(auto alignment) { return static_cast<float>(align
 struct TextStyle {
   int size = 20;
   Color4B color = {255, 255, 255, 255};
-  int outline = 0;
+  float outline = 0;  // In design units, as the size; drawn at the nearest whole pixel of the window.
   Color4B outline_color = {0, 0, 0, 255};
   bool underline = false;
 };

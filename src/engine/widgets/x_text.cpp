@@ -24,7 +24,7 @@ void XText::setFontSize(int size) {
   requestLayout();
 }
 
-void XText::enableOutline(Color4B color, int width) {
+void XText::enableOutline(Color4B color, float width) {
   style_.outline_color = color;
   style_.outline = width;
   requestLayout();

@@ -23,7 +23,8 @@ class XText : public Widget {
   void setFontSize(int size);
   int getFontSize() const { return style_.size; }
   // A width of 0 takes the outline away.
-  void enableOutline(Color4B color = {0, 0, 0, 255}, int width = 1);
+  void enableOutline(Color4B color = {0, 0, 0, 255}, float width = 1);
+  float getOutlineWidth() const { return style_.outline; }
   void setUnderline(bool underline);
   void setHorizontalAlignment(TextHAlignment alignment);
   void setVerticalAlignment(TextVAlignment alignment) { vertical_ = alignment; }

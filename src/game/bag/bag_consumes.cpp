@@ -1,5 +1,7 @@
 #include "game/bag/bag_consumes.h"
 
+#include <cmath>
+
 #include "base/lookup.h"
 #include "config/client_global_cfg.h"
 #include "game/bag/bag_data.h"
@@ -50,14 +52,13 @@ void ShowShortfall(const ConsumeTotals& missing, bool offer_buy) {
 
 }  // namespace
 
-int64_t BagConsumes::GetConsumesCount(int id, tagAwardType type, std::optional<int> is_bind) {
-  if (type == tagAwardType::qatEquipment)
-    return static_cast<int64_t>(BagData::Instance().GetItemNumInBagById(id, is_bind));
+double BagConsumes::GetConsumesCount(int id, tagAwardType type, std::optional<int> is_bind) {
+  if (type == tagAwardType::qatEquipment) return BagData::Instance().GetItemNumInBagById(id, is_bind);
   const std::optional<OBJ_ATTR> attr = RewardRypeAttrName(type);
-  return attr ? RoleData::Instance().GetAttr(*attr) : 0;
+  return attr ? static_cast<double>(RoleData::Instance().GetAttr(*attr)) : 0;
 }
 
-int64_t BagConsumes::GetConsumesCount(const Consume& consume) { return GetConsumesCount(consume.id, consume.type); }
+double BagConsumes::GetConsumesCount(const Consume& consume) { return GetConsumesCount(consume.id, consume.type); }
 
 bool BagConsumes::CheckOneConsume(const Consume& consume) {
   return consume.count && *consume.count <= GetConsumesCount(consume);
@@ -86,7 +87,10 @@ ConsumeCheck BagConsumes::CheckConsumesCount2(List list, bool offer_buy) {
 ConsumeCheck BagConsumes::OnceCheckConsumesCount(const ConsumeTotals& needed, bool offer_buy) {
   ConsumeCheck check;
   ForEachSum(needed, [&](const Consume& sum) {
-    if (const int64_t short_by = *sum.count - GetConsumesCount(sum); short_by > 0) SumOf(check.missing, sum) = short_by;
+    // A part-used transfer stone leaves a part of one missing, which is bought or found as a whole one.
+    if (const double held = GetConsumesCount(sum); held < *sum.count) {
+      SumOf(check.missing, sum) = static_cast<int64_t>(std::ceil(static_cast<double>(*sum.count) - held));
+    }
   });
   check.enough = !needed.empty() && check.missing.empty();
   if (!check.missing.empty()) ShowShortfall(check.missing, offer_buy);
@@ -97,7 +101,7 @@ int64_t BagConsumes::GetConsumeNum(List list) {
   int64_t times = 0;
   for (const Consume& consume : list) {
     if (consume.count.value_or(0) <= 0) continue;
-    const int64_t payable = GetConsumesCount(consume) / *consume.count;
+    const auto payable = static_cast<int64_t>(GetConsumesCount(consume) / static_cast<double>(*consume.count));
     times = &consume == &list.front() ? payable : std::min(times, payable);
   }
   return times;
@@ -108,11 +112,11 @@ int64_t BagConsumes::GetNumByCompose(List list, std::optional<int64_t> cap) {
   ContinueRecordConsumesCount(list, needed);
   int64_t times = cap.value_or(COMMON_CONSTS::MAX_LOOPS);
   ForEachSum(needed, [&](const Consume& sum) {
-    const int64_t held = GetConsumesCount(sum);
-    if (held <= *sum.count) {
+    const double held = GetConsumesCount(sum);
+    if (held <= static_cast<double>(*sum.count)) {
       times = 0;
     } else if (*sum.count > 0) {
-      times = std::min(times, held / *sum.count);
+      times = std::min(times, static_cast<int64_t>(held / static_cast<double>(*sum.count)));
     }
   });
   return std::max<int64_t>(times, 1);
@@ -124,9 +128,10 @@ ConsumeLines BagConsumes::GetConsumeRichText(List list) {
     const char* color = CheckOneConsume(consume) ? COLORSTR::GREEN : COLORSTR::RED;
     const int64_t count = consume.count.value_or(0);
     if (consume.type > tagAwardType::qatEquipment) {
-      lines.currencies.push_back(Format("{image;%s;30,25;0.35}{color;%s;%s/%s}", GetIconByType(consume.type), color,
-                                        GameMath::GetStringShowMoneynum(GetConsumesCount(consume)),
-                                        GameMath::GetStringShowMoneynum(count)));
+      lines.currencies.push_back(
+          Format("{image;%s;30,25;0.35}{color;%s;%s/%s}", GetIconByType(consume.type), color,
+                 GameMath::GetStringShowMoneynum(static_cast<int64_t>(GetConsumesCount(consume))),
+                 GameMath::GetStringShowMoneynum(count)));
       break;
     }
     if (consume.id <= 0) continue;

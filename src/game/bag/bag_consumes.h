@@ -37,10 +37,11 @@ class BagConsumes {
  public:
   using List = std::span<const Consume>;
 
-  // What the role has of an item, or of the currency `type`. Teleport stones count in whole uses.
-  static int64_t GetConsumesCount(int id, tagAwardType type = tagAwardType::qatEquipment,
-                                  std::optional<int> is_bind = {});
-  static int64_t GetConsumesCount(const Consume& consume);
+  // What the role has of an item, or of the currency `type`. Transfer stones count in uses, a part-used one as a
+  // fraction; a caller that shows or counts whole pieces takes the whole part.
+  static double GetConsumesCount(int id, tagAwardType type = tagAwardType::qatEquipment,
+                                 std::optional<int> is_bind = {});
+  static double GetConsumesCount(const Consume& consume);
 
   // Quiet checks of each entry on its own: two entries of one item are not added up.
   static bool CheckOneConsume(const Consume& consume);

@@ -30,6 +30,7 @@ BagData::BagData() {
   Own(reminds.RegisterCheckRemind(RemindName::BagCompose, [] { return GetAllPoint() ? 1 : 0; }));
   Own(reminds.RegisterCheckRemind(RemindName::BagUseRemind, [this] { return GetBagRemind() ? 1 : 0; }));
   AddEvent(*this, BAG_ITEM_CHANGE, [] { Fire(RolePages::BAG_CHANGE); });
+  Own(ItemData::BagHolds().Supply({.set_daley = [this](bool hold) { SetDaley(hold); }}));
 }
 
 bool BagData::IsFiled(const ItemRef& stack) const { return GetBagInfoList(BagType::all).CellOf(stack).has_value(); }

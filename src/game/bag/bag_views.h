@@ -87,7 +87,6 @@ class BagComspoePanel : public SubView {
   void Refresh(bool show_again);
   void SelectChildNodeCallback(AccordionComposeRender& row);
   // Expands the group of the recipe that makes the item and selects it; nothing when no listed recipe makes it.
-  void SelectProduct(int item_id);
   void FlushShowView();
   void FlushAllRemind();
   void FlushChildRemind(bool select);

@@ -145,9 +145,7 @@ void BagComspoePanel::Refresh(bool show_again) {
   FlushAllRemind();
 }
 
-void BagComspoePanel::OnFlush(const FlushParams& params) {
-  // Come for an item: its recipe, where the panel lists one.
-  if (params.Has("way_item")) SelectProduct(params["way_item"]["item_id"].AsInt());
+void BagComspoePanel::OnFlush(const FlushParams&) {
   FlushShowView();
   FlushAllRemind();
 }
@@ -160,18 +158,6 @@ void BagComspoePanel::SelectChildNodeCallback(AccordionComposeRender& row) {
   second_ = leaf.index;
   SetRichText("cell_name", Format("{color;%06x;%s}", leaf.color, RichTextUtil::Plain(leaf.name)), 22);
   FlushShowView();
-}
-
-void BagComspoePanel::SelectProduct(int item_id) {
-  const auto& entries = ui_->recipes.GetData();
-  for (int tree = 0; tree < std::ssize(entries); ++tree) {
-    const auto& children = entries[tree].child;
-    const auto makes = std::ranges::find_if(
-        children, [item_id](const auto& row) { return row.leaf && row.leaf->data1.Makes(item_id); });
-    if (makes == children.end()) continue;
-    ui_->recipes.SetSelectChildIndex(static_cast<int>(makes - children.begin()), tree, false);
-    return;
-  }
 }
 
 void BagComspoePanel::FlushShowView() {

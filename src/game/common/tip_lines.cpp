@@ -49,18 +49,7 @@ float TipLines::Show(float most_height) {
     attrslist_[i].line->setPositionY(total);
   }
   total_ = total;
-  float visible = std::clamp(most_height, 0.f, total);
-  // A list that scrolls ends its view between two lines rather than through one.
-  if (visible < total) {
-    float bottom = 0;
-    float whole = 0;
-    for (const float height : heights) {
-      bottom += height;
-      if (bottom > visible) break;
-      whole = bottom;
-    }
-    if (whole > 0) visible = whole;
-  }
+  const float visible = std::clamp(most_height, 0.f, total);
   scroll_view_->setContentSize({width_, visible});
   scroll_view_->setInnerContainerSize({width_, total});
   scroll_view_->jumpToTop();

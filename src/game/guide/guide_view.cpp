@@ -123,7 +123,7 @@ void GuideView::DrawArrow() {
     arrow_frame_->setTouchEnabled(false);
     arrow_frame_->setTitleFontSize(25);
     arrow_frame_->setTitleColor(COLOR3B::G_Y);
-    arrow_frame_->getTitleLabel()->enableOutline(Color4B{0, 0, 0, 100}, 2);
+    arrow_frame_->getTitleLabel()->enableOutline(Color4B{0, 0, 0, 100}, 1.5f);
     arrow_node_->addChild(arrow_frame_);
     arrow_point_ = XUI::CreateImageView(Vec2(), ResPath::GetGuide("arrow_point"));
     arrow_point_->setAnchorPoint(Vec2(1, 0.5f));

@@ -43,6 +43,7 @@ class GuideView {
   bool MasksCatchTaps() const;
   bool ArrowShown() const;
   bool ArrowFrameShown() const;
+  const std::shared_ptr<XButton>& arrow_frame() const { return arrow_frame_; }
   const std::string& arrow() const { return arrow_; }
   // Where the arrow's pointer sits, and its turn in degrees; nothing without an arrow.
   std::optional<std::pair<Vec2, float>> ArrowPlace() const;

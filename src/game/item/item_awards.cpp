@@ -38,7 +38,9 @@ std::optional<ItemDataWrapper> ItemData::InitItemDataByCfg(const Award& row, std
                          .num = count.value_or(row.count),
                          .is_bind = row.bind,
                          .effectId = row.effectId,
-                         .is_virtual = !row.IsItem()};
+                         .is_virtual = !row.IsItem(),
+                         .job = row.has_job ? std::optional(row.job) : std::nullopt,
+                         .sex = row.has_sex ? std::optional(row.sex) : std::nullopt};
 }
 
 std::optional<ItemDataWrapper> ItemData::InitItemDataByCfg(const Consume& cost, std::optional<int64_t> count) {
@@ -54,8 +56,8 @@ std::vector<ItemDataWrapper> ItemData::InitItemListByCfg(std::span<const Award> 
 }
 
 ItemDataWrapper ItemData::FormatItemData(const Award& row) {
-  // A row that gives only an item_id, and so no id, names its stand-in too.
-  if (!row.IsItem() || row.id == 0) {
+  // A row without a type that gives an item_id shows that item as a stand-in.
+  if (!row.IsItem() || !row.has_type) {
     if (const std::optional<int> shown = row.item_id > 0 ? row.item_id : GetVirtualItemId(row.type)) {
       return {.item_id = *shown, .num = row.count, .is_virtual = true};
     }

@@ -1,6 +1,7 @@
 // Records, names and use conditions.
 #include "game/item/item_data.h"
 
+#include "base/log.h"
 #include "base/lookup.h"
 #include "base/timer_quest.h"
 #include "config/consign_cfg.h"
@@ -37,6 +38,16 @@ std::string ColoredRun(std::string_view text, std::string_view color, std::optio
 
 ItemData::ItemData() : special_attr_cfg_(ConfigManager::Instance().Series(kSpecialAttrTables, 1)) {
   TakeInstance();  // a second object has been reported and takes over
+}
+
+Supplied<ItemData::BagHold>& ItemData::BagHolds() {
+  static Supplied<BagHold> holds;
+  return holds;
+}
+
+void ItemData::SetDaley(bool hold) {
+  DebugLog("ItemData:SetDaley 已废弃,请直接调用 BagData.Instance:SetDaley(value)");
+  BagHolds().Tell(&BagHold::set_daley, hold);
 }
 
 const ItemConfig& ItemData::GetItemConfig(int item_id) {
@@ -100,6 +111,22 @@ std::string ItemData::GetRichNumPatterm(int lit, int total, std::string_view lit
 std::string_view ItemData::GetItemTypeName(ItemType type) {
   const std::string_view name = Language::EquipTypeName(type);
   return name.empty() && type >= kFirstGoodsType ? Language::Common::Stuff : name;
+}
+
+std::string_view ItemData::GetEquipTypeName(int equip_type) {
+  using namespace Language::Item::EquipKindName;
+  switch (equip_type) {
+    case GameEnum::EQUIP_TYPE_TOUKUI: return TouKui;
+    case GameEnum::EQUIP_TYPE_YIFU: return YiFu;
+    case GameEnum::EQUIP_TYPE_YAODAI: return YaoDai;
+    case GameEnum::EQUIP_TYPE_HUTUI: return HuTui;
+    case GameEnum::EQUIP_TYPE_XIEZI: return XieZi;
+    case GameEnum::EQUIP_TYPE_HUSHOU: return HuShou;
+    case GameEnum::EQUIP_TYPE_XIANGLIAN: return XianLian;
+    case GameEnum::EQUIP_TYPE_WUQI: return WuQi;
+    case GameEnum::EQUIP_TYPE_JIEZHI: return JieZhi;
+    default: return "";
+  }
 }
 
 std::string ItemData::GetConsignmentTypeName(ItemType type) {
@@ -199,7 +226,8 @@ void ItemData::WatchTimedItems() {
       const ItemData* items = ItemData::Find();
       if (!items || items->time_list_.empty()) return;
       ViewDef("CallBoss").Open();
-      ViewDef("CallBoss").Flush(0, "flush_data", Value::Object({{"series", items->time_list_.front().series.ToString()}}));
+      ViewDef("CallBoss")
+          .Flush(0, "flush_data", Value::Object({{"series", items->time_list_.front().series.ToString()}}));
     });
   }
 }

@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "config/award.h"
 #include "config/item_config.h"
+#include "game/common/hub_list.h"
 #include "game/item/item_kinds.h"
 #include "game/item/item_ref.h"
 #include "protocolcommon/obj_attr.h"
@@ -41,6 +42,21 @@ struct TimedItem {
   int64_t use_time = 0;
 };
 
+// The nine kinds of worn equipment that GetEquipTypeName names. The numbers are the client's own.
+namespace GameEnum {
+enum : int {
+  EQUIP_TYPE_TOUKUI = 1,
+  EQUIP_TYPE_YIFU,
+  EQUIP_TYPE_YAODAI,
+  EQUIP_TYPE_HUTUI,
+  EQUIP_TYPE_XIEZI,
+  EQUIP_TYPE_HUSHOU,
+  EQUIP_TYPE_XIANGLIAN,
+  EQUIP_TYPE_WUQI,
+  EQUIP_TYPE_JIEZHI,
+};
+}  // namespace GameEnum
+
 class ItemData : public ItemKinds, public Singleton<ItemData> {
  public:
   // As the sex or the profession of InitItemDataByCfg: rows are not filtered by it.
@@ -50,6 +66,15 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
 
   // A second object is reported and becomes the instance.
   ItemData();
+
+  // What the bag answers for the item model while it exists.
+  struct BagHold {
+    std::function<void(bool hold)> set_daley;
+  };
+  static Supplied<BagHold>& BagHolds();
+  // Holds (true) or releases (false) the bag's change notices for the bag's default time. Kept for older callers,
+  // and says so on every call: the bag's own SetDaley is the one to call.
+  static void SetDaley(bool hold);
 
   // Records. An id that has none gives the default record. A reference stays valid as long as the item model.
   static const ItemConfig& GetItemConfig(int item_id);
@@ -69,6 +94,8 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static std::string GetRichNumPatterm(int lit, int total, std::string_view lit_image = {}, bool show_rest = false,
                                        std::string_view rest_image = {});
   static std::string_view GetItemTypeName(ItemType type);
+  // The name of one of the nine kinds of GameEnum's EQUIP_TYPE_*; empty for any other value.
+  static std::string_view GetEquipTypeName(int equip_type);
   // The market's category that lists the type; goods are all "stuff". Empty where no category holds it.
   static std::string GetConsignmentTypeName(ItemType type);
 

@@ -87,14 +87,11 @@ void MainUiIcon::SetTopContent(std::string_view markup, Color3B color) {
   SetContent(top_rich_, {size_.width / 2, 20}, markup, color);
 }
 
-// A count at the right reads as a count only beside the picture: it stands in the box's top-right corner, ending at
-// the box's right edge, and grows leftwards into the picture only as far as its width asks.
+// The count at the right is centred 30 in from the box's top-right corner, as the other two texts are centred.
 void MainUiIcon::SetRingthContent(std::string_view markup, Color3B color) {
   const bool made = static_cast<bool>(right_rich_);
-  SetContent(right_rich_, {size_.width, size_.height - 30}, markup, color);
+  SetContent(right_rich_, {size_.width - 30, size_.height - 30}, markup, color);
   if (made) return;
-  right_rich_->setAnchorPoint({1, 0});
-  XUI::RichTextSetRight(right_rich_.get());
   right_rich_->setName("right_content");
 }
 

@@ -148,8 +148,6 @@ void MainuiNear::UpdateNearList() {
     rows.push_back({.obj_id = role->GetObjId(), .role_id = role->GetVo().role_id});
   }
   list_view_.SetDataList(std::move(rows));
-  list_view_.SetEmptyText(check_only_atk_->isSelected() ? Language::Mainui::NoNearEnemy
-                                                        : Language::Mainui::NoNearPlayer);
 }
 
 void MainuiNear::OnSelectItemHandler(const NearRoleRow& row) {

@@ -16,9 +16,6 @@ inline constexpr char NoFallItemPick[] = "附近没有可拾取的物品";
 inline constexpr char NearPlayer[] = "附近玩家";
 inline constexpr char BestItem[] = "传说物品";
 inline constexpr char NearOnlyAttack[] = "只显示可攻击";
-// The nearby list while it lists no one, with and without the check box ticked.
-inline constexpr char NoNearEnemy[] = "附近没有可攻击的玩家";
-inline constexpr char NoNearPlayer[] = "附近暂无其他玩家";
 inline constexpr char NoTaskConfig[] = "无配置任务id:%d";
 // The boss, then its owner.
 inline constexpr char HeadBossName[] = "%s{color;1eff00;（归属：%s）}";

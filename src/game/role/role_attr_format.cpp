@@ -63,12 +63,9 @@ AttrRow SingleRow(const TypedAttr& attr) {
 }
 
 AttrRow RangeRow(const TypedAttr& low, const TypedAttr& high) {
-  // A range of nothing, as before a thing is activated, reads 0 rather than 0-0.
-  const bool none = low.value == 0 && high.value == 0;
   return {.type_str = std::string(Language::Role::BuffAttrRangeName(low.type)),
-          .value_str = none ? RoleData::FormatValueStr(low.type, low.value)
-                            : RoleData::FormatValueStr(low.type, low.value) + "-" +
-                                  RoleData::FormatValueStr(high.type, high.value),
+          .value_str =
+              RoleData::FormatValueStr(low.type, low.value) + "-" + RoleData::FormatValueStr(high.type, high.value),
           .type = low.type,
           .value = low.value,
           .type_r = high.type,

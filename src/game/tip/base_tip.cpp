@@ -20,8 +20,7 @@ constexpr float kModelShift = 150;     // How far the tip makes way for the mode
 constexpr float kModelDistance = 400;  // which stands this far left of it.
 constexpr float kEffectHeight = 724;   // What the effects are drawn for.
 constexpr int kGildedBg = 8;
-constexpr float kBgOverhang = 10;    // How much taller the background is than the column,
-constexpr float kScreenMargin = 40;  // and how much of the screen's height stays clear of it.
+constexpr float kBgOverhang = 10;  // How much taller the background is than the column.
 
 }  // namespace
 
@@ -91,11 +90,7 @@ void BaseTip::LoadCallBack() {
 void BaseTip::ShowIndexCallBack(int) {
   if (!data_) return;
   for (const auto& part : ui_->sub_parts) part->SetData(*data_, from_view_, handle_param_t_);
-  float height = StackParts();
-  // What the screen leaves over the whole column goes to the parts that had to cut their content.
-  float room = HandleRenderUnit().GetSize().height - kScreenMargin - (height + kBgOverhang);
-  for (const auto& part : ui_->sub_parts) room -= part->IsIgnoreHeight() ? 0 : part->Grow(room);
-  height = StackParts();
+  const float height = StackParts();
   ui_->layout->setContentSize({kTipWidth, height + 4});
 
   const ItemConfig& config = ItemData::GetItemConfig(data_->item_id);

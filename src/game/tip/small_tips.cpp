@@ -161,15 +161,13 @@ void TwoTextTip::OnFlush(const FlushParams&) {
     RichTextUtil::ParseRichText(rich, *text, 20);
     rich->refreshView();
   }
-  // Without a next text the panel has its fixed shorter height; with one it ends under the next text, so that a
-  // level of a line or two does not stand in a frame of empty room. Either way it stays in the window's middle and
-  // the texts follow its top.
+  // Without a next text the panel has its fixed shorter height; with one it keeps the layout's, and grows only for
+  // texts that would run past its bottom. Either way it stays in the window's middle and the texts follow its top.
   const float curr_height = curr->getInnerContainerSize().height;
-  const float height =
-      data_.next_txt.empty()
-          ? short_height_
-          : std::min(curr_offset_ + curr_height + kTextGap + next->getInnerContainerSize().height + kBottomMargin,
-                     std::max(full_size_.height, HandleRenderUnit().GetHeight()));
+  const float needed = curr_offset_ + curr_height + kTextGap + next->getInnerContainerSize().height + kBottomMargin;
+  const float height = data_.next_txt.empty()
+                           ? short_height_
+                           : std::max(full_size_.height, std::min(needed, HandleRenderUnit().GetHeight()));
   const float top = (full_size_.height + height) / 2;
   const auto bg = Get("img9_bg");
   bg->setContentSize({bg->getContentSize().width, height});

@@ -34,9 +34,6 @@ class TipSub : public Listener {
   // A part that takes no room in the column places itself.
   bool IsIgnoreHeight() const { return is_ignore_height_; }
   virtual void AlignSelf() {}
-  // A part that had to cut its content may take up to `room` more height, once the column is known; it answers how
-  // much it took.
-  virtual float Grow(float /*room*/) { return 0; }
 
   // Its window has closed.
   virtual void CloseCallBack() {}

@@ -39,26 +39,13 @@ void TipSubAttr::OnFlush() {
   fight_power_view_.SetVisible(has_power);
   wing_tip_view_.SetVisible(has_wings);
   if (has_wings) ShowWingPanel();
-  can_grow_ = true;
   Place(visible);
-}
-
-// The list is capped so that the fullest tip fits the screen; a tip with fewer parts lets it show the lines that the
-// cap would leave to be scrolled to, and so cut no line in half.
-float TipSubAttr::Grow(float room) {
-  if (!can_grow_ || room <= 0) return 0;
-  const float hidden = lines_.TotalHeight() - visible_;
-  if (hidden <= 0) return 0;
-  const float before = visible_;
-  Place(lines_.Show(visible_ + std::min(room, hidden)));
-  return visible_ - before;
 }
 
 void TipSubAttr::Place(float visible) {
   const bool under_model = IsEffectShowItem(item_cfg());
   const bool has_power = item_cfg().type != ItemType::itHpPot;
   const bool has_wings = item_cfg().type == ItemType::itMagicWing;
-  visible_ = visible;
   content_height_ = kListBottom + visible + (has_power ? kPowerBand : 0) + (has_wings ? kWingBand : 0);
   fight_power_view_.SetPosition({kTipWidth / 2, visible + kPowerBand / 2 + (under_model ? 20 : 0)});
   if (has_wings) wing_tip_view_.SetPosition({kTipWidth / 2, visible + kPowerBand + kWingBand / 2});

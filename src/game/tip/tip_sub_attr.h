@@ -8,9 +8,6 @@
 namespace tavo {
 
 class TipSubAttr : public TipSub {
- public:
-  float Grow(float room) override;
-
  protected:
   static constexpr float kMostHeight = 370;
   static constexpr float kListBottom = 10;
@@ -34,8 +31,6 @@ class TipSubAttr : public TipSub {
   void ShowWingPanel();
 
   BaseRender wing_tip_view_;
-  float visible_ = 0;
-  bool can_grow_ = false;  // Only the list of this part's own flush.
 };
 
 }  // namespace tavo

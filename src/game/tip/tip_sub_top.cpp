@@ -46,10 +46,9 @@ std::string LevelLine(std::string_view color, std::string_view text) {
   return Format("等级：{color;%s;%s}", color, text);
 }
 
-// A type that names no slot, such as a stone that any piece takes, fits every slot.
+// A type that names no slot, such as a stone that any piece takes, leaves the value empty.
 std::string SlotLine(const ItemConfig& config) {
-  const std::string_view slot = Language::EquipTypeName(config.type);
-  return Format("部位：{color;%s;%s}", kValueColor, slot.empty() ? std::string_view(No) : slot);
+  return Format("部位：{color;%s;%s}", kValueColor, Language::EquipTypeName(config.type));
 }
 
 std::string TypeLine(std::string_view type) { return Format("类型：{color;%s;%s}", kValueColor, type); }

@@ -12,8 +12,9 @@
 namespace tavo {
 
 CostState CheckCost(const Consume& cost) {
-  return {
-      .held = BagConsumes::GetConsumesCount(cost), .needed = cost.count.value_or(0), .counted = cost.count.has_value()};
+  return {.held = static_cast<int64_t>(BagConsumes::GetConsumesCount(cost)),
+          .needed = cost.count.value_or(0),
+          .counted = cost.count.has_value()};
 }
 
 Color3B CostColor(CostState state) { return state.Enough() ? COLOR3B::GREEN : COLOR3B::RED; }

@@ -132,6 +132,28 @@ TEST_F(Bag, AHoldKeepsChangesBackUntilItEndsOrRunsOut) {
   EXPECT_THAT(notices, ElementsAre(ElementsAre(ADD), IsEmpty()));
 }
 
+TEST_F(Bag, TheItemModelsHoldIsTheBagsOwnAndSaysSo) {
+  LogCapture log;
+  ItemData::SetDaley(true);
+  Add(Stack(1, kPotion));
+  Wait(4.9);
+  EXPECT_FALSE(bag.HasItem(kPotion)) << "held for the bag's default time";
+  ItemData::SetDaley(false);
+  EXPECT_TRUE(bag.HasItem(kPotion));
+  EXPECT_EQ(std::ranges::count_if(
+                log.lines(),
+                [](const std::string& line) {
+                  return line.find("ItemData:SetDaley 已废弃,请直接调用 BagData.Instance:SetDaley(value)") !=
+                         std::string::npos;
+                }),
+            2);
+
+  ItemData::SetDaley(true);
+  Add(Stack(2, kPotion));
+  Wait(5.1);
+  EXPECT_THAT(notices, SizeIs(2)) << "released by itself after 5 s";
+}
+
 TEST_F(Bag, FreedCellsAreReusedSmallestFirstAndMarked) {
   Fill({Stack(1, kPotion), Stack(2, 1), Stack(3, kPotion), Stack(4, kPotion), Stack(5, kPotion), Stack(6, kPotion)});
   bag.GetBagChangeList(all);
@@ -176,6 +198,18 @@ TEST_F(Bag, TeleportStonesCountByDurability) {
   net.Deliver(SCEquipDurabilityChange{.series = {1}, .durability = 1500});
   net.Deliver(SCEquipDurabilityChange{.series = {2}, .durability = 700});
   EXPECT_DOUBLE_EQ(bag.GetItemNumInBagById(kStone, 1), 2.2);
+
+  // A price counts the part-used stone as the part it is.
+  EXPECT_DOUBLE_EQ(BagData::GetConsumesCount(kStone), 2.2);
+  const Consume two{.id = kStone, .count = 2};
+  const Consume three{.id = kStone, .count = 3};
+  EXPECT_TRUE(BagData::CheckOneConsume(two));
+  EXPECT_FALSE(BagData::CheckOneConsume(three));
+  const ConsumeCheck check = BagData::CheckConsumesCount2(std::vector{three});
+  EXPECT_FALSE(check.enough);
+  EXPECT_THAT(check.missing.item_id, ElementsAre(std::pair<const int, int64_t>{kStone, 1}))
+      << "0.8 of a stone is one stone to find";
+  EXPECT_EQ(BagData::GetConsumeNum(std::vector{two}), 1);
 }
 
 TEST_F(Bag, AListOnlyAddsButLoggingInAgainStartsAfresh) {
@@ -417,8 +451,8 @@ TEST_F(Bag, StorageCapacityFollowsTheNobleLevelRowAndTheCellsBought) {
     int shown;
   };
   const Case cases[] = {
-      {0, 0, 30}, {1, 0, 40}, {3, 0, 50}, {4, 0, 30}, {5, 0, 70},
-      {0, 45, 45},  // bought cells open even without noble VIP
+      {0, 0, 30},  {1, 0, 40}, {3, 0, 50},
+      {4, 0, 30},  {5, 0, 70}, {0, 45, 45},  // bought cells open even without noble VIP
       {5, 45, 70},
   };
   for (const Case& c : cases) {

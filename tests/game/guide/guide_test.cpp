@@ -69,6 +69,7 @@ TEST_F(FunctionGuide, TheHoleFollowsTheTargetAndATapLeadsOn) {
   EXPECT_TRUE(overlay().MasksShown());
   EXPECT_EQ(overlay().arrow(), "left");
   EXPECT_TRUE(overlay().ArrowFrameShown());
+  EXPECT_FLOAT_EQ(overlay().arrow_frame()->getTitleLabel()->getOutlineWidth(), 1.5f) << "its text's outline";
   EXPECT_EQ(overlay().EffectId(), 2164);
   Shot("guide_step");
 
@@ -203,7 +204,10 @@ TEST_F(FunctionGuide, WaitsOutALargeStoryAndACrossServerStay) {
 
   StoryCtrl::Instance().LoadTestStories({ReadTable<StoryCfg>(Value::ParseJson(R"({"id": 1, "story_type": 1,
       "trigger_type": 1, "trigger_param": 5, "show_list": [{"show_id": 1, "actor": "1##curtain||2##camera",
-      "action": "born||create_scene##1", "next_time": -1}]})").value_or(Value()), "test story").value()});
+      "action": "born||create_scene##1", "next_time": -1}]})")
+                                                                 .value_or(Value()),
+                                                             "test story")
+                                             .value()});
   guide().StartGuide(7);
   StoryCtrl::Instance().OnOneTaskDataChange("add", 5);
   Wait(3);

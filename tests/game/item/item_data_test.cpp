@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/table_reader.h"
+#include "base/value.h"
 #include "game/common/color.h"
 #include "game/common/common_strings.h"
 #include "tests/support/game_test.h"
@@ -73,9 +75,9 @@ TEST_F(ItemModel, KindsEndWhereTheirFamiliesDo) {
   EXPECT_TRUE(ItemData::IsGodEquip(14) && !ItemData::IsGodEquip(100));
   for (ItemType type : {itUndefinedType, itWeapon, itFunctionItem, itHpPot}) EXPECT_FALSE(ItemData::IsCompose(type));
   using ById = bool (*)(int);
-  for (ById kind : {ById{&ItemData::GetIsFuwen}, ById{&ItemData::IsHeart}, ById{&ItemData::IsHoly},
-                    ById{&ItemData::GetIsShenyu}, ById{&ItemData::GetIsBagComspoe},
-                    ById{&ItemData::IsGodFurnaceEquip}, ById{&ItemData::IsGodEquip}})
+  for (ById kind :
+       {ById{&ItemData::GetIsFuwen}, ById{&ItemData::IsHeart}, ById{&ItemData::IsHoly}, ById{&ItemData::GetIsShenyu},
+        ById{&ItemData::GetIsBagComspoe}, ById{&ItemData::IsGodFurnaceEquip}, ById{&ItemData::IsGodEquip}})
     EXPECT_FALSE(kind(99));
   EXPECT_TRUE(ItemData::GetIsEquipType(ItemData::GetItemConfig(99).type));
   EXPECT_TRUE(ItemData::GetIsCanRecycle(1) && !ItemData::GetIsCanRecycle(2093) && !ItemData::GetIsCanRecycle(5937));
@@ -100,6 +102,11 @@ TEST_F(ItemModel, NamesComeInTheItemsColour) {
   EXPECT_EQ(ItemData::GetItemTypeName(itWeapon), "武器");
   EXPECT_EQ(ItemData::GetItemTypeName(itMine), "材料");
   EXPECT_EQ(ItemData::GetItemTypeName(itUndefinedType), "");
+  EXPECT_EQ(ItemData::GetEquipTypeName(GameEnum::EQUIP_TYPE_TOUKUI), "头盔");
+  EXPECT_EQ(ItemData::GetEquipTypeName(GameEnum::EQUIP_TYPE_HUTUI), "护腿");
+  EXPECT_EQ(ItemData::GetEquipTypeName(GameEnum::EQUIP_TYPE_JIEZHI), "戒指");
+  EXPECT_EQ(ItemData::GetEquipTypeName(0), "");
+  EXPECT_EQ(ItemData::GetEquipTypeName(GameEnum::EQUIP_TYPE_JIEZHI + 1), "");
 }
 
 TEST_F(ItemModel, BasePlusRaisesTheScoredAndTheShownListDifferently) {
@@ -137,24 +144,36 @@ TEST_F(ItemModel, AProfessionConditionChoosesTheWeights) {
 }
 
 TEST_F(ItemModel, AwardRowsBecomeItemsForThisRole) {
-  const Award potion = {.id = 352, .count = 9, .bind = 1};
+  // Rows as a table file gives them, where a key may be absent.
+  const auto row = [](std::string_view json) { return *ReadTable<Award>(*Value::ParseJson(json), "test"); };
+  const Award potion = row(R"({"type": 0, "id": 352, "count": 9, "bind": 1})");
   const ItemDataWrapper shown = {.item_id = 352, .num = 9, .is_bind = 1};
   EXPECT_EQ(ItemData::InitItemDataByCfg(potion), shown);
   EXPECT_EQ(ItemData::FormatItemData(potion), shown);
+  const auto for_one = ItemData::InitItemDataByCfg(row(R"({"id": 352, "count": 1, "job": 0, "sex": 0})"));
+  EXPECT_EQ(for_one->job, 0) << "the filtered conversion copies the row's job and sex";
+  EXPECT_EQ(for_one->sex, 0);
+  EXPECT_FALSE(ItemData::FormatItemData(row(R"({"id": 352, "count": 1, "job": 0, "sex": 0})")).job.has_value());
+  // A row without a type but with an item_id is a stand-in under that id, even beside an id; with type 0 it is not.
+  EXPECT_EQ(ItemData::FormatItemData(row(R"({"id": 352, "item_id": 493, "count": 2})")),
+            (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
+  EXPECT_EQ(ItemData::FormatItemData(row(R"({"type": 0, "id": 352, "item_id": 493, "count": 2})")),
+            (ItemDataWrapper{.item_id = 352, .num = 2}));
+  EXPECT_EQ(ItemData::FormatItemData(row(R"({"id": 352, "count": 2})")), (ItemDataWrapper{.item_id = 352, .num = 2}));
   EXPECT_EQ(ItemData::InitItemDataByCfg(potion, 0)->num, 0);
 
   // The role is male and has no profession yet, which counts as the first.
   const Award rows[] = {
       {.id = 1, .job = 1}, {.id = 2, .job = 2}, {.id = 3, .sex = 1}, {.type = tagAwardType{200}}, {.id = 4, .sex = 0}};
-  EXPECT_THAT(ItemData::InitItemListByCfg(rows),
-              ElementsAre(ItemDataWrapper{.item_id = 1}, ItemDataWrapper{.item_id = 4}));
+  EXPECT_THAT(ItemData::InitItemListByCfg(rows), ElementsAre(ItemDataWrapper{.item_id = 1, .job = 1, .sex = -1},
+                                                             ItemDataWrapper{.item_id = 4, .job = 0, .sex = 0}));
   EXPECT_TRUE(ItemData::InitItemDataByCfg(rows[2], {}, ItemData::kAnySex));
   EXPECT_EQ(ItemData::FormatItemData(rows[3]), ItemDataWrapper{});
 
   const auto gold = ItemData::InitItemDataByCfg(Award{.type = tagAwardType::qatYuanbao, .count = 100});
   EXPECT_TRUE(gold->is_virtual);
   EXPECT_EQ(ItemData::GetItemName(gold->item_id), "钻石");
-  EXPECT_EQ(ItemData::FormatItemData({.count = 2, .bind = 1, .item_id = 493}),
+  EXPECT_EQ(ItemData::FormatItemData(row(R"({"count": 2, "bind": 1, "item_id": 493})")),
             (ItemDataWrapper{.item_id = 493, .num = 2, .is_virtual = true}));
 }
 

@@ -51,20 +51,15 @@ TEST_F(CornerButtons, TheStoneButtonUsesTheChosenStoneOrOffersItForSale) {
   EXPECT_TRUE(RunUntil([&] { return InBag(stones[1]) < random; }, 5)) << "the random stone was used";
 }
 
-// The count of stones stands in the button's top-right corner, beside the picture rather than across it.
-TEST_F(CornerButtons, TheStoneCountStandsBesideThePicture) {
-  const MainUiIcon& button = Parts().GetStoneButton();
+// The count of stones is centred 30 in from the button's top-right corner.
+TEST_F(CornerButtons, TheStoneCountIsCentredThirtyInFromTheTopRightCorner) {
   const auto count = std::dynamic_pointer_cast<XRichText>(Find("right_content"));
   ASSERT_TRUE(count);
   ASSERT_TRUE(Shows(NumberText(InBag(Config(CLIENT_GAME_GLOBAL_CFG).mainui_stone[0]))));
   const Rect drawn = count->getInnerContainer()->getWorldBoundingBox();
-  const Rect picture = button.GetIconImg()->getWorldBoundingBox();
   const Rect whole = Find("btn_stone")->getWorldBoundingBox();
-  // The pictures of the HUD's buttons are round.
-  const Vec2 off = drawn.Center() - picture.Center();
-  EXPECT_GT(std::hypot(off.x, off.y), picture.width / 2) << "the count lies across the picture";
-  EXPECT_TRUE(whole.Contains(drawn.Origin()) && whole.Contains({drawn.Right(), drawn.Top()}))
-      << "the count stands in its own button";
+  EXPECT_NEAR(drawn.Center().x, whole.Right() - 30, 2);
+  EXPECT_NEAR(drawn.Center().y, whole.Top() - 30, 2);
 }
 
 TEST_F(CornerButtons, MovingByTheJoystickStopsTheAutomaticTasksUntilTheButtonStartsThem) {

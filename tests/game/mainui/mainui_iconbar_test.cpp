@@ -271,16 +271,16 @@ TEST_F(IconBarSlots, FixedSlotsStayAndTheOthersFillTheRestInOrder) {
   LaunchIntoReconnect();
   const std::string file = "config/client/MenuUiRightIcons.json";
   std::string rows = *UtilEx::readText(file);
-  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1})", R"("view_pos": "Setting", "order": 1, "fixed_order": 2})");
-  rows = ReplaceAll(rows, R"("view_pos": "MainMap", "order": 2})", R"("view_pos": "MainMap", "order": 30, "fixed_order": 1})");
+  rows = ReplaceAll(rows, R"("view_pos": "Setting", "order": 1})",
+                    R"("view_pos": "Setting", "order": 1, "fixed_order": 2})");
+  rows = ReplaceAll(rows, R"("view_pos": "MainMap", "order": 2})",
+                    R"("view_pos": "MainMap", "order": 30, "fixed_order": 1})");
   UtilEx::writeText(UtilEx::getDataPath() + "main/data/" + file, rows);
   ASSERT_TRUE(RunUntilPlaying());
   Tap("img_menu");
   Wait(0.5);
   // Slot s stands in column (s - 1) / 5 from the right, at place (s - 1) % 5 from the top.
-  const auto slot_at = [](int slot) {
-    return Vec2(-18.f - (slot - 1) / 5 * 90, -10.f - (slot - 1) % 5 * 90);
-  };
+  const auto slot_at = [](int slot) { return Vec2(-18.f - (slot - 1) / 5 * 90, -10.f - (slot - 1) % 5 * 90); };
   ASSERT_TRUE(Find("MainMap") && Find("Setting"));
   EXPECT_EQ(Find("MainMap")->getPosition(), slot_at(1));
   EXPECT_EQ(Find("Setting")->getPosition(), slot_at(2));

@@ -147,8 +147,8 @@ TEST_F(RoleDataTest, RowsPairRangesAndHideOtherProfessions) {
   const AttrList attack{{PHYSICAL_ATTACK_MAX_ADD, 20}, {MAX_HP_ADD, 7}, {PHYSICAL_ATTACK_MIN_ADD, 10}};
   attr.Set(ACTOR_PROF, 1);
   EXPECT_EQ(RoleData::FormatAttrContent(attack), "生命上限：7\n物理攻击：10-20");
-  EXPECT_EQ(RoleData::FormatAttrContent({{PHYSICAL_ATTACK_MIN_ADD, 0}, {PHYSICAL_ATTACK_MAX_ADD, 0}}), "物理攻击：0")
-      << "a range of nothing";
+  EXPECT_EQ(RoleData::FormatAttrContent({{PHYSICAL_ATTACK_MIN_ADD, 0}, {PHYSICAL_ATTACK_MAX_ADD, 0}}), "物理攻击：0-0")
+      << "a range of nothing is a range too";
   EXPECT_EQ(RoleData::FormatAttrContent({{PHYSICAL_ATTACK_MIN_ADD, 0}, {PHYSICAL_ATTACK_MAX_ADD, 5}}), "物理攻击：0-5");
   EXPECT_EQ(RoleData::FormatRoleAttrStr(attack).at(1).value_r, 20);
   EXPECT_EQ(RoleData::FormatRoleAttrStr(attack, false).size(), 3u);

@@ -83,6 +83,29 @@ class ItemTipTest : public PlayingTest {
     return list && list->getContentSize().height < list->getInnerContainerSize().height;
   }
 
+  // The list's visible height, which is its cap where it scrolls.
+  float ListHeight() {
+    const auto list = std::dynamic_pointer_cast<XScrollView>(Find("scroll_attrs"));
+    return list ? list->getContentSize().height : 0;
+  }
+
+  // What the tip shows, with what its attribute list brings in as it is scrolled down to its end, half a view a step.
+  std::vector<std::string> ScrolledTexts() {
+    std::vector<std::string> texts = Texts();
+    if (const auto list = std::dynamic_pointer_cast<XScrollView>(Find("scroll_attrs"))) {
+      const float visible = list->getContentSize().height;
+      const float hidden = list->getInnerContainerSize().height - visible;
+      for (float y = -hidden; visible > 0 && y < visible / 2; y += visible / 2) {
+        list->jumpToPosition({0, std::min(y, 0.f)});
+        Wait(0.05);
+        std::ranges::copy(Texts(), std::back_inserter(texts));
+      }
+      list->jumpToTop();
+      Wait(0.05);
+    }
+    return texts;
+  }
+
   static bool IsOnScreen(const NodePtr& node) {
     const Rect box = node->getWorldBoundingBox();
     const Size screen = HandleRenderUnit().GetSize();
@@ -145,14 +168,25 @@ TEST_F(ItemTipTest, EachKindShowsItsParts) {
   Wait(0.5);
   Shot("tip_dress");
 
-  // A stone that any piece takes names no slot of its own.
+  // A stone that any piece takes names no slot of its own: its slot line has no value.
   Open(Piece(FirstOfType(itItemDiamond)));
-  EXPECT_THAT(Texts(), AllOf(Has("部位：不限"), Not(testing::Contains("部位："))));
+  EXPECT_THAT(Texts(), AllOf(Has("部位："), Not(Has("部位：不限"))));
   Shot("tip_stone");
 
   Open(Piece(FirstOfType(itSubmachineGun)));
   EXPECT_THAT(Texts(), AllOf(Has("未激活"), Not(testing::Contains("套装属性"))));
-  EXPECT_FALSE(ListScrolls()) << "the list takes the room the screen leaves";
+  // The name starts clear of the cell's order badge, which reaches up into its line.
+  Rect badge;
+  for (const auto& [picture, box] : ShownPictureBoxes(*Find("layout_tip"))) {
+    if (picture.starts_with("equip_type_")) badge = box;
+  }
+  ASSERT_FALSE(badge.IsEmpty());
+  EXPECT_FALSE(std::dynamic_pointer_cast<XRichText>(Find("rich_name"))
+                   ->getInnerContainer()
+                   ->getWorldBoundingBox()
+                   .Intersects(badge));
+  EXPECT_TRUE(ListScrolls());
+  EXPECT_FLOAT_EQ(ListHeight(), 312) << "the cap: 370 less the fight power's band";
   Shot("tip_luxury");
 
   ItemDataWrapper bead = Piece(FirstOfType(itHpPot));
@@ -324,15 +358,15 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
     Open(sword);
     EXPECT_THAT(Texts(), testing::Contains(testing::EndsWith(stage)));
   }
-  EXPECT_THAT(Texts(), AllOf(Has("精钢剑·灵铸 +5"), Has("攻击时概率冰冻"), Has("基础神铸"), Not(Has("宝石镶嵌"))));
+  EXPECT_THAT(ScrolledTexts(),
+              AllOf(Has("精钢剑·灵铸 +5"), Has("攻击时概率冰冻"), Has("基础神铸"), Not(Has("宝石镶嵌"))));
 
-  // More than the screen can hold still scrolls, in a tip that stays on the screen.
+  // More than the list's cap scrolls within it, in a tip that stays on the screen.
   sword.shenqi_attr.assign(40, "攻击时概率冰冻");
   Open(sword);
   EXPECT_TRUE(ListScrolls());
-  const NodePtr tip = Find("layout_tip");
-  EXPECT_TRUE(IsOnScreen(tip));
-  EXPECT_GT(tip->getContentSize().height, 650);
+  EXPECT_FLOAT_EQ(ListHeight(), 312);
+  EXPECT_TRUE(IsOnScreen(Find("layout_tip")));
 
   ItemDataWrapper potion = Piece(FirstOfType(itMedicaments));
   potion.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
@@ -346,7 +380,7 @@ TEST_F(ItemTipTest, ShowsGrowthAndTheTimeLeft) {
   const auto flow = [this](std::string_view name) {
     return std::dynamic_pointer_cast<XRichText>(Find(name))->getInnerContainer()->getWorldBoundingBox();
   };
-  for (const char* name : {"药", "千年灵芝九转还魂大还丹"}) {
+  for (const char* name : {"药", "千年灵芝九转还魂大还丹", "千年灵芝九转还魂大还丹露丸"}) {
     ItemDataWrapper timed = Piece(MakeItem({.type = itMedicaments, .name = name, .color = 0x36c4ff}));
     timed.use_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 7 * 86400 + 600;
     Open(timed);

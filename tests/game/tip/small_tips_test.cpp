@@ -42,10 +42,13 @@ TEST_F(SmallTips, ARuneShowsItsAttributesInOrderUnderTheirTitleAndItsDescription
   EXPECT_FLOAT_EQ(tip.GetRootNode()->getContentSize().height, HandleRenderUnit().GetHeight());
 }
 
-TEST_F(SmallTips, ATwoTextTipEndsUnderItsNextTextOrShowsTheShorterPanelWithoutOne) {
+TEST_F(SmallTips, ATwoTextTipKeepsItsPanelWithANextTextOrShowsTheShorterPanelWithoutOne) {
   CsBloodTip blood;
-  // The panel holds the title and both texts, one line or three, and ends a little under the next one.
-  for (const std::string next : {"下级：生命+200", "下级：生命+200\n攻击+20\n防御+20"}) {
+  // With a next text the panel keeps the layout's size, and grows only for texts that would run past it.
+  std::string many = "下级：生命+200";
+  for (int line = 0; line < 14; ++line) many += "\n攻击+20";
+  for (const auto& [next, height] :
+       {std::pair<std::string, float>{"下级：生命+200", 340}, {"下级：生命+200\n攻击+20\n防御+20", 340}, {many, -1}}) {
     SCOPED_TRACE(next);
     blood.SetData({.title = "血脉", .curr_txt = "当前：生命+100", .next_txt = next});
     Wait(0.5);
@@ -56,13 +59,18 @@ TEST_F(SmallTips, ATwoTextTipEndsUnderItsNextTextOrShowsTheShorterPanelWithoutOn
         std::dynamic_pointer_cast<XRichText>(Find("rich_curr"))->getInnerContainer()->getWorldBoundingBox();
     const Rect lower =
         std::dynamic_pointer_cast<XRichText>(Find("rich_next"))->getInnerContainer()->getWorldBoundingBox();
+    if (height > 0) {
+      EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, height);
+    } else {
+      EXPECT_GT(Find("img9_bg")->getContentSize().height, 340) << "grown for a long next text";
+    }
     EXPECT_GE(panel.Top(), title.Top());
     EXPECT_GT(title.y, curr.Top());
     EXPECT_GT(curr.y, lower.Top()) << "the next text stands under the current one";
-    EXPECT_GT(lower.y, panel.y);
-    EXPECT_LT(lower.y - panel.y, 40) << "no empty room under the texts";
+    EXPECT_GT(lower.y, panel.y) << "inside the panel";
     EXPECT_NEAR(panel.Center().y, HandleRenderUnit().GetHeight() / 2, 1) << "the panel stays in the middle";
   }
+  Shot("cs_blood_tip_long");
   blood.SetData({.title = "血脉", .curr_txt = "当前：生命+200", .next_txt = ""});
   Wait(0.5);
   EXPECT_FLOAT_EQ(Find("img9_bg")->getContentSize().height, 200);
