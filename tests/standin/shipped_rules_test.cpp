@@ -513,7 +513,11 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7605, 2836, "钢纹石, 符文碎片: the bag"},
                            Pair{7606, 2563, "注魂石, 优秀·攻击战纹: the bag"},
                            Pair{10001, 6210, "经验, 初级等级丹: rewards"},
-                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"}}) {
+                           Pair{2836, 6303, "符文碎片, 玉佩碎片(小): the bound-gold shop"},
+                           Pair{900, 901, "残破的龙吟剑, 残破的裁决之杖: the weapons to put on and the bag"},
+                           Pair{900, 902, "残破的龙吟剑, 残破的屠龙刀: the weapons to put on and the bag"},
+                           Pair{901, 902, "残破的裁决之杖, 残破的屠龙刀: the weapons to put on and the bag"},
+                           Pair{7863, 7907, "一阶杀阵护肩, 一阶防御戒指: the role page's strip of kill array and rings"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
