@@ -1278,11 +1278,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
       // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
-      // them. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
+      // them, the privilege hall that asks for a day's charge and the seven-day login's extra for the day's first
+      // charge. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
       // again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)"),
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|NewlyBossView#Temple#Privilege|"
+           "Welfare#LoginReward"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -2011,6 +2013,20 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
 }
+
+// The pages outside the activity windows that ask for a charge today see the day's 18元 as the charge pages do: the
+// privilege hall that it opens and the seven-day login's extra for the day's first charge. Each page is set up
+// alone, since a charge that an earlier page made would stand for it.
+class PageOfTheDaysCharge : public SampledGallery, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
+  Prepare(GetParam());
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
+                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward"),
+                         [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
 
 // The growth contest's office gears and the office pages show the role at one rank, the first.
 TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
