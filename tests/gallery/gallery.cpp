@@ -68,6 +68,7 @@
 #include "game/wing/wing_ctrl.h"
 #include "game/zhanjiang/zhangchong_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
+#include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/xui.h"
@@ -1165,6 +1166,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // rebirth maps: the turntable's task, whose score it then claims and draws with, the boss bounty, the boss
       // investment and the plan's boss row count them alike.
       {std::regex("Investment#.*"), {"@turnbel boss 5", "@offerkill 5", "@bosskill 1 5"}},
+      // Those five kills count for the boss row of the diamond task's first stage, the fourth, which asks two.
+      {std::regex("ZsTaskView"), {"@zsprogress 4 2"}},
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -2065,6 +2068,19 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
   for (const InvestRow& row : InvestmentData::Instance().GetInvestmentData(kBossGroup)) {
     EXPECT_EQ(row.cur_value, turntable) << "plan row " << row.index;
   }
+}
+
+// The diamond task's boss row counts the bosses that the investment pages count the role to have killed today, up
+// to the two that it asks.
+TEST_F(SampledGallery, TheDiamondTaskCountsTheBossKillsOfTheInvestmentPages) {
+  Prepare("Investment#BossOffer");
+  const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  ASSERT_GT(kills, 0);
+  Prepare("ZsTaskView");
+  const std::vector<ZsTaskRow> tasks = ZsTaskData::GetNowTaskData();
+  const auto boss = std::ranges::find(tasks, std::string("击杀BOSS"), &ZsTaskRow::task_title);
+  ASSERT_NE(boss, tasks.end());
+  EXPECT_EQ(boss->com_time, std::min<int64_t>(kills, boss->all_time));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
