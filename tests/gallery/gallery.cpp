@@ -30,6 +30,7 @@
 #include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
+#include "game/charge_reward/charge_reward_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/base_view.h"
@@ -315,10 +316,11 @@ void Gallery::SetUp() {
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   RaiseTheWingAndThePet();
-  // A VIP of the third grade, whose privileges the VIP tip lists, and a noble of the second grade, whose trial keeps
-  // hours of practice and whose noble pages show the grades above it.
-  Gm("@vip 3");
-  Gm("@noble 2");
+  // The role has charged 100元 before today, one total that every page reads: the VIP points of the seventh VIP
+  // grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of
+  // practice and whose noble pages show the grades above it, and the gratitude gifts and first charge of that total.
+  // The 18元 that some pages' role charges today moves it to neither grade's next.
+  Gm("@noble 2 20000");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
@@ -1777,7 +1779,7 @@ TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
 // VIP grade, the trial's tip the hours of practice of its noble grade, and the noble pages the grades above it.
 TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
-  EXPECT_EQ(set_up.vip, 3);
+  EXPECT_EQ(set_up.vip, 7);
   EXPECT_EQ(set_up.noble, 2);
   for (const char* link : {"TrialTip", "ZsVip#Vip", "ZsVip#VipChild", "ZsVip#Privilege"}) {
     WalkPage(link, set_up, false);
@@ -2030,6 +2032,43 @@ TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
 INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
                          testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward"),
                          [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
+
+// The role's total charge, 100元, is one sum on every page that reads it: the VIP points of the VIP pages, the 元
+// charged of the noble page and the gratitude gifts of the total charge, whose tiers up to it are reached and the
+// others not. Each page is set up alone, as the gallery takes it.
+class PageOfTheTotalCharge : public SampledGallery,
+                             public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(PageOfTheTotalCharge, ReadsOneTotal) {
+  constexpr int64_t kTotal = 20000;
+  const auto& [link, shown] = GetParam();
+  Prepare(link);
+  ViewDef(link).Open();
+  Wait(1);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kTotal);
+  EXPECT_EQ(VipData::GetVipPoint(), kTotal);
+  EXPECT_EQ(VipData::Instance().GetChargeTotal(), kTotal);
+  EXPECT_EQ(ZsVipData::GetZsVipPoint(), kTotal);
+  if (!shown.empty()) {
+    EXPECT_THAT(Texts(), Has(shown));
+  }
+  const auto gifts = InvestmentData::Instance().GetOwnGiftRewardData();
+  ASSERT_FALSE(gifts.empty());
+  for (const OwnGiftRow& gift : gifts) EXPECT_EQ(gift.money <= 0, gift.cfg_value <= kTotal) << gift.index;
+  // The first charge's tiers of any sum and of 100元 are reached; those of 500元 and 1000元 not.
+  const ChargeRewardData& first = ChargeRewardData::Instance();
+  EXPECT_EQ(std::tuple(first.GetTierState(1), first.GetTierState(2), first.GetTierState(3), first.GetTierState(4)),
+            std::tuple(FirstChargeState::Claimable, FirstChargeState::Claimable, FirstChargeState::None,
+                       FirstChargeState::None));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheTotalCharge,
+                         testing::Values(std::pair<std::string, std::string>("Vip", "20000/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#Vip", "20000/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#VipChild", "100/180元"),
+                                         std::pair<std::string, std::string>("OwnCharge", ""),
+                                         std::pair<std::string, std::string>("ChargeFirst", "")),
+                         [](const auto& page) { return std::regex_replace(page.param.first, std::regex("#"), "_"); });
 
 // The growth contest's office gears and the office pages show the role at one rank, the first.
 TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
