@@ -1281,10 +1281,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
-      // page that shows the day's charge counts, as the charge pages' own set-ups do, the day's activity tasks among
-      // them, the privilege hall that asks for a day's charge and the seven-day login's extra for the day's first
-      // charge. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
+      // The role has charged today 18元, on top of the 100元 of earlier days that open the mystical shop's offers,
+      // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups
+      // do, the day's activity tasks among them, the privilege hall that asks for a day's charge and the seven-day
+      // login's extra for the day's first charge. It was one charge, made while the single charge ran. The diamonds that the charge credited are spent
       // again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
@@ -1989,7 +1989,7 @@ TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord
 }
 
 // The pages that a charge opens or an award fills show the money of the common set-up: the mystical shop after the
-// charge that opens it, the king road's shop after the tickets that its first level's award gave.
+// day's charge, the king road's shop after the tickets that its first level's award gave.
 TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
@@ -1997,9 +1997,9 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
 }
 
-// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
-// pages of the activity windows, the repeat charge and the charge wheel among them, as on the charge pages' own
-// set-ups: the pages charge once between them.
+// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop and on the charge pages of the
+// activity windows, the repeat charge and the charge wheel among them, as on the charge pages' own set-ups: the pages
+// charge once between them.
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
                            "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
