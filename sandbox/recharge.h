@@ -41,6 +41,16 @@ void OnRecharge(GameServer& server, OfferHook give);
 // Hears every charge, paid or by a GM line, after the charge sums went out.
 void OnCharged(GameServer& server, std::function<void(Role&)> tell);
 
+// The role's total charge, in gold, is one record, `SCChargeInfoData::charge_gold_sum`: the VIP points, the noble
+// points and every page of the total charge read it. `tell` hears it change, by a charge or by SetChargeTotal, after
+// the charge sums went out.
+void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell);
+// Puts the total charge at `gold`, as charged before today: today's charge and the pages of a charge made today stay
+// as they are. A GM line of a grade sets it.
+void SetChargeTotal(GameServer& server, Role& role, int64_t gold);
+// The least sum of whole money units, in gold, that reaches `gold`: what a role charged to hold that much.
+int64_t WholeMoneyReaching(GameServer& server, int64_t gold);
+
 // Hears gold consumed, by any feature that spends it or by the GM line, after the day's sums went out; with the gold
 // spent.
 void OnConsumed(GameServer& server, std::function<void(Role&, int64_t gold)> tell);

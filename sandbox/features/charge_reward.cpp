@@ -227,6 +227,8 @@ void InstallChargeReward(GameServer& server) {
       [&server](Role& role, const CSDailyWelfareReq& request) { TakeDailyWelfare(server, role, request.grade); });
   OnRecharge(server,
              [&server](Role& role, const RechargeType& type, double amount) { OnPaid(server, role, type, amount); });
+  // The first charge's tiers are those that the total charge reaches, however it came to be.
+  OnChargeTotal(server, [&server](Role& role) { SendFirstCharge(server, role); });
   OnNewDay(server, [&server](Role& role) {
     auto& state = role.State<ChargeRewards>();
     state.linqu_state = 0;

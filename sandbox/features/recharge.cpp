@@ -2,6 +2,7 @@
 // that paid orders name.
 #include "sandbox/recharge.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/log.h"
@@ -25,6 +26,7 @@ struct Offers {
   static constexpr bool kKept = false;
   std::vector<OfferHook> hooks;
   std::vector<std::function<void(Role&)>> charged;
+  std::vector<std::function<void(Role&)>> totals;
   std::vector<std::function<void(Role&, int64_t)>> consumed;
 };
 
@@ -133,6 +135,25 @@ void OnCharged(GameServer& server, std::function<void(Role&)> tell) {
   server.State<Offers>().charged.push_back(std::move(tell));
 }
 
+void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell) {
+  server.State<Offers>().totals.push_back(std::move(tell));
+}
+
+void SetChargeTotal(GameServer& server, Role& role, int64_t gold) {
+  auto& sums = role.State<SCChargeInfoData>();
+  sums.charge_gold_sum = std::max<int64_t>(gold, 0);
+  auto& charges = role.State<RoleCharges>();
+  if (sums.charge_gold_sum > 0 && !charges.first_charge_time) charges.first_charge_time = server.UnixTime();
+  role.Send(sums);
+  for (const auto& tell : server.State<Offers>().totals) tell(role);
+}
+
+int64_t WholeMoneyReaching(GameServer& server, int64_t gold) {
+  const auto rate = static_cast<int64_t>(GoldPerMoney(server));
+  if (rate <= 0 || gold <= 0) return std::max<int64_t>(gold, 0);
+  return (gold + rate - 1) / rate * rate;
+}
+
 void OnConsumed(GameServer& server, std::function<void(Role&, int64_t)> tell) {
   server.State<Offers>().consumed.push_back(std::move(tell));
 }
@@ -166,6 +187,7 @@ void CountCharge(GameServer& server, Role& role, int64_t gold, bool credit_gold)
   auto& charges = role.State<RoleCharges>();
   if (!charges.first_charge_time) charges.first_charge_time = server.UnixTime();
   role.Send(sums);
+  for (const auto& tell : server.State<Offers>().totals) tell(role);
   for (const auto& tell : server.State<Offers>().charged) tell(role);
 }
 

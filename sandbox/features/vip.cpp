@@ -1,13 +1,14 @@
-// The VIP grades and the noble grades: charging raises both by their thresholds; day gifts, level rewards, noble
-// rewards, investments and the king road check the level and their flags, set the bit and give the awards; a VIP
-// boss chapter takes the role into its dungeon, and a GM line wins it; the noble maps and the VIP treasure scenes are
-// copies of one scene each.
+// The VIP grades and the noble grades: both follow the role's total charge by their thresholds, its gold being the
+// VIP points and the noble points; day gifts, level rewards, noble rewards, investments and the king road check the
+// level and their flags, set the bit and give the awards; a VIP boss chapter takes the role into its dungeon, and a GM
+// line wins it; the noble maps and the VIP treasure scenes are copies of one scene each.
 #include <algorithm>
 
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/chongzhi_cfg.h"
 #include "config/vip_cfg.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_218_vip.h"
 #include "sandbox/calendar.h"
@@ -32,7 +33,6 @@ constexpr int kNobleTiers = 5;
 constexpr int kTreasureScene = 983;  // each type of VIP treasure scene is its own copy of this one
 
 struct VipState {
-  int64_t charged = 0;  // gold, for the VIP grade
   uint32_t days_gift = 0;
   uint32_t level_reward = 0;
   int guan_num = 0;
@@ -62,7 +62,7 @@ void SendVipInfo(Role& role) {
   role.Send(SCIssueVIPInfo{.all_server_vip_user_num = 4,
                            .daily_recv_reward_flag = 1,
                            .vip_lev = static_cast<int>(role.Get(ACTOR_VIP_GRADE)),
-                           .charge_total_yuanbao = state.charged,
+                           .charge_total_yuanbao = role.State<SCChargeInfoData>().charge_gold_sum,
                            .daysgift_tag = state.days_gift});
 }
 
@@ -84,23 +84,21 @@ void SendGuan(Role& role) {
   role.Send(SCVipBossGuanInfo{.guan_num = state.guan_num, .count = state.points});
 }
 
-// The grades whose thresholds the sums reach.
-void Raise(GameServer& server, Role& role, int64_t gold) {
-  VipState& vip = role.State<VipState>();
-  vip.charged += gold;
-  role.SetWide(ACTOR_VIP_POINT_L, role.attr.GetWide(ACTOR_VIP_POINT_L) + gold);
+// The grades whose thresholds the role's total charge reaches, with the points of that total.
+void FollowTheTotal(GameServer& server, Role& role) {
+  const int64_t total = role.State<SCChargeInfoData>().charge_gold_sum;
+  role.SetWide(ACTOR_VIP_POINT_L, total);
   int grade = 0;
   for (const VipGradeRow& row : server.Tables().Keep(VipConfig).VipGrade) {
-    if (vip.charged >= row.needYuanBao) grade = row.vip;
+    if (total >= row.needYuanBao) grade = row.vip;
   }
-  role.Set(ACTOR_VIP_GRADE, std::max<int64_t>(grade, role.Get(ACTOR_VIP_GRADE)));
-  const int64_t noble_points = role.attr.GetWide(ACTOR_ZS_VIP_L) + gold;
-  role.SetWide(ACTOR_ZS_VIP_L, noble_points);
+  role.Set(ACTOR_VIP_GRADE, grade);
+  role.SetWide(ACTOR_ZS_VIP_L, total);
   int noble = 0;
   for (const SVipGradeRow& row : server.Tables().Keep(SVipConfig).SVipGrade) {
-    if (noble_points >= row.needYuanBao) noble = row.vip;
+    if (total >= row.needYuanBao) noble = row.vip;
   }
-  SetNobleLevel(role, std::max(noble, NobleLevel(role)));
+  SetNobleLevel(role, noble);
   SendVipInfo(role);
 }
 
@@ -276,8 +274,8 @@ void InstallVip(GameServer& server) {
       [&](Role& role, const CSGetZsVipInvestReq& request) { TakeInvest(server, role, request.idx); });
   server.On<CSKingRoadReq>([&](Role& role, const CSKingRoadReq& request) { KingRoad(server, role, request); });
 
-  OnRecharge(server, [&server](Role& role, const RechargeType& type, double amount) {
-    Raise(server, role, static_cast<int64_t>(amount * GoldPerMoney(server)));
+  OnChargeTotal(server, [&server](Role& role) { FollowTheTotal(server, role); });
+  OnRecharge(server, [&server](Role& role, const RechargeType& type, double) {
     if (type.cmd_id) return;
     if (type.code == kKingRoadType) {
       role.State<NobleState>().road.buy_tag = 1;
@@ -297,21 +295,20 @@ void InstallVip(GameServer& server) {
     role.State<VipState>().days_gift = 0;
   });
 
-  // The VIP grade and the charged gold that it needs.
+  // The VIP grade, by the total charge of the least whole money that reaches it; the noble grade follows.
   server.Gm("vip LEVEL", [&](Role& role, const GmArgs& args) {
     const int level = static_cast<int>(args.Int(0));
     const VipGradeRow* row = FindAt(server.Tables().Keep(VipConfig).VipGrade, level - 1);
-    role.State<VipState>().charged = row ? row->needYuanBao : 0;
-    role.SetWide(ACTOR_VIP_POINT_L, row ? row->needYuanBao : 0);
-    role.Set(ACTOR_VIP_GRADE, level);
-    SendVipInfo(role);
+    SetChargeTotal(server, role, row ? WholeMoneyReaching(server, row->needYuanBao) : 0);
   });
-  // The noble level, with the points of its grade or those given.
-  server.Gm("noble LEVEL [POINTS]", [&](Role& role, const GmArgs& args) {
+  // The noble grade, by the total charge of the least whole money that reaches it, or by the total given in gold;
+  // the VIP grade follows.
+  server.Gm("noble LEVEL [TOTAL]", [&](Role& role, const GmArgs& args) {
     const int level = static_cast<int>(args.Int(0));
     const SVipGradeRow* row = FindAt(server.Tables().Keep(SVipConfig).SVipGrade, level - 1);
-    role.SetWide(ACTOR_ZS_VIP_L, args.Int(1, row ? row->needYuanBao : 0));
-    SetNobleLevel(role, level);
+    SetChargeTotal(server, role, args.Int(1, row ? WholeMoneyReaching(server, row->needYuanBao) : 0));
+    if (NobleLevel(role) != level)
+      Log("[sandbox] the total charge puts {} at noble grade {}", role.name, NobleLevel(role));
     SendNobleFlags(role);
   });
   // Wins the VIP boss chapter under way, or sets the challenge points.

@@ -317,10 +317,11 @@ void Gallery::SetUp() {
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   RaiseTheWingAndThePet();
-  // A VIP of the third grade, whose privileges the VIP tip lists, and a noble of the second grade, whose trial keeps
-  // hours of practice and whose noble pages show the grades above it.
-  Gm("@vip 3");
-  Gm("@noble 2");
+  // The role has charged 100元 before today, one total that every page reads: the VIP points of the seventh VIP
+  // grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of
+  // practice and whose noble pages show the grades above it, and the gratitude gifts and first charge of that total.
+  // The 18元 that some pages' role charges today moves it to neither grade's next.
+  Gm("@noble 2 20000");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
@@ -1282,15 +1283,16 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged today 18元, which opens the mystical shop, whose offers it then shows, and which every
-      // page that shows the day's charge or the charge total counts, as the charge pages' own set-ups do: the day's
-      // activity tasks, the first charge's tier of any sum, the investment window's pages (whose plan it activates)
-      // and the free illusion weapon's task among them. It was one charge, made while the single charge ran. The
+      // The role has charged today 18元, on top of the 100元 of earlier days that open the mystical shop's offers,
+      // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups do:
+      // the day's activity tasks, the first charge's tier of any sum, the investment window's pages (whose plan it
+      // activates), the free illusion weapon's task, the privilege hall that asks for a day's charge and the seven-day
+      // login's extra for the day's first charge among them. It was one charge, made while the single charge ran. The
       // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
            "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst|Investment#.*|"
-           "FreeFashion#WuHuan"),
+           "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits.
@@ -1783,7 +1785,7 @@ TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
 // VIP grade, the trial's tip the hours of practice of its noble grade, and the noble pages the grades above it.
 TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
-  EXPECT_EQ(set_up.vip, 3);
+  EXPECT_EQ(set_up.vip, 7);
   EXPECT_EQ(set_up.noble, 2);
   for (const char* link : {"TrialTip", "ZsVip#Vip", "ZsVip#VipChild", "ZsVip#Privilege"}) {
     WalkPage(link, set_up, false);
@@ -1992,7 +1994,7 @@ TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord
 }
 
 // The pages that a charge opens or an award fills show the money of the common set-up: the mystical shop after the
-// charge that opens it, the king road's shop after the tickets that its first level's award gave.
+// day's charge, the king road's shop after the tickets that its first level's award gave.
 TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
@@ -2031,6 +2033,57 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
 }
+
+// The pages outside the activity windows that ask for a charge today see the day's 18元 as the charge pages do: the
+// privilege hall that it opens and the seven-day login's extra for the day's first charge. Each page is set up
+// alone, since a charge that an earlier page made would stand for it.
+class PageOfTheDaysCharge : public SampledGallery, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
+  Prepare(GetParam());
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
+                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward"),
+                         [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
+
+// The role's total charge, 100元, is one sum on every page that reads it: the VIP points of the VIP pages, the 元
+// charged of the noble page and the gratitude gifts of the total charge, whose tiers up to it are reached and the
+// others not. Each page is set up alone, as the gallery takes it.
+class PageOfTheTotalCharge : public SampledGallery,
+                             public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(PageOfTheTotalCharge, ReadsOneTotal) {
+  constexpr int64_t kTotal = 20000;
+  const auto& [link, shown] = GetParam();
+  Prepare(link);
+  ViewDef(link).Open();
+  Wait(1);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kTotal);
+  EXPECT_EQ(VipData::GetVipPoint(), kTotal);
+  EXPECT_EQ(VipData::Instance().GetChargeTotal(), kTotal);
+  EXPECT_EQ(ZsVipData::GetZsVipPoint(), kTotal);
+  if (!shown.empty()) {
+    EXPECT_THAT(Texts(), Has(shown));
+  }
+  const auto gifts = InvestmentData::Instance().GetOwnGiftRewardData();
+  ASSERT_FALSE(gifts.empty());
+  for (const OwnGiftRow& gift : gifts) EXPECT_EQ(gift.money <= 0, gift.cfg_value <= kTotal) << gift.index;
+  // The first charge's tiers of any sum and of 100元 are reached; those of 500元 and 1000元 not.
+  const ChargeRewardData& first = ChargeRewardData::Instance();
+  EXPECT_EQ(std::tuple(first.GetTierState(1), first.GetTierState(2), first.GetTierState(3), first.GetTierState(4)),
+            std::tuple(FirstChargeState::Claimable, FirstChargeState::Claimable, FirstChargeState::None,
+                       FirstChargeState::None));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheTotalCharge,
+                         testing::Values(std::pair<std::string, std::string>("Vip", "20000/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#Vip", "20000/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#VipChild", "100/180元"),
+                                         std::pair<std::string, std::string>("OwnCharge", ""),
+                                         std::pair<std::string, std::string>("ChargeFirst", "")),
+                         [](const auto& page) { return std::regex_replace(page.param.first, std::regex("#"), "_"); });
 
 // The growth contest's office gears and the office pages show the role at one rank, the first.
 TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {

@@ -4,6 +4,9 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/vip/vip_data.h"
+#include "game/zs_vip/zs_vip_data.h"
 #include "host/http_client.h"
 #include "platform/agent_adapter.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -38,6 +41,40 @@ class Recharge : public PlayingTest {
     Wait(0.5);
   }
 };
+
+// The role's total charge is one record, in whole 元 at 200 gold a 元: the VIP points, the VIP info's total, the
+// noble points and the charge sums that the gratitude gifts read are that total on the client, whichever line set it,
+// and both grades are those that it reaches.
+struct TotalCase {
+  std::vector<std::string> lines;
+  int64_t total;
+  int vip, noble;
+};
+
+class ChargeTotal : public Recharge, public testing::WithParamInterface<TotalCase> {};
+
+TEST_P(ChargeTotal, IsOneRecordThatTheGradesAndTheGiftsRead) {
+  for (const std::string& line : GetParam().lines) Gm(line);
+  Wait(0.5);
+  const int64_t total = GetParam().total;
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), total);
+  EXPECT_EQ(VipData::GetVipPoint(), total);
+  EXPECT_EQ(VipData::Instance().GetChargeTotal(), total);
+  EXPECT_EQ(ZsVipData::GetZsVipPoint(), total);
+  EXPECT_EQ(total % 200, 0) << "whole 元";
+  EXPECT_EQ(RoleData::Instance().GetAttr(ACTOR_VIP_GRADE), GetParam().vip);
+  EXPECT_EQ(ZsVipData::GetZsVipLv(), GetParam().noble);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recharge, ChargeTotal,
+                         testing::Values(TotalCase{{"@vip 1"}, 200, 1, 0},             // 100 gold asked, 1元 charged
+                                         TotalCase{{"@vip 3"}, 1000, 3, 0},            //
+                                         TotalCase{{"@noble 2"}, 18000, 6, 2},         // the VIP grade follows
+                                         TotalCase{{"@noble 2 20000"}, 20000, 7, 2},   //
+                                         TotalCase{{"@vip 6", "@vip 3"}, 1000, 3, 0},  // a line sets it, lower too
+                                         TotalCase{{"@vip 3", "@charge 1000"}, 2000, 4, 0},  // a charge adds to it
+                                         TotalCase{{"@noble 2 20000", "@charge 3600"}, 23600, 7, 2},
+                                         TotalCase{{"@vip 0"}, 0, 0, 0}));
 
 TEST_F(Recharge, APaidOrderCreditsGoldTheSumsTheFirstChargeAndItsOfferOnce) {
   std::vector<std::string> offers;

@@ -85,6 +85,18 @@ TEST(ShippedStandIns, TheRedEnvelopeTipSaysTheEnvelopeCanBeTaken) {
   EXPECT_EQ(desc->at("text").Text(), "点击领取放入背包");
 }
 
+// The builds of the creature picture, in the order that a model's number picks them by.
+std::vector<std::string> CreatureBuilds(std::string_view picture) {
+  const std::string_view opening = "kind=\"{pick(id,'";
+  const size_t from = picture.find(opening);
+  if (from == std::string_view::npos) return {};
+  const size_t start = from + opening.size();
+  std::istringstream list(std::string(picture.substr(start, picture.find('\'', start) - start)));
+  std::vector<std::string> builds;
+  for (std::string build; list >> build;) builds.push_back(build);
+  return builds;
+}
+
 // Each floor of the experience boss shows, in its cell, the boss that the floor's preview draws, each stage of the
 // guild boss and each personal boss its own boss on its card, and each world boss's card the boss that its name
 // names: the figure of the model of the boss that the table gives, not an emoji.
@@ -98,6 +110,16 @@ TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
              stages = read("guild/GuildBossCfg.json"), personal = read("boss/GameFubenCfg.json"),
              world = read("boss/RareWorldBossCfg.json");
   ASSERT_TRUE(monsters && floors && stages && personal && world);
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  ASSERT_TRUE(picture);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
+  ASSERT_FALSE(builds.empty());
+  // A picture's build is the one its rule names, else the one of its model's number in the creature picture's list.
+  const auto build_of = [&](std::string_view path, int model) {
+    const auto scope = book.Find(path);
+    const auto kind = scope ? scope->find("kind") : decltype(scope->find("kind")){};
+    return scope && kind != scope->end() ? kind->second.Text() : builds[static_cast<size_t>(model) % builds.size()];
+  };
 
   // Each card's picture, by the number that its page gives it, and the boss of its row.
   std::map<std::string, std::vector<std::pair<int, int>>> cards;
@@ -128,22 +150,19 @@ TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
       const std::string path = prefix + std::to_string(number);
       const Drawn drawn = DrawnFor(book, path);
       EXPECT_EQ(drawn.style, "monster") << path;
-      EXPECT_EQ(drawn.id, std::to_string((*monsters)[std::to_string(boss)]["modelid"].AsInt()))
-          << path << " of boss " << boss;
+      const int model = (*monsters)[std::to_string(boss)]["modelid"].AsInt();
+      EXPECT_EQ(drawn.id, std::to_string(model)) << path << " of boss " << boss;
+      // The card's creature is of the build that the boss has where it stands and on the page's preview, and of the
+      // colour that its own figure names.
+      const std::string figure = "monster_" + std::to_string(model) + "_stand_4";
+      EXPECT_EQ(build_of(path, model), build_of(figure, model)) << path << " of boss " << boss;
+      const auto own = book.Find(figure), card = book.Find(path);
+      if (own && own->contains("color")) {
+        ASSERT_TRUE(card && card->contains("color")) << path;
+        EXPECT_EQ(card->at("color").Text(), own->at("color").Text()) << path << " of boss " << boss;
+      }
     }
   }
-}
-
-// The builds of the creature picture, in the order that a model's number picks them by.
-std::vector<std::string> CreatureBuilds(std::string_view picture) {
-  const std::string_view opening = "kind=\"{pick(id,'";
-  const size_t from = picture.find(opening);
-  if (from == std::string_view::npos) return {};
-  const size_t start = from + opening.size();
-  std::istringstream list(std::string(picture.substr(start, picture.find('\'', start) - start)));
-  std::vector<std::string> builds;
-  for (std::string build; list >> build;) builds.push_back(build);
-  return builds;
 }
 
 // The tower's guardians are drawn by the build that their names call for, on the tower page and in the tower: 守塔石灵
@@ -595,7 +614,11 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7604, 10014, "神格石, 宝石碎片: the bag and the god furnace's costs"},
                            Pair{7604, 6309, "神格石, 宝石碎片(小): the bag"},
                            Pair{5938, 5941, "金创药, 续命散: the shop of hot goods"},
-                           Pair{5940, 5943, "回春露, 天香露: the shop of hot goods"}}) {
+                           Pair{5940, 5943, "回春露, 天香露: the shop of hot goods"},
+                           Pair{900, 901, "残破的龙吟剑, 残破的裁决之杖: the weapons to put on and the bag"},
+                           Pair{900, 902, "残破的龙吟剑, 残破的屠龙刀: the weapons to put on and the bag"},
+                           Pair{901, 902, "残破的裁决之杖, 残破的屠龙刀: the weapons to put on and the bag"},
+                           Pair{7863, 7907, "一阶杀阵护肩, 一阶防御戒指: the role page's strip of kill array and rings"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));

@@ -108,7 +108,8 @@ TEST_F(Hud, TheHeadShowsTheRolesLevelAndFightPower) {
 // The VIP level lies on the VIP button, clear of the attack-mode button beside it, at any grade; a tap on it is one
 // on the button.
 TEST_F(Hud, TheVipLevelLiesOnItsButton) {
-  for (const int grade : {3, 27}) {
+  // The grades of the table: one digit, two digits, and the second series above 15.
+  for (const int grade : {3, 12, 18}) {
     Gm("@vip " + std::to_string(grade));
     Wait(0.5);
     const Rect button = Find("btn_vip")->getWorldBoundingBox();
@@ -124,7 +125,8 @@ TEST_F(Hud, TheVipLevelLiesOnItsButton) {
       EXPECT_LE(box.Right(), mode.x) << grade;
       return true;
     });
-    EXPECT_EQ(images, grade > 15 ? 3 : 2) << "the mark and the digits of " << grade;
+    const int shown = grade > 15 ? grade - 15 : grade;
+    EXPECT_EQ(images, shown >= 10 ? 3 : 2) << "the mark and the digits of " << grade;
   }
   Tap("rich_vip");
   Wait(0.5);

@@ -72,6 +72,25 @@ TEST_F(Shop, TheMysticalShopCountsDownAndListsWhatIsLeft) {
 }
 
 // A second model or controller is reported with its own line, and the first stays the one that answers.
+// The mystical shop is the first tab of the shop window, beside the prop and treasure shops: a good that those sell
+// costs it, at its list price, no more than they ask for as many in the same money, so that a discount is a saving.
+TEST_F(Shop, TheMysticalShopsListPricesAreNoDearerThanTheShopsBesideIt) {
+  int compared = 0;
+  for (const MysticalRow& row : Config(SecretShopConfig).material) {
+    for (const int store : {3, 4}) {
+      for (const StoreRow& offer : ShopData::GetShopCfg(store)) {
+        if (offer.item != row.id) continue;
+        const StorePrice each = offer.Price();
+        const int64_t list = each.type == MoneyType::Yuanbao ? row.yb : each.type == MoneyType::BindYuanbao ? row.bj : 0;
+        if (list == 0) continue;
+        ++compared;
+        EXPECT_LE(list, each.price * row.count / offer.buyOnceCount) << "item " << row.id << " beside store " << store;
+      }
+    }
+  }
+  EXPECT_GE(compared, 4);
+}
+
 TEST_F(Shop, ASecondModelLeavesTheFirstInCharge) {
   {
     const ExpectedError error("[ShopData] Attemp to create a singleton twice !");

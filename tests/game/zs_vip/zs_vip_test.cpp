@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/vip_cfg.h"
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
@@ -164,8 +166,8 @@ TEST_F(Noble, TheWindowsTabsHaveTheirOwnLookAndTheFramesComeBackAfter) {
 }
 
 TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
+  // The total charge of VIP 17 puts the role at the noble grade that it reaches, short of the next.
   Gm("@vip 17");
-  Gm("@noble 4");
   Wait(0.5);
   Open("ZsVip#Vip");
   EXPECT_THAT(ShownPictures(*Find("img_vip_icon")), testing::Contains("zsvip_vipIcon2"))
@@ -178,8 +180,11 @@ TEST_F(Noble, TheHeaderFollowsTheOpenPage) {
   Open("ZsVip#VipChild");
   const auto& grades = Config(SVipConfig).SVipGrade;
   const int64_t rate = 200;
-  EXPECT_TRUE(
-      Shows(std::to_string(grades[3].needYuanBao / rate) + "/" + std::to_string(grades[4].needYuanBao / rate) + "元"));
+  const int64_t total = Config(VipConfig).VipGrade[16].needYuanBao;
+  const auto next = std::ranges::find_if(grades, [&](const auto& grade) { return grade.needYuanBao > total; });
+  ASSERT_NE(next, grades.end());
+  EXPECT_EQ(ZsVipData::GetZsVipLv(), next->vip - 1);
+  EXPECT_TRUE(Shows(std::to_string(total / rate) + "/" + std::to_string(next->needYuanBao / rate) + "元"));
   EXPECT_TRUE(Shows("前往充值"));
   EXPECT_THAT(ShownPictures(*Find("rich_money")), testing::Not(testing::Contains("vip_num_yuan")))
       << "what is still to recharge is digits alone; the label beside it says yuan";
