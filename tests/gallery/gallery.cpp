@@ -1285,13 +1285,13 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
       // The role has charged today 18元, on top of the 100元 of earlier days that open the mystical shop's offers,
       // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups do:
-      // the day's activity tasks, the first charge's tier of any sum, the investment window's pages (whose plan it
-      // activates), the free illusion weapon's task, the privilege hall that asks for a day's charge and the seven-day
+      // the day's activity tasks, the investment window's pages (whose plan it activates), the free illusion weapon's
+      // task, the privilege hall that asks for a day's charge and the seven-day
       // login's extra for the day's first charge among them. It was one charge, made while the single charge ran. The
       // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|ChargeFirst|Investment#.*|"
+           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|"
            "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
@@ -2097,10 +2097,12 @@ TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
 // The daily charge page counts the day's one charge of 18元 that the mystical shop and the gift treasury count.
 TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
+  const int64_t before = OtherData::Instance().GetChargeGoldSum();
   Prepare("Investment#DailyChange");
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
   EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), 3600);
-  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), 3600) << "the charge total that the thanks page counts";
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), before + 3600)
+      << "the charge total that the thanks page counts, the earlier days' and today's";
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.
