@@ -68,6 +68,13 @@ MainUiIcon* MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE type) {
   return strip ? strip->GetTipIcon(type) : nullptr;
 }
 
+bool MainuiCtrl::IsMainTaskVis() {
+  const MainuiCtrl* self = Find();
+  return self && self->view_ && self->view_->GetTask() != nullptr;
+}
+
+Node* MainuiCtrl::GetTaskGuideName(std::string_view) { return nullptr; }
+
 void MainuiCtrl::OpenHorn(const HornMessage& message) {
   const MainuiCtrl* self = Find();
   if (auto* chat = self ? self->view_->FindPart<MainuiChat>() : nullptr) chat->OpenHorn(message);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/listener.h"
 #include "game/common/events/other_event_type.h"
@@ -35,6 +36,11 @@ class MainuiCtrl : public Singleton<MainuiCtrl>, private Listener {
   static MainUiIcon* InvateTip(MAINUI_TIP_TYPE type, int count, std::function<void()> on_tap = {});
   // The invitation icon of that kind; null before the HUD is built or before that kind first showed.
   static MainUiIcon* GetTipIcon(MAINUI_TIP_TYPE type);
+  // Whether the task tracker's main-task strip shows: the HUD keeps no task part of its own (the tracker lives in the
+  // small parts), so this is false, also before the HUD is built.
+  static bool IsMainTaskVis();
+  // The task tracker answers no guide name: null.
+  static Node* GetTaskGuideName(std::string_view name);
   // The role's head, the map corner and the icon bar.
   static void SetHeadAndRightTopVisible(bool visible);
   // Pops up the task-finish picture of that number.

@@ -52,6 +52,11 @@ class MainuiView : public BaseView {
     return nullptr;
   }
 
+  // There is no separate task part (the tracker lives in the small parts): null.
+  MainuiPart* GetTask() const { return nullptr; }
+  // Draws nothing.
+  void TextShow() {}
+
   // These go to every part.
   void SetHeadAndRightTopVisible(bool visible);
   void RightMenuChange(bool show);

@@ -354,6 +354,19 @@ TEST_F(Hud, AnswersTheGuidesForItsControls) {
   EXPECT_FALSE(folded.is_next) << "a tap there only unfolds the row";
 }
 
+// The task tracker lives in the small parts, not in a task part of the HUD: asked through the HUD, its main-task strip
+// counts as not shown even while it is on screen, and it names no guide node.
+TEST_F(Hud, TheTaskTrackerIsNoPartOfTheHudItself) {
+  Wait(0.5);
+  ASSERT_TRUE(MainuiCtrl::GetView().FindPart<MainuiSmallParts>()->GetMainTaskRender());
+  EXPECT_EQ(MainuiCtrl::GetView().GetTask(), nullptr);
+  EXPECT_FALSE(MainuiCtrl::IsMainTaskVis());
+  EXPECT_EQ(MainuiCtrl::GetTaskGuideName("MainuiTaskMain"), nullptr);
+  const size_t children = MainuiCtrl::GetView().GetRootLayout().TextLayout()->getChildrenCount();
+  MainuiCtrl::GetView().TextShow();
+  EXPECT_EQ(MainuiCtrl::GetView().GetRootLayout().TextLayout()->getChildrenCount(), children);
+}
+
 // Only a rise that lands on its level points the charge gift out, and once a run: the icon rows unfold for it.
 TEST_F(Hud, TheChargeGiftLevelUnfoldsTheIconRowsOnce) {
   Wait(0.5);
