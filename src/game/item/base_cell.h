@@ -99,6 +99,9 @@ class BaseCell : public Render<ItemDataWrapper> {
   void SetItemTipFrom(EquipTip from) { item_tip_from_ = from; }
   void SetIsShowTips(bool show) { is_showtip_ = show; }
   bool GetIsShowTips() const { return is_showtip_; }
+  // Where the owner's list holds the shown item; -1 once the cell is emptied.
+  int GetFromIndex() const { return data_from_index; }
+  void SetFromIndex(int index) { data_from_index = index; }
   void SetLongClickCallBack(std::function<void(BaseCell&)> callback);
 
   // --- States

@@ -208,6 +208,16 @@ TEST_F(BaseCellTest, ItemMarksOpenTheTipOfTheItemTheyName) {
   }
 }
 
+TEST_F(BaseCellTest, TheListIndexItCameFromLastsUntilTheCellIsEmptied) {
+  EXPECT_EQ(cell_->GetFromIndex(), -1);
+  cell_->SetItem(kPotion);
+  cell_->SetFromIndex(7);
+  cell_->SetItem(kStone);
+  EXPECT_EQ(cell_->GetFromIndex(), 7) << "a new item keeps it";
+  cell_->ClearData();
+  EXPECT_EQ(cell_->GetFromIndex(), -1);
+}
+
 TEST_F(BaseCellTest, SlotsLocksAndExpiry) {
   cell_->SetSkinStyle({.bg = ResPath::GetCommon("cell_110"), .bg_ta = ResPath::GetEquipImg(1)});
   cell_->SetItem(kPotion);
