@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/event_system.h"
 #include "config/god_furnace_cfg.h"
 #include "engine/clipping_node.h"
@@ -10,6 +12,7 @@
 #include "game/common/hud_heads.h"
 #include "game/common/node_name.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "game/common/stores.h"
 #include "game/common/view_def.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
@@ -291,6 +294,22 @@ TEST_F(GodFurnace, TheTipSumsThePatternsRowsAndAMissingRateAddsNothing) {
   ASSERT_FALSE(added.empty());
   for (const AttrRow& row : added) EXPECT_EQ(row.value, 0) << row.type_str;
   EXPECT_EQ(GodFurnaceData::GetOrder(*piece), 5);
+}
+
+// The four patterns of a slot are four beasts, each with an icon of its own: not one another's, not the shard that
+// every pattern costs, and not the placeholder of a missing picture.
+TEST_F(GodFurnace, EachHolyPatternHasAnIconOfItsOwn) {
+  for (int slot = 0; slot < GodFurnaceData::kSlots; ++slot) {
+    std::set<int> icons;
+    for (int pattern = 1; pattern <= 4; ++pattern) {
+      const HolyPatternRow* first = GodFurnaceData::GetHolyConfig(slot, pattern, 1);
+      ASSERT_NE(first, nullptr) << slot << " " << pattern;
+      EXPECT_NE(first->holy_icon, kHolyMaterial) << slot << " " << pattern;
+      EXPECT_NE(ResPath::GetItem(first->holy_icon), ResPath::GetItem(0)) << slot << " " << pattern;
+      icons.insert(first->holy_icon);
+    }
+    EXPECT_EQ(icons.size(), 4u) << "slot " << slot;
+  }
 }
 
 TEST_F(GodFurnace, HolyPatternsCheckTheSlotLevelTheDayAndBothCosts) {
