@@ -2,6 +2,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/remind_manager.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/horoscope/horoscope_strings.h"
 #include "game/item/item_data.h"
@@ -75,6 +76,10 @@ TEST_F(StarSouls, BetterBagItemsAndScoresCompareByGrade) {
   EXPECT_TRUE(HoroscopeData::GetAttrSetScore(*orange, 2)) << "anything beats an empty seat";
   EXPECT_TRUE(ItemData::GetXinghunTip(0, *orange, ItemType::itStarSoul));
   EXPECT_GT(GuideCtrl::Instance().CanShowKeyEquipView(*orange), 0) << "the pop-up offers it";
+  Wait(0.3);
+  const auto& offered = GuideCtrl::Instance().key_equip_view().GetEquipData();
+  EXPECT_EQ(offered ? offered->item_id : 0, kOrange0) << "the pop-up shows it";
+  Shot("key_equip_star_soul");
   EXPECT_FALSE(HoroscopeData::GetAttrSetScore(*orange, 1));
   EXPECT_EQ(Remind(RemindName::HoroscopeEquip), 1);
   EXPECT_EQ(Remind(RemindName::HoroscopeDecompose), 1);
