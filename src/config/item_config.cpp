@@ -33,5 +33,10 @@ void ItemConfig::Fields(TableReader& r) {
 void SpecialAttrTable::Level::Fields(TableReader& r) { r("attrs", attrs); }
 void SpecialAttrTable::Type::Fields(TableReader& r) { r("levelAttrs", levelAttrs); }
 void SpecialAttrTable::Fields(TableReader& r) { r.Opt("typeattrs", typeattrs); }
+void EquipPercentTable::Quality::Fields(TableReader& r) { r("quality", quality)("attr_percent", attr_percent); }
+void EquipPercentTable::Strength::Fields(TableReader& r) {
+  r("strength_level", strength_level)("add_percent", add_percent);
+}
+void EquipPercentTable::Fields(TableReader& r) { r.Opt("up_quality", up_quality).Opt("strength_base", strength_base); }
 
 }  // namespace tavo

@@ -147,4 +147,23 @@ struct SpecialAttrTable {
 };
 inline constexpr ServerTable<SpecialAttrTable> kSpecialAttrTables{"item/SpecialAttr/SpecialAttr%d"};
 
+// The percents of equipment: what each quality gives of the attributes, and what each strength level adds.
+struct EquipPercentTable {
+  struct Quality {
+    int quality = 0;
+    int attr_percent = 0;
+    void Fields(TableReader& r);
+  };
+  struct Strength {
+    int strength_level = 0;
+    int add_percent = 0;
+    void Fields(TableReader& r);
+  };
+
+  std::vector<Quality> up_quality;  // the lowest quality first
+  std::vector<Strength> strength_base;
+  void Fields(TableReader& r);
+};
+inline constexpr ServerTable<EquipPercentTable> kEquipConfig{"item/EquipConfig"};
+
 }  // namespace tavo

@@ -49,7 +49,7 @@ const KnownTables kSceneTables{Config_scenelist, kSceneTable, kServerSceneTable}
 const KnownTables kItemTables{
     ItemConfigTable(1),  ItemConfigTable(10000), Lang::Item,   kSpecialAttrTables,     BagConfig,
     UseCountItemsConfig, kSynthesisViews,        UserDepotCfg, BaseEquipMeltingConfig, ItemSynthesisConfig,
-    ItemConvertExpCfg,   EquipDecomposeConfig};
+    ItemConvertExpCfg,   EquipDecomposeConfig,   kEquipConfig};
 const KnownTables kNpcServices{BingHuoZhanShenCfg, HongNiangCfg,    KuangBaoZhiChengCfg,
                                MiaoShouHuiChunCfg, WingEquipMapCfg, XiuXianGuaJiCfg};
 const KnownTables kUnusedTables{kEmptyAuto,

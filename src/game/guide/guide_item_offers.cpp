@@ -72,8 +72,7 @@ int GuideCtrl::CanShowKeyEquipView(const ItemDataWrapper& item) const {
     const int stype = config.stype.value_or(0);
     bool better = false;
     if (type == ItemType::itWingEquip) {
-      better = (stype < kNewWingStype || WingData::GetNewWingIsOpen()) &&
-               ItemData::CompareWithWorn(item, WingData::GetWingEquipData(type, stype));
+      better = (stype < kNewWingStype || WingData::GetNewWingIsOpen()) && ItemData::GetWingEquipTip(stype, item, type);
     } else if (type == ItemType::itBattlePattern) {
       better = BattleFuwenData::CheckIsWearable(item).has_value();
     } else {

@@ -76,8 +76,7 @@ HoroscopeCtrl::HoroscopeCtrl()
   Own(WearOffers::Betters().Add(kWearOffersPlace,
                                 [](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
                                   if (config.type != ItemType::itStarSoul) return std::nullopt;
-                                  const ItemRef worn = HoroscopeData::GetConstellationData(config.stype.value_or(0));
-                                  return ItemData::CompareWithWorn(item, worn).better;
+                                  return ItemData::GetXinghunTip(config.stype.value_or(0), item, config.type).better;
                                 }));
   Own(WearOffers::Wearers().Add(kWearOffersPlace, [](const ItemDataWrapper& item, const ItemConfig& config) {
     if (config.type != ItemType::itStarSoul) return false;

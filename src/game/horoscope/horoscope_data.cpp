@@ -62,6 +62,7 @@ HoroscopeData::HoroscopeData() {
     const int seat = config.stype.value_or(0);
     return std::min(GetSlotInfoDataList(seat).level, GetCanJiHuoShuXingLevel(seat, config.item_id));
   }));
+  Own(ItemData::WornPieces().Add(WornKind::StarSoul, [](ItemType, int seat) { return GetConstellationData(seat); }));
   auto& reminds = RemindManager::Instance();
   for (int mode = 1; mode <= 5; ++mode) {
     Own(reminds.RegisterCheckRemind(kReminders[mode - 1], [mode] { return GetHoroscopeCanUpRemind(mode); }));

@@ -1,8 +1,11 @@
 // Records, names and use conditions.
 #include "game/item/item_data.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/saturate.h"
 #include "base/timer_quest.h"
 #include "config/consign_cfg.h"
 #include "game/common/color.h"
@@ -137,6 +140,26 @@ std::string ItemData::GetConsignmentTypeName(ItemType type) {
     return std::ranges::count(choice.type, static_cast<int>(type)) > 0;
   });
   return row == table->typeList.end() ? "" : row->name;
+}
+
+std::optional<int> ItemData::GetEquipQualityPercent(int quality) {
+  const auto table = LoadConfig(kEquipConfig);
+  const auto* row = FindBy(table->up_quality, &EquipPercentTable::Quality::quality, quality);
+  return row ? std::optional(row->attr_percent) : std::nullopt;
+}
+
+std::optional<int> ItemData::GetEquipQualityAddPercent(int quality) {
+  const auto table = LoadConfig(kEquipConfig);
+  const int base = table->up_quality.empty() ? 0 : table->up_quality.front().attr_percent;
+  const std::optional<int> percent = GetEquipQualityPercent(quality);
+  if (base <= 0 || !percent) return std::nullopt;
+  return SatCast<int>(std::floor((*percent - base) * 100.0 / base));
+}
+
+std::optional<int> ItemData::GetEquipStrengthPercent(int level) {
+  const auto table = LoadConfig(kEquipConfig);
+  const auto* row = FindBy(table->strength_base, &EquipPercentTable::Strength::strength_level, level);
+  return row ? std::optional(row->add_percent) : std::nullopt;
 }
 
 std::optional<int> ItemData::GetItemLimit(int item_id, UseCondition cond) {

@@ -9,6 +9,7 @@
 #include "base/handle.h"
 #include "base/singleton.h"
 #include "config/award.h"
+#include "config/equip_slots.h"
 #include "config/item_config.h"
 #include "game/common/hub_list.h"
 #include "game/item/item_kinds.h"
@@ -28,13 +29,24 @@ struct RunePlace {
   int position = 0;
 };
 
-// True when an offered piece scores higher than the worn one that it would replace.
+// True when an offered piece scores higher than the worn one that it would replace, with the hand that takes it (the
+// first) and that worn piece, or for a star soul the slot of its type; else false alone.
 struct WornComparison {
   bool better = false;
+  int hand_pos = EQUIP_HAND_POS::LEFT;
   ItemRef worn;
+  int slot = EquipSlot::None;
 
   explicit operator bool() const { return better; }
 };
+
+// The worn pieces that the comparisons ask of the features that dress them.
+enum class WornKind {
+  StarSoul,     // the star soul worn on the seat given as sub type
+  WingEquip,    // the wing equipment of the type and sub type
+  WarPetEquip,  // the war pet's piece of the type
+};
+using WornPiece = ItemRef(ItemType type, int stype);
 
 // A summoning item that runs out.
 struct TimedItem {
@@ -98,6 +110,11 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static std::string_view GetEquipTypeName(int equip_type);
   // The market's category that lists the type; goods are all "stuff". Empty where no category holds it.
   static std::string GetConsignmentTypeName(ItemType type);
+  // The attribute percent of a quality; its rise in percent over the lowest quality, while that one's is above 0;
+  // what a strength level adds. None for a quality or level without a row.
+  static std::optional<int> GetEquipQualityPercent(int quality);
+  static std::optional<int> GetEquipQualityAddPercent(int quality);
+  static std::optional<int> GetEquipStrengthPercent(int level);
 
   // Attributes. basePlus raises only the base attributes of the list that is scored, but all of the one that is shown.
   static std::vector<TypedAttr> GetStaitcAttrs(const ItemConfig& config);
@@ -112,6 +129,12 @@ class ItemData : public ItemKinds, public Singleton<ItemData> {
   static int64_t GetItemScoreByData(const ItemRef& item, bool force = false);
   // Whether the offered piece scores above the worn one, which may be none.
   static WornComparison CompareWithWorn(const ItemDataWrapper& offered, const ItemRef& worn);
+  // The same against what is worn where the offered piece would go. A feature that is absent wears nothing there.
+  static WornComparison GetXinghunTip(int stype, const ItemDataWrapper& item, ItemType type);
+  static WornComparison GetWingEquipTip(int stype, const ItemDataWrapper& item, ItemType type);
+  static WornComparison GetZhanjiangTip(const ItemDataWrapper& item, ItemType type);
+  // Filled by the features that dress those pieces, one entry a kind.
+  static HubList<WornKind, WornPiece>& WornPieces();
 
   // Award rows as items that a cell can show; a currency becomes its virtual item.
   // Nothing for a row of another sex or profession than the main role's, or of a type without a virtual item.

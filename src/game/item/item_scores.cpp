@@ -24,6 +24,12 @@ int64_t Score(const ItemConfig& config, const ItemDataWrapper* item) {
   return CommonDataManager::GetAttrSetScore(attrs, prof.value_or(0));
 }
 
+// What the feature that dresses that kind says is worn there; nothing while it is absent.
+ItemRef Worn(WornKind kind, ItemType type, int stype) {
+  const auto* piece = ItemData::WornPieces().Find(kind);
+  return piece ? (*piece)(type, stype) : nullptr;
+}
+
 }  // namespace
 
 std::vector<TypedAttr> ItemData::GetBasePlusAttrs(const ItemConfig& config) {
@@ -69,7 +75,27 @@ int64_t ItemData::GetItemScoreByData(const ItemRef& item, bool force) {
 }
 
 WornComparison ItemData::CompareWithWorn(const ItemDataWrapper& offered, const ItemRef& worn) {
-  return {GetItemScoreByData(worn) < GetItemScoreByData(offered), worn};
+  if (GetItemScoreByData(worn) >= GetItemScoreByData(offered)) return {};
+  return {.better = true, .worn = worn};
+}
+
+HubList<WornKind, WornPiece>& ItemData::WornPieces() {
+  static HubList<WornKind, WornPiece> pieces;
+  return pieces;
+}
+
+WornComparison ItemData::GetXinghunTip(int stype, const ItemDataWrapper& item, ItemType type) {
+  WornComparison answer = CompareWithWorn(item, Worn(WornKind::StarSoul, type, stype));
+  if (!answer) return answer;
+  return {.better = true, .slot = EquipSlotModel::GetEquipSlotByType(type, EQUIP_HAND_POS::LEFT)};
+}
+
+WornComparison ItemData::GetWingEquipTip(int stype, const ItemDataWrapper& item, ItemType type) {
+  return CompareWithWorn(item, Worn(WornKind::WingEquip, type, stype));
+}
+
+WornComparison ItemData::GetZhanjiangTip(const ItemDataWrapper& item, ItemType type) {
+  return CompareWithWorn(item, Worn(WornKind::WarPetEquip, type, 0));
 }
 
 }  // namespace tavo

@@ -69,6 +69,7 @@ WingData::WingData() {
   });
   Own(GameCondMgr::Instance().ResgisterCheckFunc(GameCondType::WingLevel,
                                                  [](const Value& param) { return CondWingLevel(param.AsInt()); }));
+  Own(ItemData::WornPieces().Add(WornKind::WingEquip, &GetWingEquipData));
   RemindManager& reminds = RemindManager::Instance();
   Own(reminds.RegisterCheckRemind(RemindName::WingUpgrade, &WingCanUpRemind));
   Own(reminds.RegisterCheckRemind(RemindName::WingViceEquip, [] { return GetWingEquipRemind(1); }));

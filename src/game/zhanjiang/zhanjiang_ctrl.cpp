@@ -43,11 +43,13 @@ bool IsCompanionEquip(ItemType type) { return type >= ItemType::itHeroEquipMin &
 
 void ZhanjiangCtrl::RegisterWearOffers() {
   constexpr int kPlace = 30;
-  Own(WearOffers::Betters().Add(
-      kPlace, [](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
-        if (!IsCompanionEquip(config.type)) return std::nullopt;
-        return GetPetEquipIsOpen() && ItemData::CompareWithWorn(item, ZhanjiangData::GetOwnedEquipByType(config.type));
-      }));
+  Own(WearOffers::Betters().Add(kPlace,
+                                [](const ItemDataWrapper& item, const ItemConfig& config) -> std::optional<bool> {
+                                  if (!IsCompanionEquip(config.type)) return std::nullopt;
+                                  return GetPetEquipIsOpen() && ItemData::GetZhanjiangTip(item, config.type);
+                                }));
+  Own(ItemData::WornPieces().Add(WornKind::WarPetEquip,
+                                 [](ItemType type, int) { return ZhanjiangData::GetOwnedEquipByType(type); }));
   Own(WearOffers::Wearers().Add(kPlace, [](const ItemDataWrapper& item, const ItemConfig& config) {
     if (!IsCompanionEquip(config.type)) return false;
     HeroPutOnEquipReq(item.series);

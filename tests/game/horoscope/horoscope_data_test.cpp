@@ -1,8 +1,11 @@
 #include "config/item_synthesis_cfg.h"
 #include "game/bag/bag_data.h"
 #include "game/common/remind_manager.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/horoscope/horoscope_strings.h"
+#include "game/item/item_data.h"
 #include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "sandbox/inventory.h"
 #include "sandbox/star_souls.h"
@@ -71,12 +74,20 @@ TEST_F(StarSouls, BetterBagItemsAndScoresCompareByGrade) {
   EXPECT_TRUE(HoroscopeData::GetBestEquip(0, nullptr).first);
   EXPECT_FALSE(HoroscopeData::GetBestEquip(1, nullptr).first);
   EXPECT_TRUE(HoroscopeData::GetAttrSetScore(*orange, 2)) << "anything beats an empty seat";
+  EXPECT_TRUE(ItemData::GetXinghunTip(0, *orange, ItemType::itStarSoul));
+  EXPECT_GT(GuideCtrl::Instance().CanShowKeyEquipView(*orange), 0) << "the pop-up offers it";
+  Wait(0.3);
+  const auto& offered = GuideCtrl::Instance().key_equip_view().GetEquipData();
+  EXPECT_EQ(offered ? offered->item_id : 0, kOrange0) << "the pop-up shows it";
+  Shot("key_equip_star_soul");
   EXPECT_FALSE(HoroscopeData::GetAttrSetScore(*orange, 1));
   EXPECT_EQ(Remind(RemindName::HoroscopeEquip), 1);
   EXPECT_EQ(Remind(RemindName::HoroscopeDecompose), 1);
 
   WearFromBag(kRed0);
   EXPECT_FALSE(HoroscopeData::GetBestEquip(0, HoroscopeData::GetConstellationData(0)).first);
+  EXPECT_FALSE(ItemData::GetXinghunTip(0, *orange, ItemType::itStarSoul)) << "the red one scores more";
+  EXPECT_EQ(GuideCtrl::Instance().CanShowKeyEquipView(*orange), 0);
   EXPECT_TRUE(HoroscopeData::GetAttrSetScore(*orange, 1));
   EXPECT_EQ(Remind(RemindName::HoroscopeEquip), 0);
   EXPECT_FALSE(HoroscopeData::GetAttrSetScore(ItemDataWrapper{.item_id = 6520}, 1)) << "stones are no star souls";

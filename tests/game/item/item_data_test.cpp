@@ -133,6 +133,95 @@ TEST_F(ItemModel, AnInstanceAddsItsSpecialAttributesAndKeepsItsScore) {
   EXPECT_FALSE(ItemData::CompareWithWorn(Stack(2, 1301), nullptr));
 }
 
+// The features that dress star souls, wing equipment and the war pet stand in as one map of worn pieces.
+TEST_F(ItemModel, AnOfferedPieceBeatsOnlyAWornOneThatScoresLess) {
+  role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  const auto piece = [&](uint64_t series, ItemType type, double attack) {
+    return Stack(series, Make({.type = type, .stype = 3, .staitcAttrs = {{PHYSICAL_ATTACK_MAX_ADD, attack}}}));
+  };
+  std::map<WornKind, ItemRef> worn;
+  std::vector<std::tuple<WornKind, ItemType, int>> asked;
+  std::vector<Handle> features;
+  for (WornKind kind : {WornKind::StarSoul, WornKind::WingEquip, WornKind::WarPetEquip}) {
+    features.push_back(ItemData::WornPieces().Add(kind, [&, kind](ItemType type, int stype) {
+      asked.emplace_back(kind, type, stype);
+      return worn[kind];
+    }));
+  }
+
+  const ItemDataWrapper soul = piece(1, itStarSoul, 100);
+  const ItemDataWrapper wing = piece(2, itWingEquip, 100);
+  const ItemDataWrapper pet = piece(3, itHeroEquipMin, 100);
+  const auto lower = std::make_shared<const ItemDataWrapper>(piece(4, itStarSoul, 50));
+  const auto equal = std::make_shared<const ItemDataWrapper>(piece(5, itStarSoul, 100));
+  const auto empty = std::make_shared<const ItemDataWrapper>();
+  const auto all = [&] {
+    return std::tuple(ItemData::GetXinghunTip(3, soul, itStarSoul), ItemData::GetWingEquipTip(3, wing, itWingEquip),
+                      ItemData::GetZhanjiangTip(pet, itHeroEquipMin));
+  };
+  for (const auto& [name, worn_piece, better] :
+       {std::tuple{"lower", lower, true}, {"equal", equal, false}, {"none", ItemRef(), true}, {"empty", empty, true}}) {
+    worn = {{WornKind::StarSoul, worn_piece}, {WornKind::WingEquip, worn_piece}, {WornKind::WarPetEquip, worn_piece}};
+    const auto [star_soul, wing_equip, war_pet] = all();
+    for (const WornComparison& answer : {star_soul, wing_equip, war_pet}) {
+      EXPECT_EQ(answer.better, better) << name;
+      EXPECT_EQ(answer.hand_pos, EQUIP_HAND_POS::LEFT) << name;
+    }
+    EXPECT_EQ(wing_equip.worn, better ? worn_piece : nullptr) << name << ": the worn piece, or false alone";
+    EXPECT_EQ(war_pet.worn, better ? worn_piece : nullptr) << name;
+    EXPECT_EQ(star_soul.worn, nullptr) << name << ": a star soul answers the slot of its type";
+    EXPECT_EQ(star_soul.slot, EquipSlot::None) << name << ": a star soul's type has no slot of equipment";
+  }
+  EXPECT_THAT(asked, testing::Contains(std::tuple(WornKind::StarSoul, itStarSoul, 3)));
+  EXPECT_THAT(asked, testing::Contains(std::tuple(WornKind::WingEquip, itWingEquip, 3)));
+  EXPECT_THAT(asked, testing::Contains(std::tuple(WornKind::WarPetEquip, itHeroEquipMin, 0)));
+
+  worn[WornKind::StarSoul] = lower;
+  EXPECT_EQ(ItemData::GetXinghunTip(3, soul, itWeapon).slot, EquipSlot::itWeaponPos) << "the slot of the type given";
+  features.clear();
+  const auto [star_soul, wing_equip, war_pet] = all();
+  EXPECT_TRUE(star_soul && wing_equip && war_pet) << "a feature that is absent wears nothing";
+  EXPECT_FALSE(ItemData::GetWingEquipTip(3, Stack(6, 1301), itWingEquip)) << "a piece of score 0 beats no empty slot";
+}
+
+// A table of the test's own: the lowest quality's percent is the base of the rises.
+TEST(EquipPercents, ComeFromTheirRowsAndARiseNeedsABaseAboveZero) {
+  const auto with = [](const char* json, auto check) {
+    CoreServices core;
+    ConfigManager config([&](const std::string& file) -> std::optional<std::string> {
+      if (file == kEquipConfig.Key() + ".json" && json) return json;
+      return std::nullopt;
+    });
+    check();
+  };
+  using Percents = std::tuple<std::optional<int>, std::optional<int>, std::optional<int>>;
+  const auto percents = [](int number) {
+    return Percents(ItemData::GetEquipQualityPercent(number), ItemData::GetEquipQualityAddPercent(number),
+                    ItemData::GetEquipStrengthPercent(number));
+  };
+  with(R"({"up_quality": [{"quality": 2, "attr_percent": 80}, {"quality": 3, "attr_percent": 100},
+                          {"quality": 4, "attr_percent": 70}, {"quality": 5, "attr_percent": 170}],
+           "strength_base": [{"strength_level": 2, "add_percent": 5}, {"strength_level": 5, "add_percent": 30}]})",
+       [&] {
+         for (const auto& [number, expected] : {std::pair{2, Percents(80, 0, 5)},
+                                                {3, Percents(100, 25, std::nullopt)},
+                                                {4, Percents(70, -13, std::nullopt)},
+                                                {5, Percents(170, 112, 30)},
+                                                {1, Percents()},
+                                                {0, Percents()}}) {
+           EXPECT_EQ(percents(number), expected) << number;
+         }
+       });
+  with(R"({"up_quality": [{"quality": 1, "attr_percent": 0}, {"quality": 2, "attr_percent": 50}]})", [&] {
+    EXPECT_EQ(percents(2), Percents(50, std::nullopt, std::nullopt)) << "no rise over a base of 0";
+    EXPECT_EQ(percents(1), Percents(0, std::nullopt, std::nullopt));
+  });
+  with(nullptr, [&] {
+    const ExpectedError missing("EquipConfig");
+    EXPECT_EQ(percents(2), Percents());
+  });
+}
+
 TEST_F(ItemModel, AProfessionConditionChoosesTheWeights) {
   role.SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
   const AttrList attrs = {{MAGIC_ATTACK_MAX_ADD, 1000}};

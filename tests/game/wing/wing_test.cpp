@@ -7,6 +7,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/wing/wing_ctrl.h"
@@ -282,9 +283,14 @@ TEST_F(Wing, TheGodGroupHasItsOwnFrameAndTheViceGroupThePiecesQuality) {
   WingLevel(25);
   Give(kPlume);
   DismissItemOffers();
+  const ItemRef plume = BagData::Instance().GetOneItem(kPlume);
+  ASSERT_TRUE(plume);
+  EXPECT_GT(GuideCtrl::Instance().CanShowKeyEquipView(*plume), 0) << "the pop-up offers a piece for an empty sub-slot";
   WingCtrl::SendEquipmentShenyu(BagData::Instance().GetSeriesByItemId(kPlume).begin()->first);
   Wait(0.5);
   ASSERT_TRUE(WingData::GetViceEquip(0));
+  EXPECT_FALSE(ItemData::GetWingEquipTip(0, *plume, ItemType::itWingEquip)) << "a piece does not beat its equal";
+  EXPECT_EQ(GuideCtrl::Instance().CanShowKeyEquipView(*plume), 0);
   Open("Wing#WingChild");
   const auto frame_of = [this](const std::string& cell) { return ShownPictures(*Find(cell)); };
   EXPECT_THAT(frame_of("ph_cell_1"), Contains(StartsWith("cell_quality_")));

@@ -8,6 +8,8 @@
 #include "game/common/setting_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
@@ -204,10 +206,21 @@ TEST_F(WarPet, PiecesGoOnAndComeOffAndTheGroupsFollowTheirConditions) {
   DismissItemOffers();
   EXPECT_TRUE(ZhanjiangCtrl::GetIsBettertZhanjiangEquip(better));
   EXPECT_TRUE(Pet().HasBetterInBag(1));
+  const ItemType bell_type = ItemData::GetItemConfig(kSilverBell).type;
+  EXPECT_EQ(ItemData::GetZhanjiangTip(better, bell_type).worn, Pet().GetOwnedEquipList(1)) << "what it would replace";
+  EXPECT_EQ(GuideCtrl::Instance().CanShowKeyEquipView(better), 0) << "the pop-up waits for the role's level 20";
+  Gm("@level 20");
+  Wait(0.5);
+  DismissItemOffers();
+  EXPECT_GT(GuideCtrl::Instance().CanShowKeyEquipView(better), 0) << "and then offers it";
   ZhanjiangCtrl::HeroPutOnEquipReq(better.series);
   Wait(1);
   EXPECT_EQ(Pet().GetOwnedEquipList(1)->item_id, kSilverBell);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kBell), 1) << "the old piece is back in the bag";
+  const ItemRef old_bell = BagData::Instance().GetOneItem(kBell);
+  ASSERT_TRUE(old_bell);
+  EXPECT_FALSE(ItemData::GetZhanjiangTip(*old_bell, bell_type));
+  EXPECT_EQ(GuideCtrl::Instance().CanShowKeyEquipView(*old_bell), 0) << "nor the pop-up";
 
   HeroLevel(11);
   Wait(4);  // the notice of the new skill closes by itself
