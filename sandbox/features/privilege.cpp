@@ -1,8 +1,9 @@
 // The privilege cards: a paid order of recharge type 1 whose amount is a card's price activates that card, or renews
-// it by the time its purchase adds, and one of the bundle's price does so for every card that is sold; an active
-// card's reward of the day is taken once.
+// it by the time its purchase adds, and one of the bundle's price does so for every card that is sold; a card that is
+// not sold comes with the charge total that its condition names; an active card's reward of the day is taken once.
 #include "base/log.h"
 #include "config/chongzhi_cfg.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -67,6 +68,20 @@ void Buy(GameServer& server, Role& role, int card) {
   Log("[sandbox] {} holds privilege card {}", role.name, card);
 }
 
+// Each card that is not sold and whose condition the role's charge total meets becomes the role's, for good.
+void FollowTheTotal(GameServer& server, Role& role) {
+  const auto& records = Records(server);
+  const int64_t total = role.State<SCChargeInfoData>().charge_gold_sum;
+  bool changed = false;
+  for (int card = 1; card <= std::min<int>(kCards, static_cast<int>(records.size())); ++card) {
+    const int limit = records[static_cast<size_t>(card - 1)].activeLimit.value_or(0);
+    if (limit <= 0 || total < limit || (CardOf(server, role, card).flags & kBought)) continue;
+    Buy(server, role, card);
+    changed = true;
+  }
+  if (changed) SendCards(server, role);
+}
+
 }  // namespace
 
 bool HoldsPrivilegeCard(Role& role, int card) {
@@ -75,7 +90,11 @@ bool HoldsPrivilegeCard(Role& role, int card) {
 }
 
 void InstallPrivilege(GameServer& server) {
-  server.OnRoleEntered([&server](Role& role) { SendCards(server, role); });
+  server.OnRoleEntered([&server](Role& role) {
+    FollowTheTotal(server, role);
+    SendCards(server, role);
+  });
+  OnChargeTotal(server, [&server](Role& role) { FollowTheTotal(server, role); });
   server.On<CSPrivilegeReq>([&server](Role& role, const CSPrivilegeReq& request) {
     if (request.op_type == 2 && request.op_idx == 3 && request.view_idx >= 1 && request.view_idx <= kCards) {
       Card& held = CardOf(server, role, request.view_idx);

@@ -43,7 +43,8 @@ struct Castle {
   // The worship: the counts so far and the record, "name#index#num#type" entries joined by ";".
   int worships = 3;
   int despises = 1;
-  std::string records = "s1.紫烟#1#1#2;s1.小白#2#1#1;s1.星河#1#2#1";
+  // One entry for each of the day's worships and despises above.
+  std::string records = "s1.玄机#1#1#1;s1.紫烟#1#1#2;s1.小白#2#1#1;s1.星河#1#2#1";
   // The guilds signed up for the next siege.
   std::vector<std::string> signed_up = {"青龙会"};
 };

@@ -62,6 +62,7 @@
 #include "game/special_ring/special_ring_data.h"
 #include "game/stone/stone_data.h"
 #include "game/team/team_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_strings.h"
@@ -1060,7 +1061,9 @@ class SampledGallery : public Gallery {
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
-  void FightTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
+  void ChooseTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
+  void LookAtTheFirstChapter();  // the same in town, the walk of the VIP page having fought the boss in its scene
+  void FightTheFirstChapter();   // the same, with the role in the chapter's scene
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
   void ReadTheGameNotice();     // as the login road shows it at the first login of a run
@@ -1295,8 +1298,11 @@ const std::vector<Before>& WhatHappensBefore() {
            "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
-      // The win is that of the first VIP chapter, whose next boss waits.
+      // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
+      // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
+      // the VIP page's 挑战 took the role out of.
+      {.links = std::regex("VipBoss"), .requests = &SampledGallery::LookAtTheFirstChapter},
       // The role has bought the king road and walked it some way; the king road's own window, before, shows the
       // door of a role that has not.
       {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
@@ -1532,11 +1538,24 @@ TEST_F(Gallery, AWalkPressesNoDisabledButton) {
   EXPECT_EQ(disabled, 0);
 }
 
-void SampledGallery::FightTheFirstChapter() {
+void SampledGallery::ChooseTheFirstChapter() {
   const std::vector<VipBossEntry> chapters = VipData::GetVipBossGuanShowList();
   if (chapters.size() < 2) return;
   VipData::Instance().SetSelectVipBossData(chapters[0]);
   VipData::Instance().SetSelectVipBossNextData(chapters[1]);
+}
+
+void SampledGallery::LookAtTheFirstChapter() {
+  LeaveTheBossFight();
+  EXPECT_LE(Scene::Instance().GetFuBenId(), 0) << "the card's window opens in town, not in the fight it offers";
+  ChooseTheFirstChapter();
+}
+
+void SampledGallery::FightTheFirstChapter() {
+  ChooseTheFirstChapter();
+  if (Scene::Instance().GetFuBenId() > 0) return;
+  VipCtrl::SentSChallengeVipBoss();
+  EXPECT_TRUE(RunUntil([] { return Scene::Instance().GetFuBenId() > 0; }, 5)) << "the win comes in the chapter's scene";
 }
 
 class GalleryOfViews : public SampledGallery, public testing::WithParamInterface<std::string> {};

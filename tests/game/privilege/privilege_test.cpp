@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/lookup.h"
 #include "config/chongzhi_cfg.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_data.h"
@@ -62,8 +63,24 @@ TEST_F(PrivilegeCards, ACardIsBoughtByItsPriceAndItsRewardTakenOnce) {
   EXPECT_EQ(PrivilegeData::GetRemindNum(), 1);
   PrivilegeCtrl::SendPrivilegeReq(2, 2, 3);
   Wait(0.5);
-  EXPECT_EQ(PrivilegeData::GetRemindNum(), 0);
   EXPECT_TRUE(PrivilegeData::GetPrivilegeInfo()[2].Flag(5));
+  EXPECT_EQ(PrivilegeData::GetRemindNum(), 1) << "the reward of card 4, which the 68元 of the price opened, is left";
+  PrivilegeCtrl::SendPrivilegeReq(2, 4, 3);
+  Wait(0.5);
+  EXPECT_EQ(PrivilegeData::GetRemindNum(), 0);
+}
+
+TEST_F(PrivilegeCards, TheCardThatIsNotSoldComesWithTheChargeTotalOfItsCondition) {
+  const PrivilegeCard* card = FindAt(Config(PrivilegeCardCfg).Pros, 3);
+  ASSERT_TRUE(card && card->activeLimit.value_or(0) > 200);
+  const int limit = *card->activeLimit;
+  Gm("@charge " + std::to_string(limit - 200));
+  Wait(0.5);
+  EXPECT_FALSE(PrivilegeData::IsTeQuan(4)) << "short of the condition by 1元";
+  Gm("@charge 200");
+  ASSERT_TRUE(RunUntil([] { return PrivilegeData::IsTeQuan(4); }, 3));
+  EXPECT_TRUE(PrivilegeData::GetPrivilegeInfo()[0].Flag(2)) << "it shows as the role's, not as its condition";
+  EXPECT_EQ(PrivilegeData::GetPrivilegeTimeByIdx(4), 0) << "and lasts";
 }
 
 TEST_F(PrivilegeCards, TheBundlesPriceBuysEveryCardThatIsSold) {
@@ -74,7 +91,7 @@ TEST_F(PrivilegeCards, TheBundlesPriceBuysEveryCardThatIsSold) {
   ASSERT_TRUE(RunUntil([] { return PrivilegeData::IsTeQuan(1); }, 5));
   EXPECT_TRUE(PrivilegeData::IsTeQuan(2));
   EXPECT_TRUE(PrivilegeData::IsTeQuan(3));
-  EXPECT_FALSE(PrivilegeData::IsTeQuan(4)) << "card 4 opens by the charge total and is not sold";
+  EXPECT_TRUE(PrivilegeData::IsTeQuan(4)) << "card 4 is not in the bundle, but the bundle's price is past its condition";
   EXPECT_GT(PrivilegeData::GetPrivilegeTimeByIdx(1), Status::NowTime + 86400);
 }
 

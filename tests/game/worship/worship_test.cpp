@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/widgets/x_loading_bar.h"
 #include "engine/widgets/x_text.h"
 #include "game/common/view_def.h"
@@ -86,6 +88,18 @@ TEST_F(Worship, AWorshipIsSentRecordedAndRewarded) {
   Tap("btn_despise");
   Wait(0.5);
   EXPECT_TRUE(Shows("s1.云游鄙视了城主，获得"));
+}
+
+TEST_F(Worship, TheSharesAreThoseOfTheDaysRecord) {
+  OpenPage();
+  int worships = 0;
+  int despises = 0;
+  for (const WorshipRecord& record : WorshipData::GetWorshipRewardList(WorshipData::Instance().GetWorshipRecord())) {
+    ++(record.type == 1 ? worships : despises);
+  }
+  ASSERT_GT(worships + despises, 0);
+  EXPECT_NEAR(std::stod(TextOf("lbl_worship_per")), 100.0 * worships / (worships + despises), 0.1);
+  EXPECT_NEAR(std::stod(TextOf("lbl_despise_per")), 100.0 * despises / (worships + despises), 0.1);
 }
 
 TEST_F(Worship, NamesInTheRecordsArePlainTextAndRowsGrowWithTheirText) {
