@@ -2094,6 +2094,11 @@ TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
   }
 }
 
+// The financing notice, which says the plan cannot be bought yet, asks for a VIP grade above the role's.
+TEST_F(SampledGallery, TheFinancingNoticeAsksForAGradeAboveTheRoles) {
+  EXPECT_LT(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), Config(FinancingCfg).vipLevel);
+}
+
 // The daily charge page counts the day's one charge of 18元 that the mystical shop and the gift treasury count.
 TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
