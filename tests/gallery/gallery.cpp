@@ -1204,9 +1204,11 @@ const std::vector<Before>& WhatHappensBefore() {
       // rebirth circle on.
       {std::regex("CardHandlebook#Horoscope.*"),
        {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
-      // Appearances in the wardrobe, pieces to resolve, and titles of its own.
+      // Appearances in the wardrobe, pieces to resolve, and titles of its own. The gowns to resolve are of another
+      // suit than the robe that the wardrobe puts on: a robe and a gown of one suit are one look, and the resolve grid
+      // would show three of one item.
       {std::regex("Fashion#.*"),
-       {"@additem 1488 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
+       {"@additem 1500 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
         "@title 1", "@title 3", "@title 101"},
        &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
@@ -1576,7 +1578,7 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
       {"CardHandlebook#Horoscope#Decompose", "", 6601},
       {"EquipDecompose", "传世头盔残片"},
       {"FuwenDecompose", "初级防御符文"},
-      {"Fashion#FashionChild#FashionResolve", "", 1488},
+      {"Fashion#FashionChild#FashionResolve", "", 1500},
       {"Fashion#WuHuan#WuHuanResolve", "", 1492},
       {"Fashion#ZhenQi#ZhenQiResolve", "", 7301},
       {"Consign#JiShi#Buy", "卖家：s1.紫烟"},
@@ -1616,6 +1618,20 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   for (const RelationRecord& enemy : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::ENEMY))
     EXPECT_NE(enemy.guild_name, GuildData::GetGuildName()) << "an enemy is not of the role's own guild";
   EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
+}
+
+// The fashion resolve grid lists every appearance piece of the bag side by side. A robe and a gown of one suit are one
+// look, so the pieces of the set-up are of one suit only where they are one item.
+TEST_F(SampledGallery, TheFashionResolveGridShowsNoTwoItemsOfOneLook) {
+  Prepare("Fashion#FashionChild#FashionResolve");
+  std::map<int, int> item_of_suit;
+  for (const auto& [series, item] : BagData::Instance().GetDataListSeries()) {
+    const ItemConfig& config = ItemData::GetItemConfig(item->item_id);
+    if (config.type != ItemType::itFashion) continue;
+    const auto [first, fresh] = item_of_suit.emplace(config.suitId, item->item_id);
+    EXPECT_TRUE(fresh || first->second == item->item_id) << item->item_id << " looks like " << first->second;
+  }
+  EXPECT_GE(item_of_suit.size(), 2u);
 }
 
 // The rankings of wings and war pets list the role by the wing and the pet that their own windows show it with.
@@ -2111,6 +2127,11 @@ TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
     Prepare(link);
     EXPECT_EQ(DeifyData::GetLevel(), 1) << link;
   }
+}
+
+// The financing notice, which says the plan cannot be bought yet, asks for a VIP grade above the role's.
+TEST_F(SampledGallery, TheFinancingNoticeAsksForAGradeAboveTheRoles) {
+  EXPECT_LT(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), Config(FinancingCfg).vipLevel);
 }
 
 // The daily charge page counts the day's one charge of 18元 that the mystical shop and the gift treasury count.

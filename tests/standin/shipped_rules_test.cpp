@@ -625,6 +625,15 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
     ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
     EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
   }
+  // The bag holds the broken relics that the god furnace is fed beside the swords of the steel tiers: the broken
+  // sword is a sword too, and its word tells it from the steel sword.
+  const auto steel = book.Find("xui/item/3");
+  const auto broken = book.Find("xui/item/900");
+  ASSERT_TRUE(steel && broken);
+  EXPECT_EQ(broken->at("emoji").Text(), steel->at("emoji").Text());
+  ASSERT_TRUE(broken->contains("text"));
+  EXPECT_EQ(broken->at("text").Text(), "残");
+  EXPECT_FALSE(steel->contains("text") && steel->at("text").Text() == "残");
   // The cross equipment's slots show their pieces, the earrings among them, under the money bar's diamonds.
   const auto diamonds = book.Find("xui/item/10007");
   for (const std::string slot : {"effect_ui_1243", "xui/equipbg/cross_equip_ta_3"}) {

@@ -260,7 +260,7 @@ TEST_F(BattleRunes, TheTowerRecountsTheExchangeDot) {
 }
 
 // Each type raises what its name says, and its tip names its position; the attack rune raises the attack of the
-// wearer's profession.
+// wearer's profession. A rune is drawn in the grade of its quality, whose colour the decompose page's series wears.
 TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
   const std::vector<std::tuple<int, std::string, std::vector<std::string>>> kTypes{
       {1, "攻击", {"物理攻击"}},  {2, "生命", {"生命上限"}},  {3, "防御", {"物理防御"}},
@@ -278,6 +278,9 @@ TEST_F(BattleRunes, EachTypeRaisesWhatItsNameSays) {
   for (const auto& [type, word, attrs] : kTypes) {
     SCOPED_TRACE(type);
     EXPECT_THAT(ItemData::GetItemConfig(Rune(type, 4)).name, testing::HasSubstr(word));
+    for (int quality = 1; quality <= 5; ++quality) {
+      EXPECT_EQ(ItemData::GetItemConfig(Rune(type, quality)).showQuality, quality);
+    }
     const TipHub::TipRune tip = TipHub::RuneOf({.item_id = Rune(type, 4)});
     EXPECT_EQ(tip.position, word + "位");
     EXPECT_EQ(tip.kind, type <= 3 ? "基础战纹" : "特殊战纹");

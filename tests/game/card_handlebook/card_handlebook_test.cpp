@@ -276,9 +276,15 @@ GALLERY(CardCheckSuit) {
   const std::optional<CardSuitTexts> suit = CardHandlebookData::Instance().GetCardAddtionStringDataByIdx(1);
   ASSERT_TRUE(suit);
   EXPECT_EQ(suit->activated, 3);
-  // The bag holds the copy of the third card that activates it, as on the handbook's pages.
+  // The bag holds the cards of the handbook's pages: the spare copies of 青龙卡, 白虎卡 and 赤兔卡, whose upgrades
+  // light the cards' dots under the window as on those pages, and the copy of the third card that activates it.
   const CardRecord& third = *CardHandlebookData::Instance().GetOneCardShowData(1, 3);
-  if (BagData::Instance().GetItemNumInBagById(third.item_id) == 0) Give(third.item_id);
+  for (const auto& [item_id, count] : {std::pair{6705, 3}, {6712, 1}, {third.item_id, 1}, {6721, 2}}) {
+    const auto held = static_cast<int>(BagData::Instance().GetItemNumInBagById(item_id));
+    if (held < count) Gm("@additem " + std::to_string(item_id) + " " + std::to_string(count - held));
+  }
+  Wait(0.5);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6705), 3.0) << "the spare 青龙卡 of the handbook's pages";
   if (!ViewDef("CardHandlebook#CardView#DaibuCar").IsOpen()) {
     ViewDef("CardHandlebook#CardView#DaibuCar").Open();
     Wait(0.5);
