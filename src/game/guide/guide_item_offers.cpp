@@ -35,7 +35,6 @@ namespace {
 
 // Wing pieces from this sub-slot up belong to the new wing system.
 constexpr int kNewWingStype = 11;
-// How often waiting offers look whether the windows have closed.
 
 bool IsAppearance(ItemType type) {
   return type == ItemType::itFashion || type == ItemType::itWuHuan || type == ItemType::itGenuineQi;

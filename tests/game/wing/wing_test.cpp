@@ -306,6 +306,28 @@ TEST_F(Wing, TheGodGroupHasItsOwnFrameAndTheViceGroupThePiecesQuality) {
   EXPECT_THAT(frame_of("ph_cell_1"), Not(Contains("cell_115")));
 }
 
+// The shipped pieces sit on sub-slots 0 to 7; pieces from sub-slot 11 up belong to the new wing system.
+TEST_F(Wing, ThePopUpOffersAPieceOfTheNewWingSystemOnlyOnceItIsOpen) {
+  const auto piece = [](int stype, uint64_t series) {
+    ItemConfig record = ItemData::GetItemConfig(kPlume);
+    record.stype = stype;
+    const int item_id = ItemData::Instance().AddVirtualItemConfig(std::move(record));
+    return ItemDataWrapper{.item_id = item_id, .num = 1, .type = ItemType::itWingEquip, .series = {series}};
+  };
+  const ItemDataWrapper old_slot = piece(10, 9001), new_slot = piece(11, 9002), further = piece(12, 9003);
+  ASSERT_FALSE(WingData::GetNewWingIsOpen()) << "no wing yet";
+  const auto offered = [](const ItemDataWrapper& item) { return GuideCtrl::Instance().CanShowKeyEquipView(item); };
+  EXPECT_GT(offered(old_slot), 0) << "sub-slot 10 is no part of it";
+  EXPECT_TRUE(ItemData::GetWingEquipTip(11, new_slot, ItemType::itWingEquip)) << "it beats the empty sub-slot";
+  EXPECT_EQ(offered(new_slot), 0) << "but the new wing system is closed";
+  EXPECT_EQ(offered(further), 0);
+
+  WingLevel(1);
+  ASSERT_TRUE(WingData::GetNewWingIsOpen());
+  EXPECT_GT(offered(new_slot), 0);
+  EXPECT_GT(offered(further), 0);
+}
+
 TEST_F(Wing, TheTopLevelHidesTheRaise) {
   WingLevel(66);
   Open("Wing#WingChild");
