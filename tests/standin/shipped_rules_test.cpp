@@ -780,6 +780,19 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
     const auto [first, fresh] = drawn_as.emplace(figure_of(row["modelid"].AsInt()), name);
     EXPECT_TRUE(fresh) << name << " is drawn as " << first->second << ": " << first->first;
   }
+  // The two bosses of bone, 白骨魔君 of the gold boss page and 幽冥骨帝 of the cross bosses, are not one skeleton in two
+  // colours: each has a build of its own.
+  const auto build_of = [&](const std::string& name) {
+    for (const auto& [id, row] : monsters->Members()) {
+      if (row["name"].AsString() == name) {
+        const std::string figure = figure_of(row["modelid"].AsInt());
+        return figure.substr(0, figure.find(' '));
+      }
+    }
+    ADD_FAILURE() << "no monster " << name;
+    return std::string();
+  };
+  EXPECT_NE(build_of("白骨魔君"), build_of("幽冥骨帝"));
 }
 
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of
