@@ -7,6 +7,7 @@
 #include "base/lookup.h"
 #include "base/table_reader.h"
 #include "config/bag_config.h"
+#include "config/store_cfg.h"
 #include "config/vip_cfg.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -194,7 +195,10 @@ void GiveAwards(GameServer& server, Role& role, std::span<const Award> awards, i
   for (const Award& award : awards) {
     if (!IsFor(role, award)) continue;
     const int64_t count = award.count * times;
-    if (award.IsItem()) {
+    if (award.IsItem() && award.id == PointItemOf(MoneyType::Honour)) {
+      const OBJ_ATTR honour = *PurseOf(MoneyType::Honour);
+      role.Set(honour, std::min(role.Get(honour) + count, kMaxMoney));
+    } else if (award.IsItem()) {
       GiveItem(server, role, award.id, count, award.bind, ItemGetType::AwardItem);
     } else if (award.type == tagAwardType::qatExp) {
       AddExp(server, role, count);

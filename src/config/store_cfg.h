@@ -36,6 +36,20 @@ constexpr std::optional<OBJ_ATTR> PurseOf(MoneyType type) {
   return std::nullopt;
 }
 
+// The item that stands for a point currency that no award type pays, which names it and gives it a picture
+// (data/items/currencies.json). An award of the honour item pays honour.
+constexpr std::optional<int> PointItemOf(MoneyType type) {
+  switch (type) {
+    using enum MoneyType;
+    case StorePoint: return 10025;
+    case Honour: return 10026;
+    case ZhanXun: return 10027;
+    case Ticket: return 10028;
+    default: break;
+  }
+  return std::nullopt;
+}
+
 // In one request.
 inline constexpr int kMostPurchases = 60000;
 

@@ -188,8 +188,9 @@ TEST_F(JourneyEnds, TheSevenDayLoginsButtonsPayTheDayAndItsArrowsMoveTheStrip) {
   EXPECT_EQ(Title("layout_login_reward/btn_recharge"), "领取奖励");
   const int64_t diamonds = role().Get(OBJ_ATTR::ACTOR_GOLD);
   Tap("layout_login_reward/btn_recharge");
-  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×200"); }, 2)) << "both rows of day 1, told as one";
-  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), diamonds + 200);
+  // Each row of day 1 gives 88 diamonds.
+  EXPECT_TRUE(RunUntil([this] { return Shows("获得钻石×176"); }, 2)) << "both rows of day 1, told as one";
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD), diamonds + 176);
   const LoginRewardData& data = LoginRewardData::Instance();
   EXPECT_EQ(data.GetLoginRewardFlag(1), 2) << "the login reward";
   EXPECT_EQ(data.GetLoginRechargeFlag(1), 2) << "the first charge's extra reward";

@@ -1292,12 +1292,14 @@ const std::vector<Before>& WhatHappensBefore() {
       // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups do:
       // the day's activity tasks, the investment window's pages (whose plan it activates), the free illusion weapon's
       // task, the privilege hall that asks for a day's charge and the seven-day
-      // login's extra for the day's first charge among them. It was one charge, made while the single charge ran. The
+      // login's extra for the day's first charge among them. The daily welfare, a page of the day like the investment
+      // window's, counts its grades by the whole charge, the earlier days' and today's, as the gift treasury and the
+      // investment window's thanks page do. It was one charge, made while the single charge ran. The
       // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
       {.links = std::regex(
            "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
            "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|"
-           "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward"),
+           "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward|DailyWelfare"),
        .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
        .settle_seconds = 3},
       // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
@@ -2119,6 +2121,22 @@ INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheTotalCharge,
                                          std::pair<std::string, std::string>("OwnCharge", ""),
                                          std::pair<std::string, std::string>("ChargeFirst", "")),
                          [](const auto& page) { return std::regex_replace(page.param.first, std::regex("#"), "_"); });
+
+// The daily welfare counts its grades by the one charge total, 118元, that the gift treasury and the investment
+// window's thanks page show beside the day's 18元: its 100元 grade is paid and its 500元 grade reads 118 of 500.
+TEST_F(SampledGallery, TheDailyWelfareCountsTheChargeTotalOfThePagesOfTheDay) {
+  Prepare("Investment#OweCharge");
+  const int64_t total = OtherData::Instance().GetChargeGoldSum();
+  EXPECT_EQ(total, 20000 + 3600);
+  Prepare("DailyWelfare");
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), total);
+  ViewDef("DailyWelfare").Open();
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("累计充值500(118/500)"));
+  Prepare("GiftTreasure");
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), total);
+}
 
 // The growth contest's office gears and the office pages show the role at one rank, the first.
 TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "config/battlefield_cfg.h"
+#include "config/store_cfg.h"
 #include "protocolcommon/protocol/protocol_225_cross_arena.h"
 #include "tests/sandbox/played_role.h"
 
@@ -32,6 +36,37 @@ TEST_F(CrossArena, EveryRivalOfTheWeekHasTheScoreThatItsPlaceAsks) {
     EXPECT_GE(row.per_score, reward->scroe) << row.rank << " " << row.role_name;
     EXPECT_TRUE(row.role_name.starts_with('s') && row.role_name.find('.') != std::string::npos) << row.role_name;
   }
+}
+
+// The merit shop (store 2) sells what the cross server sells for a point currency, and the arena is where that
+// currency is won: every segment and rank reward pays it, and so does a score box of the day, which pays it into the
+// purse that the shop takes it from.
+TEST_F(CrossArena, TheArenaPaysTheCurrencyThatTheMeritShopTakes) {
+  std::set<MoneyType> taken;
+  for (const StoreRow& row : server.Tables().Get(kStoreTables, SHOP_CFG_NAME[1])->front().items) {
+    if (row.canBuyInCross == 1) taken.insert(row.Price().type);
+  }
+  ASSERT_EQ(taken.size(), 1u);
+  const MoneyType money = *taken.begin();
+  const std::optional<int> item = PointItemOf(money);
+  ASSERT_TRUE(item && PurseOf(money));
+  const auto pays = [&](const std::vector<Award>& awards) {
+    return std::ranges::any_of(awards, [&](const Award& award) { return award.IsItem() && award.id == *item; });
+  };
+  const BattlefieldConfig& table = server.Tables().Keep(BattlefieldCfg);
+  for (const auto& segment : table.weekRankMail.stageRank.ranksawards) EXPECT_TRUE(pays(segment.awards)) << segment.name;
+  for (const auto& reward : table.weekRankMail.weekRank.ranksawards) EXPECT_TRUE(pays(reward.awards)) << reward.title;
+  for (const auto& place : table.battleCfg.at(1).rankMail.rankawards) EXPECT_TRUE(pays(place.awards)) << place.ranks[0];
+
+  const auto& boxes = table.battleCfg.at(0).addScoreAward;
+  const auto box = std::ranges::find_if(boxes, [&](const auto& box) { return pays(box.awards); });
+  ASSERT_NE(box, boxes.end());
+  const int64_t paid = std::ranges::find_if(box->awards, [&](const Award& award) { return award.id == *item; })->count;
+  Gm("arenascore " + std::to_string(box->score.value_or(0)));
+  const int64_t before = role.Get(*PurseOf(money));
+  Ask(CSRewardJifenReq{.jifen_index = static_cast<int>(box - boxes.begin()) + 1});
+  EXPECT_EQ(role.Get(*PurseOf(money)), before + paid);
+  for (const auto& [series, stack] : BagStacks(role)) EXPECT_NE(stack.item_id, *item) << "the currency is no item of the bag";
 }
 
 }  // namespace

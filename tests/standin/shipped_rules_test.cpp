@@ -582,7 +582,8 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 // Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
 // compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
-// the money bar's diamonds, and the shop of hot goods sells every healing potion.
+// the money bar's diamonds, and the shop of hot goods sells every healing potion. Grades of one thing (the level pills,
+// runes, battle runes and star souls, a piece beside its fragment) share the emoji and bear their grade's word.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -618,12 +619,25 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{900, 901, "残破的龙吟剑, 残破的裁决之杖: the weapons to put on and the bag"},
                            Pair{900, 902, "残破的龙吟剑, 残破的屠龙刀: the weapons to put on and the bag"},
                            Pair{901, 902, "残破的裁决之杖, 残破的屠龙刀: the weapons to put on and the bag"},
-                           Pair{7863, 7907, "一阶杀阵护肩, 一阶防御戒指: the role page's strip of kill array and rings"}}) {
+                           Pair{7863, 7907, "一阶杀阵护肩, 一阶防御戒指: the role page's strip of kill array and rings"},
+                           Pair{6210, 6211, "初级等级丹, 中级等级丹: the advance box and the seven-day login"},
+                           Pair{6211, 6212, "中级等级丹, 高级等级丹: the advance box and the seven-day login"},
+                           Pair{6210, 6212, "初级等级丹, 高级等级丹: the advance box"},
+                           Pair{6601, 6613, "白羊·紫辉, 白羊·橙耀: the star souls' synthesis"},
+                           Pair{6613, 6625, "白羊·橙耀, 白羊·赤焰: the star souls' synthesis"},
+                           Pair{2840, 2848, "初级攻击符文, 高级攻击符文: the rune pages and the bag"},
+                           Pair{2563, 2581, "优秀·攻击战纹, 精致·攻击战纹: the battle runes' exchange and decompose"},
+                           Pair{2617, 2635, "完美·攻击战纹, 传说·攻击战纹: the battle runes' exchange and decompose"},
+                           Pair{7012, 3470, "精钢头盔, 传世头盔残片: the bag"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
     ASSERT_TRUE(one && other && one->contains("emoji") && other->contains("emoji"));
-    EXPECT_NE(one->at("emoji").Text(), other->at("emoji").Text());
+    // The face is the emoji with the word on it: grades of one thing share the emoji and differ by the word.
+    const auto face = [](const auto& rule) {
+      return rule->at("emoji").Text() + "|" + (rule->contains("text") ? rule->at("text").Text() : "");
+    };
+    EXPECT_NE(face(one), face(other));
   }
   // The bag holds the broken relics that the god furnace is fed beside the swords of the steel tiers: the broken
   // sword is a sword too, and its word tells it from the steel sword.
@@ -775,6 +789,19 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
     const auto [first, fresh] = drawn_as.emplace(figure_of(row["modelid"].AsInt()), name);
     EXPECT_TRUE(fresh) << name << " is drawn as " << first->second << ": " << first->first;
   }
+  // The two bosses of bone, 白骨魔君 of the gold boss page and 幽冥骨帝 of the cross bosses, are not one skeleton in two
+  // colours: each has a build of its own.
+  const auto build_of = [&](const std::string& name) {
+    for (const auto& [id, row] : monsters->Members()) {
+      if (row["name"].AsString() == name) {
+        const std::string figure = figure_of(row["modelid"].AsInt());
+        return figure.substr(0, figure.find(' '));
+      }
+    }
+    ADD_FAILURE() << "no monster " << name;
+    return std::string();
+  };
+  EXPECT_NE(build_of("白骨魔君"), build_of("幽冥骨帝"));
 }
 
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of

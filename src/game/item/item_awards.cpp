@@ -1,4 +1,5 @@
 // Award rows as items, and the virtual items that stand for currencies.
+#include "config/store_cfg.h"
 #include "game/common/common_consts.h"
 #include "game/common/game_vo_manager.h"
 #include "game/item/item_data.h"
@@ -75,10 +76,10 @@ int MoneyTypeDef(MoneyType type) {
     case MoneyType::Energy: return of(qat_59);
     case MoneyType::Yongzhe: return of(qatBravePoint);
     case MoneyType::RedDiamond: return of(qatRedDiamonds);
-    case MoneyType::StorePoint: return 10025;
-    case MoneyType::Honour: return 10026;
-    case MoneyType::ZhanXun: return 10027;
-    case MoneyType::Ticket: return 10028;
+    case MoneyType::StorePoint:
+    case MoneyType::Honour:
+    case MoneyType::ZhanXun:
+    case MoneyType::Ticket: return *PointItemOf(type);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "agent/dev/dev_adapter.h"
+#include "config/welfare_cfg.h"
 #include "game/common/feature_tables.h"
 #include "game/common/view_manager.h"
 #include "game/shop/shop_ctrl.h"
@@ -13,7 +14,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{kStoreTables, SecretShopConfig, shop_preview_cfg};
+const KnownTables kTables{kStoreTables, SecretShopConfig, shop_preview_cfg, SevenDayAwardCfg};
 
 constexpr int kStone = 6094;  // In store 1 for bound yuanbao, and in store 3 for yuanbao.
 constexpr int kHorn = 26908;  // In store 1, but not on a cross server.
@@ -89,6 +90,27 @@ TEST_F(Shop, TheMysticalShopsListPricesAreNoDearerThanTheShopsBesideIt) {
     }
   }
   EXPECT_GE(compared, 4);
+}
+
+// The seven-day login states the worth of each day's reward in diamonds: what the shops ask in diamonds for its goods
+// (the price that the shops' own search finds), and its diamonds themselves.
+TEST_F(Shop, TheSevenDayLoginsStatedWorthIsWhatTheShopsAskForItsGoods) {
+  const auto& days = Config(SevenDayAwardCfg);
+  ASSERT_EQ(days.size(), 7u);
+  for (const SevenDayRow& day : days) {
+    int64_t worth = 0;
+    for (const Award& award : day.award) {
+      if (award.type == tagAwardType::qatYuanbao) {
+        worth += award.count;
+      } else if (const auto row = award.IsItem() ? ShopData::GetItemPriceCfg(award.id, MoneyType::Yuanbao) : std::nullopt) {
+        worth += row->Price().price * award.count / row->buyOnceCount;
+      } else {
+        ADD_FAILURE() << "day " << day.id << ": no shop sells award " << award.id << " of type "
+                      << static_cast<int>(award.type) << " for diamonds";
+      }
+    }
+    EXPECT_EQ(day.money, worth) << "day " << day.id;
+  }
 }
 
 TEST_F(Shop, ASecondModelLeavesTheFirstInCharge) {
