@@ -168,6 +168,15 @@ TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
   EXPECT_EQ(Record(8)["rank_list"][0][1].AsString(), role.name);
 }
 
+// The notice names the siege's days as its calendar holds them: the special first siege of open-server day 3, then
+// Tuesday, Thursday and Saturday at 20:00.
+TEST_F(ActPagesTest, TheNoticeNamesTheSiegesDaysOfItsCalendar) {
+  Open(120);
+  const std::string notice = Record(120)["hggg_record"].AsString();
+  EXPECT_THAT(notice, testing::HasSubstr("王城争霸开服第3天 20:00首战，此后每周二、四、六 20:00开启。"));
+  EXPECT_THAT(notice, testing::Not(testing::HasSubstr("每周六晚八点")));
+}
+
 // The growth competitions rank the scripted players of the server with the values that the rankings show for the same
 // growth: the wing, office and war-pet competitions list the players of those rankings, each with its value there.
 TEST_F(ActPagesTest, TheGrowthCompetitionsRankTheScriptedPlayersAsTheRankingsDo) {
