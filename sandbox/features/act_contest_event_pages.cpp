@@ -14,7 +14,10 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/lookup.h"
+#include "config/activity_rows_cfg.h"
 #include "config/award.h"
+#include "config/guild_cfg.h"
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
@@ -32,6 +35,7 @@ constexpr std::array kCompetitions{2, 5, 8, 40, 41, 70, 75, 98, 100};
 constexpr int kChargeRanking = 30;
 constexpr int kRedPackets = 24;
 constexpr int kNoticeRecord = 120;
+constexpr int kSiegeActivity = 4;  // its row of the daily activities
 constexpr int kRobCooldown = 60;  // seconds
 constexpr int kRobsADay = 5;
 
@@ -265,18 +269,37 @@ void InstallRedPackets(GameServer& server) {
   });
 }
 
+// The siege's days as its calendar holds them: the special first siege on the open-server day of GuildConfig, then
+// the weekdays of its row of the daily activities, at the start of its slot.
+std::string SiegeNotice(GameServer& server) {
+  static constexpr const char* kWeekdays[] = {"一", "二", "三", "四", "五", "六", "日"};
+  const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kSiegeActivity);
+  if (!row || !row->tOpenTime || row->tOpenTime->times.empty()) return "王城争霸敬请期待。";
+  const std::vector<Value>& slot = row->tOpenTime->times.front();
+  const std::string start = Format("%02d:%02d", slot.empty() ? 20 : slot[0].AsInt(20),
+                                   slot.size() < 2 ? 0 : slot[1].AsInt(0));
+  std::string weekdays;
+  for (const int week : row->tOpenTime->weeks) {
+    if (week >= 1 && week <= 7) weekdays += (weekdays.empty() ? "" : "、") + std::string(kWeekdays[week - 1]);
+  }
+  const std::optional<int> open_day = server.Tables().Keep(GuildConfig).VdlSignUpTime.openDay;
+  const std::string weekly = Format("每周%s %s开启。", weekdays, start);
+  return open_day ? Format("王城争霸开服第%d天 %s首战，此后", *open_day, start) + weekly : "王城争霸" + weekly;
+}
+
 }  // namespace
 
 void InstallActContestEventPages(GameServer& server) {
   InstallCompetitions(server);
   InstallChargeRanking(server);
   InstallRedPackets(server);
-  OnActivityRecord(server, kNoticeRecord, [](Role&) {
+  OnActivityRecord(server, kNoticeRecord, [&server](Role&) {
     return Value::Object({{"hggg_record",
-                           "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
-                           "王城争霸每周六晚八点开启。</font>\n"
-                           "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
-                           "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
+                           "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. " +
+                               SiegeNotice(server) +
+                               "</font>\n"
+                               "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
+                               "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
   });
 }
 

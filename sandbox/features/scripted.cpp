@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "sandbox/inventory.h"
+#include "sandbox/role_level.h"
 #include "sandbox/world.h"
 
 namespace tavo::sandbox {
@@ -20,7 +21,8 @@ constexpr char kOffline[] = "对方不在线";
 
 struct Member {
   const char* name;
-  int prof, sex, level;
+  int prof, sex;
+  int circle, level;  // within the level cap of the circle
   bool online;
   Tile tile;  // in the town
   int piece;  // what it wears
@@ -29,13 +31,13 @@ struct Member {
 };
 
 constexpr Member kCast[] = {
-    {"s1.青锋", 1, 0, 80, true, {24, 30}, 1, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
+    {"s1.青锋", 1, 0, 1, 75, true, {24, 30}, 1, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
      {.wing = 26, .prestige = 1600, .office = 5, .war_pet = 20, .gems = 18, .dragon_soul = 15, .soul_stones = 60, .dominion = 156000, .tower_floor = 8}},
-    {"s1.紫烟", 2, 1, 65, true, {27, 31}, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
+    {"s1.紫烟", 2, 1, 0, 65, true, {27, 31}, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
      {.wing = 21, .prestige = 1300, .office = 4, .war_pet = 16, .gems = 12, .dragon_soul = 9, .soul_stones = 40, .dominion = 52000, .tower_floor = 6}},
-    {"s1.玄机", 3, 0, 90, false, {30, 29}, 1, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
+    {"s1.玄机", 3, 0, 2, 78, false, {30, 29}, 1, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
      {.wing = 30, .prestige = 1800, .office = 6, .war_pet = 22, .gems = 24, .dragon_soul = 21, .soul_stones = 80, .dominion = 240000, .tower_floor = 11}},
-    {"s1.小白", 1, 1, 20, true, {22, 33}, 7401, {},
+    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 7401, {},
      {.wing = 6, .prestige = 400, .office = 1, .war_pet = 5, .gems = 3, .soul_stones = 10, .tower_floor = 4}},
 };
 
@@ -58,12 +60,20 @@ void MakeCast(GameServer& server) {
   if (std::exchange(server.State<Actions>().cast_made, true)) return;
   for (const Member& member : kCast) {
     if (Role* kept = server.FindRole(member.name)) {
+      // A world stored before the cast's circles were set takes them, and the level that goes with them.
+      if (kept->Get(ACTOR_CIRCLE) != member.circle || kept->Get(CREATURE_LEVEL) != member.level) {
+        kept->Set(ACTOR_CIRCLE, member.circle);
+        SetLevel(server, *kept, member.level);
+      }
       Show(server, *kept);
       continue;
     }
     Role& bot = server.CreateRole(
         member.name,
-        {{ACTOR_PROF, 1.0 * member.prof}, {ACTOR_SEX, 1.0 * member.sex}, {CREATURE_LEVEL, 1.0 * member.level}});
+        {{ACTOR_PROF, 1.0 * member.prof},
+         {ACTOR_SEX, 1.0 * member.sex},
+         {ACTOR_CIRCLE, 1.0 * member.circle},
+         {CREATURE_LEVEL, 1.0 * member.level}});
     bot.State<Scripted>() = {.cast = true, .online = member.online};
     bot.State<Place>() = {{kTownSceneId}, member.tile};
     Wear(server, bot, NewItem(server, member.piece));

@@ -1,9 +1,10 @@
-// The castle siege and the worship of its city lord. A guild holds the castle (the scripted 青龙会 at first, led by
-// s1.青锋); its post holders are its members by the guild posts of their social masks, whose records the browse
-// answers. The war is on by the clock, in the slot and on the weekdays of the siege's row of the daily activities. A
-// member of the holding guild has a siege reward to claim each day. Worship and despise are counted for the server and
-// bring the rewards of the worship's row; every one goes into the record, which the scripted players have begun. GM
-// lines:
+// The castle siege and the worship of its city lord. The siege is fought on the days of its calendar: its row of the
+// daily activities gives the weekdays and the slot, and GuildConfig the special siege of the open-server day, which
+// takes the place of the weekly ones before it. A guild that wins holds the castle; its post holders are its members
+// by the guild posts of their social masks, whose records the browse answers. No siege has been fought yet on a new
+// server, so no guild holds the castle and there is no lord to worship. A member of the holding guild has a siege
+// reward to claim each day. Worship and despise are counted for the server and bring the rewards of the worship's row;
+// every one goes into the record. GM lines:
 //   @siege [GUILD]       the guild that holds the castle; none without a name
 //   @siegewins N         its wins
 //   @siegepost NAME POST a role's guild post (0 to 6)
@@ -15,6 +16,7 @@
 #include "base/log.h"
 #include "base/lookup.h"
 #include "config/activity_rows_cfg.h"
+#include "config/guild_cfg.h"
 #include "config/wang_cheng_zheng_ba_cfg.h"
 #include "protocolcommon/protocol/protocol_222_siege.h"
 #include "protocolcommon/role_enums.h"
@@ -37,14 +39,13 @@ constexpr int kMultiples[] = {1, 3, 6, 10};
 
 // server.State<Castle>()
 struct Castle {
-  std::string guild_name = "青龙会";
-  int winning_count = 2;
+  std::string guild_name;  // none until a siege is won
+  int winning_count = 0;
   std::optional<int> war_state;  // as last told
-  // The worship: the counts so far and the record, "name#index#num#type" entries joined by ";".
-  int worships = 3;
-  int despises = 1;
-  // One entry for each of the day's worships and despises above.
-  std::string records = "s1.玄机#1#1#1;s1.紫烟#1#1#2;s1.小白#2#1#1;s1.星河#1#2#1";
+  // The worship of the lord: the counts so far and the record, "name#index#num#type" entries joined by ";".
+  int worships = 0;
+  int despises = 0;
+  std::string records;
   // The guilds signed up for the next siege.
   std::vector<std::string> signed_up = {"青龙会"};
 };
@@ -94,14 +95,27 @@ Role* Lord(GameServer& server) {
   return nullptr;
 }
 
-// 1 while the siege's slot runs on one of its weekdays, else 0.
+// Whether the calendar holds a siege on the day with these open-server and combined-server day counts and weekday
+// (1 Monday to 7 Sunday): until the special siege of the open-server day, or of the combined-server day after a merge
+// (which comes first), that day alone; after it a weekday of the row, but for the one right after the special day.
+bool SiegeDay(GameServer& server, int open_day, int combined_day, int week) {
+  const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kSiegeActivity);
+  if (!row || !row->tOpenTime || row->tOpenTime->times.empty()) return false;
+  const VdlSignUpTimeCfg& special = server.Tables().Keep(GuildConfig).VdlSignUpTime;
+  if (special.combineDay && combined_day > 0 && combined_day <= *special.combineDay) {
+    return combined_day == *special.combineDay;
+  }
+  if (special.openDay && open_day >= 1 && open_day <= *special.openDay) return open_day == *special.openDay;
+  const bool after_special = (special.openDay && open_day == *special.openDay + 1) ||
+                             (special.combineDay && combined_day == *special.combineDay + 1);
+  return !after_special && std::ranges::count(row->tOpenTime->weeks, week) > 0;
+}
+
+// 1 while the siege's slot runs on a day that the calendar holds it, else 0.
 int WarState(GameServer& server) {
-  const auto& rows = server.Tables().Keep(ActivityRows);
-  const ActivityRowCfg* row = FindIn(rows, kSiegeActivity);
-  if (!row || !row->tOpenTime || row->tOpenTime->times.empty()) return 0;
   const Date now = ToDate(server.UnixTime());
-  const int week = now.weekday == 0 ? 7 : now.weekday;
-  if (std::ranges::count(row->tOpenTime->weeks, week) == 0) return 0;
+  if (!SiegeDay(server, OpenDay(server), CombinedDay(server), now.weekday == 0 ? 7 : now.weekday)) return 0;
+  const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kSiegeActivity);
   const std::vector<Value>& slot = row->tOpenTime->times.front();
   const auto at = [&](size_t i, int fallback) { return i < slot.size() ? slot[i].AsInt(fallback) : fallback; };
   const int minute = now.hour * 60 + now.min;
@@ -127,6 +141,7 @@ SCWorshipData WorshipData(GameServer& server, Role& role) {
 void Worship(GameServer& server, Role& role, int type) {
   Worshipper& self = role.State<Worshipper>();
   if (self.times_left <= 0 || (type != 1 && type != 2)) return;
+  if (!Lord(server)) return role.Hint("王城尚无城主");
   Castle& castle = server.State<Castle>();
   const bool worships = type == 2;
   (worships ? castle.worships : castle.despises) += 1;

@@ -79,6 +79,7 @@ TEST_F(JourneyThirty, ASmallLevelPillAboveItsBandSaysWhichLevelsItIsFor) {
 // 参加活动 → 膜拜: the worship, open from level 30, pays in a level pill a role of its level can use, where it paid
 // in 初级等级丹, which a role past 29 is refused.
 TEST_F(JourneyThirty, TheWorshipPaysInAPillTheRoleCanUse) {
+  Gm("@siege 青龙会");  // a siege has given the castle its lord
   OpenTheDailyActivitiesAtThirtyOne();
   if (HasFatalFailure()) return;
   Wait(0.5);

@@ -153,8 +153,8 @@ TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
 }
 
 // The level competition ranks the role by the circle and level that its gear rows compare, from its entry condition
-// (2转80级) on, and the scripted players by theirs against the same condition: none of them has a circle, as the level
-// ranking shows, so none is ranked there.
+// (2转80级) on, and the scripted players by theirs against the same condition: the highest of them, s1.玄机, stands at
+// 2转78级, as the level ranking shows, so none is ranked there.
 TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
   Open(8);
   const auto rank_of = [&](int circle, int level) {
@@ -163,9 +163,18 @@ TEST_F(ActPagesTest, TheLevelCompetitionRanksTheRoleByItsCircleAndLevel) {
     return Record(8)["mine_rank"].AsInt();
   };
   EXPECT_EQ(rank_of(1, 80), 0) << "short of the entry condition";
-  EXPECT_EQ(Record(8)["rank_list"].Items().size(), 0u) << "the cast is of no circle";
+  EXPECT_EQ(Record(8)["rank_list"].Items().size(), 0u) << "the cast is short of it";
   EXPECT_EQ(rank_of(2, 80), 1);
   EXPECT_EQ(Record(8)["rank_list"][0][1].AsString(), role.name);
+}
+
+// The notice names the siege's days as its calendar holds them: the special first siege of open-server day 3, then
+// Tuesday, Thursday and Saturday at 20:00.
+TEST_F(ActPagesTest, TheNoticeNamesTheSiegesDaysOfItsCalendar) {
+  Open(120);
+  const std::string notice = Record(120)["hggg_record"].AsString();
+  EXPECT_THAT(notice, testing::HasSubstr("王城争霸开服第3天 20:00首战，此后每周二、四、六 20:00开启。"));
+  EXPECT_THAT(notice, testing::Not(testing::HasSubstr("每周六晚八点")));
 }
 
 // The growth competitions rank the scripted players of the server with the values that the rankings show for the same

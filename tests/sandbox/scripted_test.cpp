@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "config/level_cfg.h"
+#include "config/role_cfg.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
@@ -34,6 +36,24 @@ TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {
   EXPECT_TRUE(IsOnline(role));
   EXPECT_EQ(online->Get(OBJ_ATTR::ACTOR_PROF), 2);
   EXPECT_EQ(online->Get(OBJ_ATTR::CREATURE_LEVEL), 65);
+  EXPECT_EQ(offline->Get(OBJ_ATTR::ACTOR_CIRCLE), 2);
+
+  // No member stands above the level cap of its circle, nor past the level table.
+  const std::vector<int>& caps = server.Tables().Keep(GlobalConfig).maxLevel;
+  const int64_t last_level = std::ssize(server.Tables().Keep(kRoleExpAuto).exp_config);
+  ASSERT_FALSE(caps.empty());
+  int cast = 0;
+  for (Role* member : server.Roles()) {
+    if (!IsScripted(*member)) continue;
+    ++cast;
+    const int64_t circle = member->Get(OBJ_ATTR::ACTOR_CIRCLE);
+    const int64_t level = member->Get(OBJ_ATTR::CREATURE_LEVEL);
+    ASSERT_GE(circle, 0) << member->name;
+    ASSERT_LT(circle, std::ssize(caps)) << member->name;
+    EXPECT_LE(level, caps[static_cast<size_t>(circle)]) << member->name << " at " << circle << "转" << level << "级";
+    EXPECT_LE(level, last_level) << member->name;
+  }
+  EXPECT_EQ(cast, 4);
 
   client.Send(CSOutlineRoleEquipListReq{.role_name = "s1.紫烟"});
   const std::vector<SCOutlineRoleEquipList> records = OfType<SCOutlineRoleEquipList>(Step());

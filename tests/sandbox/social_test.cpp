@@ -132,15 +132,27 @@ TEST_F(SocialTest, RankingsComeFromEveryRoleAndAnUnrankedPlaceIsZero) {
   EXPECT_THAT(OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 3}))[0].rankinglist_list,
               IsEmpty());
 
-  // A circle stands above any level: "2转80级" before "0转90级".
-  Gm("@level 80");
+  // A circle stands above any level: "2转72级" before s1.青锋's "1转75级", after s1.玄机's "2转78级".
+  const auto ranked_names = [&] {
+    const auto rows = OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 1}));
+    std::vector<std::string> ranked;
+    for (const SCReturnRankinglistData& reply : rows) {
+      for (const RankingRowInfo& row : reply.rankinglist_list) ranked.push_back(row.role_name);
+    }
+    return ranked;
+  };
   Gm("@circle 2");
+  Gm("@level 72");
+  EXPECT_THAT(ranked_names(), ElementsAre("s1.玄机", "s1.试玩", "s1.青锋", "s1.紫烟", "s1.小白"));
+  Gm("@level 80");
   const auto reborn = OfType<SCReturnRankinglistData>(Ask(CSRankingListDataReq{.rankinglist_type = 1}));
   ASSERT_EQ(reborn.size(), 1u);
   ASSERT_FALSE(reborn[0].rankinglist_list.empty());
   EXPECT_EQ(reborn[0].rankinglist_list[0].role_name, "s1.试玩");
   EXPECT_EQ(reborn[0].rankinglist_list[0].circle, 2);
   EXPECT_EQ(reborn[0].rankinglist_list[1].role_name, "s1.玄机");
+  EXPECT_EQ(reborn[0].rankinglist_list[1].circle, 2);
+  EXPECT_EQ(reborn[0].rankinglist_list[2].circle, 1) << "s1.青锋";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Trade, AScriptedPartnerTradesAnItemAndRedDiamondsForMine) {
   Tap("btn_OK");
   Wait(1.5);
   ASSERT_TRUE(window().IsOpen());
-  EXPECT_TRUE(Shows("正在与s1.青锋（80级）交易"));
+  EXPECT_TRUE(Shows("正在与s1.青锋（75级）交易"));
   EXPECT_TRUE(data().GetExchangeApplyList().empty()) << "the begin notice took the accepted request";
   EXPECT_EQ(data().GetOppoItemsList().size(), 1u);
   EXPECT_EQ(data().GetOppositeExchangeMoney(), 100);

@@ -99,9 +99,10 @@ TEST_F(Rankings, TheWindowShowsTheServersRolesAndTheOwnPlace) {
   Wait(1.5);
   EXPECT_EQ(net.Take<CSRankingListDataReq>().front().rankinglist_type, 1);
   EXPECT_TRUE(Shows("s1.玄机")) << "the highest level is first";
-  EXPECT_TRUE(Shows("0转90级"));
+  EXPECT_TRUE(Shows("2转78级"));
+  EXPECT_TRUE(Shows("1转75级"));
   EXPECT_TRUE(Shows("我的排名："));
-  EXPECT_EQ(RankingListData::Instance().GetMyData(), 3) << "90, 80, then the role's 70";
+  EXPECT_EQ(RankingListData::Instance().GetMyData(), 3) << "2转78级, 1转75级, then the role's 0转70级";
   EXPECT_TRUE(Shows("s1.云游"));
   Shot("ranking_level");
 

@@ -118,6 +118,41 @@ TEST_F(Siege, TheSiegeIsOnFromItsStartOrTenMinutesEarlier) {
   EXPECT_THAT(text, testing::HasSubstr("周六 20:00-21:00")) << "Friday waits for Saturday";
 }
 
+// The server fights the siege on the days that its calendar shows, and the castle's wins are the sieges held: a server
+// that opened on a Tuesday waits for the special siege of day 3, a Thursday, so on day 2 no guild holds the castle.
+TEST_F(Siege, TheWarFollowsTheCalendarAndTheCastlesWinsAreTheSiegesItHeld) {
+  const auto server_war = [this] {
+    WangChengZhengBaCtrl::SendGetVdlState();
+    Wait(0.3);
+    return Data().GetWarState().value_or(-1);
+  };
+  // Days 1 to 8 at 20:30, the server's war state against the calendar's.
+  std::vector<int> war_days;
+  for (int day = 1; day <= 8; ++day) {
+    At((day % 7) + 1, "20:30", day);  // day 1 a Tuesday
+    const bool on = WangChengZhengBaData::GetIsNowGCOpen(false).first.value_or(false);
+    EXPECT_EQ(server_war(), on ? 1 : 0) << "day " << day;
+    if (on) war_days.push_back(day);
+  }
+  EXPECT_THAT(war_days, testing::ElementsAre(3, 5, 8)) << "the special Thursday, then Saturday and Tuesday";
+
+  // Again a server in its second day, a Wednesday: the sieges held so far.
+  int held = 0;
+  for (int day = 1; day <= 2; ++day) {
+    At((day % 7) + 1, "21:30", day);
+    if (WangChengZhengBaData::GetIsTodayGC() && WangChengZhengBaData::GetIsNowGCOpen(false).second == true) ++held;
+  }
+  ASSERT_EQ(held, 0);
+  At(3, "12:00", 2);
+  ViewDef("WangChengZhengBa").Open();
+  Wait(1.5);
+  EXPECT_EQ(TextOf("lbl_win_counts"), std::to_string(held));
+  EXPECT_EQ(TextOf("lbl_guild_name"), "未占领");
+  EXPECT_EQ(TextOf("layout_display_role_1/lbl_role_name"), "虚位以待");
+  EXPECT_THAT(TextOf("lbl_opening_time"), testing::HasSubstr("周四 20:00-21:00")) << "the special siege of day 3";
+  EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::WangChengZBReward), 0) << "no siege, no reward";
+}
+
 TEST_F(Siege, LooksFollowTheHoldersOfTheirPosts) {
   At(3, "12:00");
   Push(Holders({{.post = 6, .role_name = "s1.甲", .role_id = 7}, {.post = 5, .role_name = "s1.乙", .role_id = 8}}));
@@ -195,6 +230,8 @@ TEST_F(Siege, TheRewardIndexAndReminderFollowThePostAndTheMark) {
   Wait(1);
   EXPECT_EQ(RemindManager::Instance().GetRemind(RemindName::WangChengZBReward), 1);
 
+  Gm("@siege 青龙会");
+  Wait(0.3);
   EXPECT_EQ(Data().GetRewardIndex(), 5) << "the castle is another guild's";
   Gm("@siege");  // no guild holds the castle, and the role has none either
   for (const auto& [post, index] : std::vector<std::pair<int, int>>{{0, 4}, {3, 3}, {5, 2}, {6, 1}}) {
@@ -238,6 +275,7 @@ TEST_F(Siege, TheRewardsPageShowsFourRowsAndNoClaim) {
 TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
   At(1, "10:00");
   Gm("@bots");
+  Gm("@siege 青龙会");  // by day 10 sieges have been fought
   ViewDef("WangChengZhengBaApply").Open();
   Wait(1.5);
   EXPECT_EQ(TextOf("ph_list/item_1/lbl_rank"), "1");
@@ -299,10 +337,7 @@ TEST_F(Siege, TheGloryPageOpensTheSignUp) {
 
 }  // namespace
 
-// Away from the special sieges of the first days, so that the signed-up guilds are listed.
-GALLERY(WangChengZhengBaApply) {
-  Gm("@openday 10");
-  ViewDef("WangChengZhengBaApply").Open();
-}
+// On the gallery's day the next siege is the special one of day 3, for which no guild signs up.
+GALLERY(WangChengZhengBaApply) { ViewDef("WangChengZhengBaApply").Open(); }
 
 }  // namespace tavo

@@ -19,7 +19,12 @@ namespace {
 
 class Worship : public PlayingTest {
  protected:
-  void OpenPage() {
+  // The castle of a new server has no lord: a guild that wins a siege gives it one.
+  void OpenPage(bool with_lord = true) {
+    if (with_lord) {
+      Gm("@bots");
+      Gm("@siege 青龙会");
+    }
     ViewDef("WangChengZhengBa#Worship").Open();
     Wait(1.5);
   }
@@ -75,8 +80,18 @@ TEST_F(Worship, TheSharesShowOnlyWhenBothCome) {
 }
 
 TEST_F(Worship, AWorshipIsSentRecordedAndRewarded) {
+  OpenPage(false);
+  EXPECT_EQ(TextOf("lbl_role_name_txt"), "虚位以待");
+  EXPECT_EQ(WorshipData::Instance().GetWorshipRecord(), "") << "no lord, no worship yet";
+  EXPECT_EQ(TextOf("lbl_worship_per"), "0%");
+  Tap("btn_worship");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("王城尚无城主"));
+  EXPECT_EQ(WorshipData::Instance().GetWorshipRecord(), "") << "nothing to record";
+  ViewDef("WangChengZhengBa").Close();
+  Wait(0.5);
+
   OpenPage();
-  EXPECT_TRUE(Shows("s1.紫烟鄙视了城主")) << "the scripted players' records";
   TestNet net;
   Tap("btn_worship");
   Wait(0.5);
@@ -92,12 +107,16 @@ TEST_F(Worship, AWorshipIsSentRecordedAndRewarded) {
 
 TEST_F(Worship, TheSharesAreThoseOfTheDaysRecord) {
   OpenPage();
+  for (const char* button : {"btn_worship", "btn_despise", "btn_worship", "btn_worship"}) {
+    Tap(button);
+    Wait(0.5);
+  }
   int worships = 0;
   int despises = 0;
   for (const WorshipRecord& record : WorshipData::GetWorshipRewardList(WorshipData::Instance().GetWorshipRecord())) {
     ++(record.type == 1 ? worships : despises);
   }
-  ASSERT_GT(worships + despises, 0);
+  ASSERT_EQ(worships + despises, 4);
   EXPECT_NEAR(std::stod(TextOf("lbl_worship_per")), 100.0 * worships / (worships + despises), 0.1);
   EXPECT_NEAR(std::stod(TextOf("lbl_despise_per")), 100.0 * despises / (worships + despises), 0.1);
 }
