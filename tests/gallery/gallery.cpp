@@ -2029,6 +2029,7 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   ASSERT_TRUE(single && single->size() == 3u);
   EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
             std::tuple(1, 0, 0));
+  EXPECT_EQ((*single)[0].index, 1) << "the tier of 6-29元";
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
