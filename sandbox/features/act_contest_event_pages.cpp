@@ -14,7 +14,9 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/lookup.h"
 #include "config/award.h"
+#include "config/daily_activity_cfg.h"
 #include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
@@ -271,12 +273,14 @@ void InstallActContestEventPages(GameServer& server) {
   InstallCompetitions(server);
   InstallChargeRanking(server);
   InstallRedPackets(server);
-  OnActivityRecord(server, kNoticeRecord, [](Role&) {
-    return Value::Object({{"hggg_record",
-                           "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
-                           "王城争霸每周六晚八点开启。</font>\n"
-                           "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
-                           "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
+  // The notice names the siege's days and hour as the daily activities' calendar holds them.
+  OnActivityRecord(server, kNoticeRecord, [&server](Role&) {
+    const auto* siege = FindIn(server.Tables().Keep(StdActivityCfg), int{DAILY_ACTIVITY_TYPE::GONG_CHENG});
+    return Value::Object({{"hggg_record", "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
+                                          "王城争霸" + (siege ? siege->timeDesc : std::string()) +
+                                              "开启。</font>\n"
+                                              "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
+                                              "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
   });
 }
 

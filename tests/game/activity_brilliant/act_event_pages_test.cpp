@@ -322,6 +322,14 @@ TEST_F(EventPages, RedPacketsChooseTheirTypeListTheNewestFirstAndCoolDown) {
   EXPECT_TRUE(again.CoolingTimerRuns());
 }
 
+// The sandbox's notice names the siege's days and hour as the daily activities' list shows them.
+TEST_F(EventPages, TheSandboxsNoticeNamesTheSiegeDaysOfTheCalendar) {
+  Gm("@actopen 120 3");
+  Wait(1.5);
+  const std::string notice = ActivityBrilliantData::GetActData(120)["hggg_record"].AsString();
+  EXPECT_NE(notice.find("王城争霸周二、四、六20:00开启"), std::string::npos) << notice;
+}
+
 // The sandbox's rules: a packet costs its points, a rob cools down and robs each packet once, and a gear grants as
 // many claims as it has on the server.
 TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
