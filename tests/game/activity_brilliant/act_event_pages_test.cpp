@@ -11,6 +11,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/event/act_gmhd_view.h"
 #include "game/activity_brilliant/event/act_link_views.h"
@@ -608,6 +609,15 @@ TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
   EXPECT_EQ(std::tie(female.body, female.weapon, female.title_eff), std::tuple(21, 0, 1));
   const WCZBView::Look none = WCZBView::LookOf(Value::Object({}), 0);
   EXPECT_EQ(std::tie(none.body, none.weapon, none.title_eff), std::tuple(0, 0, 1));
+}
+
+// The sample's showcase dresses each sex in a figure of that sex: an odd body is a woman's.
+TEST_F(EventPages, TheSampleContestShowsEachSexInAFigureOfItsOwn) {
+  Gm("@actopen 113 3");
+  Wait(1.5);
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(113);
+  ASSERT_TRUE(cfg);
+  for (const int sex : {0, 1}) EXPECT_EQ(WCZBView::LookOf(cfg->config, sex).body % 2, sex) << sex;
 }
 
 TEST_F(EventPages, TheContestShowsTheRoleInItsLookUnderItsTitle) {
