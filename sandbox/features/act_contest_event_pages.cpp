@@ -276,11 +276,11 @@ void InstallActContestEventPages(GameServer& server) {
   // The notice names the siege's days and hour as the daily activities' calendar holds them.
   OnActivityRecord(server, kNoticeRecord, [&server](Role&) {
     const auto* siege = FindIn(server.Tables().Keep(StdActivityCfg), int{DAILY_ACTIVITY_TYPE::GONG_CHENG});
-    return Value::Object({{"hggg_record", "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. "
-                                          "王城争霸" + (siege ? siege->timeDesc : std::string()) +
-                                              "开启。</font>\n"
-                                              "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
-                                              "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
+    const std::string siege_line = "王城争霸" + (siege ? siege->timeDesc : std::string()) + "开启。";
+    return Value::Object(
+        {{"hggg_record", "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. " + siege_line +
+                             "</font>\n<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n"
+                             "<font color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
   });
 }
 

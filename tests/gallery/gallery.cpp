@@ -1270,6 +1270,12 @@ const std::vector<Before>& WhatHappensBefore() {
       // first stage, where the walk of the upgrade page would otherwise press 激活 between the door it pictured and
       // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
       {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
+      // The windows over the HUD show the role among the houses, not where the links of the pages walked before them
+      // took it: 全民闯关's and 全民夺宝's 立即前往 before the activity windows, a boss's 前往 before the summons.
+      {.links = std::regex("Act_105|ActMsGift|CallBoss"),
+       .gm_lines = {"@teleport 2 93 99"},
+       .each_page = true,
+       .settle_seconds = 1},
       // The trial's results show where a player meets them, back in the town among the houses, not in the mine
       // that the dig-ore page's walk left the role in.
       {.links = std::regex("Trial(Win|Lose)"),

@@ -465,7 +465,6 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   EXPECT_EQ(DataOf(110)["sign"].AsInt(), 0);
 }
 
-
 // The score ranking ranks the role among the others by the score of what each charged, as the charge rankings rank
 // them by the gold: its three places hold the best.
 TEST_F(ShopPageRules, TheScoreRankingStandsTheRoleAmongTheOthersByWhatEachCharged) {
