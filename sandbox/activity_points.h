@@ -24,6 +24,9 @@ inline constexpr int kKills = 8;
 
 void CountActivityTask(GameServer& server, Role& role, int index);
 
+// How often the task at that position, from 1, was done today.
+int ActivityTaskTimes(Role& role, int index);
+
 // The day's activity points: each task's completions at its score.
 int64_t ActivityPointsOfTheDay(GameServer& server, Role& role);
 

@@ -43,7 +43,7 @@ struct ChargeDayPages {
   std::map<int, std::map<int, uint32_t>> tier_words;  // claims of a tier's rewards, by act and tier
   std::map<int, int> single_earned;                   // act 47: qualifying single charges by tier
   std::map<int, int> single_taken;
-  int64_t charged_seen = 0;  // for the size of each single charge
+  int64_t charged_seen = 0;  // the day's charge at the last count, for the size of each single charge
   int consume_claims = 0;
   int progress_grade = 1;
   int charge_days = 0;  // act 72: days on which the role charged
@@ -100,10 +100,11 @@ void CountToday(GameServer& server, Role& role) {
 void CountDays(GameServer& server, Role& role) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   CountToday(server, role);
-  // Each single charge earns a claim of the tier whose range holds it.
-  const int64_t total = role.State<SCChargeInfoData>().charge_gold_sum;
-  const int64_t single = total - pages.charged_seen;
-  pages.charged_seen = total;
+  // Each single charge earns a claim of the tier whose range holds it. It is the rise of the day's charge: the total
+  // holds what was charged before the sandbox counted, as a GM line sets it.
+  const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
+  const int64_t single = today >= pages.charged_seen ? today - pages.charged_seen : today;
+  pages.charged_seen = today;
   if (single > 0 && ActivityOpen(server, kSingle)) {
     int k = 0;
     for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, kSingle))) {

@@ -4,7 +4,10 @@
 // the score ranking (act 55) with its thresholds and score shop, the holiday hand-in (act 110) and the day's
 // super-value gifts (act 12). A purchase checks the price, the sold mark, the limit and the money, and a refused one
 // takes nothing.
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -17,6 +20,7 @@
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
+#include "sandbox/scripted.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -350,12 +354,25 @@ void InstallActShopPages(GameServer& server) {
   OnActivityOperation(server, kGiftGrid, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     BuyGrid(server, role, request.activity_index, request.act_tag);
   });
-  OnActivityRecord(server, kScoreRank, [](Role& role) {
+  // The role among the scripted players, each with the score of what he charged, the sums that the charge rankings
+  // show; the places of the ranking hold the best.
+  OnActivityRecord(server, kScoreRank, [&server](Role& role) {
+    EnsureCast(server);
     const int64_t score = ScoreOf(role);
+    std::vector<std::pair<int64_t, Role*>> scored;
+    for (Role* other : server.Roles()) {
+      const int64_t charged = CastSumsOf(*other).charged;
+      if (IsScripted(*other) && charged > 0) scored.emplace_back(charged / kGoldPerPoint, other);
+    }
+    if (score > 0) scored.emplace_back(score, &role);
+    std::ranges::stable_sort(scored, std::greater{}, &std::pair<int64_t, Role*>::first);
+    scored.resize(std::min(scored.size(), ActivityConfig(server, kScoreRank)["config"]["rankings"].Items().size()));
     Value ranking = Value::Array();
-    if (score > 0)
-      ranking.Push(Value::Array(
-          {Value(1), Value(role.name), Value(score), Value(0), Value(0), Value(role.Get(OBJ_ATTR::ACTOR_SEX))}));
+    for (size_t r = 0; r < scored.size(); ++r) {
+      Role& ranked = *scored[r].second;
+      ranking.Push(Value::Array({Value(static_cast<int64_t>(r + 1)), Value(ranked.name), Value(scored[r].first),
+                                 Value(0), Value(0), Value(ranked.Get(OBJ_ATTR::ACTOR_SEX))}));
+    }
     return Value::Object(
         {{"mine_num", score}, {"sign", role.State<ShopPages>().thresholds_claimed}, {"rank_list", ranking}});
   });

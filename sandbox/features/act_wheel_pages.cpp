@@ -126,7 +126,7 @@ struct WheelPages {
   int lucky_draws = 0;
   int64_t points = 0;      // the super-value wheel's, given by GM lines
   int gold_grade = 0;      // grades drawn on the gold wheel
-  int64_t task_score = 0;  // the task-score wheel's, given by GM lines
+  int64_t task_score = 0;  // the task-score wheel's given by GM lines, less what its draws cost
   uint32_t task_won = 0;
   int64_t hunts = 0;  // treasure hunts the explore wheel counts, given by GM lines
   int cycle = 1;
@@ -214,13 +214,26 @@ std::optional<int64_t> TaskCost(const Value& pool, uint32_t won) {
   return std::nullopt;
 }
 
+// The task-score wheel's score: what each of its tasks gives once the day's activity task that it names is done its
+// number of times, beside the score of GM lines and less what the draws cost.
+int64_t TaskWheelScore(GameServer& server, Role& role) {
+  const Value config = ActivityConfig(server, kTaskWheel)["config"];
+  int64_t earned = 0;
+  for (const Value& task : config["tasks"].Items()) {
+    if (ActivityTaskTimes(role, task["task_id"].AsInt() + 1) >= task["max_tms"].AsInt()) {
+      earned += task["add_score"].AsInt64();
+    }
+  }
+  return earned + role.State<WheelPages>().task_score;
+}
+
 void DrawTaskWheel(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kTaskWheel)["config"];
   WheelPages& pages = role.State<WheelPages>();
   const std::optional<int64_t> cost = TaskCost(config["award_pool"], pages.task_won);
   WheelDrawRule rule{.act_id = kTaskWheel, .pool = kTaskSlots, .won = &pages.task_won, .unwon_only = true};
   rule.gate = [&]() -> std::optional<std::string> {
-    if (!cost || *cost > pages.task_score) return "the score is short";
+    if (!cost || *cost > TaskWheelScore(server, role)) return "the score is short";
     return std::nullopt;
   };
   rule.prize = [&](int slot) { return WheelAwardAt(config["award_pool"], slot); };
@@ -458,9 +471,9 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kSuperValue,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawSuperValue(server, role); });
-  OnActivityRecord(server, kTaskWheel, [](Role& role) {
+  OnActivityRecord(server, kTaskWheel, [&server](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
-    return Value::Object({{"zphl_data", Value::Object({{"hl_score", pages.task_score},
+    return Value::Object({{"zphl_data", Value::Object({{"hl_score", TaskWheelScore(server, role)},
                                                        {"hl_sign", static_cast<int64_t>(pages.task_won)}})}});
   });
   OnActivityOperation(server, kTaskWheel,

@@ -67,6 +67,11 @@ void CountActivityTask(GameServer& server, Role& role, int index) {
   SendCount(role, index);
 }
 
+int ActivityTaskTimes(Role& role, int index) {
+  const auto& completions = Of(role).completions;
+  return index >= 1 && index <= std::ssize(completions) ? completions[static_cast<size_t>(index - 1)] : 0;
+}
+
 int64_t ActivityPointsOfTheDay(GameServer& server, Role& role) { return Score(server, role); }
 
 void InstallActivityPoints(GameServer& server) {

@@ -1275,12 +1275,21 @@ const std::vector<Before>& WhatHappensBefore() {
       // first stage, where the walk of the upgrade page would otherwise press 激活 between the door it pictured and
       // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
       {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
+      // The windows over the HUD show the role among the houses, not where the links of the pages walked before them
+      // took it: 全民闯关's and 全民夺宝's 立即前往 before the activity windows, a boss's 前往 before the summons.
+      {.links = std::regex("Act_105|ActMsGift|CallBoss"),
+       .gm_lines = {"@teleport 2 93 99"},
+       .each_page = true,
+       .settle_seconds = 1},
       // The trial's results show where a player meets them, back in the town among the houses, not in the mine
       // that the dig-ore page's walk left the role in.
       {.links = std::regex("Trial(Win|Lose)"),
        .gm_lines = {"@teleport 2 93 99"},
        .each_page = true,
        .settle_seconds = 1},
+      // The tower's pages after its own show the six floors of the set-up, the ranking and the sweep too: the challenge
+      // that the tower page's walk pressed, and the floor that the role won in it, are that walk's own.
+      {.links = std::regex("Babel(TurnTable|RankTable|EveryTable)"), .gm_lines = {"@babel 6"}, .each_page = true},
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},
@@ -2066,6 +2075,7 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   ASSERT_TRUE(single && single->size() == 3u);
   EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
             std::tuple(1, 0, 0));
+  EXPECT_EQ((*single)[0].index, 1) << "the tier of 6-29元";
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);

@@ -338,6 +338,7 @@ TEST_F(ChargePages, TheSecondConsecutiveChargeOpensTheRechargePageOverItsWindow)
 
 TEST_F(ChargePages, ASingleChargeEarnsOneClaimOfItsTierAndConsumptionCountsClaimsByItsAmount) {
   OpenActs({47, 52});
+  Gm("@vip 7");  // charged before: no single charge of today
   Gm("@charge 7000");
   Gm("@consume 2500");
   Wait(1);

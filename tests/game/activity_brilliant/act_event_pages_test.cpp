@@ -11,6 +11,7 @@
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
 #include "game/activity_brilliant/event/act_gmhd_view.h"
 #include "game/activity_brilliant/event/act_link_views.h"
@@ -322,6 +323,14 @@ TEST_F(EventPages, RedPacketsChooseTheirTypeListTheNewestFirstAndCoolDown) {
   EXPECT_TRUE(again.CoolingTimerRuns());
 }
 
+// The sandbox's notice names the siege's days and hour as the daily activities' list shows them.
+TEST_F(EventPages, TheSandboxsNoticeNamesTheSiegeDaysOfTheCalendar) {
+  Gm("@actopen 120 3");
+  Wait(1.5);
+  const std::string notice = ActivityBrilliantData::GetActData(120)["hggg_record"].AsString();
+  EXPECT_NE(notice.find("此后每周二、四、六 20:00开启"), std::string::npos) << notice;
+}
+
 // The sandbox's rules: a packet costs its points, a rob cools down and robs each packet once, and a gear grants as
 // many claims as it has on the server.
 TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
@@ -600,6 +609,15 @@ TEST(ContestShowcase, TheLookBySexWithItsDefaults) {
   EXPECT_EQ(std::tie(female.body, female.weapon, female.title_eff), std::tuple(21, 0, 1));
   const WCZBView::Look none = WCZBView::LookOf(Value::Object({}), 0);
   EXPECT_EQ(std::tie(none.body, none.weapon, none.title_eff), std::tuple(0, 0, 1));
+}
+
+// The sample's showcase dresses each sex in a figure of that sex: an odd body is a woman's.
+TEST_F(EventPages, TheSampleContestShowsEachSexInAFigureOfItsOwn) {
+  Gm("@actopen 113 3");
+  Wait(1.5);
+  const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(113);
+  ASSERT_TRUE(cfg);
+  for (const int sex : {0, 1}) EXPECT_EQ(WCZBView::LookOf(cfg->config, sex).body % 2, sex) << sex;
 }
 
 TEST_F(EventPages, TheContestShowsTheRoleInItsLookUnderItsTitle) {

@@ -465,5 +465,20 @@ TEST_F(ShopPageRules, OffersRefreshForTheirPriceAndGradesScoresHandInsAndDayGood
   EXPECT_EQ(DataOf(110)["sign"].AsInt(), 0);
 }
 
+// The score ranking ranks the role among the others by the score of what each charged, as the charge rankings rank
+// them by the gold: its three places hold the best.
+TEST_F(ShopPageRules, TheScoreRankingStandsTheRoleAmongTheOthersByWhatEachCharged) {
+  Gm("@bots");
+  Gm("@charge 23600");
+  Open(55);
+  ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetMineNumByActId(55) == 2360; }, 5));
+  const Value& ranks = DataOf(55)["rank_list"];
+  ASSERT_EQ(ranks.Items().size(), 3u);
+  EXPECT_EQ(ranks[size_t{0}][size_t{1}].AsString(), "s1.玄机");
+  EXPECT_EQ(ranks[size_t{0}][size_t{2}].AsInt64(), 5800);
+  EXPECT_EQ(ranks[size_t{2}][size_t{1}].AsString(), role().name);
+  EXPECT_EQ(ranks[size_t{2}][size_t{2}].AsInt64(), 2360);
+}
+
 }  // namespace
 }  // namespace tavo

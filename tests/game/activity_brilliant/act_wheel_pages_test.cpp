@@ -694,6 +694,20 @@ TEST_F(WheelPages, TheTaskScoreWheelCostsTheLowestPrizeNotWonAndGreysTheWonPrize
               std::fmod(TurnbleGiftPageBase::SlotAngle(won, 8) + 360, 360), 0.01);
 }
 
+// A task gives its score once its daily task is done its number of times: the day's charge gives 50, one feather
+// dungeon of three nothing yet. The score pays for the draw like any other.
+TEST_F(WheelPages, TheTaskScoreWheelCountsTheScoreOfTheDailyTasksDone) {
+  Gm("@activetask 6 1");
+  Gm("@activetask 2 1");
+  auto& page = Show<TurnbleGiftPage>(102);
+  TestNet net;
+  EXPECT_EQ(page.FindNode<XText>("lbl_have_score")->getString(), "50");
+  page.OnClickTurntableHandler();
+  Wait(3.5);
+  EXPECT_EQ(Draws(net, 102), std::vector<int>{0});
+  EXPECT_EQ(page.FindNode<XText>("lbl_have_score")->getString(), "0");
+}
+
 // The sample's tasks are the daily tasks 1, 2, 6, 7 and 11: each row bears the name of the task it counts, not of
 // its place in the list.
 TEST_F(WheelPages, TheTaskScoreWheelNamesEachRowByTheDailyTaskItCounts) {
