@@ -1,6 +1,7 @@
 // The experience dungeon's panel over the scene: the kills and the experience so far beside the reward item, and at
 // the end of the run the whole experience with a way out to the dungeon window. Also the row that offers a way of
 // claiming the experience reward.
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -120,6 +121,10 @@ void FbJySceneTip::ShowEXPFubenTip(std::string_view mode, std::optional<JyProgre
 }
 
 void FbJySceneTip::LoadCallBack() {
+  // The panel's layout is a screen of the design's height, its count along the top edge: on a taller screen it
+  // keeps to the top, where the count stays clear of the role's name in the middle of the scene.
+  const float room = HandleRenderUnit().GetSize().height - GetView()->getContentSize().height;
+  SetRootNodeOffPos({0, std::max(room, 0.f) / 2}, true);
   const NodePtr container = Get("layout_jy_fuben_lingqu");
   ui_->top.SetUiConfig(Ph("ph_top_tip_item").record, true);
   container->addChild(ui_->top.GetView());

@@ -14,7 +14,9 @@
 #include "game/fuben/fuben_strings.h"
 #include "game/fuben/fuben_views.h"
 #include "game/guaji/guaji_data.h"
+#include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "gameui/board/name_board.h"
 #include "gameui/layout_record.h"
 #include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_200_bag.h"
@@ -304,6 +306,31 @@ GALLERY(FubenCLSceneTip) {
   const int per_wave = row->monsterMaxCount / waves;
   const int kills = (run.GetCurBoNum() - 1) * per_wave + std::max(per_wave - run.GetCurMonsterNum(), 0);
   FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = kills});
+  Wait(0.3);
+  // On the screen's top, the count stays clear of the name over the role's head.
+  const BaseView* panel = ViewDef("FubenCLSceneTip").view_obj;
+  const NameBoard* board = Scene::Instance().GetMainRole().GetNameBoard();
+  ASSERT_TRUE(panel && panel->GetRootNode() && board);
+  const auto drawn = [](const NodePtr& root) {
+    std::vector<NodePtr> nodes{root}, shown;
+    while (!nodes.empty()) {
+      const NodePtr node = nodes.back();
+      nodes.pop_back();
+      if (!node->isVisible()) continue;
+      if (node->getContentSize().width > 0 && node->getContentSize().height > 0) shown.push_back(node);
+      for (const NodePtr& child : node->getChildren()) nodes.push_back(child);
+    }
+    return shown;
+  };
+  const std::vector<NodePtr> lines = drawn(board->GetRootNode());
+  ASSERT_FALSE(lines.empty());
+  for (const NodePtr& node : drawn(panel->GetRootNode())) {
+    if (node == panel->GetRootNode() || node->getName().starts_with("layout_")) continue;  // the whole screen
+    for (const NodePtr& line : lines) {
+      EXPECT_FALSE(node->getWorldBoundingBox().Intersects(line->getWorldBoundingBox()))
+          << node->getName() << " covers the role's name";
+    }
+  }
 }
 
 }  // namespace
