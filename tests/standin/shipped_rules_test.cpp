@@ -144,6 +144,16 @@ TEST(ShippedStandIns, TheBossCardsShowTheFigureOfTheirOwnBoss) {
     }
   }
   ASSERT_EQ(cards.size(), 4u);
+  // The world boss page greys the cards of the bosses beyond the role's rebirths, so their colours do not tell them
+  // apart: 魔尊 and 兽神 are not one ogre in two colours, each card has a build of its own.
+  std::map<std::string, int> world_builds;  // build, the card's number
+  for (const auto& [number, boss] : cards["xui/boss_icon/world_boss_"]) {
+    const std::string path = "xui/boss_icon/world_boss_" + std::to_string(number);
+    const auto [first, fresh] =
+        world_builds.emplace(build_of(path, (*monsters)[std::to_string(boss)]["modelid"].AsInt()), number);
+    EXPECT_TRUE(fresh || first->second == number)
+        << path << " is drawn as card " << first->second << ": " << first->first;
+  }
   for (const auto& [prefix, rows] : cards) {
     EXPECT_GE(rows.size(), 3u) << prefix;
     for (const auto& [number, boss] : rows) {
@@ -583,7 +593,8 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
 // compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
 // the money bar's diamonds, and the shop of hot goods sells every healing potion. Grades of one thing (the level pills,
-// runes, battle runes and star souls, a piece beside its fragment) share the emoji and bear their grade's word.
+// runes, battle runes and star souls, a piece beside its fragment, the small and big packs of fragments and pills, the
+// guard pieces of each tier) share the emoji and bear their grade's word.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -628,7 +639,21 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{2840, 2848, "初级攻击符文, 高级攻击符文: the rune pages and the bag"},
                            Pair{2563, 2581, "优秀·攻击战纹, 精致·攻击战纹: the battle runes' exchange and decompose"},
                            Pair{2617, 2635, "完美·攻击战纹, 传说·攻击战纹: the battle runes' exchange and decompose"},
-                           Pair{7012, 3470, "精钢头盔, 传世头盔残片: the bag"}}) {
+                           Pair{7012, 3470, "精钢头盔, 传世头盔残片: the bag"},
+                           Pair{6309, 6310, "宝石碎片(小), 宝石碎片(大): the treasure hunt's prizes, the events, the advance box"},
+                           Pair{6303, 6304, "龙符碎片(小), 龙符碎片(大): the god furnace's quick buy"},
+                           Pair{6306, 6307, "护盾碎片(小), 护盾碎片(大): the god furnace's quick buy and the shops"},
+                           Pair{6312, 6313, "魂珠碎片(小), 魂珠碎片(大): the god furnace's quick buy and the shops"},
+                           Pair{6315, 6316, "神鼎碎片(小), 神鼎碎片(大): the god furnace's quick buy and the shops"},
+                           Pair{6321, 6322, "修为丹(小), 修为丹(大): the experience shop and the charge rewards"},
+                           Pair{6324, 6325, "业力丹(小), 业力丹(大): the experience shop and the charge rewards"},
+                           Pair{6327, 6328, "元气丹(小), 元气丹(大): the experience shop and the charge rewards"},
+                           Pair{8219, 8220, "一阶神靴, 二阶神靴: the guard shop"},
+                           Pair{8220, 8221, "二阶神靴, 三阶神靴: the guard shop"},
+                           Pair{8213, 8215, "一阶神戒, 三阶神戒: the guard shop"},
+                           Pair{8228, 8229, "一阶魔链, 二阶魔链: the guard shop's second tab"},
+                           Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
+                           Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -789,8 +814,8 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
     const auto [first, fresh] = drawn_as.emplace(figure_of(row["modelid"].AsInt()), name);
     EXPECT_TRUE(fresh) << name << " is drawn as " << first->second << ": " << first->first;
   }
-  // The two bosses of bone, 白骨魔君 of the gold boss page and 幽冥骨帝 of the cross bosses, are not one skeleton in two
-  // colours: each has a build of its own.
+  // The bosses of bone, 白骨魔君 of the gold boss page and 幽冥骨帝 of the cross bosses, and 血煞魔王 of the demon realm
+  // beside them, are not one skeleton in three colours: each has a build of its own.
   const auto build_of = [&](const std::string& name) {
     for (const auto& [id, row] : monsters->Members()) {
       if (row["name"].AsString() == name) {
@@ -802,6 +827,8 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
     return std::string();
   };
   EXPECT_NE(build_of("白骨魔君"), build_of("幽冥骨帝"));
+  EXPECT_NE(build_of("血煞魔王"), build_of("白骨魔君"));
+  EXPECT_NE(build_of("血煞魔王"), build_of("幽冥骨帝"));
 }
 
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of

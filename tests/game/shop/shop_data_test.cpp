@@ -92,6 +92,45 @@ TEST_F(Shop, TheMysticalShopsListPricesAreNoDearerThanTheShopsBesideIt) {
   EXPECT_GE(compared, 4);
 }
 
+// A good has one list price in diamonds, whichever shop sells it: the stores' rows ask it for each item, the mystical
+// shop lists it before the discount that it shows, and the king road shop strikes it through above the bound diamonds
+// that it asks instead. Each level's tab of the king road shop sells goods of its own, not another level's again.
+TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
+  std::map<int, std::pair<int64_t, int>> list;  // item, its price for one item and the row that asks it
+  for (int store = 1; store <= 9; ++store) {
+    for (const StoreRow& row : ShopData::GetShopCfg(store)) {
+      const StorePrice price = row.Price();
+      if (price.type != MoneyType::Yuanbao) continue;
+      ASSERT_GT(row.buyOnceCount, 0) << "row " << row.id;
+      EXPECT_EQ(price.price % row.buyOnceCount, 0) << "row " << row.id;
+      const auto [first, fresh] = list.emplace(row.item, std::pair(price.price / row.buyOnceCount, row.id));
+      EXPECT_EQ(first->second.first, price.price / row.buyOnceCount)
+          << "item " << row.item << ": row " << row.id << " beside row " << first->second.second;
+    }
+  }
+  EXPECT_GE(list.size(), 20u);
+  int mystical = 0;
+  for (const MysticalRow& row : Config(SecretShopConfig).material) {
+    const auto sold = list.find(row.id);
+    if (sold == list.end()) continue;
+    ++mystical;
+    EXPECT_EQ(row.yb, sold->second.first * row.count) << "the mystical shop's item " << row.id;
+  }
+  EXPECT_GE(mystical, 3);
+  std::map<int, int> levels;  // item, the king road level whose tab sells it
+  int struck = 0;
+  for (const StoreRow& row : ShopData::GetShopCfg(8)) {
+    const auto [first, fresh] = levels.emplace(row.item, row.kingRoadLv);
+    EXPECT_TRUE(fresh) << "item " << row.item << " on the tabs of levels " << first->second << " and " << row.kingRoadLv;
+    EXPECT_LT(row.Price().price, row.yuan_jia) << "row " << row.id;
+    const auto sold = list.find(row.item);
+    if (sold == list.end()) continue;
+    ++struck;
+    EXPECT_EQ(row.yuan_jia, sold->second.first * row.buyOnceCount) << "the king road shop's row " << row.id;
+  }
+  EXPECT_GE(struck, 3);
+}
+
 // The seven-day login states the worth of each day's reward in diamonds: what the shops ask in diamonds for its goods
 // (the price that the shops' own search finds), and its diamonds themselves.
 TEST_F(Shop, TheSevenDayLoginsStatedWorthIsWhatTheShopsAskForItsGoods) {
