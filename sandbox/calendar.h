@@ -13,8 +13,15 @@ class Role;
 int64_t OpenTime(GameServer& server);
 // 1 on that day.
 int OpenDay(GameServer& server);
+// Opens it at the midnight from which today is that day, 1 or later, and tells every client.
+void SetOpenDay(GameServer& server, int day);
 // 0 while it was never combined with others.
 int CombinedDay(GameServer& server);
+
+// The role's login record: the days on which it logged in, today's among them, 1 on the day it was made. Every count
+// of the role's login days reads it; a new day counts one more. Its setter keeps at least 1.
+int LoginDays(Role& role);
+void SetLoginDays(Role& role, int days);
 
 // Runs for every role, online or not, when the calendar reaches a new day, so that the day's counters start again.
 // The hook tells an online role's client itself.

@@ -32,7 +32,12 @@ struct WebPriceList {
 // role.State<RoleCharges>()
 struct RoleCharges {
   std::optional<int64_t> first_charge_time;  // Unix time
+  int days = 0;                              // days with a charge, today's among them
 };
+
+// The days on which the role charged, from its charge record: each day's first charge counts one, and a total set as
+// charged before today counts an earlier day.
+int ChargeDays(Role& role);
 
 // A feature that sells an offer gives it here, after the gold is credited; `amount` is in money units.
 using OfferHook = std::function<void(Role&, const RechargeType&, double amount)>;
@@ -46,7 +51,7 @@ void OnCharged(GameServer& server, std::function<void(Role&)> tell);
 // the charge sums went out.
 void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell);
 // Puts the total charge at `gold`, as charged before today: today's charge and the pages of a charge made today stay
-// as they are. A GM line of a grade sets it.
+// as they are, and the part beyond today's charge stands for one earlier day of charge. A GM line of a grade sets it.
 void SetChargeTotal(GameServer& server, Role& role, int64_t gold);
 // The least sum of whole money units, in gold, that reaches `gold`: what a role charged to hold that much.
 int64_t WholeMoneyReaching(GameServer& server, int64_t gold);

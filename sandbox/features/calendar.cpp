@@ -26,6 +26,11 @@ struct Calendar {
   void Keep(auto& keep) { keep(open_time, combined_time, today); }
 };
 
+// role.State<LoginRecord>()
+struct LoginRecord {
+  int days = 1;
+};
+
 int DayCountedFrom(const GameServer& server, int64_t midnight) {
   return static_cast<int>((server.UnixTime() - midnight) / kDay + 1);
 }
@@ -90,6 +95,15 @@ int64_t OpenTime(GameServer& server) { return server.State<Calendar>().open_time
 
 int OpenDay(GameServer& server) { return DayCountedFrom(server, OpenTime(server)); }
 
+void SetOpenDay(GameServer& server, int day) {
+  server.State<Calendar>().open_time = FirstMidnight(server, day);
+  server.Broadcast(Days(server));
+}
+
+int LoginDays(Role& role) { return role.State<LoginRecord>().days; }
+
+void SetLoginDays(Role& role, int days) { role.State<LoginRecord>().days = std::max(days, 1); }
+
 int CombinedDay(GameServer& server) {
   const int64_t time = server.State<Calendar>().combined_time;
   return time > 0 ? DayCountedFrom(server, time) : 0;
@@ -107,7 +121,10 @@ void InstallCalendar(GameServer& server) {
     role.Send(SCCrossLogin{.is_cross_login = HomeServerOf(server) ? 1 : 0});
   });
   server.OnTick([&server](double) { FollowCalendar(server); });
+  // A visitor counts its home's login days. The record counts first, so that every day's reset reads the new day.
+  server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<LoginRecord>(home); });
   OnNewDay(server, [](Role& role) {
+    ++role.State<LoginRecord>().days;
     auto& sums = role.State<SCChargeInfoData>();
     sums.day_charge_gold_num = sums.day_consume_gold_num = sums.day_consume_diamond_num = 0;
     role.Send(sums);
@@ -130,8 +147,7 @@ void InstallCalendar(GameServer& server) {
     for (int64_t day = 0; day < days; ++day) MoveTo(server, server.UnixTime() + kDay);
   });
   server.Gm("openday N", [&](Role&, const GmArgs& args) {
-    server.State<Calendar>().open_time = FirstMidnight(server, args.Int(0));
-    server.Broadcast(Days(server));
+    SetOpenDay(server, static_cast<int>(std::clamp<int64_t>(args.Int(0), 1, kMaxDay)));
   });
   server.Gm("combinedday N", [&](Role&, const GmArgs& args) {
     server.State<Calendar>().combined_time = args.Int(0) > 0 ? FirstMidnight(server, args.Int(0)) : 0;

@@ -1,7 +1,8 @@
-// Investment: the plan, activated once today's charge reaches its price, with its milestone rewards taken once each;
-// the daily rebate and the luxury gifts by the days with a charge; the gratitude gifts by the total charge; the day's
-// consumption rewards; the infinite resources and the boss investment, bought through the payment road and then
-// taken by day or by the bosses the role kills. A GM line sets the day's consumed diamonds.
+// Investment: the plan, activated once today's charge reaches its price, with its milestone rewards taken once each
+// by the role's login record among others; the daily rebate and the luxury gifts by the days of the charge record; the
+// gratitude gifts by the total charge; the day's consumption rewards; the infinite resources and the boss investment,
+// bought through the payment road and then taken by day or by the bosses the role kills. A GM line sets the day's
+// consumed diamonds.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -29,10 +30,8 @@ struct Investments {
   bool plan_active = false;
   std::array<uint32_t, 4> plan_words =
       {};  // login, VIP, power, boss: reward i at bit i (bit 0 of login is the activation)
-  int login_days = 1;
   int64_t boss_count = 0;
-  int pay_days = 0;  // days with a charge
-  bool charged_today = false;
+  int told_pay_days = 0;         // the days with a charge that the client was last told
   uint64_t rebate_taken = 0;     // charge day d at bit d − 1
   uint64_t luxury_taken = 0;     // gift i at bit i − 1
   uint32_t gratitude_taken = 0;  // gift i at bit i − 1
@@ -51,7 +50,7 @@ SCChargeInfoData& Sums(Role& role) { return role.State<SCChargeInfoData>(); }
 void SendPlan(Role& role) {
   const auto& state = role.State<Investments>();
   role.Send(SCInvestmentResult{.op_type = 1,
-                               .login_day_count = state.login_days,
+                               .login_day_count = LoginDays(role),
                                .boss_count = state.boss_count,
                                .login_sign = state.plan_words[0] | (state.plan_active ? 1u : 0u),
                                .vip_sign = state.plan_words[1],
@@ -60,15 +59,16 @@ void SendPlan(Role& role) {
 }
 
 void SendRebate(Role& role) {
-  const auto& state = role.State<Investments>();
+  auto& state = role.State<Investments>();
+  state.told_pay_days = ChargeDays(role);
   role.Send(SCRebateEveryDayInfo{.charge_state1 = static_cast<uint32_t>(state.rebate_taken),
                                  .charge_state2 = static_cast<uint32_t>(state.rebate_taken >> 32),
-                                 .pay_money_day = state.pay_days});
+                                 .pay_money_day = ChargeDays(role)});
 }
 
 void SendLuxury(Role& role) {
   const auto& state = role.State<Investments>();
-  role.Send(SCLuxuryGiftsSign{.sign = state.luxury_taken, .pay_money_day = state.pay_days});
+  role.Send(SCLuxuryGiftsSign{.sign = state.luxury_taken, .pay_money_day = ChargeDays(role)});
 }
 
 void SendGratitude(Role& role) { role.Send(SCOwnGiftsSign{.rew_sign = role.State<Investments>().gratitude_taken}); }
@@ -102,7 +102,7 @@ void TakePlanReward(GameServer& server, Role& role, int kind, int index) {
     return index >= 1 && index <= std::ssize(list) ? &list[static_cast<size_t>(index - 1)] : nullptr;
   };
   switch (kind) {
-    case 2: row = at(table.awards), reached = state.login_days, word = 0; break;
+    case 2: row = at(table.awards), reached = LoginDays(role), word = 0; break;
     case 3: row = at(table.vipAwards), reached = role.Get(OBJ_ATTR::ACTOR_VIP_GRADE), word = 1; break;
     case 4: row = at(table.powerAwards), reached = role.Get(OBJ_ATTR::ACTOR_BATTLE_POWER), word = 2; break;
     case 5: row = at(table.bossAwards), reached = state.boss_count, word = 3; break;
@@ -117,15 +117,17 @@ void TakePlanReward(GameServer& server, Role& role, int kind, int index) {
   role.Send(SCInvestmentResult{.op_type = kind, .award_index = index});
 }
 
+// The daily rebate and the luxury gifts hear of another day with a charge.
+void TellPayDays(Role& role) {
+  if (ChargeDays(role) == role.State<Investments>().told_pay_days) return;
+  SendRebate(role);
+  SendLuxury(role);
+}
+
 void OnCharge(GameServer& server, Role& role) {
   auto& state = role.State<Investments>();
   const SCChargeInfoData& sums = Sums(role);
-  if (sums.day_charge_gold_num > 0 && !state.charged_today) {
-    state.charged_today = true;
-    ++state.pay_days;
-    SendRebate(role);
-    SendLuxury(role);
-  }
+  TellPayDays(role);
   if (!state.plan_active && sums.day_charge_gold_num >= server.Tables().Keep(InvestmentCfg).investmentYB) {
     state.plan_active = true;
     SendPlan(role);
@@ -144,8 +146,6 @@ void InstallInvestment(GameServer& server) {
   });
   OnNewDay(server, [&server](Role& role) {
     auto& state = role.State<Investments>();
-    state.charged_today = false;
-    ++state.login_days;
     if (Sums(role).day_consume_diamond_num > 0) ++state.consume_days;
     state.consume_taken = 0;
     std::ranges::fill(state.infinite_taken, 0);
@@ -154,6 +154,7 @@ void InstallInvestment(GameServer& server) {
     SendInfinite(server, role);
   });
   OnCharged(server, [&server](Role& role) { OnCharge(server, role); });
+  OnChargeTotal(server, [](Role& role) { TellPayDays(role); });
   OnRecharge(server, [&server](Role& role, const RechargeType& type, double) {
     auto& state = role.State<Investments>();
     if (type.cmd_id) return;
@@ -179,7 +180,7 @@ void InstallInvestment(GameServer& server) {
       const auto row = table.AwardList.find(day);
       if (row == table.AwardList.end() || day > 64) return Log("[sandbox] no rebate day {}", day);
       if (role.Get(OBJ_ATTR::CREATURE_LEVEL) < table.needLevel) return role.Hint("等级不足");
-      if (state.pay_days < day) return role.Hint("累计充值天数不足");
+      if (ChargeDays(role) < day) return role.Hint("累计充值天数不足");
       if (Bit(state.rebate_taken, day - 1)) return role.Hint("该奖励已领取");
       state.rebate_taken |= uint64_t{1} << (day - 1);
       GiveAndTell(server, role, row->second);
@@ -193,7 +194,7 @@ void InstallInvestment(GameServer& server) {
       const int taken = std::popcount(state.luxury_taken);
       // Taken in order: the next gift, once a day with a charge pays for it.
       if (request.index != taken + 1 || request.index > std::ssize(gifts)) return role.Hint("请按顺序领取豪华礼包");
-      if (request.index > state.pay_days) return role.Hint("累计充值天数不足");
+      if (request.index > ChargeDays(role)) return role.Hint("累计充值天数不足");
       state.luxury_taken |= uint64_t{1} << (request.index - 1);
       GiveAndTell(server, role, gifts[static_cast<size_t>(request.index - 1)].awards);
     }
@@ -283,7 +284,7 @@ void InstallInvestment(GameServer& server) {
     SendConsume(role);
   });
   server.Gm("investday DAYS", [](Role& role, const GmArgs& args) {
-    role.State<Investments>().login_days = static_cast<int>(std::max<int64_t>(0, args.Int(0)));
+    SetLoginDays(role, static_cast<int>(std::clamp<int64_t>(args.Int(0), 1, 3650)));
     SendPlan(role);
   });
 }

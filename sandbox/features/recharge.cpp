@@ -139,11 +139,18 @@ void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell) {
   server.State<Offers>().totals.push_back(std::move(tell));
 }
 
+int ChargeDays(Role& role) { return role.State<RoleCharges>().days; }
+
 void SetChargeTotal(GameServer& server, Role& role, int64_t gold) {
   auto& sums = role.State<SCChargeInfoData>();
   sums.charge_gold_sum = std::max<int64_t>(gold, 0);
   auto& charges = role.State<RoleCharges>();
   if (sums.charge_gold_sum > 0 && !charges.first_charge_time) charges.first_charge_time = server.UnixTime();
+  const int today = sums.day_charge_gold_num > 0 ? 1 : 0;
+  const bool earlier = sums.charge_gold_sum > sums.day_charge_gold_num;
+  charges.days = earlier ? std::max(charges.days, today + 1) : today;
+  if (earlier && (OpenDay(server) <= 1 || LoginDays(role) <= 1))
+    Log("[sandbox] {} is given a charge of earlier days on its first day", role.name);
   role.Send(sums);
   for (const auto& tell : server.State<Offers>().totals) tell(role);
 }
@@ -182,9 +189,10 @@ void CountCharge(GameServer& server, Role& role, int64_t gold, bool credit_gold)
   if (gold <= 0) return;
   if (credit_gold) role.Add(ACTOR_GOLD, gold);
   auto& sums = role.State<SCChargeInfoData>();
+  auto& charges = role.State<RoleCharges>();
+  if (sums.day_charge_gold_num <= 0) ++charges.days;
   sums.day_charge_gold_num += gold;
   sums.charge_gold_sum += gold;
-  auto& charges = role.State<RoleCharges>();
   if (!charges.first_charge_time) charges.first_charge_time = server.UnixTime();
   role.Send(sums);
   for (const auto& tell : server.State<Offers>().totals) tell(role);

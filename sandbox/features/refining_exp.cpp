@@ -1,5 +1,7 @@
 // Refining experience: on each counted login day within the table's days, the day's refines in turn, each behind
-// its noble VIP level, paid by its cost and giving its awards. A new day counts one more login day.
+// its noble VIP level, paid by its cost and giving its awards. The login day is the role's login record's.
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "config/refining_exp_cfg.h"
 #include "config/vip_cfg.h"
@@ -12,18 +14,15 @@ namespace {
 
 struct Refining {
   uint32_t used = 0;  // Bit n - 1 for the day's refine n.
-  int login_day = 1;
 };
 
 Refining& Of(Role& role) { return role.State<Refining>(); }
 
-void SendState(Role& role) {
-  role.Send(SCGetRefiningExpMsg{.rew_sign = Of(role).used, .login_day = Of(role).login_day});
-}
+void SendState(Role& role) { role.Send(SCGetRefiningExpMsg{.rew_sign = Of(role).used, .login_day = LoginDays(role)}); }
 
 void Refine(GameServer& server, Role& role, int index) {
   const auto& days = server.Tables().Keep(ExpRefiningConfig).ExpRefining;
-  const auto* day = FindAt(days, Of(role).login_day - 1);
+  const auto* day = FindAt(days, LoginDays(role) - 1);
   const ExpRefineEntry* entry = day ? FindAt(*day, index - 1) : nullptr;
   const uint32_t bit = index >= 1 && index <= 32 ? 1u << (index - 1) : 0;
   if (!entry || bit == 0 || (Of(role).used & bit) ||
@@ -46,11 +45,10 @@ void InstallRefiningExp(GameServer& server) {
   });
   OnNewDay(server, [](Role& role) {
     Of(role).used = 0;
-    ++Of(role).login_day;
     SendState(role);
   });
   server.Gm("refineday DAY", [](Role& role, const GmArgs& args) {
-    Of(role).login_day = static_cast<int>(std::max<int64_t>(args.Int(0), 1));
+    SetLoginDays(role, static_cast<int>(std::clamp<int64_t>(args.Int(0), 1, 3650)));
     Of(role).used = 0;
     SendState(role);
   });

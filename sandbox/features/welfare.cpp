@@ -1,7 +1,7 @@
 // Welfare: the daily sign-in by the day of a 30-day cycle with make-up days for gold and five chests, the online time
 // that counts while a role plays with the day's and the accumulated rewards, the weekly online gold, retrieval of
-// missed tasks, and the seven-day login with its first-recharge rewards. GM lines set the cycle day, the login days
-// and the online time.
+// missed tasks, and the seven-day login with its first-recharge rewards by the role's login record. GM lines set the
+// cycle day, the login days and the online time.
 #include <algorithm>
 
 #include "base/log.h"
@@ -30,7 +30,6 @@ struct Welfare {
   uint32_t online_claimed = 0;
   uint32_t online_all_sign = 0;
   int64_t last_week_gold = 0;
-  int login_days = 1;
   std::vector<SevenDayFlag> seven_days;
   std::vector<RetrieveTask> retrieve = {{.task_id = 2, .task_num = 1}, {.task_id = 8, .task_num = 2}};
 };
@@ -62,8 +61,8 @@ std::vector<SevenDayFlag>& SevenDays(GameServer& server, Role& role) {
 }
 
 void SendSevenDays(GameServer& server, Role& role) {
-  role.Send(SCSevenDaysLoadingGetInformation{.add_up_days = role.State<Welfare>().login_days,
-                                             .kind_number_rewards = SevenDays(server, role)});
+  role.Send(
+      SCSevenDaysLoadingGetInformation{.add_up_days = LoginDays(role), .kind_number_rewards = SevenDays(server, role)});
 }
 
 int SignedCount(uint32_t word) { return std::popcount(word); }
@@ -127,7 +126,7 @@ void ClaimOnlineCard(GameServer& server, Role& role, int index) {
 void TakeSevenDay(GameServer& server, Role& role, int day) {
   auto& flags = SevenDays(server, role);
   const auto& rows = server.Tables().Keep(SevenDayAwardCfg);
-  const int days = role.State<Welfare>().login_days;
+  const int days = LoginDays(role);
   if (day < 1 || day > std::ssize(flags)) return Log("[sandbox] no seven-day row {}", day);
   SevenDayFlag& flag = flags[static_cast<size_t>(day - 1)];
   const auto& award = rows[static_cast<size_t>(day - 1)].award;
@@ -211,7 +210,6 @@ void InstallWelfare(GameServer& server) {
     if (CycleDay(server, role) == 1) state.signed_days = state.chests = 0;
     state.online_time = 0;
     state.online_claimed = 0;
-    ++state.login_days;
     SendSignIn(server, role);
     SendOnline(role);
     SendSevenDays(server, role);
@@ -225,7 +223,7 @@ void InstallWelfare(GameServer& server) {
     SendSignIn(server, role);
   });
   server.Gm("loginday DAYS", [&server](Role& role, const GmArgs& args) {
-    role.State<Welfare>().login_days = static_cast<int>(std::max<int64_t>(1, args.Int(0, 1)));
+    SetLoginDays(role, static_cast<int>(std::clamp<int64_t>(args.Int(0, 1), 1, 3650)));
     SendSevenDays(server, role);
   });
   server.Gm("online SECONDS", [](Role& role, const GmArgs& args) {

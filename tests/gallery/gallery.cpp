@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 
+#include "base/clock.h"
 #include "base/text.h"
 #include "config/welfare_cfg.h"
 #include "core/render_unit.h"
@@ -64,6 +65,7 @@
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
+#include "game/welfare/login_reward_data.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
@@ -80,6 +82,8 @@
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
+#include "sandbox/accounts.h"
+#include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
@@ -305,7 +309,12 @@ const std::vector<Carried> kTheBag = {
 void Gallery::SetUp() {
   // The red diamonds that the market and the trade are paid in, and what the bag holds, are the role's from its
   // login on: given later, their rise would stand as a gain over the pictures and the pieces would fly into the bag.
+  // The server opened yesterday, and the role was made and logged in then: today is the second day of both, which every
+  // count of days reads, the open time, the sign-in day, the login days and the days with a charge.
   ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
+    sandbox::SetOpenDay(server(), 2);
+    sandbox::SetLoginDays(role, 2);
+    role.State<sandbox::RoleFacts>().create_time = server().UnixTime() - 86400;
     DressTheRole(server(), role);
     for (const Carried& carried : kTheBag) {
       sandbox::GiveItem(server(), role, carried.item_id, carried.count, carried.bound ? 1 : 0);
@@ -318,10 +327,11 @@ void Gallery::SetUp() {
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   RaiseTheWingAndThePet();
-  // The role has charged 100元 before today, one total that every page reads: the VIP points of the seventh VIP
-  // grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of
-  // practice and whose noble pages show the grades above it, and the gratitude gifts and first charge of that total.
-  // The 18元 that some pages' role charges today moves it to neither grade's next.
+  // The role charged 100元 yesterday, one total that every page reads, and its first day with a charge: the VIP points
+  // of the seventh VIP grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial
+  // keeps hours of practice and whose noble pages show the grades above it, and the gratitude gifts and first charge
+  // of that total. The 18元 that some pages' role charges today, its second day with a charge, moves it to neither
+  // grade's next.
   Gm("@noble 2 20000");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
@@ -1297,7 +1307,7 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged today 18元, on top of the 100元 of earlier days that open the mystical shop's offers,
+      // The role has charged today 18元, on top of the 100元 charged yesterday that open the mystical shop's offers,
       // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups do:
       // the day's activity tasks, the investment window's pages (whose plan it activates), the free illusion weapon's
       // task, the privilege hall that asks for a day's charge and the seven-day
@@ -2171,6 +2181,33 @@ TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
   EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), 3600);
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), before + 3600)
       << "the charge total that the thanks page counts, the earlier days' and today's";
+}
+
+// The server opened yesterday, and the role was made, logged in and charged its 100元 then: every count of days reads
+// today as the second, the server's and the role's, and the charge of earlier days stands on an earlier day. The
+// investment pages, whose role charges today, count its second day with a charge.
+TEST_F(SampledGallery, EveryCountOfDaysReadsTheSecondDayOfTheServerAndTheRole) {
+  constexpr int64_t kDay = 86400;
+  EXPECT_EQ(OtherData::GetOpenServerDays(), 2);
+  EXPECT_EQ(OtherData::Instance().GetOpenServerTime(), DayStart(server().UnixTime()) - kDay);
+  EXPECT_GT(OtherData::Instance().GetChargeGoldSum(), OtherData::Instance().GetDayChargeGoldNum())
+      << "the 100元 charged before today";
+  EXPECT_EQ(LoginRewardData::Instance().GetAddLoginTimes(), 2);
+  EXPECT_EQ(WelfareData::Instance().GetSignInData().cur_day, 2);
+  const InvestmentData& investment = InvestmentData::Instance();
+  for (const char* link : {"Investment#Everyrebate", "Investment#LuxuryGifts", "Investment#Investment"}) {
+    Prepare(link);
+    ViewDef(link).Open();
+    Wait(1);
+    EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
+    EXPECT_EQ(investment.GetLuxuryGiftsPayDay(), 2) << link;
+    const auto rebates = investment.GetRebateEveryDayDataList();
+    ASSERT_FALSE(rebates.empty()) << link;
+    for (const RebateRow& row : rebates) EXPECT_EQ(row.charge_day, 2) << link << " day " << row.index;
+    const auto logins = investment.GetInvestmentData(kLoginGroup);
+    ASSERT_FALSE(logins.empty()) << link;
+    for (const InvestRow& row : logins) EXPECT_EQ(row.cur_value, 2) << link << " row " << row.index;
+  }
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.

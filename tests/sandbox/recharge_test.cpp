@@ -3,6 +3,7 @@
 
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/view_def.h"
+#include "game/investment/investment_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/vip/vip_data.h"
@@ -75,6 +76,33 @@ INSTANTIATE_TEST_SUITE_P(Recharge, ChargeTotal,
                                          TotalCase{{"@vip 3", "@charge 1000"}, 2000, 4, 0},  // a charge adds to it
                                          TotalCase{{"@noble 2 20000", "@charge 3600"}, 23600, 7, 2},
                                          TotalCase{{"@vip 0"}, 0, 0, 0}));
+
+// The days with a charge are one record: a total set as charged before today counts one earlier day, which the
+// server's and the role's first day cannot hold; the day's first charge counts today, a second one nothing more, and
+// the next day's charge another day. The daily rebate and the luxury gifts hear each change.
+TEST_F(Recharge, TheDaysWithAChargeFollowTheChargeRecord) {
+  const auto days = [&](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Gm(line);
+    Wait(0.5);
+    EXPECT_EQ(InvestmentData::Instance().GetLuxuryGiftsPayDay(), sandbox::ChargeDays(role()));
+    return sandbox::ChargeDays(role());
+  };
+  {
+    LogCapture log;
+    EXPECT_EQ(days({"@vip 1"}), 1);
+    EXPECT_TRUE(log.Contains("a charge of earlier days on its first day"));
+  }
+  EXPECT_EQ(days({"@vip 0"}), 0) << "no charge at all";
+  {
+    LogCapture log;
+    EXPECT_EQ(days({"@openday 2", "@loginday 2", "@noble 2 20000"}), 1);
+    EXPECT_FALSE(log.Contains("first day"));
+  }
+  EXPECT_EQ(days({"@charge 3600"}), 2);
+  EXPECT_EQ(days({"@charge 200", "@noble 2 20000"}), 2) << "one day however often it charged, or its total was set";
+  EXPECT_EQ(days({"@passday", "@charge 200"}), 3);
+  EXPECT_EQ(days({"@vip 0"}), 1) << "today's charge alone";
+}
 
 TEST_F(Recharge, APaidOrderCreditsGoldTheSumsTheFirstChargeAndItsOfferOnce) {
   std::vector<std::string> offers;

@@ -56,6 +56,7 @@ class ItemRender : public Render<GiftTreasureEntry> {
     }
     const int type = entry.attrs.empty() ? kNoAttr : static_cast<int>(entry.attrs.front().type);
     SetImage("img_attr", ResPath::GetGiftTreasure(Format("attr_%d", type)));
+    SetShown("img_attr", true);
     const bool long_name = Language::Role::BuffAttrName(static_cast<GAME_ATTRIBUTE_TYPE>(type)).size() > kLongName;
     Get("img_attr")->setScale(long_name ? 0.7f : 1);
     if (entry.openday > 0 && !badge_) {
@@ -66,6 +67,14 @@ class ItemRender : public Render<GiftTreasureEntry> {
       badge_->setRotation(44);
     }
     if (badge_) badge_->setVisible(entry.openday > 0);
+  }
+  // A row that the current set leaves without an entry stands empty: neither the layout's icon nor an earlier
+  // entry's attribute names one.
+  void OnFlushEmpty() override {
+    SetText("lbl_attr", "");
+    SetShown("img_attr", false);
+    if (FindNode("img_bg")) SetImage("img_bg", ResPath::GetCommon("img9_row"));
+    if (badge_) badge_->setVisible(false);
   }
   NodePtr CreateSelectEffect() override {
     NodePtr frame = RowFrame(ResPath::GetCommon("img9_285"), {8, 8});

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "config/welfare_cfg.h"
 #include "engine/widgets/x_layout.h"
+#include "engine/widgets/x_text.h"
 #include "game/common/view_def.h"
 #include "game/gift_treasure/gift_treasure_ctrl.h"
 #include "protocolcommon/protocol/protocol_0_feature.h"
@@ -95,6 +97,36 @@ TEST_F(GiftTreasure, AWindowClosedMidRollLeavesEachRowWhereItsMoveEnds) {
   for (const NodePtr& child : roll->getChildren()) {
     const float slots = child->getPosition().y / row;
     EXPECT_NEAR(slots, std::round(slots), 0.01) << "on a slot";
+  }
+}
+
+// On an open day with a set of its own the reel shows that set in its first rows, and the rows past it stand empty:
+// neither a label nor an icon names an attribute there.
+TEST_F(GiftTreasure, TheDaysOwnSetFillsItsRowsAndLeavesTheOthersEmpty) {
+  Gm("@openday 2");
+  Wait(0.5);
+  const size_t own = GiftTreasureData::ShownSet(2).size();
+  ASSERT_TRUE(own > 0 && own < 5) << "the table's set of day 2, which leaves rows of the reel without an entry";
+  ASSERT_TRUE(
+      std::ranges::all_of(GiftTreasureData::ShownSet(2), [](const auto* entry) { return entry->openday == 2; }));
+  ViewDef("GiftTreasure").Open();
+  Wait(1.5);
+  const NodePtr roll = Find("layout_roll");
+  ASSERT_TRUE(roll);
+  std::vector<NodePtr> rows = roll->getChildren();
+  std::ranges::sort(rows, std::ranges::greater{}, [](const NodePtr& row) { return row->getPosition().y; });
+  ASSERT_GE(rows.size(), own + 1);
+  const auto child = [](const NodePtr& row, const std::string& name) -> NodePtr {
+    for (const NodePtr& node : row->getChildren())
+      if (node->getName() == name) return node;
+    return nullptr;
+  };
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const auto label = std::dynamic_pointer_cast<XText>(child(rows[k], "lbl_attr"));
+    const NodePtr icon = child(rows[k], "img_attr");
+    ASSERT_TRUE(label && icon) << "row " << k + 1;
+    EXPECT_EQ(label->getString().empty(), k >= own) << "row " << k + 1;
+    EXPECT_EQ(icon->isVisible(), k < own) << "row " << k + 1;
   }
 }
 
