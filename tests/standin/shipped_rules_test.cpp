@@ -582,8 +582,9 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 // Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
 // compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
-// the money bar's diamonds, and the shop of hot goods sells every healing potion. Grades of one thing (the level pills,
-// runes, battle runes and star souls, a piece beside its fragment) share the emoji and bear their grade's word.
+// the money bar's diamonds, the wing page asks for its god feathers beside the plume that the wing wears, and the shop
+// of hot goods sells every healing potion. Grades of one thing (the level pills, runes, battle runes and star souls, a
+// piece beside its fragment) share the emoji and bear their grade's word.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -628,7 +629,8 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{2840, 2848, "初级攻击符文, 高级攻击符文: the rune pages and the bag"},
                            Pair{2563, 2581, "优秀·攻击战纹, 精致·攻击战纹: the battle runes' exchange and decompose"},
                            Pair{2617, 2635, "完美·攻击战纹, 传说·攻击战纹: the battle runes' exchange and decompose"},
-                           Pair{7012, 3470, "精钢头盔, 传世头盔残片: the bag"}}) {
+                           Pair{7012, 3470, "精钢头盔, 传世头盔残片: the bag"},
+                           Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
