@@ -592,9 +592,10 @@ TEST(ShippedStandIns, NoItemIsDrawnAsABareSparkleAndEveryCardHasItsFace) {
 // Items that one page shows side by side are told apart by their pictures, not by the colour of their frames alone:
 // the advance box's slots hold the healing pills and potions beside the level pills and the experience pill, the
 // compose panel lists the big pill beside its small pill, the special ring's advance asks for its fragments under
-// the money bar's diamonds, and the shop of hot goods sells every healing potion. Grades of one thing (the level pills,
-// runes, battle runes and star souls, a piece beside its fragment, the small and big packs of fragments and pills, the
-// guard pieces of each tier) share the emoji and bear their grade's word.
+// the money bar's diamonds, the wing page asks for its god feathers beside the plume that the wing wears, and the shop
+// of hot goods sells every healing potion. Grades of one thing (the level pills, runes, battle runes and star souls, a
+// piece beside its fragment, the small and big packs of fragments and pills, the guard pieces of each tier) share the
+// emoji and bear their grade's word.
 TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   struct Pair {
@@ -653,7 +654,8 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8213, 8215, "一阶神戒, 三阶神戒: the guard shop"},
                            Pair{8228, 8229, "一阶魔链, 二阶魔链: the guard shop's second tab"},
                            Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
-                           Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"}}) {
+                           Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
+                           Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
