@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -42,6 +44,19 @@ TEST_F(ItemRecords, TheGodSpiritStripHoldsTheNoviceWeaponsEachWithItsPicture) {
     }
   }
   EXPECT_EQ(book.Find("xui/item/7")->at("emoji").Text(), "⚔️") << "the weapons of the circles keep their picture";
+}
+
+// The treasure pavilion's board and the sky tower's floors offer these goods side by side, the bound diamonds' gift
+// and the lucky bag among them: each has a picture of its own.
+TEST_F(ItemRecords, TheGoodsOfTheActivityBoardsLookApart) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  std::map<std::string, int> seen;
+  for (const int id : {338, 522, 345, 352, 5937, 5938, 6094}) {
+    const auto icon = book.Find("xui/item/" + std::to_string(Record(id).icon));
+    ASSERT_TRUE(icon && icon->contains("emoji")) << id;
+    const auto [first, fresh] = seen.emplace(icon->at("emoji").Text(), id);
+    EXPECT_TRUE(fresh) << "items " << first->second << " and " << id << " look alike";
+  }
 }
 
 TEST_F(ItemRecords, SampleRowsHoldTheirValues) {
