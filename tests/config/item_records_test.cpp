@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -42,6 +44,21 @@ TEST_F(ItemRecords, TheGodSpiritStripHoldsTheNoviceWeaponsEachWithItsPicture) {
     }
   }
   EXPECT_EQ(book.Find("xui/item/7")->at("emoji").Text(), "⚔️") << "the weapons of the circles keep their picture";
+}
+
+// The treasure pavilion's board and the sky tower's floors offer these goods side by side, the bound diamonds' gift
+// and the lucky bag among them, and the board's cells of points hold the pavilion's two points: each has a picture of
+// its own, and the points look like none of the goods that the wheels beside the pavilion give, the snow lotus and
+// the heavenly book's token.
+TEST_F(ItemRecords, TheGoodsOfTheActivityBoardsLookApart) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  std::map<std::string, int> seen;
+  for (const int id : {338, 522, 345, 352, 5937, 5938, 6094, 3989, 3990, 5957, 6600}) {
+    const auto icon = book.Find("xui/item/" + std::to_string(Record(id).icon));
+    ASSERT_TRUE(icon && icon->contains("emoji")) << id;
+    const auto [first, fresh] = seen.emplace(icon->at("emoji").Text(), id);
+    EXPECT_TRUE(fresh) << "items " << first->second << " and " << id << " look alike";
+  }
 }
 
 TEST_F(ItemRecords, SampleRowsHoldTheirValues) {

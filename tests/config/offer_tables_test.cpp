@@ -204,6 +204,15 @@ TEST(Offers, NoneGivesBackTheMoneyItCostsAndAFestivalTakesItsOwnItems) {
           << "act " << act["act_id"].AsInt() << " prices in item " << row["item_id"].AsInt();
     }
   }
+  // The score that a page's tasks earn and its draws spend shows as the score's own token, never as a prize.
+  for (const Value& act : samples.Items()) {
+    const Value& config = act["record"]["config"];
+    for (const char* key : {"item", "show_id", "item_icon"}) {
+      if (!config.IsObject() || !config[key].IsNumber() || (!config.Has("tasks") && !config.Has("draw_cost"))) continue;
+      EXPECT_THAT(names[Format("n%d", config[key].AsInt())].AsString(), testing::HasSubstr("积分"))
+          << "act " << act["act_id"].AsInt() << " shows its score as item " << config[key].AsInt();
+    }
+  }
   for (const Value& act : samples.Items()) {
     const std::string desc = act["record"]["act_desc"].AsString();
     if (desc.find("节日道具") == std::string::npos) continue;
