@@ -354,6 +354,35 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
   EXPECT_GE(rows, 6);
 }
 
+// A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
+// rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
+// button says the level of the boar king, the first of them.
+TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto teleports = read("npc/ChuanSongYuanCfg.json"), bosses = read("boss/ModBossConfig.json");
+  ASSERT_TRUE(teleports && bosses);
+  const std::map<std::string, int> kinds = {{"NewlyBossView#Temple#Maya", 6}, {"NewlyBossView#Wild#WildBoss", 1}};
+  int buttons = 0;
+  for (const Value& area : (*teleports)["mapdata"].Items()) {
+    for (const Value& button : area.Items()) {
+      const auto kind = kinds.find(button[7].AsString());
+      if (kind == kinds.end()) continue;
+      const Value& floor = (*bosses)[std::to_string(kind->second)][0];
+      const int circle = floor["circle"].AsInt();
+      EXPECT_EQ(button[2].AsInt(), circle > 0 ? 1 : floor["level"].AsInt()) << button[4].AsString();
+      EXPECT_EQ(button[3].AsInt(), circle) << button[4].AsString();
+      EXPECT_EQ(button[5].AsString(), circle > 0 ? std::to_string(circle) + "转"
+                                                 : std::to_string(floor["level"].AsInt()) + "级")
+          << button[4].AsString();
+      ++buttons;
+    }
+  }
+  EXPECT_EQ(buttons, 2);
+}
+
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
 // figure read as a format left unfilled.
 TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {

@@ -34,7 +34,8 @@ GALLERY(BossTips) {
 
 // The field bosses' reminder boxes.
 // From the 查看排行 link of the damage panel beside the HUD, in a boss's scene where two have struck it, at noon, an
-// hour and a half before the scene's 13:30 end, so that its panel counts the time down.
+// hour and a half before the scene's 13:30 end, so that its panel counts the time down. The boss is this server's
+// own, not a merged one: the other who struck it is s1.青锋, a player of this server who is online.
 GALLERY(HurtRank) {
   if (Scene::Instance().GetSceneLogic().GetFubenType() == 0) {
     Gm("@time 12:00");
@@ -42,7 +43,7 @@ GALLERY(HurtRank) {
     Wait(3);
   }
   BossData::Instance().SetWorldBossRank(
-      {{.group = 1, .position = 1, .rank_list = {{1, "s1.云游", 1803500}, {2, "s2.剑客", 360700}}}});
+      {{.group = 1, .position = 1, .rank_list = {{1, "s1.云游", 1803500}, {2, "s1.青锋", 360700}}}});
   BossData::Instance().SetMineWorldBossData({{.group = 1, .position = 1, .mine_rank = 1}});
   Wait(0.3);
   Tap("btn_hurt_rank");

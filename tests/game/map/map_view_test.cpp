@@ -184,7 +184,7 @@ TEST_F(MapWindow, TheTeleportListTakesTheRoleWhereItMayGo) {
 
   // A button of another kind opens its window.
   OpenPage("MainMap#Delivery");
-  Tap("野外BOSS(60级)");
+  Tap("野外BOSS(10级)");
   EXPECT_FALSE(IsOpen());
 }
 
