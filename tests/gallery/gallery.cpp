@@ -62,6 +62,7 @@
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
 #include "game/stone/stone_data.h"
+#include "game/task/task_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
@@ -324,6 +325,8 @@ void Gallery::SetUp() {
   // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
   Gm("@circle 2");
   Gm("@level 80");
+  // Past every main task but the last, whose level it has long reached: it waits to be handed in to the mayor.
+  Gm("@task 23");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   RaiseTheWingAndThePet();
@@ -2208,6 +2211,14 @@ TEST_F(SampledGallery, EveryCountOfDaysReadsTheSecondDayOfTheServerAndTheRole) {
     ASSERT_FALSE(logins.empty()) << link;
     for (const InvestRow& row : logins) EXPECT_EQ(row.cur_value, 2) << link << " row " << row.index;
   }
+}
+
+// A role of 2转80级 has walked the main tasks to the last, whose level it passed long ago: it waits to be handed in.
+TEST_F(SampledGallery, TheMainTaskIsTheLastOfTheChainAndItIsDone) {
+  const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->task_id, 23) << task->title;
+  EXPECT_EQ(TaskData::GetTaskState(task), TaskState::Complete) << task->title;
 }
 
 // The turntable's score is what its tasks gave, less what its draws cost.

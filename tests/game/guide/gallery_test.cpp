@@ -8,8 +8,9 @@
 
 namespace tavo {
 
+// What the main task that the role holds pays when it is handed in: its experience.
 GALLERY(TaskAward) {
-  TaskAwardShow = *Value::ParseJson(R"([{"item_id": 5937, "num": 3}, {"item_id": 7001, "num": 1}])");
+  TaskAwardShow = *Value::ParseJson(R"([{"item_id": 10001, "num": 500000}])");
   Keep<TaskAwardView>().Open();
 }
 
