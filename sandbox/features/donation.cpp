@@ -14,10 +14,11 @@ struct Donor {
   int64_t count = 0;
 };
 
-// By type: 1 gold, 2 diamonds.
+// By type: 1 gold, 2 diamonds. Each donor's score is whole donations of its table: one of gold scores 1, one of
+// diamonds 3, so the diamond donors gave 13 and 2 times.
 struct Donations {
   std::map<int, std::vector<Donor>> donors{{1, {{9001, "s1.青锋", 30}, {9002, "s1.紫烟", 12}, {9003, "s1.小白", 5}}},
-                                           {2, {{9002, "s1.紫烟", 40}, {9004, "s1.玄机", 7}}}};
+                                           {2, {{9002, "s1.紫烟", 39}, {9004, "s1.玄机", 6}}}};
 };
 
 struct RewardState {

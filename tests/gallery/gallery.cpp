@@ -1219,10 +1219,11 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
       // Appearances in the wardrobe, pieces to resolve, and titles of its own. The gowns to resolve are of another
       // suit than the robe that the wardrobe puts on: a robe and a gown of one suit are one look, and the resolve grid
-      // would show three of one item.
+      // would show three of one item. Its titles are those of ways that it has gone, the main quest and the login
+      // rewards, not the camp war's hundred kills: it has fought nobody.
       {std::regex("Fashion#.*"),
        {"@additem 1500 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
-        "@title 1", "@title 3", "@title 101"},
+        "@title 2", "@title 3", "@title 101"},
        &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/donation_cfg.h"
 #include "game/common/made_up_buffs.h"
 #include "game/common/remind_manager.h"
@@ -83,6 +85,23 @@ TEST_F(Donations, ASecondModelIsReportedAndTakesOver) {
   DonationData again;
   EXPECT_EQ(&DonationData::Instance(), &again);
   EXPECT_EQ(DonationData::GetRemindIndex(1), 0) << "the new model has no record yet";
+}
+
+// The server's donors gave whole donations: a total is a count of the single donation's price, never a fraction of
+// one, so the diamond ranking shows 130 and 20 of 10 a donation.
+TEST_F(Donations, TheServersDonorsGaveWholeDonations) {
+  Wait(0.5);
+  for (const int type : {1, 2}) {
+    const DonationRanking* ranking = DonationData::GetRanking(type);
+    ASSERT_NE(ranking, nullptr);
+    for (const DonationDonor& donor : DonationData::GetData(type).rank_list) {
+      EXPECT_EQ(donor.count % std::max<int64_t>(ranking->juanXian.score, 1), 0) << type << " " << donor.name;
+    }
+  }
+  OpenTab("Donation#DiamondDonation");
+  EXPECT_TRUE(Shows("130"));
+  EXPECT_TRUE(Shows("20"));
+  EXPECT_EQ(DonationData::GetRanking(2)->Shown(DonationData::GetData(2).sum), 150) << "the server's total";
 }
 
 TEST_F(Donations, AListOfTwelveShowsAllAndTheDiamondTabAsksForAGuild) {
