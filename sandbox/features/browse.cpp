@@ -67,10 +67,17 @@ void InstallBrowse(GameServer& server) {
     Role* known = server.FindRole(name);
     if (known && (!IsScripted(*known) || std::exchange(known->State<BrowseKitWorn>().worn, true))) return;
     Role& other = known ? *known : server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
+    // A member keeps the look that the server's other pages draw it in: the kit's robe and staff do not show on it.
+    const int64_t body = other.Get(OBJ_ATTR::ENTITY_MODEL_ID);
+    const int64_t weapon = other.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
     for (const ScriptedPiece& kit : kScriptedPieces) {
       ItemDataWrapper piece = NewItem(server, kit.item_id);
       piece.hand_pos = kit.hand_pos;
       Wear(server, other, piece);
+    }
+    if (known) {
+      other.Set(OBJ_ATTR::ENTITY_MODEL_ID, body);
+      other.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, weapon);
     }
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
     for (const ScriptedRing& ring : kScriptedRings) WearSpecialRing(server, other, ring.item_id, ring.spirit_level);

@@ -65,12 +65,16 @@ TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {
 }
 
 // A player of the server to look at is dressed once in the kit that a looked-at player wears, and stays who the rest of
-// the server knows: the same role, profession and level, and still one of the cast.
+// the server knows: the same role, look, profession and level, and still one of the cast.
 TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
   Role* const member = server.FindRole("s1.紫烟");
   ASSERT_TRUE(member);
   const size_t worn_before = WornEquipment(*member).size();
+  const int64_t body = member->Get(OBJ_ATTR::ENTITY_MODEL_ID);
+  const int64_t weapon = member->Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
   Gm("@otherrole s1.紫烟");
+  EXPECT_EQ(member->Get(OBJ_ATTR::ENTITY_MODEL_ID), body) << "the look that the rankings draw stays";
+  EXPECT_EQ(member->Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), weapon);
   const size_t worn = WornEquipment(*member).size();
   EXPECT_GT(worn, worn_before);
   Gm("@otherrole s1.紫烟");
