@@ -1,7 +1,10 @@
 // Another player's record, for anyone who asks by name or id; and scripted players to look at.
+#include <utility>
+
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/accounts.h"
 #include "sandbox/inventory.h"
+#include "sandbox/scripted.h"
 #include "sandbox/special_rings.h"
 #include "sandbox/star_souls.h"
 #include "sandbox/world.h"
@@ -28,6 +31,11 @@ struct ScriptedRing {
 };
 constexpr ScriptedRing kScriptedRings[] = {{7921, 6}, {7902, 3}, {7905, 2}, {7927, 5}, {7908, 4}, {7911, 1}};
 
+// Whether a scripted player has been dressed in the kit to be looked at.
+struct BrowseKitWorn {
+  bool worn = false;
+};
+
 BrowseRoleVo RecordOf(Role& role, OUT_LINE_SHOW_TYPE show_type) {
   BrowseRoleVo vo{.name = role.name, .guild_name = role.State<RoleFacts>().guild_name, .show_type = show_type};
   for (const AttrEntry& entry : role.attr) vo.attrs.push_back(entry);
@@ -51,15 +59,25 @@ void InstallBrowse(GameServer& server) {
     asker.Send(SCOutlineRoleEquipList{.vo = RecordOf(*other, request.show_type), .index_list = {1, 1}});
   });
 
-  // A player to look at, who stands beside the one who asks, so that the role menu can reach them.
+  // A player to look at, who stands beside the one who asks, so that the role menu can reach them. One of the server's
+  // scripted players keeps its record and is dressed in the kit once; another name is a new mage of level 60.
   server.Gm("otherrole NAME", [&](Role& asker, const GmArgs& args) {
     const std::string name = args.Text(0).empty() ? "s1.星河" : args.Text(0);
-    if (server.FindRole(name)) return;
-    Role& other = server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
+    EnsureCast(server);
+    Role* known = server.FindRole(name);
+    if (known && (!IsScripted(*known) || std::exchange(known->State<BrowseKitWorn>().worn, true))) return;
+    Role& other = known ? *known : server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
+    // A member keeps the look that the server's other pages draw it in: the kit's robe and staff do not show on it.
+    const int64_t body = other.Get(OBJ_ATTR::ENTITY_MODEL_ID);
+    const int64_t weapon = other.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
     for (const ScriptedPiece& kit : kScriptedPieces) {
       ItemDataWrapper piece = NewItem(server, kit.item_id);
       piece.hand_pos = kit.hand_pos;
       Wear(server, other, piece);
+    }
+    if (known) {
+      other.Set(OBJ_ATTR::ENTITY_MODEL_ID, body);
+      other.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, weapon);
     }
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
     for (const ScriptedRing& ring : kScriptedRings) WearSpecialRing(server, other, ring.item_id, ring.spirit_level);

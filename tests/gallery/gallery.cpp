@@ -1540,9 +1540,9 @@ void SampledGallery::LightTheFurnaces() {
 }
 
 void SampledGallery::LookAtAnother() {
-  Gm("@otherrole s1.星河");
+  Gm("@otherrole s1.紫烟");
   Wait(0.2);
-  BrowseCtrl::BrowRoleInfo("s1.星河", 0);
+  BrowseCtrl::BrowRoleInfo("s1.紫烟", 0);
 }
 
 // A player's finger does nothing on a disabled button, such as the claim of a gear not reached: nor does the walk's.

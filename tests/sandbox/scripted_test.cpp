@@ -9,6 +9,7 @@
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
+#include "sandbox/inventory.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 #include "tests/support/log_check.h"
@@ -61,6 +62,28 @@ TEST_F(ScriptedTest, TheCastHasNamesProfessionsLevelsPlacesAndSomeAreOffline) {
   ASSERT_TRUE(records[0].vo);
   EXPECT_EQ(records[0].vo->name, "s1.紫烟");
   EXPECT_THAT(records[0].vo->equip_list, testing::Not(IsEmpty()));
+}
+
+// A player of the server to look at is dressed once in the kit that a looked-at player wears, and stays who the rest of
+// the server knows: the same role, look, profession and level, and still one of the cast.
+TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
+  Role* const member = server.FindRole("s1.紫烟");
+  ASSERT_TRUE(member);
+  const size_t worn_before = WornEquipment(*member).size();
+  const int64_t body = member->Get(OBJ_ATTR::ENTITY_MODEL_ID);
+  const int64_t weapon = member->Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
+  Gm("@otherrole s1.紫烟");
+  EXPECT_EQ(member->Get(OBJ_ATTR::ENTITY_MODEL_ID), body) << "the look that the rankings draw stays";
+  EXPECT_EQ(member->Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), weapon);
+  const size_t worn = WornEquipment(*member).size();
+  EXPECT_GT(worn, worn_before);
+  Gm("@otherrole s1.紫烟");
+  EXPECT_EQ(WornEquipment(*member).size(), worn) << "a second look dresses nothing more";
+  EXPECT_EQ(server.FindRole("s1.紫烟"), member);
+  EXPECT_TRUE(IsScripted(*member));
+  EXPECT_EQ(member->Get(OBJ_ATTR::ACTOR_PROF), 2);
+  EXPECT_EQ(member->Get(OBJ_ATTR::CREATURE_LEVEL), 65);
+  EXPECT_EQ(World::PlaceOf(*member).tile, (World::PlaceOf(role).tile + Tile{2, 0})) << "beside the one who asks";
 }
 
 TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {

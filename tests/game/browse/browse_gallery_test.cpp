@@ -12,7 +12,7 @@
 namespace tavo {
 namespace {
 
-constexpr char kOther[] = "s1.星河";
+constexpr char kOther[] = "s1.紫烟";
 constexpr std::array<std::string_view, 5> kPages = {"Browse#Role#Intro", "Browse#Role#Chuanshi",
                                                     "Browse#Role#LuxuryEquip", "Browse#Role#Rexue", "Browse#XingHun"};
 
