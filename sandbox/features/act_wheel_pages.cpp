@@ -377,7 +377,7 @@ int64_t ChargeOf(Role& role) {
   return pages.charge_set.value_or(role.State<SCChargeInfoData>().charge_gold_sum);
 }
 
-// Progress of every configured task, by type from 1: the charge total, the gold consumed today, the day's activity
+// Progress of every configured task, by type from 1: the day's charge, the gold consumed today, the day's activity
 // points, the day's boss kills and those of bosses of the task's `condition` level and above, as the other pages
 // count them; the rest nothing yet. Each gives its score a completion, up to its most.
 Value ScoreTasks(GameServer& server, Role& role) {
@@ -386,7 +386,7 @@ Value ScoreTasks(GameServer& server, Role& role) {
   Value rows = Value::Array();
   for (size_t i = 0; i < config["tasks"].Items().size(); ++i) {
     const Value& task = config["tasks"][i];
-    const int64_t done = i == 0   ? sums.charge_gold_sum
+    const int64_t done = i == 0   ? sums.day_charge_gold_num
                          : i == 1 ? sums.day_consume_gold_num
                          : i == 2 ? ActivityPointsOfTheDay(server, role)
                          : i == 3 ? BossKillsToday(role)

@@ -56,6 +56,9 @@ TEST_F(ActWheelPagesTest, TheRebateWheelCountsTheGoldConsumed) {
 // The two score pages count the day's charge, the gold consumed and the activity points that the charge pages, the
 // consumption pages and the daily page show; the score page's charge task gives its score for every whole step.
 TEST_F(ActWheelPagesTest, TheScorePagesCountTheDaysChargeConsumptionAndActivityPoints) {
+  // Yesterday's charge is in the total, which neither page's charge task counts.
+  Gm("@charge 2000");
+  Gm("@passday");
   for (const int act : {49, 57}) Gm("@actopen " + std::to_string(act));
   const int64_t before = Record(49)["mine_num"].AsInt64();
   Gm("@charge 3600");
