@@ -1301,9 +1301,10 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@teleport 2 93 99"},
        .each_page = true,
        .settle_seconds = 1},
-      // The tower's pages after its own show the six floors of the set-up, the ranking and the sweep too: the challenge
-      // that the tower page's walk pressed, and the floor that the role won in it, are that walk's own.
-      {.links = std::regex("Babel(TurnTable|RankTable|EveryTable)"), .gm_lines = {"@babel 6"}, .each_page = true},
+      // The tower's pages after its own show the six floors of the set-up, the ranking, the sweep and the floor's panel
+      // in the tower too, on the seventh: the challenge that the tower page's walk pressed, and the floor that the role
+      // won in it, are that walk's own.
+      {.links = std::regex("Babel(TurnTable|RankTable|EveryTable|FubenInfo)"), .gm_lines = {"@babel 6"}, .each_page = true},
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},
