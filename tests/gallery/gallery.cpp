@@ -1145,7 +1145,7 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
-        "@bot s1.小白 sayguild 收到，准时到", "@speaker 出售极品装备，有意者私聊"},
+        "@bot s1.小白 sayguild 收到，准时到", "@bot s1.青锋 speaker 出售极品装备，有意者私聊"},
        &SampledGallery::ForgetTheChat,
        true,
        true},
