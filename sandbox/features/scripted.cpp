@@ -181,6 +181,12 @@ void InstallScripted(GameServer& server) {
       if (!IsScripted(*role)) SayOn(bot, CHANNEL_TYPE::WORLD, args.Rest(0), *role);
     }
   });
+  // Heard by every player online, on the speaker strip over the chat.
+  AddBotAction(server, "speaker TEXT", [&server](Role& bot, Role&, const GmArgs& args) {
+    for (Role* role : server.OnlineRoles()) {
+      if (!IsScripted(*role)) SayOn(bot, CHANNEL_TYPE::SPEAKER, args.Rest(0), *role);
+    }
+  });
   // Heard by those in the bot's scene.
   AddBotAction(server, "saynear TEXT", [](Role& bot, Role& player, const GmArgs& args) {
     if (World::PlaceOf(bot).map != World::PlaceOf(player).map) return Log("[sandbox] {} is not near", bot.name);

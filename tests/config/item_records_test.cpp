@@ -1,4 +1,6 @@
 #include <map>
+#include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -58,6 +60,28 @@ TEST_F(ItemRecords, TheGoodsOfTheActivityBoardsLookApart) {
     ASSERT_TRUE(icon && icon->contains("emoji")) << id;
     const auto [first, fresh] = seen.emplace(icon->at("emoji").Text(), id);
     EXPECT_TRUE(fresh) << "items " << first->second << " and " << id << " look alike";
+  }
+}
+
+// Items that a player meets beside each other or counts against each other: the star-soul bag's stones beside the
+// essence that their decompose yields; the dungeon scroll that a map takes beside the heavenly book's token that the
+// altar takes and the essence that raises a title. Each has a picture of its own, and of the stars (a plain star and
+// a glowing one read as one picture) at most one is drawn as a star.
+TEST_F(ItemRecords, ItemsMetTogetherLookApart) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const std::set<std::string> stars = {"⭐", "🌟", "✨", "🌠"};
+  for (const std::vector<int>& group : {std::vector<int>{6520, 6521, 6523, 5867}, std::vector<int>{678, 6600, 7344}}) {
+    std::map<std::string, int> seen;
+    std::vector<int> drawn_as_stars;
+    for (const int id : group) {
+      const auto icon = book.Find("xui/item/" + std::to_string(Record(id).icon));
+      ASSERT_TRUE(icon && icon->contains("emoji")) << id;
+      const std::string emoji = icon->at("emoji").Text();
+      const auto [first, fresh] = seen.emplace(emoji, id);
+      EXPECT_TRUE(fresh) << "items " << first->second << " and " << id << " look alike";
+      if (stars.contains(emoji)) drawn_as_stars.push_back(id);
+    }
+    EXPECT_LE(drawn_as_stars.size(), 1U) << "items " << testing::PrintToString(drawn_as_stars) << " are all stars";
   }
 }
 

@@ -1145,7 +1145,7 @@ const std::vector<Before>& WhatHappensBefore() {
        {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
-        "@bot s1.小白 sayguild 收到，准时到", "@speaker 出售极品装备，有意者私聊"},
+        "@bot s1.小白 sayguild 收到，准时到", "@bot s1.青锋 speaker 出售极品装备，有意者私聊"},
        &SampledGallery::ForgetTheChat,
        true,
        true},
@@ -1301,9 +1301,10 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@teleport 2 93 99"},
        .each_page = true,
        .settle_seconds = 1},
-      // The tower's pages after its own show the six floors of the set-up, the ranking and the sweep too: the challenge
-      // that the tower page's walk pressed, and the floor that the role won in it, are that walk's own.
-      {.links = std::regex("Babel(TurnTable|RankTable|EveryTable)"), .gm_lines = {"@babel 6"}, .each_page = true},
+      // The tower's pages after its own show the six floors of the set-up, the ranking, the sweep and the floor's panel
+      // in the tower too, on the seventh: the challenge that the tower page's walk pressed, and the floor that the role
+      // won in it, are that walk's own.
+      {.links = std::regex("Babel(TurnTable|RankTable|EveryTable|FubenInfo)"), .gm_lines = {"@babel 6"}, .each_page = true},
       // The trial's pages show a player on the ladder: five floors cleared, the fourth passed and the fifth the one
       // the role stands on, with its extra award to claim.
       {std::regex("Experiment#Trial.*"), {"@trial 5"}},

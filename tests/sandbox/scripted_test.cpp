@@ -92,6 +92,10 @@ TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {
   EXPECT_THAT(OfType<SCChannelChatAck>(Gm("@bot s1.青锋 say 组队吗")),
               ElementsAre(AllOf(Field(&SCChannelChatAck::channel_type, CHANNEL_TYPE::WORLD),
                                 Field(&SCChannelChatAck::content, "组队吗"))));
+  EXPECT_THAT(OfType<SCChannelChatAck>(Gm("@bot s1.青锋 speaker 出售装备")),
+              ElementsAre(AllOf(Field(&SCChannelChatAck::channel_type, CHANNEL_TYPE::SPEAKER),
+                                Field(&SCChannelChatAck::name, "s1.青锋"), Field(&SCChannelChatAck::content, "出售装备"))))
+      << "a speaker line of a player of the server";
   const std::vector<SCPlayerPkReq> challenges = OfType<SCPlayerPkReq>(Gm("@bot s1.青锋 pk"));
   ASSERT_EQ(challenges.size(), 1u);
   EXPECT_EQ(challenges[0].request.req_name, "s1.青锋");

@@ -25,7 +25,7 @@ class ChatWindow : public Gallery {
     if (!ViewDef("Chat").IsOpen() && !HoldsWhisper()) {
       Gm("@bots");
       Gm("@bot s1.紫烟 whisper 晚上一起去通天塔？");
-      Gm("@speaker 出售极品装备，有意者私聊");
+      Gm("@bot s1.青锋 speaker 出售极品装备，有意者私聊");
       Wait(0.5);
     }
     ViewDef("Chat").Open();

@@ -6,6 +6,7 @@
 #include "game/dialogs/map_loading.h"
 #include "game/dialogs/ui_instance_mgr.h"
 #include "game/fuben/hhjd_fb_logic.h"
+#include "game/role/role_data.h"
 #include "game/other/change_name_view.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -20,6 +21,7 @@
 #include "gameui/view/num_keypad.h"
 #include "gameui/xui.h"
 #include "sandbox/accounts.h"
+#include "sandbox/scripted.h"
 #include "tests/game/dialogs/buy_row_layout.h"
 
 namespace tavo {
@@ -28,10 +30,13 @@ namespace {
 GALLERY(Alert) {
   Keep<Alert>(0, "确定要花费{color;1eff00;200}钻石重置天赋吗？", nullptr, nullptr, nullptr, true).Open();
 }
+// A teleport of the role, which escorts nothing and whose seventh VIP grade teleports it for nothing nine times a day,
+// as the VIP privileges say.
 GALLERY(AlertWithEveryText) {
-  Alert& alert = Keep<Alert>(0, "传送将中断当前的护送任务");
-  alert.SetLableString5("目的地：落霞谷#花费：1000金币");
-  alert.SetLableString6("贵族3级可免费传送");
+  ASSERT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), 7);
+  Alert& alert = Keep<Alert>(0, "确定要传送到落霞谷吗？");
+  alert.SetLableString5("目的地：落霞谷#花费：免费传送1次");
+  alert.SetLableString6("VIP7每日可免费传送9次");
   alert.UseOne();
   alert.Open();
 }
@@ -73,7 +78,7 @@ GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
 GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;10;护送镖车}{color;edd9b2;精彩活动}"); }
 // An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
 // are those that the enemy list offers for him: s1.玄机, of no guild, the enemy of the social window's list, who came
-// online to kill the role.
+// online to kill the role. His wing is his own, as the wing ranking shows it, not the role's.
 GALLERY(CustomMenuOfAnEnemy) {
   Gm("@bots");
   Gm("@bot s1.玄机 online");
@@ -83,12 +88,15 @@ GALLERY(CustomMenuOfAnEnemy) {
   const std::vector<TraceInfo> traced = SocietyData::GetTraceInfoData();
   const uint32_t id = traced.empty() ? 0 : traced.back().role_id;
   sandbox::Role* him = server().FindRole("s1.玄机");
-  const std::string guild = him ? him->State<sandbox::RoleFacts>().guild_name : "";
+  ASSERT_TRUE(him);
+  const std::string guild = him->State<sandbox::RoleFacts>().guild_name;
+  const int64_t wing = sandbox::CastGrowthOf(*him).wing;
+  ASSERT_GT(wing, 0) << "s1.玄机 has a wing of his own";
   const RelationRow enemy{
       .name = "s1.玄机", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = guild};
   const std::vector<MenuIndex> entries = SocietyFriendPage::MemberMenu(enemy);
   UiInstanceMgr::Instance().OpenCustomMenu({entries.begin(), entries.end()},
-                                           {"s1.玄机", id, 3, 0, guild, 2, 25, SOCIETY_RELATION_TYPE::ENEMY});
+                                           {"s1.玄机", id, 3, 0, guild, 2, wing, SOCIETY_RELATION_TYPE::ENEMY});
 }
 GALLERY(ChangeNameView) { Keep<ChangeNameView>().Open(); }
 GALLERY(QteView) { Keep<QteView>().Open(); }
