@@ -428,8 +428,9 @@ namespace {
 // its place, a better one among them.
 class ReplaceZhanwenWindow : public Gallery {
  protected:
+  // The attack runes that the bag of every page holds, 卓越 and 优秀, are the candidates of the first slot.
   void OpenTheWindow() {
-    for (const int id : {Rune(1, 5), Rune(1, 1)}) {
+    for (const int id : {Rune(1, 3), Rune(1, 1)}) {
       if (BagData::Instance().GetItemNumInBagById(id) == 0) Give(id);
     }
     DismissItemOffers();
@@ -443,6 +444,12 @@ class ReplaceZhanwenWindow : public Gallery {
 TEST_F(ReplaceZhanwenWindow, ShowsTheRuneAndTheFightPowerOfEveryPage) {
   const int64_t power = StateOfTheRole().power;
   ASSERT_TRUE(BattleFuwenData::GetWorn(1));
+  const size_t stacks = BagData::Instance().GetDataListSeries().size();
+  OpenTheWindow();
+  EXPECT_EQ(BagData::Instance().GetDataListSeries().size(), stacks)
+      << "the window offers the runes that the bag of every page holds, and no other";
+  ViewDef("ReplaceZhanwen").Close();
+  Wait(0.3);
   Walk(
       "ReplaceZhanwen", [this] { OpenTheWindow(); }, false);
   ASSERT_FALSE(pictured().empty());

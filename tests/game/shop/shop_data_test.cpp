@@ -131,6 +131,32 @@ TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
   EXPECT_GE(struck, 3);
 }
 
+// The king road shop strikes through what the mystical shop lists for the same good, and the star soul stones that it
+// sells, one grade a level, cost more the higher their grade: 特级星魂石 on the fifth level's tab is not cheaper than
+// 高级星魂石 on the third's.
+TEST_F(Shop, TheKingRoadShopsStruckPricesAgreeWithTheMysticalShopAndRiseWithTheStonesGrade) {
+  std::map<int, int64_t> mystical;  // item, the mystical shop's list price for one
+  for (const MysticalRow& row : Config(SecretShopConfig).material) {
+    if (row.count > 0 && row.yb % row.count == 0) mystical.emplace(row.id, row.yb / row.count);
+  }
+  std::map<int, int64_t> struck;  // item, the king road shop's struck price for one
+  int compared = 0;
+  for (const StoreRow& row : ShopData::GetShopCfg(8)) {
+    ASSERT_GT(row.buyOnceCount, 0) << "row " << row.id;
+    struck[row.item] = row.yuan_jia / row.buyOnceCount;
+    const auto listed = mystical.find(row.item);
+    if (listed == mystical.end()) continue;
+    ++compared;
+    EXPECT_EQ(row.yuan_jia, listed->second * row.buyOnceCount) << "the king road shop's row " << row.id;
+  }
+  EXPECT_GE(compared, 1);
+  const std::vector<int> grades = {6520, 6521, 6522, 6523};  // 初级, 中级, 高级, 特级星魂石
+  for (size_t i = 1; i < grades.size(); ++i) {
+    ASSERT_TRUE(struck.contains(grades[i - 1]) && struck.contains(grades[i])) << grades[i];
+    EXPECT_LT(struck[grades[i - 1]], struck[grades[i]]) << grades[i - 1] << " beside " << grades[i];
+  }
+}
+
 // The seven-day login states the worth of each day's reward in diamonds: what the shops ask in diamonds for its goods
 // (the price that the shops' own search finds), and its diamonds themselves.
 TEST_F(Shop, TheSevenDayLoginsStatedWorthIsWhatTheShopsAskForItsGoods) {
