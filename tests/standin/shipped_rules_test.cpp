@@ -684,7 +684,8 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8228, 8229, "一阶魔链, 二阶魔链: the guard shop's second tab"},
                            Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
                            Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
-                           Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"}}) {
+                           Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"},
+                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -704,6 +705,14 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   ASSERT_TRUE(broken->contains("text"));
   EXPECT_EQ(broken->at("text").Text(), "残");
   EXPECT_FALSE(steel->contains("text") && steel->at("text").Text() == "残");
+  // The god crown of the wing's god pieces is a crown, as the plume crown of its vice pieces is, not a medal: its
+  // word tells the two apart.
+  const auto plume_crown = book.Find("xui/item/5812");
+  const auto god_crown = book.Find("xui/item/5816");
+  ASSERT_TRUE(plume_crown && god_crown);
+  EXPECT_EQ(god_crown->at("emoji").Text(), plume_crown->at("emoji").Text());
+  ASSERT_TRUE(god_crown->contains("text"));
+  EXPECT_EQ(god_crown->at("text").Text(), "神");
   // The cross equipment's slots show their pieces, the earrings among them, under the money bar's diamonds.
   const auto diamonds = book.Find("xui/item/10007");
   for (const std::string slot : {"effect_ui_1243", "xui/equipbg/cross_equip_ta_3"}) {
