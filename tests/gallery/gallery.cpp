@@ -22,6 +22,7 @@
 #include "engine/widgets/x_button.h"
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
+#include "engine/widgets/x_text.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
@@ -41,6 +42,7 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_data.h"
+#include "game/explore/explore_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
@@ -77,6 +79,7 @@
 #include "game/zs_task/zs_task_data.h"
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
+#include "game/zs_vip_redpacker/zs_vip_redpacker_data.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -89,6 +92,7 @@
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
 #include "sandbox/role_attrs.h"
+#include "sandbox/role_level.h"
 #include "tests/gallery/look.h"
 #include "tests/support/shown.h"
 
@@ -316,15 +320,17 @@ void Gallery::SetUp() {
     sandbox::SetOpenDay(server(), 2);
     sandbox::SetLoginDays(role, 2);
     role.State<sandbox::RoleFacts>().create_time = server().UnixTime() - 86400;
+    // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级,
+    // and what the client asks for at login for a role of its level, such as the treasure hunt's data with the rare
+    // treasure's period under its HUD icon, it has asked for on every page.
+    role.Set(OBJ_ATTR::ACTOR_CIRCLE, 2);
+    sandbox::SetLevel(server(), role, 80);
     DressTheRole(server(), role);
     for (const Carried& carried : kTheBag) {
       sandbox::GiveItem(server(), role, carried.item_id, carried.count, carried.bound ? 1 : 0);
     }
     role.Set(OBJ_ATTR::ACTOR_RED_DIAMONDS, 1000);
   }}));
-  // At level 80, with the two rebirths whose level cap lets it be there: every page, the HUD's too, shows 2转80级.
-  Gm("@circle 2");
-  Gm("@level 80");
   // Past every main task but the last, whose level it has long reached: it waits to be handed in to the mayor.
   Gm("@task 23");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
@@ -1070,6 +1076,7 @@ class SampledGallery : public Gallery {
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
   void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
+  void TriggerARedPacket();     // an ordinary noble red packet of today's, whose award it has taken
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
@@ -1159,6 +1166,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // Scripted players have sent red packets to the whole server.
       {std::regex("ActivityBrilliant1#Act24"), {"@bots", "@bot s1.青锋 actredpacket 2", "@bot s1.紫烟 actredpacket 1"}},
       {std::regex("Guild.*"), {}, &SampledGallery::HearOfTheGuildBoss},
+      // A boss of the role's has triggered the day's first ordinary noble red packet, whose award its alert shows.
+      {std::regex("ZsVipRedpacker"), {}, &SampledGallery::TriggerARedPacket},
       // The boss's pages show one week of the guild boss, the ranking after them too: the fight that the info page's
       // 挑战 starts, and the kill that the role's power makes of it, are that page's own, and undone after its walk.
       // The damage ranking opens from the boss's page in the town among the houses, then, and not in the boss's scene,
@@ -1403,6 +1412,12 @@ void SampledGallery::ForgetTheChat() {
 }
 
 void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
+
+void SampledGallery::TriggerARedPacket() {
+  Gm("@redpacket 1");
+  RunUntil([] { return ViewDef("ZsVipRedpackerAlertAwardView").IsOpen(); }, 2);
+  ViewDef("ZsVipRedpackerAlertAwardView").Close();
+}
 
 void SampledGallery::LeaveTheGuild() {
   GuildCtrl::LeaveGuild();
@@ -1788,6 +1803,28 @@ TEST_P(GalleryOfViews, Walk) {
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
   for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
+}
+
+// Every HUD shows the rare treasure's period under its icon: the role of the set-up arrives at its level, and the
+// client asks for the treasure hunt's data as it arrives, not first when a page of the hunt opens.
+TEST_F(Gallery, TheRareTreasuresPeriodStandsUnderItsIconFromTheLogin) {
+  EXPECT_GT(ExploreData::Instance().GetRareTreasureData().end_time, 0);
+  Frame();
+  EXPECT_THAT(Texts(), Has("小时后结束"));
+}
+
+// The red packet page and its alert tell one day: the page counts the packet that the alert shows, which the sandbox
+// gave, and leaves two of the day's three ordinary packets.
+TEST_F(SampledGallery, TheRedPacketPageCountsThePacketOfItsAlert) {
+  Prepare("ZsVipRedpacker");
+  EXPECT_EQ(ZsVipRedpackerData::Instance().Counts().done_num, 1);
+  EXPECT_FALSE(ViewDef("ZsVipRedpackerAlertAwardView").IsOpen());
+  ViewDef("ZsVipRedpacker").Open();
+  ASSERT_TRUE(RunUntil([this] { return Find("spare_times") != nullptr; }, 3));
+  Wait(0.5);
+  const auto spare = std::dynamic_pointer_cast<XText>(Find("spare_times"));
+  ASSERT_TRUE(spare);
+  EXPECT_EQ(spare->getString(), "2");
 }
 
 // Every picture shows the money and experience of the common set-up, whatever the walks before it pressed: the gold

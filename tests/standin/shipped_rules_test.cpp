@@ -758,6 +758,56 @@ TEST(ShippedStandIns, AWeaponIsDrawnAsTheKindThatItsNameSays) {
   EXPECT_GE(weapons, 8);
 }
 
+// Each money type wears a look of its own, emoji and word, wherever a money bar or a price shows it: the currencies,
+// and the mine's token that its refresh costs beside the currencies of the shop that sells it. One currency listed
+// twice, as the gold that a bag holds and the gold that an award pays, is one look.
+TEST(ShippedStandIns, NoTwoMoneyTypesShareALook) {
+  const std::set<int> kPricedLikeMoney = {6683};
+  std::map<std::string, std::string> worn;  // look -> the name of the money that wears it
+  int moneys = 0;
+  for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
+    const bool currencies = file.path().filename() == "currencies.json";
+    const auto groups = Value::ParseJson(ReadFile(file.path().string()).value_or(""));
+    ASSERT_TRUE(groups) << file.path();
+    for (const Value& group : groups->Items()) {
+      for (const Value& item : group["items"].Items()) {
+        if (!currencies && !kPricedLikeMoney.contains(static_cast<int>(item["id"].AsInt()))) continue;
+        ++moneys;
+        const std::string name = item["name"].AsString();
+        const std::string look = item["emoji"].AsString() + "+" + item["icon_text"].AsString();
+        const auto [kept, added] = worn.emplace(look, name);
+        EXPECT_TRUE(added || kept->second == name) << name << " and " << kept->second << " both wear " << look;
+      }
+    }
+  }
+  EXPECT_GE(moneys, 40);
+}
+
+// A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
+// handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
+// them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
+TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
+  int swords = 0;
+  for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
+    const auto groups = Value::ParseJson(ReadFile(file.path().string()).value_or(""));
+    ASSERT_TRUE(groups) << file.path();
+    for (const Value& group : groups->Items()) {
+      for (const Value& item : group["items"].Items()) {
+        const std::string name = item["name"].AsString();
+        const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
+        const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
+        if (!sword || shape.IsNull()) continue;
+        ++swords;
+        const std::string emoji = item["emoji"].AsString();
+        EXPECT_TRUE(emoji == "⚔️" || emoji == "🗡️") << name << " is drawn as " << emoji << " in its cells";
+        EXPECT_EQ(shape.AsInt() % 100 / 10, 1) << name << " is drawn in the hand as another kind, shape "
+                                                   << shape.AsInt();
+      }
+    }
+  }
+  EXPECT_GE(swords, 9);
+}
+
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
 // look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {

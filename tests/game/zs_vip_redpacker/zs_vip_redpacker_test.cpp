@@ -61,8 +61,17 @@ TEST_F(NobleRedPackets, OnACrossServerNothingIsAsked) {
   EXPECT_TRUE(net.Take<CSZsVipRedpackerReq>().empty());
 }
 
-// A packet just triggered: its award.
-GALLERY(ZsVipRedpackerAlertAwardView) { Push(SCZsVipRedpackerInfo{.done_num = 1, .award_type = 1}); }
+// A packet just triggered: the day's first ordinary one, which a boss of the role's triggers on the sandbox, and
+// which the red packet page counts, two of three left. Opened again, the alert shows the same packet.
+GALLERY(ZsVipRedpackerAlertAwardView) {
+  if (ZsVipRedpackerData::Instance().Counts().done_num == 0) {
+    Gm("@redpacket 1");
+  } else {
+    ViewDef("ZsVipRedpackerAlertAwardView").Open();
+  }
+  RunUntil([] { return ViewDef("ZsVipRedpackerAlertAwardView").IsOpen(); }, 2);
+  EXPECT_EQ(ZsVipRedpackerData::Instance().Counts().done_num, 1) << "the day's first packet, as the page counts it";
+}
 
 }  // namespace
 }  // namespace tavo
