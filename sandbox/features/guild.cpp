@@ -676,6 +676,16 @@ class GuildRules {
 
 void SeatGuildMembers(GameServer& server) { GuildRules(server).All(); }
 
+std::vector<Role*> GuildMembers(GameServer& server, std::string_view guild_name) {
+  std::vector<Role*> members;
+  if (Guild* guild = GuildRules(server).FindByName(guild_name)) {
+    for (const uint32_t id : guild->members) {
+      if (Role* member = server.FindRole(id)) members.push_back(member);
+    }
+  }
+  return members;
+}
+
 std::function<void()> KeepGuildBoss(GameServer& server, Role& role) {
   GuildRules rules(server);
   Guild* guild = rules.Of(role);
