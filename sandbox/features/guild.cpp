@@ -111,6 +111,15 @@ struct FoundersDonation {
 };
 constexpr FoundersDonation kFoundersDonations[] = {
     {"青龙会", "s1.青锋", 30}, {"青龙会", "s1.小白", 15}, {"紫云阁", "s1.紫烟", 20}};
+// The pieces that they put into the storage after, each for its contribution value.
+struct FoundersDeposit {
+  std::string_view guild;
+  std::string_view founder;
+  int item_id;
+};
+constexpr FoundersDeposit kFoundersDeposits[] = {{"青龙会", "s1.小白", 900}, {"青龙会", "s1.青锋", 902},
+                                                 {"青龙会", "s1.青锋", 904}, {"紫云阁", "s1.紫烟", 900},
+                                                 {"紫云阁", "s1.紫烟", 902}, {"紫云阁", "s1.紫烟", 904}};
 
 constexpr double kEnvelopeSeconds = 600;
 constexpr int kDonateTask = 1;  // the offer task that donations count towards
@@ -609,26 +618,41 @@ class GuildRules {
   void Seed(Guilds& guilds, const std::string& name, const std::string& leader_name) {
     const uint32_t id = guilds.next_id++;
     Guild& guild = guilds.by_id[id] = Guild{.id = id, .name = name, .leader_name = leader_name};
-    Log(guild, Plain(leader_name) + "创建了行会");
+    // Ten minutes apart from the morning of the first day, and before now on a server that opened today: a donation
+    // and the levels that it brings at one time.
     const GuildConfigTable& cfg = Cfg();
+    const int64_t steps = 1 + std::ranges::count(kFoundersDonations, std::string_view(name), &FoundersDonation::guild) +
+                          std::ranges::count(kFoundersDeposits, std::string_view(name), &FoundersDeposit::guild) +
+                          (id == 1 ? 1 : 0);
+    int64_t time = std::min(OpenTime(server_) + 10 * 3600, server_.UnixTime() - 600 * steps);
+    const auto at = [&guild, &time](size_t from) {
+      for (size_t i = from; i < guild.events.size(); ++i) guild.events[i].time = time;
+      time += 600;
+    };
+    Log(guild, Plain(leader_name) + "创建了行会");
+    at(0);
     for (const FoundersDonation& given : kFoundersDonations) {
       if (given.guild != name) continue;
+      const size_t from = guild.events.size();
       guild.funds += cfg.GXAward.guildCion * given.units;
       Log(guild, Plain(given.founder) + "捐献了" + std::to_string(cfg.global.ybLimit * given.units) + "钻石");
       GainExp(guild, cfg.GXAward.exp * given.units);
+      at(from);
     }
-    // Ten minutes apart from the morning of the first day, and before now on a server that opened today.
-    const int64_t steps = std::ssize(guild.events);
-    int64_t time = std::min(OpenTime(server_) + 10 * 3600, server_.UnixTime() - 600 * steps);
-    for (GuildEventRecord& event : guild.events) event.time = time, time += 600;
-    // A few pieces that members put into the storage before, and for the first guild a stage of the guild boss that
-    // they killed.
-    for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
+    for (const FoundersDeposit& put : kFoundersDeposits) {
+      if (put.guild != name) continue;
+      guild.storage.push_back(NewItem(server_, put.item_id));
+      Log(guild, Plain(put.founder) + "向仓库存入了物品");
+      at(guild.events.size() - 1);
+    }
+    // For the first guild a stage of the guild boss that its members killed.
     if (id == 1) {
       guild.boss_week = ThisWeek();
       guild.boss_killed.insert(1);
       guild.boss_hp[1] = 0;
       guild.boss_stage = 2;
+      Log(guild, "行会BOSS第1阶段被击杀");
+      at(guild.events.size() - 1);
     }
   }
 
@@ -660,6 +684,11 @@ class GuildRules {
         if (given.guild != guild_name || given.founder != role_name) continue;
         role->Add(OBJ_ATTR::ACTOR_GUILD_CON, Cfg().GXAward.gx * given.units);
         role->Add(OBJ_ATTR::ACTOR_GUILD_GONXIAN, Cfg().GXAward.gx * given.units);
+      }
+      // What it put into the storage, for the storage's currency alone.
+      for (const FoundersDeposit& put : kFoundersDeposits) {
+        if (put.guild == guild_name && put.founder == role_name)
+          role->Add(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server_, put.item_id).contri);
       }
       // The first guild's members killed the first stage of the guild boss together, and have struck the second.
       if (id == 1) {
