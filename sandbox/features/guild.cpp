@@ -102,6 +102,25 @@ struct GuildBossCopy {
   int64_t week = 0;
 };
 
+// The gold donations, in units of the table's `ybLimit`, that the founders of the scripted guilds made: 青龙会's bring
+// it to the third level, 紫云阁's to the second.
+struct FoundersDonation {
+  std::string_view guild;
+  std::string_view founder;
+  int64_t units;
+};
+constexpr FoundersDonation kFoundersDonations[] = {
+    {"青龙会", "s1.青锋", 30}, {"青龙会", "s1.小白", 15}, {"紫云阁", "s1.紫烟", 20}};
+// The pieces that they put into the storage after, each for its contribution value.
+struct FoundersDeposit {
+  std::string_view guild;
+  std::string_view founder;
+  int item_id;
+};
+constexpr FoundersDeposit kFoundersDeposits[] = {{"青龙会", "s1.小白", 900}, {"青龙会", "s1.青锋", 902},
+                                                 {"青龙会", "s1.青锋", 904}, {"紫云阁", "s1.紫烟", 900},
+                                                 {"紫云阁", "s1.紫烟", 902}, {"紫云阁", "s1.紫烟", 904}};
+
 constexpr double kEnvelopeSeconds = 600;
 constexpr int kDonateTask = 1;  // the offer task that donations count towards
 
@@ -173,10 +192,8 @@ class GuildRules {
     Guilds& guilds = server_.State<Guilds>();
     if (!guilds.seeded) {
       guilds.seeded = true;
-      Seed(guilds, "青龙会", 3);
-      Seed(guilds, "紫云阁", 2);
-      guilds.by_id[1].leader_name = "s1.青锋";
-      guilds.by_id[2].leader_name = "s1.紫烟";
+      Seed(guilds, "青龙会", "s1.青锋");
+      Seed(guilds, "紫云阁", "s1.紫烟");
     }
     Place(guilds, "青龙会", "s1.青锋", GUILD_LEADER);
     Place(guilds, "青龙会", "s1.小白", GUILD_ASSIST_LEADER);
@@ -596,18 +613,46 @@ class GuildRules {
   }
 
  private:
-  void Seed(Guilds& guilds, const std::string& name, int level) {
+  // A scripted guild as its founders left it: founded on the server's first day, then raised by their gold
+  // donations at the table's gains, each logged, up to the level that its experience reaches.
+  void Seed(Guilds& guilds, const std::string& name, const std::string& leader_name) {
     const uint32_t id = guilds.next_id++;
-    Guild& guild = guilds.by_id[id] =
-        Guild{.id = id, .name = name, .level = level, .exp = 500 * level, .funds = 120000 * level};
-    // A few pieces that members put into the storage before, and for the first guild a stage of the guild boss that
-    // they killed.
-    for (const int item_id : {900, 902, 904}) guild.storage.push_back(NewItem(server_, item_id));
+    Guild& guild = guilds.by_id[id] = Guild{.id = id, .name = name, .leader_name = leader_name};
+    // Ten minutes apart from the morning of the first day, and before now on a server that opened today: a donation
+    // and the levels that it brings at one time.
+    const GuildConfigTable& cfg = Cfg();
+    const int64_t steps = 1 + std::ranges::count(kFoundersDonations, std::string_view(name), &FoundersDonation::guild) +
+                          std::ranges::count(kFoundersDeposits, std::string_view(name), &FoundersDeposit::guild) +
+                          (id == 1 ? 1 : 0);
+    int64_t time = std::min(OpenTime(server_) + 10 * 3600, server_.UnixTime() - 600 * steps);
+    const auto at = [&guild, &time](size_t from) {
+      for (size_t i = from; i < guild.events.size(); ++i) guild.events[i].time = time;
+      time += 600;
+    };
+    Log(guild, Plain(leader_name) + "创建了行会");
+    at(0);
+    for (const FoundersDonation& given : kFoundersDonations) {
+      if (given.guild != name) continue;
+      const size_t from = guild.events.size();
+      guild.funds += cfg.GXAward.guildCion * given.units;
+      Log(guild, Plain(given.founder) + "捐献了" + std::to_string(cfg.global.ybLimit * given.units) + "钻石");
+      GainExp(guild, cfg.GXAward.exp * given.units);
+      at(from);
+    }
+    for (const FoundersDeposit& put : kFoundersDeposits) {
+      if (put.guild != name) continue;
+      guild.storage.push_back(NewItem(server_, put.item_id));
+      Log(guild, Plain(put.founder) + "向仓库存入了物品");
+      at(guild.events.size() - 1);
+    }
+    // For the first guild a stage of the guild boss that its members killed.
     if (id == 1) {
       guild.boss_week = ThisWeek();
       guild.boss_killed.insert(1);
       guild.boss_hp[1] = 0;
       guild.boss_stage = 2;
+      Log(guild, "行会BOSS第1阶段被击杀");
+      at(guild.events.size() - 1);
     }
   }
 
@@ -634,6 +679,17 @@ class GuildRules {
       SetPost(*role, post);
       role->State<RoleFacts>().guild_name = guild_name;
       if (leads) guild.leader = role->id, guild.leader_name = role->name;
+      // What a founder gave is its contribution, for the storage and for the crests alike.
+      for (const FoundersDonation& given : kFoundersDonations) {
+        if (given.guild != guild_name || given.founder != role_name) continue;
+        role->Add(OBJ_ATTR::ACTOR_GUILD_CON, Cfg().GXAward.gx * given.units);
+        role->Add(OBJ_ATTR::ACTOR_GUILD_GONXIAN, Cfg().GXAward.gx * given.units);
+      }
+      // What it put into the storage, for the storage's currency alone.
+      for (const FoundersDeposit& put : kFoundersDeposits) {
+        if (put.guild == guild_name && put.founder == role_name)
+          role->Add(OBJ_ATTR::ACTOR_GUILD_CON, GetItemConfig(server_, put.item_id).contri);
+      }
       // The first guild's members killed the first stage of the guild boss together, and have struck the second.
       if (id == 1) {
         guild.boss_damage[1][role->id] = leads ? 26000 : 9000;
@@ -648,6 +704,16 @@ class GuildRules {
 }  // namespace
 
 void SeatGuildMembers(GameServer& server) { GuildRules(server).All(); }
+
+std::vector<Role*> GuildMembers(GameServer& server, std::string_view guild_name) {
+  std::vector<Role*> members;
+  if (Guild* guild = GuildRules(server).FindByName(guild_name)) {
+    for (const uint32_t id : guild->members) {
+      if (Role* member = server.FindRole(id)) members.push_back(member);
+    }
+  }
+  return members;
+}
 
 std::function<void()> KeepGuildBoss(GameServer& server, Role& role) {
   GuildRules rules(server);

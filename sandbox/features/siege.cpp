@@ -78,9 +78,13 @@ SCVdlBaseMsg BaseMessage(GameServer& server) {
   const Castle& castle = server.State<Castle>();
   SCVdlBaseMsg message{.guild_name = castle.guild_name, .winning_count = castle.winning_count};
   if (castle.guild_name.empty()) return message;
-  for (Role* role : server.Roles()) {
+  // One holder a post, the first of the guild's members to hold it: of two assistant leaders, the one who came first.
+  for (Role* role : GuildMembers(server, castle.guild_name)) {
     const int post = PostOf(*role);
-    if (!InHoldingGuild(server, *role) || post == static_cast<int>(GUILD_COMMON)) continue;
+    if (post == static_cast<int>(GUILD_COMMON) ||
+        std::ranges::count(message.guild_main_mb_list, post, &VdlPostHolder::post) > 0) {
+      continue;
+    }
     message.guild_main_mb_list.push_back({.post = post, .role_name = role->name, .role_id = role->id});
   }
   return message;

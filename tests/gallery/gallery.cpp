@@ -254,6 +254,9 @@ void Gallery::SavePicture(const std::string& path) {
 
 namespace {
 
+// The role's post in 青龙会 on every page: the one whose holder decides the join requests.
+constexpr SOCIAL_MASK_DEF kThePostOfTheRole = SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER;
+
 // What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
 // and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, three special rings
 // on each hand whose spirits it has raised, an appraised weapon and two battle runes. The luxury pieces want the sixth
@@ -375,10 +378,14 @@ void Gallery::RaiseTheWingAndThePet() {
 
 void Gallery::JoinTheGuild() {
   // The role is a member of 青龙会, the guild of two of them, on every page: its own, its team's, the rankings'. It
-  // joined a while ago: the word of its joining has faded.
+  // joined a while ago: the word of its joining has faded. Its leader made it an assistant leader beside s1.小白, the
+  // post that decides the join requests, so that the guild window's pages for taking in members are its own, and it
+  // holds that post on every page.
   if (RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0) return;
   GuildCtrl::SubmitJoinGuildReq(1);
   RunUntil([this] { return Shows("你已成功加入行会青龙会"); }, 2);
+  Gm("@guildpost " + std::to_string(static_cast<int>(kThePostOfTheRole)));
+  RunUntil([] { return GuildData::Instance().GetSelfGuildPosition() == kThePostOfTheRole; }, 2);
   RunUntil([this] { return !Shows("你已成功加入行会青龙会"); }, 10);
 }
 
@@ -1177,9 +1184,9 @@ const std::vector<Before>& WhatHappensBefore() {
        .each_page = true,
        .undo = &SampledGallery::PutBackTheGuildBoss},
       {.links = std::regex(std::string(kGuildlessPage)), .requests = &SampledGallery::LeaveTheGuild, .each_page = true},
-      // The role is an officer whom a player of no guild has asked to join.
+      // A player of no guild has asked to join the role's guild, whose requests the role decides.
       {std::regex("Guild#GuildView#GuildJoinReqList"),
-       {"@guildpost 5", "@bot s1.玄机 online", "@bot s1.玄机 guildapply", "@bot s1.玄机 offline"}},
+       {"@bot s1.玄机 online", "@bot s1.玄机 guildapply", "@bot s1.玄机 offline"}},
       {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
@@ -2106,6 +2113,35 @@ TEST_F(SampledGallery, TheGuildEnvelopesPageShowsTheMoneyOfTheSetUp) {
   WalkPage("Guild#GuildView#GuildRedEnvelope", set_up, false);
   ASSERT_EQ(pictured().size(), 1u);
   EXPECT_EQ(pictured().begin()->second.money, set_up.money);
+}
+
+// Every page of the guild window shows the role in one post, its own page and the member list alike, and it is the
+// post whose holder the server lets decide the join requests: the request page lists the applicant, whom the server
+// shows to that post alone.
+TEST_F(SampledGallery, TheGuildPagesShowThePostThatMayUseThem) {
+  const std::string post = GuildData::GetGuildPosition(static_cast<int>(kThePostOfTheRole));
+  for (const char* link : {"Guild#GuildView#GuildInfo", "Guild#GuildView#GuildMember", "Guild#GuildView#GuildList",
+                           "Guild#GuildView#GuildEvents", "Guild#GuildView#GuildJoinReqList",
+                           "Guild#GuildView#GuildAddMember"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    ViewDef(link).Open();
+    Wait(1);
+    EXPECT_EQ(GuildData::GetSelfGuildPosition(), kThePostOfTheRole);
+    const std::vector<GuildMemberRecord>& members = GuildData::Instance().GetGuildMemberList();
+    const auto self = std::ranges::find(members, RoleData::Instance().GetRoleName(), &GuildMemberRecord::name);
+    ASSERT_NE(self, members.end());
+    EXPECT_EQ(self->position, static_cast<int>(kThePostOfTheRole));
+    if (std::string_view(link) == "Guild#GuildView#GuildInfo") {
+      EXPECT_THAT(Texts(), Has(post));
+    }
+    if (std::string_view(link) == "Guild#GuildView#GuildJoinReqList") {
+      EXPECT_THAT(GuildData::Instance().GetJoinReqList(),
+                  testing::Contains(testing::Field(&GuildJoinReqRecord::role_name, "s1.玄机")));
+    }
+    ViewManager::Instance().CloseAllView();
+    Wait(0.3);
+  }
 }
 
 // The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge

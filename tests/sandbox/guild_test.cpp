@@ -1,4 +1,5 @@
 // The sandbox's guilds, as a bare client sees them.
+#include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -104,6 +105,60 @@ TEST_F(GuildRulesTest, TheScriptedGuildsHaveTheirLeadersAndADeputy) {
   EXPECT_EQ(Post(*server.FindRole("s1.小白")), 5);
   EXPECT_EQ(Post(*server.FindRole("s1.紫烟")), 6);
   EXPECT_EQ(server.FindRole("s1.紫烟")->Get(OBJ_ATTR::ACTOR_GUILD_ID), 2);
+}
+
+// A scripted guild holds what its founders gave: the funds, the experience that its level and what is left of it add
+// up to, its members' contributions and the donations and deposits of its events log agree at the table's gains and
+// the pieces' worth, and the guild list shows the level of its own page.
+TEST_F(GuildRulesTest, TheScriptedGuildsHoldWhatTheirFoundersGave) {
+  const GuildConfigTable& cfg = server.Tables().Keep(GuildConfig);
+  const std::vector<GuildListRecord> listed = AskFor<SCCurServerGuildList>(CSGetGuildList{}).at(0).list;
+  ASSERT_EQ(listed.size(), 2u);
+  for (const GuildListRecord& row : listed) {
+    SCOPED_TRACE(row.guild_name);
+    Ask(CSSubmitJoinGuildReq{.guild_id = row.guild_id});
+    const auto info = AskFor<SCGuildDetailedInfo>(CSGetGuildDetailedInfoReq{});
+    ASSERT_TRUE(info.size() == 1u && info[0].info);
+    const GuildInfoRecord& guild = *info[0].info;
+    int64_t contribution = 0;
+    int64_t crests = 0;
+    const std::vector<GuildMemberRecord> members = AskFor<SCGuildMemberList>(CSGetGuildMemberList{}).at(0).list;
+    for (const GuildMemberRecord& member : members) {
+      contribution += member.contribution;
+      crests += server.FindRole(member.role_id)->Get(OBJ_ATTR::ACTOR_GUILD_GONXIAN);
+    }
+    int64_t given = 0;
+    int levels = 1;
+    size_t deposits = 0;
+    const std::regex donation(".*捐献了([0-9]+)钻石");
+    const std::vector<GuildEventRecord> events = AskFor<SCGuildEventList>(CSGetGuildEvents{}).at(0).record_list;
+    for (const GuildEventRecord& event : events) {
+      std::smatch found;
+      if (std::regex_match(event.content, found, donation)) given += std::stoll(found[1]);
+      if (event.content.find("行会升到了") != std::string::npos) ++levels;
+      if (event.content.ends_with("向仓库存入了物品")) ++deposits;
+      EXPECT_LE(event.time, server.UnixTime()) << event.content;
+    }
+    const int64_t units = given / cfg.global.ybLimit;
+    EXPECT_GT(units, 0) << "the founders gave";
+    // The storage's pieces were put in by members, each for its worth, which the crests do not count.
+    const std::vector<ItemDataWrapper> storage = AskFor<SCGuildStorageItem>(CSGetGuildStorageList{}).at(0).item_list;
+    int64_t worth = 0;
+    for (const ItemDataWrapper& piece : storage) worth += GetItemConfig(server, piece.item_id).contri;
+    EXPECT_EQ(deposits, storage.size());
+    EXPECT_EQ(crests, cfg.GXAward.gx * units);
+    EXPECT_EQ(contribution, cfg.GXAward.gx * units + worth);
+    EXPECT_EQ(guild.guild_bankroll, cfg.GXAward.guildCion * units);
+    int64_t exp = guild.guild_exp;
+    for (int level = 1; level < guild.cur_guild_level; ++level) exp += cfg.guildLevel[level - 1].needExp.value_or(0);
+    EXPECT_EQ(exp, cfg.GXAward.exp * units);
+    EXPECT_LT(guild.guild_exp, cfg.guildLevel[guild.cur_guild_level - 1].needExp.value_or(0));
+    EXPECT_EQ(levels, guild.cur_guild_level) << "each level it rose to is logged";
+    EXPECT_EQ(row.guild_level, guild.cur_guild_level);
+    Ask(CSLeaveGuild{});
+  }
+  EXPECT_EQ(listed[0].guild_level, 3);
+  EXPECT_EQ(listed[1].guild_level, 2);
 }
 
 TEST_F(GuildRulesTest, PostsAreCheckedOnEveryOfficersRequest) {

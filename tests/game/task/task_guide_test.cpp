@@ -1,10 +1,14 @@
+#include "base/lookup.h"
 #include "core/render_unit.h"
 #include "game/common/base_view.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/view_def.h"
+#include "game/guild/guild_data.h"
 #include "game/task/task_guide_views.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "protocolcommon/protocol/protocol_213_task.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
+#include "sandbox/guilds.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_net.h"
@@ -114,10 +118,37 @@ TEST_F(TaskGuides, TrialEquipmentKeepsTheIndexOfItsNotice) {
   EXPECT_FALSE(IsOpen("TaskEquipTiYanGuide"));
 }
 
-// The guild that took the sand city, the role's own, with its leader and deputy.
+// The end of the first siege, on the third day of the server: the role's guild 青龙会 took the castle. The window names
+// the castle's new holders as the server's record of them tells, and they are the guild's own leader and its deputy,
+// the first of its assistant leaders.
 GALLERY(TaskKelvorResultGuide) {
-  Push(SCGuildSuccessResult{
-      .guild_name = "青龙会", .guild_huizhang_name = "s1.青锋", .guild_fuhuizhuang_name = "s1.小白"});
+  Gm("@openday 3");
+  Gm("@time 21:00");
+  Gm("@siege 青龙会");
+  RunUntil([] { return !WangChengZhengBaData::Instance().GetVdlBaseMsg().guild_name.empty(); }, 2);
+  const VdlBaseMsg& castle = WangChengZhengBaData::Instance().GetVdlBaseMsg();
+  const auto holder = [&castle](SOCIAL_MASK_DEF post) {
+    const VdlPostHolder* found = FindIn(castle.guild_main_mb_list, post);
+    return found ? found->role_name : "";
+  };
+  const auto member = [this](SOCIAL_MASK_DEF post) -> std::string {
+    for (sandbox::Role* role : sandbox::GuildMembers(server(), "青龙会")) {
+      if (role->Get(OBJ_ATTR::ACTOR_SOCIAL_MASK) >> static_cast<int>(post) & 1) return role->name;
+    }
+    return "";
+  };
+  ASSERT_EQ(castle.guild_name, "青龙会");
+  ASSERT_EQ(std::pair(holder(SOCIAL_MASK_DEF::GUILD_LEADER), holder(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)),
+            std::pair(member(SOCIAL_MASK_DEF::GUILD_LEADER), member(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)));
+  ASSERT_EQ(holder(SOCIAL_MASK_DEF::GUILD_LEADER), GuildData::Instance().GetGuildInfo().leader_name);
+  Push(SCGuildSuccessResult{.guild_name = castle.guild_name,
+                            .guild_huizhang_name = holder(SOCIAL_MASK_DEF::GUILD_LEADER),
+                            .guild_fuhuizhuang_name = holder(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)});
+  ASSERT_TRUE(ViewDef("TaskKelvorResultGuide").IsOpen());
+  for (const std::string& name : {castle.guild_name, holder(SOCIAL_MASK_DEF::GUILD_LEADER),
+                                  holder(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER)}) {
+    EXPECT_TRUE(Shows(name)) << name;
+  }
 }
 
 }  // namespace
