@@ -233,7 +233,8 @@ std::optional<std::vector<XunBaoItem>> DoHunt(GameServer& server, Role& role, co
   hunt.award_times += hunt.own_all_num / 50 - spins_before;
   hunt.bz_score += static_cast<int64_t>(draws) * kPointsPerDraw;
   if (counts_for_day) hunt.day_draws += draws;
-  CountWorldDraws(server, role.name, static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)), "", draws);
+  CountWorldDraws(server, role.name, static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
+                  role.State<RoleFacts>().guild_name, draws);
   for (const WorldRecordEntry& record : records.record_list) KeepWorldRecord(server, record);
   role.Send(records);
   return items;

@@ -721,6 +721,10 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
     EXPECT_EQ(earring->at("emoji").Text(), book.Find("xui/item/9409")->at("emoji").Text()) << slot;
     EXPECT_NE(earring->at("emoji").Text(), diamonds->at("emoji").Text()) << slot;
   }
+  // The god furnace's pages show the gem that the gem slot raises under the money bar's diamonds.
+  const auto gem = book.Find("effect_ui_2362");
+  ASSERT_TRUE(gem && diamonds);
+  EXPECT_NE(gem->at("emoji").Text(), diamonds->at("emoji").Text());
 }
 
 // Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind

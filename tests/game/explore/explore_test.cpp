@@ -18,6 +18,8 @@
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_hunt_parts.h"
 #include "game/explore/explore_views.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/item/base_cell.h"
 #include "game/item/item_data.h"
 #include "game/other/other_data.h"
@@ -1004,6 +1006,22 @@ TEST_F(HuntPlay, TheConsolesOpenWordShowsItemOneWithTheLuckFrame) {
   EXPECT_TRUE(Visible("layout_bg_3"));
   EXPECT_THAT(ShownPictures(*Find("layout_item_show")), testing::Contains("luck_type_1"));
   EXPECT_THAT(Texts(), Has(ItemData::GetItemName(1)));
+}
+
+// The stage's list names the role's guild beside its draws, as it names the scripted players' guilds.
+TEST_F(HuntPlay, TheStageListsTheRolesDrawsUnderItsGuild) {
+  Gm("@bots");
+  GuildCtrl::SubmitJoinGuildReq(1);
+  ASSERT_TRUE(RunUntil([] { return !GuildData::Instance().GetGuildInfo().guild_name.empty(); }, 5));
+  Gm("@explore hunt 2");
+  ViewDef("Explore#Fullserpro").Open();
+  Wait(1);
+  const std::vector<ExploreData::StageRow> rows =
+      ExploreData::Instance().GetTimeList(ExploreData::Instance().GetWoeldList().index);
+  const auto own = std::ranges::find(rows, RoleData::Instance().GetRoleName(), &ExploreData::StageRow::role_name);
+  ASSERT_NE(own, rows.end());
+  EXPECT_EQ(own->xb_num, 10);
+  EXPECT_EQ(own->guild_name, GuildData::Instance().GetGuildInfo().guild_name);
 }
 
 TEST_F(HuntPlay, OnceTheWorldDrawsEveryStageAllFiveShowAsDrawn) {
