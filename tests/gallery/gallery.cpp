@@ -321,6 +321,9 @@ void Gallery::SetUp() {
   // The server opened yesterday, and the role was made and logged in then: today is the second day of both, which every
   // count of days reads, the open time, the sign-in day, the login days and the days with a charge.
   ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
+    // Half a minute past ten, when 膜拜城主, open from ten, counts as running: its invitation stands on the HUD of
+    // every picture, not only of those taken after the first half minute of the walk.
+    server().RunGm(role, "@time 10:00:30");
     sandbox::SetOpenDay(server(), 2);
     sandbox::SetLoginDays(role, 2);
     role.State<sandbox::RoleFacts>().create_time = server().UnixTime() - 86400;
@@ -1831,6 +1834,12 @@ TEST_P(GalleryOfViews, Walk) {
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
   for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
+}
+
+// Every HUD in town shows the invitation to 膜拜城主, which runs from the set-up on.
+TEST_F(Gallery, TheWorshipInvitesFromTheSetUp) {
+  Frame();
+  EXPECT_NE(Find("tip_22"), nullptr);
 }
 
 // Every HUD shows the rare treasure's period under its icon: the role of the set-up arrives at its level, and the
