@@ -300,7 +300,8 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
 // souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
 // handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; the essence that
-// engraves the wing's pieces; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the trade and the market offer, among
+// engraves the wing's pieces; boxes of medicines to choose from; the small experience bead, whose own window shows it
+// filled; and, unbound as a trader's are, the goods that the trade and the market offer, among
 // them the rune fragments and essence of two rune exchanges.
 struct Carried {
   int item_id;
@@ -311,7 +312,7 @@ const std::vector<Carried> kTheBag = {
     {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
     {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
     {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
-    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}, {6027}};
 
 }  // namespace
 
