@@ -300,7 +300,8 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
 // souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
 // handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; the essence that
-// engraves the wing's pieces; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the trade and the market offer, among
+// engraves the wing's pieces; boxes of medicines to choose from; the small experience bead, whose own window shows it
+// filled; and, unbound as a trader's are, the goods that the trade and the market offer, among
 // them the rune fragments and essence of two rune exchanges.
 struct Carried {
   int item_id;
@@ -311,7 +312,7 @@ const std::vector<Carried> kTheBag = {
     {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
     {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
     {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
-    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}, {6027}};
 
 }  // namespace
 
@@ -321,6 +322,9 @@ void Gallery::SetUp() {
   // The server opened yesterday, and the role was made and logged in then: today is the second day of both, which every
   // count of days reads, the open time, the sign-in day, the login days and the days with a charge.
   ASSERT_TRUE(Play({.prepare = [this](sandbox::Role& role) {
+    // Half a minute past ten, when 膜拜城主, open from ten, counts as running: its invitation stands on the HUD of
+    // every picture, not only of those taken after the first half minute of the walk.
+    server().RunGm(role, "@time 10:00:30");
     sandbox::SetOpenDay(server(), 2);
     sandbox::SetLoginDays(role, 2);
     role.State<sandbox::RoleFacts>().create_time = server().UnixTime() - 86400;
@@ -1831,6 +1835,12 @@ TEST_P(GalleryOfViews, Walk) {
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
   for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
+}
+
+// Every HUD in town shows the invitation to 膜拜城主, which runs from the set-up on.
+TEST_F(Gallery, TheWorshipInvitesFromTheSetUp) {
+  Frame();
+  EXPECT_NE(Find("tip_22"), nullptr);
 }
 
 // Every HUD shows the rare treasure's period under its icon: the role of the set-up arrives at its level, and the

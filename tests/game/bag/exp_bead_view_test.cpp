@@ -81,9 +81,9 @@ TEST_F(ExpBeadWindow, TheNobleLevelAddsUsesAndTheAmountIsDrawnInTenThousands) {
 
 }  // namespace
 
-// A full bead, which the window uses.
+// A full bead, which the window uses: the one that the bag of every picture holds, filled.
 GALLERY(JingYanZhu) {
-  if (BagData::Instance().GetItemNumInBagById(kSmallBead) == 0) Give(kSmallBead);
+  EXPECT_EQ(BagData::Instance().GetItemNumInBagById(kSmallBead), 1) << "the bead is the bag's own";
   Gm(Format("@fillbead %d", kSmallBead));
   Wait(0.3);
   BagCtrl::Instance().OpenJingYanZhu(kSmallBead);
