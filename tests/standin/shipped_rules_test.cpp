@@ -253,6 +253,34 @@ TEST(ShippedStandIns, TheDiamondPetsStageShowsThePetOfItsListIcon) {
   }
 }
 
+// The luxury compose page shows in each slot the showcase of the piece that the slot holds (grey while empty): it is
+// the piece itself, drawn as its icon is in the lists beside it, so that the open car of the inner method's list is
+// no other car in its slot.
+TEST(ShippedStandIns, TheLuxurySlotsShowcaseIsThePieceItHolds) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto text =
+      ReadFile(ExecutableFolder() + "/data/config/server/config/item/itemEnhance/EquipSynthesis/HoweEquipSynthesisCfg.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  std::set<int> slots_compared;
+  for (const Value::Member& slot : (*table)[0]["effect_list"].Members()) {
+    for (const Value& piece : slot.value.Items()) {
+      const int item = piece["item_id"].AsInt();
+      const std::string effect = "effect_ui_" + std::to_string(piece["effect_id"].AsInt());
+      const auto icon = book.Find("xui/item/" + std::to_string(item));
+      if (item == 0 || !icon || !icon->contains("emoji")) continue;
+      const auto showcase = book.Find(effect);
+      ASSERT_TRUE(showcase && showcase->contains("emoji")) << effect;
+      EXPECT_EQ(showcase->at("emoji").Text(), icon->at("emoji").Text()) << "slot " << slot.key << ", piece " << item;
+      slots_compared.insert(std::stoi(slot.key));
+    }
+  }
+  EXPECT_TRUE(slots_compared.contains(24) && slots_compared.contains(25) && slots_compared.contains(26))
+      << "the gun, the open car and the crown";
+  EXPECT_GE(slots_compared.size(), 11u);
+}
+
 // The enchant page names the magic kind's tier in pictures: the kind, 附魔, then 第, the kind's numeral and 阶. The
 // picture before the numeral is not ten, which read "炎魔附魔十一阶" over a piece not yet enchanted.
 TEST(ShippedStandIns, TheEnchantKindsTierReadsAsAnOrdinal) {
