@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "config/award.h"
 #include "protocolcommon/protocol/protocol_216_mail.h"
+#include "sandbox/accounts.h"
 #include "sandbox/game_server.h"
 #include "sandbox/gm_args.h"
 #include "sandbox/inventory.h"
@@ -80,19 +81,31 @@ MailRecord* FindMail(Role& role, uint32_t mail_id) {
   return found == mails.end() ? nullptr : &*found;
 }
 
+// The welcome mails wait undated until the role first enters, and then bear the time of its making: the role is made
+// before its facts are, and a role made yesterday found yesterday's gift, not one sent today.
 void PostWelcome(GameServer& server, Role& role) {
   Post(server, role,
-       {.mail_type = 10, .title = "充值说明", .content_desc = "充值到账后，钻石会自动发放到背包，请注意查收。"});
+       {.mail_type = 10, .title = "充值说明", .content_desc = "充值到账后，钻石会自动发放到背包，请注意查收。"})
+      .send_time = 0;
   Post(server, role,
        {.mail_type = 12,
         .title = "开服福利",
         .content_desc = "龙城开服，全服玩家同享开服福利，请查收附件。",
-        .mail_content_spare = "5,0,2000,1"});
+        .mail_content_spare = "5,0,2000,1"})
+      .send_time = 0;
   Post(server, role,
        {.mail_type = 11,
         .title = "新手礼包",
         .content_desc = "欢迎来到龙城！这是为你准备的新手礼包，{color;ffd700;请尽快领取}。",
-        .mail_content_spare = "0,6210,2,1;0,26908,3,1;5,0,5000,1"});
+        .mail_content_spare = "0,6210,2,1;0,26908,3,1;5,0,5000,1"})
+      .send_time = 0;
+}
+
+void DateTheWelcome(GameServer& server, Role& role) {
+  const int64_t made = role.State<RoleFacts>().create_time;
+  for (MailRecord& mail : role.State<MailBox>().mails) {
+    if (mail.send_time == 0) mail.send_time = made > 0 ? made : server.UnixTime();
+  }
 }
 
 }  // namespace
@@ -101,8 +114,10 @@ void InstallMail(GameServer& server) {
   server.OnRoleCreated([&server](Role& role) { PostWelcome(server, role); });
   // A visitor reads its own box, not a new role's gift: what it takes there is taken at home.
   server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<MailBox>(home); });
-  server.OnRoleEntered(
-      [](Role& role) { role.Send(SCMailLoading{.packet_idx = 0, .mail_tab = role.State<MailBox>().mails}); });
+  server.OnRoleEntered([&server](Role& role) {
+    DateTheWelcome(server, role);
+    role.Send(SCMailLoading{.packet_idx = 0, .mail_tab = role.State<MailBox>().mails});
+  });
   server.On<CSReadMailReq>([](Role& role, const CSReadMailReq& request) {
     if (MailRecord* mail = FindMail(role, request.mail_id)) mail->is_read = 1;
     role.Send(SCMailReadAck{.mail_id = request.mail_id});

@@ -551,6 +551,28 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
   EXPECT_EQ(DrawnFor(book, "effect_ui_0").style, "blank");
 }
 
+// The spirit of each ring is drawn as the ring of its kind: the 免伤 spirit is not the 护身 ring's mark, nor the 技能
+// spirit a scroll beside a swirl.
+TEST(ShippedStandIns, ARingsSpiritIsDrawnAsItsRing) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/items/special_rings.json");
+  ASSERT_TRUE(text);
+  const auto groups = Value::ParseJson(*text);
+  ASSERT_TRUE(groups);
+  std::vector<std::string> rings;  // the first order's twelve, in the kinds' order
+  for (const Value& group : groups->Items()) {
+    for (const Value& item : group["items"].Items()) {
+      if (item["name"].AsString().starts_with("一阶")) rings.push_back(item["emoji"].AsString());
+    }
+  }
+  ASSERT_EQ(rings.size(), 12u);
+  for (int kind = 0; kind < 12; ++kind) {
+    const auto scope = book.Find("effect_ui_" + std::to_string(2071 + kind));
+    ASSERT_TRUE(scope) << kind;
+    EXPECT_EQ(scope->at("emoji").Text(), rings[kind]) << "spirit " << 2071 + kind;
+  }
+}
+
 // The marks that a page draws grey for a state not reached, the office's step stars and the molding-soul page's level
 // marks, are coloured: grey takes their colour away and leaves a dull mark beside the lit ones, where a white sparkle
 // drawn grey stayed as bright as a lit one.
