@@ -61,7 +61,7 @@ struct BoardPages {
   int64_t box_claims = 0;   // box i at bit i
   std::string appraisal_record;
   int ticket_draws = 0;
-  int64_t ticket_consumed = 0;  // the gold consumed that the ticket wheel counts, set by a GM line
+  int64_t ticket_consumed = 0;  // the gold consumed that the ticket wheel counts; a GM line sets it
   std::string ticket_record;
   int64_t rebate_consumed = 0;  // the gold consumed that the rebate wheel counts; a GM line sets it
   int rebate_draws = 0;
@@ -503,10 +503,13 @@ void InstallActBoardPages(GameServer& server) {
   OnActivityOperation(server, kTicketWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTicketWheel(server, role); });
   OnActivityRecord(server, kRebateWheel, [&server](Role& role) { return RebateRecord(server, role); });
-  // The rebate wheel counts the gold consumed, as the other consumption pages do.
+  // The rebate wheel and the ticket wheel's consumption tickets count the gold consumed, as the other consumption
+  // pages do.
   OnConsumed(server, [&server](Role& role, int64_t gold) {
     role.State<BoardPages>().rebate_consumed += gold;
+    role.State<BoardPages>().ticket_consumed += gold;
     if (ActivityOpen(server, kRebateWheel)) SendActivityRecord(server, role, kRebateWheel);
+    if (ActivityOpen(server, kTicketWheel)) SendActivityRecord(server, role, kTicketWheel);
   });
   OnActivityOperation(server, kRebateWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawRebateWheel(server, role); });

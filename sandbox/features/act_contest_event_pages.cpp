@@ -298,7 +298,8 @@ void InstallActContestEventPages(GameServer& server) {
                            "<font color='#ffd060' size='24'>近期活动</font>\n<font color='#edd9b2'>1. " +
                                SiegeNotice(server) +
                                "</font>\n"
-                               "<font color='#edd9b2'>2. 全民BOSS每日中午十二点降临野外。</font>\n<font "
+                               // The boss's own page names no hour, and no table gives it one.
+                               "<font color='#edd9b2'>2. 全民BOSS降临野外，击杀可获得丰厚奖励。</font>\n<font "
                                "color='#1eff00'>3. 活动期间每日登录可领取登录奖励。</font>"}});
   });
 }

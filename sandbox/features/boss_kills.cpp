@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "config/monster_cfg.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
@@ -61,12 +62,16 @@ void InstallBossKills(GameServer& server) {
           {.level = static_cast<int>(victim.Attr()->Get(OBJ_ATTR::CREATURE_LEVEL)),
            .kind = KindOf(server, creature->monster_id)});
   });
-  // N kills of bosses of LEVEL, of the field (KIND 1, when absent) or the rebirth maps (2).
+  // N kills of bosses of LEVEL, of the field (KIND 1, when absent) or the rebirth maps (2). Like a boss that falls in
+  // the world, each also counts for the day's kill task.
   server.Gm("bosskills N LEVEL [KIND]", [&server](Role& role, const GmArgs& args) {
     const int64_t kind = args.Int(2, 1);
     if (kind != 1 && kind != 2) return Log("[sandbox] no boss kind {}", kind);
     const BossKill kill{.level = static_cast<int>(args.Int(1)), .kind = static_cast<BossKind>(kind)};
-    for (int64_t n = std::clamp<int64_t>(args.Int(0, 1), 0, 1000); n > 0; --n) Count(server, role, kill);
+    for (int64_t n = std::clamp<int64_t>(args.Int(0, 1), 0, 1000); n > 0; --n) {
+      Count(server, role, kill);
+      CountActivityTask(server, role, ActivityTask::kKills);
+    }
   });
 }
 

@@ -2361,8 +2361,9 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
 // The 18元 charged today were spent the same day, on the beads that the bag then holds: the purse is the set-up's,
 // and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
-// consumption that the server keeps: the consumption tiers and count, the consumption wheel and the rebate wheel, the
-// consumption ranking and contest, the score wheel's task and the investment window's consumption rewards.
+// consumption that the server keeps: the consumption tiers and count, the consumption wheel, the rebate wheel and the
+// ticket wheel's consumption tickets, the consumption ranking and contest, the score wheel's task and the investment
+// window's consumption rewards.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   const RoleState set_up = StateOfTheRole();
   const auto record = [this](const std::string& link, int act) -> const Value& {
@@ -2381,6 +2382,7 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   EXPECT_EQ(record("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
   EXPECT_EQ(record("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
   EXPECT_EQ(record("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(record("ActivityBrilliant3#Act101", 101)["consum_gold"].AsInt64(), kChargedToday);
   EXPECT_EQ(record("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
   const Value& contest = record("ActivityBrilliant1#Act90", 90);
   EXPECT_EQ(contest["today_value"].AsInt64(), kChargedToday);

@@ -175,6 +175,9 @@ TEST_F(ActPagesTest, TheNoticeNamesTheSiegesDaysOfItsCalendar) {
   const std::string notice = Record(120)["hggg_record"].AsString();
   EXPECT_THAT(notice, testing::HasSubstr("王城争霸开服第3天 20:00首战，此后每周二、四、六 20:00开启。"));
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr("每周六晚八点")));
+  // The world boss comes at the hour of the daily list; the all-server boss, as its page says, at none named.
+  EXPECT_THAT(notice, testing::HasSubstr("全民BOSS降临野外"));
+  EXPECT_THAT(notice, testing::Not(testing::HasSubstr("中午十二点")));
 }
 
 // The growth competitions rank the scripted players of the server with the values that the rankings show for the same

@@ -41,16 +41,21 @@ TEST_F(ActWheelPagesTest, TheConsumptionWheelCountsTodayWhileTheLuckyDrawKeepsWh
   EXPECT_EQ(Record(27)["draw_num"].AsInt64(), Record(27)["all_num"].AsInt64()) << "today's turns are all left";
 }
 
-// The rebate wheel earns a draw for each step of gold consumed, what was spent before its page was asked for included.
-TEST_F(ActWheelPagesTest, TheRebateWheelCountsTheGoldConsumed) {
+// The rebate wheel earns a draw for each step of gold consumed, and the ticket wheel a consumption ticket, what was
+// spent before their pages were asked for included.
+TEST_F(ActWheelPagesTest, TheRebateAndTicketWheelsCountTheGoldConsumed) {
   Gm("@addmoney 3 250");
   Gm("@consume 20");
-  Gm("@actopen 46");
+  for (const int act : {46, 101}) Gm("@actopen " + std::to_string(act));
   EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 20);
+  EXPECT_EQ(Record(101)["consum_gold"].AsInt64(), 20);
   Gm("@consume 230");
   EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 250);
+  EXPECT_EQ(Record(101)["consum_gold"].AsInt64(), 250);
   Gm("@flconsume 100");
   EXPECT_EQ(Record(46)["gold_46_num"].AsInt64(), 100) << "the GM line sets the count";
+  Gm("@zpconsume 40");
+  EXPECT_EQ(Record(101)["consum_gold"].AsInt64(), 40) << "the GM line sets the count";
 }
 
 // The two score pages count the day's charge, the gold consumed and the activity points that the charge pages, the

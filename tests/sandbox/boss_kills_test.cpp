@@ -6,6 +6,7 @@
 #include "protocolcommon/protocol/protocol_220_investment.h"
 #include "protocolcommon/protocol/protocol_220_welfare.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
+#include "sandbox/activity_points.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 
@@ -63,8 +64,8 @@ TEST_F(BossKills, ABossKilledInTheWorldCountsForTheInvestmentAndTheTurntable) {
 }
 
 // One record of the day's kills: the turntable's task, the boss activity by kind, the egg's task and the two score
-// pages' tasks, the plain and the one of a level and above, read the same kills; a new day starts them again, while
-// the investment keeps what it counted.
+// pages' tasks, the plain and the one of a level and above, read the same kills, which the day's kill task counts
+// too; a new day starts them again, while the investment keeps what it counted.
 TEST_F(BossKills, EveryPageReadsTheDaysKillsOfOneRecord) {
   for (const int act : {35, 36, 49, 57}) Gm("@actopen " + std::to_string(act));
   Gm("@bosskills 3 60 1");
@@ -88,6 +89,7 @@ TEST_F(BossKills, EveryPageReadsTheDaysKillsOfOneRecord) {
   const Value wheel = Record(57)["rank_list"];
   EXPECT_EQ(wheel[size_t{3}][size_t{0}].AsInt64(), 6);
   EXPECT_EQ(wheel[size_t{4}][size_t{0}].AsInt64(), 5);
+  EXPECT_EQ(ActivityTaskTimes(role, ActivityTask::kKills), 6) << "the day's kill task, by the GM line as in the world";
 
   const auto kept = OfType<SCInvestmentResult>(Gm("@passday"));
   EXPECT_EQ(TurntableKills(), 0);
