@@ -16,6 +16,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "config/mainui_cfg.h"
 #include "config/welfare_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
@@ -27,6 +28,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
+#include "game/activity_brilliant/draw/dragon_treasure_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -55,6 +57,10 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/investment/investment_data.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -427,7 +433,25 @@ Gallery::RoleState Gallery::StateOfTheRole() {
           .boss_stages = std::move(boss_stages),
           .boss_stage = guild.GetGuildBossIndex(),
           .boss_ranks = std::move(boss_ranks),
-          .boss_challenges = guild.GetGuildBossChallNum().first};
+          .boss_challenges = guild.GetGuildBossChallNum().first,
+          .hud = []() -> std::optional<std::vector<std::string>> {
+            if (ViewManager::Instance().IsBackRenderHeld()) return std::nullopt;
+            MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+            std::vector<std::string> shown;
+            for (const MainuiIconRow& row : Config(MainuiIcons)) {
+              const MainUiIcon* icon = row.area.starts_with("top") ? bar.GetIcon(row.view_pos) : nullptr;
+              if (icon && icon->IsVisible()) shown.push_back(row.view_pos);
+            }
+            return shown;
+          }()};
+}
+
+bool Gallery::OpenTheDragonTreasurePage() {
+  Gm("@actopen 62 3");
+  if (!RunUntil([] { return DragonTreasureData::Find() && DragonTreasureData::Config()["timesAward"].IsTable(); }, 5))
+    return false;
+  ViewDef("ActivityBrilliant3#Act62").Open();
+  return RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3);
 }
 
 Gallery::Purse Gallery::PurseOfTheRole() {
@@ -1008,6 +1032,9 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
     // The tower's ranking opens from the tower page's link, which asked for the ranking as the page loaded.
     {"BabelRankTable", "Experiment#Babel"},
+    // The dragon treasure's jackpot window opens from a treasure on the activity's page, which covers the HUD: the
+    // common world runs no such activity, and no HUD of it shows the activity's icon.
+    {"TreasureJackpot", "ActivityBrilliant3#Act62"},
 };
 
 // Pages that write what they show from a timer of a second, and show it only after its first tick: the firecrackers'
@@ -1352,8 +1379,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
       // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
       // others have won from it.
-      {std::regex("TreasureJackpot"),
-       {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3", "@dragonlog s1.青锋 1 1"}},
+      {.links = std::regex("TreasureJackpot"),
+       .gm_lines = {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3",
+                    "@dragonlog s1.青锋 1 1"},
+       .undo_lines = {"@actclose 62"}},
       // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
       // took the role in.
       {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},
@@ -2105,6 +2134,31 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
+// the page covers the HUD, so that no picture shows an icon of the activity that the common world does not run, and
+// a HUD that one of them shows is that of the common world.
+TEST_F(SampledGallery, TheDragonTreasuresPopUpsShowTheHudOfTheCommonWorld) {
+  const RoleState set_up = StateOfTheRole();
+  ASSERT_TRUE(set_up.hud);
+  EXPECT_THAT(*set_up.hud, testing::Not(testing::Contains("ActivityBrilliant3"))) << "the common world runs no activity of that window";
+  WalkPage("TreasureJackpot", set_up, false);
+  Walk(
+      "TimesTreasure",
+      [this] {
+        ASSERT_TRUE(OpenTheDragonTreasurePage());
+        DragonTreasureData::Find()->SetTimesTreasureIndex(2);
+        ViewDef("TimesTreasure").Open();
+      },
+      false);
+  ASSERT_GE(pictured().size(), 2u);
+  for (const auto& [picture, shown] : pictured()) {
+    if (shown.hud) {
+      EXPECT_EQ(*shown.hud, *set_up.hud) << picture;
+    }
+  }
+  EXPECT_FALSE(pictured().front().second.hud) << "the jackpot window opens over the activity's page";
 }
 
 // The guild's envelope page shows the money of the common set-up, though its record names what the role grabbed.
