@@ -305,8 +305,10 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
 // souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
 // handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; the essence that
-// engraves the wing's pieces; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the trade and the market offer, among
-// them the rune fragments and essence of two rune exchanges.
+// engraves the wing's pieces; the materials of the next steps of the kill-array pieces (the stones of their mastery and
+// the fragments that compose and advance them) and the essences that compose the wing's and the war pet's pieces; the
+// stones of the weapon's re-roll; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the
+// trade and the market offer, among them the rune fragments and essence of two rune exchanges.
 struct Carried {
   int item_id;
   int64_t count = 1;
@@ -316,7 +318,8 @@ const std::vector<Carried> kTheBag = {
     {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
     {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
     {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
-    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {7851, 3},        {7852, 20},       {7853, 30},       {7854, 20},
+    {6441, 3}, {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
 
 }  // namespace
 
@@ -1281,11 +1284,6 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
        .gm_lines = {"@additem 7892 5"},
        .settle_seconds = 3},
-      // The wing and the war pet wear the pieces that their own windows show; the material of each page's next
-      // step, and the essence of the wing pieces that the page composes, are in the bag.
-      {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
-       .gm_lines = {"@additem 7851 3", "@additem 7852 20", "@additem 7853 30", "@additem 7854 20"},
-       .settle_seconds = 3},
       // Spare xinfas are in the bag.
       {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .requests = &SampledGallery::WearWingPieces,
@@ -1310,12 +1308,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("DeifyMain.*"), .gm_lines = {"@additem 507 10"}, .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
-      // The stones of the weapon's re-roll, for the page's own walk.
-      {.links = std::regex("Refine"),
-       .gm_lines = {"@additem 6441 3"},
-       .each_page = true,
-       .settle_seconds = 3,
-       .own_walk = true},
+      // The re-roll that the page's walk makes, with the stones that every bag holds, is its own.
+      {.links = std::regex("Refine"), .each_page = true, .settle_seconds = 3, .own_walk = true},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
       // A friend who whispers, an enemy who killed the role, and a player on the blacklist. The enemy, online, is of
@@ -1887,6 +1881,22 @@ TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
 TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const int item_id : {3477, 6096, 2836, 7605, 3, 5001, 900}) EXPECT_GT(set_up.bag.count(item_id), 0u) << item_id;
+  // What a page's set-up gives, such as the material of the page's next step, the bag of every page holds: the bag's
+  // pictures show what the growth pages count as held. These items are still given by their pages' set-ups alone:
+  // the explore swap's pieces, the runes, cards, star souls and their materials that the handbook's pages decompose,
+  // the appearances of the wardrobe, and the stones of the rings, the war pet's signets, the luxury xinfa and the war
+  // souls.
+  const std::set<int> given_on_their_pages_only = {7001, 7002, 1484, 2564, 2653, 6705, 6712, 6713, 6721, 6613, 6520,
+                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7520, 7346, 7345, 507};
+  for (const Before& before : WhatHappensBefore()) {
+    for (const std::string& line : before.gm_lines) {
+      if (!line.starts_with("@additem ")) continue;
+      const int item_id = std::stoi(line.substr(9));
+      if (!given_on_their_pages_only.contains(item_id)) {
+        EXPECT_GT(set_up.bag.count(item_id), 0u) << line;
+      }
+    }
+  }
   for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
                            "MainBagView#ComspoePanel", "Consign#JiShi#Sell", "RexueGodEquip#Chuanshi#SteelGrain",
                            "Guild#GuildStorageView"}) {
