@@ -237,11 +237,14 @@ void CreditPayment(GameServer& server, Role& role, double amount, const Recharge
 
 void InstallRecharge(GameServer& server) {
   // Gold that any feature takes, a purchase or a fee, counts for the day's consumption and the pages that follow it.
+  // Gold is the diamonds of the money bar: the day's diamonds consumed, which the investment window's consumption
+  // rewards count, are the same sum.
   server.OnRoleCreated([&server](Role& role) {
     role.spent = [&server, &role](OBJ_ATTR index, int64_t gold) {
       if (index != ACTOR_GOLD || gold <= 0) return;
       auto& sums = role.State<SCChargeInfoData>();
       sums.day_consume_gold_num += gold;
+      sums.day_consume_diamond_num += gold;
       role.Send(sums);
       for (const auto& tell : server.State<Offers>().consumed) tell(role, gold);
     };

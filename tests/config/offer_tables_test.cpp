@@ -289,6 +289,42 @@ TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
   }
 }
 
+// The growth competitions each count a growth of their own, a wing's stage, the stones' levels, the office, a slot of
+// the god furnace, the power of the warm-blood pieces or the war pet's stage, and pay tiers of their own in it: no two
+// share one list of tiers, limits and rewards, and each pays something of the growth that it counts. None asks for a
+// charge, so none pays much in diamonds.
+TEST(Offers, EveryGrowthCompetitionPaysTiersOfItsOwn) {
+  // Each with a reward that feeds what it counts: an item, or a currency by its award type.
+  const std::map<int, std::pair<int, int>> kOwnReward = {
+      {5, {0, 3477}}, {41, {0, 6583}}, {75, {0, 507}}, {2, {30, 0}}, {40, {35, 0}}, {70, {0, 7607}}, {98, {0, 7520}}};
+  constexpr int kDiamonds = 15;
+  std::map<std::string, int> lists;  // the tiers and rewards of a competition, and the competition
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) {
+    const int id = act["act_id"].AsInt();
+    const auto own = kOwnReward.find(id);
+    if (own == kOwnReward.end()) continue;
+    const Value& config = act["record"]["config"];
+    ASSERT_GE(config["std_awards"].Items().size(), 3u) << "act " << id;
+    const auto [first, fresh] = lists.emplace(config["std_awards"].ToJson(), id);
+    EXPECT_TRUE(fresh) << "act " << id << " pays the tiers of act " << first->second;
+    int64_t last = 0;
+    for (const Value& tier : config["std_awards"].Items()) {
+      EXPECT_GT(tier["value"].AsInt64(), last) << "act " << id << ": each tier asks for more";
+      last = tier["value"].AsInt64();
+      bool feeds = false;
+      for (const Value& award : tier["awards"].Items()) {
+        feeds |= std::pair(award["type"].AsInt(), award["id"].AsInt()) == own->second;
+        if (award["type"].AsInt() == kDiamonds) {
+          EXPECT_LE(award["count"].AsInt64(), 400) << "act " << id;
+        }
+      }
+      EXPECT_TRUE(feeds) << "act " << id << " tier " << last << " pays nothing of its growth";
+    }
+  }
+  EXPECT_EQ(lists.size(), kOwnReward.size());
+}
+
 // The escort window names the four grades of cart as the carts that walk the world are named.
 TEST(WorldNames, TheEscortWindowsCartsAreTheWorldsCarts) {
   const Value monsters = Read(ServerFolder() / "monster" / "StdMonster.json");

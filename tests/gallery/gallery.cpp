@@ -66,6 +66,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
@@ -462,6 +463,16 @@ Gallery::Purse Gallery::PurseOfTheRole() {
   for (const OBJ_ATTR kind : Currencies()) purse.held.emplace_back(kind, role().Get(kind));
   purse.held.emplace_back(OBJ_ATTR::ACTOR_EXP_L, role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L));
   return purse;
+}
+
+void Gallery::SpendTheDaysCharge() {
+  constexpr int kLargeExpBead = 6028;
+  const std::optional<StoreRow> row = ShopData::GetItemPriceCfg(kLargeExpBead, MoneyType::Yuanbao);
+  ASSERT_TRUE(row) << "the experience store sells no large experience bead for diamonds";
+  const int64_t price = row->Price().price;
+  ASSERT_EQ(kChargedToday % price, 0) << "a bead's price goes into the day's charge";
+  ShopCtrl::BuyItemFromStore(row->id, static_cast<int>(kChargedToday / price), kLargeExpBead);
+  Wait(0.5);
 }
 
 void Gallery::GiveBack(const Purse& purse) {
@@ -1124,6 +1135,8 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
   void ReadTheGameNotice();     // as the login road shows it at the first login of a run
+  // The diamonds that the role of the pages that count a day's charge charged today, spent the same day.
+  void SpendTheCharge() { SpendTheDaysCharge(); }
 
   void ComeBackToLife();       // after a fight that a press on a page before lost
   void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
@@ -1145,6 +1158,13 @@ class SampledGallery : public Gallery {
 
 // What happens in the world before the first page whose link matches, so that the picture shows the page working:
 // the role's own requests first, then the GM lines.
+// The pages whose role charged 18元 today and spent them.
+constexpr const char* kChargedTodayPages =
+    "Shop#Mystical|ActivityBrilliant1#Act(14|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
+    "ActivityBrilliant2#Act(66|69|72|73|108|109)|ActivityBrilliant3#Act(35|46|49)|ActivityBrilliant11#Act107|"
+    "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
+    "Welfare#LoginReward|DailyWelfare";
+
 struct Before {
   std::regex links;
   std::vector<std::string> gm_lines;
@@ -1355,14 +1375,15 @@ const std::vector<Before>& WhatHappensBefore() {
       // task, the privilege hall that asks for a day's charge and the seven-day
       // login's extra for the day's first charge among them. The daily welfare, a page of the day like the investment
       // window's, counts its grades by the whole charge, the earlier days' and today's, as the gift treasury and the
-      // investment window's thanks page do. It was one charge, made while the single charge ran. The
-      // diamonds that the charge credited are spent again, so that the money bar shows the purse of every other page.
-      {.links = std::regex(
-           "Shop#Mystical|ActivityBrilliant1#Act(14|28|32|42|47|52|54)|ActivityBrilliant2#Act(66|69|72|73|108|109)|"
-           "ActivityBrilliant11#Act107|GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|"
-           "FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|Welfare#LoginReward|DailyWelfare"),
-       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47", "@addmoney 3 -3600"},
+      // investment window's thanks page do. It was one charge, made while the single charge ran. The role spent the
+      // diamonds that it credited the same day, on goods of the store that it holds, so that the money bar shows the
+      // purse of every other page and the pages that count the day's consumption, the consumption tiers, count,
+      // wheels, rankings and contests, the score pages' tasks and the investment window's consumption rewards, count
+      // those 3600 diamonds.
+      {.links = std::regex(kChargedTodayPages),
+       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47"},
        .settle_seconds = 3},
+      {.links = std::regex(kChargedTodayPages), .requests = &SampledGallery::SpendTheCharge},
       // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
@@ -2392,6 +2413,43 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 
 // The activity pages that count the day's boss kills count those of the investment pages: the boss activity by
 // kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
+// The 18元 charged today were spent the same day, on the beads that the bag then holds: the purse is the set-up's,
+// and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
+// consumption that the server keeps: the consumption tiers and count, the consumption wheel and the rebate wheel, the
+// consumption ranking and contest, the score wheel's task and the investment window's consumption rewards.
+TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
+  const RoleState set_up = StateOfTheRole();
+  const auto record = [this](const std::string& link, int act) -> const Value& {
+    Prepare(link);
+    Gm("@actopen " + std::to_string(act));
+    ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(0.5);
+    return ActivityBrilliantData::GetActData(act);
+  };
+  EXPECT_EQ(record("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
+  const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
+  EXPECT_EQ(beads(StateOfTheRole()), beads(set_up) + 18) << "on large experience beads, which the bag holds";
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday);
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
+  EXPECT_EQ(record("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(record("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(record("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(record("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
+  const Value& contest = record("ActivityBrilliant1#Act90", 90);
+  EXPECT_EQ(contest["today_value"].AsInt64(), kChargedToday);
+  // The contest places the role by that sum among the others.
+  int64_t place = 1, above = std::numeric_limits<int64_t>::max();
+  for (const Value& row : contest["ranking_data"].Items()) {
+    EXPECT_LE(row["rank_count"].AsInt64(), above) << "the ranking runs from the most spent";
+    above = row["rank_count"].AsInt64();
+    if (above > kChargedToday) ++place;
+  }
+  EXPECT_EQ(contest["ranktoday_num"].AsInt64(), place);
+  EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{1}][size_t{0}].AsInt64(), kChargedToday);
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday) << "one charge, spent once";
+}
+
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {
   Prepare("Investment#BossOffer");
   const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;

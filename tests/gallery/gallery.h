@@ -117,6 +117,11 @@ class Gallery : public LoginTest {
   };
   Purse PurseOfTheRole();
   void GiveBack(const Purse& purse);
+  // The 18元 that a page's role charges today, 3600 diamonds, are spent on the day they are charged: on large
+  // experience beads of the experience store, which the bag then holds. The purse is what it was before the charge,
+  // and the day's consumption, which every page of consumption counts, is 3600.
+  static constexpr int64_t kChargedToday = 3600;
+  void SpendTheDaysCharge();
   const Purse& purse() const { return purse_; }
 
   // The whole record of the role on the server: its attributes and the state that each feature keeps on it, such as

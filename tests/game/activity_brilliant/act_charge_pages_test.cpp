@@ -11,8 +11,8 @@
 #include "game/activity_brilliant/charge/consume_count_page.h"
 #include "game/activity_brilliant/charge/single_charge_page.h"
 #include "game/activity_brilliant/charge/three_grade_charge_page.h"
-#include "game/item/base_cell.h"
 #include "game/common/view_def.h"
+#include "game/item/base_cell.h"
 #include "game/other/other_data.h"
 #include "tests/gallery/gallery.h"
 #include "tests/game/activity_brilliant/activities_fixture.h"
@@ -493,15 +493,14 @@ TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
 
 }  // namespace
 
-// The charge pages of window 1 and of window 2, with today's charge of 3600 gold (18元) and some consumption to
-// show. The money bar shows the purse of the common set-up, as on every page: the gold that the charge bought and the
-// consumption spent is given back.
+// The charge pages of window 1 and of window 2, with today's charge of 3600 gold (18元), which the role spent the
+// same day, as on every page that counts the day's charge: the money bar shows the purse of the common set-up, and the
+// consumption pages count the 3600 diamonds spent.
 GALLERY(ActChargePages1) {
   for (const char* act : {"28", "32", "42", "47", "52"}) Gm(std::string("@actopen ") + act + " 3");
   Gm("@charge 3600");
-  Gm("@consume 2500");
   Wait(1.5);
-  GiveBack(purse());
+  SpendTheDaysCharge();
   ViewDef("ActivityBrilliant1#Act32").Open();
 }
 
@@ -509,7 +508,7 @@ GALLERY(ActChargePages2) {
   for (const char* act : {"66", "69", "72", "73", "108", "109"}) Gm(std::string("@actopen ") + act + " 3");
   Gm("@charge 3600");
   Wait(1.5);
-  GiveBack(purse());
+  SpendTheDaysCharge();
   ViewDef("ActivityBrilliant2#Act72").Open();
 }
 

@@ -709,9 +709,12 @@ TEST_F(GalleryGmShopView, APurchaseIsGivenBackWithItsDiamonds) {
   EXPECT_THAT(Texts(), Has("今日还可购买5种商品"));
 }
 
+// The consumption honour ranks the role by the 18元 that it charged and spent today, among the server's others.
 GALLERY(CrossServerOperateAct) {
   for (const int act_id : {200, 201, 202}) Gm("@actopen " + std::to_string(act_id) + " 3");
+  Gm("@charge 3600");
   Wait(1.5);
+  SpendTheDaysCharge();
   ViewDef("CrossServerOperateAct").Open();
 }
 

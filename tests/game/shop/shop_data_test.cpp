@@ -131,6 +131,34 @@ TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
   EXPECT_GE(struck, 3);
 }
 
+// So has a good in bound diamonds: the stores that sell it for them ask one amount for each item, and the mystical
+// shop lists as many at that amount before its discount. The king road shop's bound price is its own, below the former
+// price that it strikes through.
+TEST_F(Shop, AGoodsListPriceInBoundDiamondsIsOneAmountInEveryShop) {
+  std::map<int, std::pair<int64_t, int>> list;  // item, its price for one item and the row that asks it
+  for (int store = 1; store <= 9; ++store) {
+    if (store == 8) continue;
+    for (const StoreRow& row : ShopData::GetShopCfg(store)) {
+      const StorePrice price = row.Price();
+      if (price.type != MoneyType::BindYuanbao) continue;
+      ASSERT_GT(row.buyOnceCount, 0) << "row " << row.id;
+      EXPECT_EQ(price.price % row.buyOnceCount, 0) << "row " << row.id;
+      const auto [first, fresh] = list.emplace(row.item, std::pair(price.price / row.buyOnceCount, row.id));
+      EXPECT_EQ(first->second.first, price.price / row.buyOnceCount)
+          << "item " << row.item << ": row " << row.id << " beside row " << first->second.second;
+    }
+  }
+  EXPECT_GE(list.size(), 20u);
+  int mystical = 0;
+  for (const MysticalRow& row : Config(SecretShopConfig).material) {
+    const auto sold = list.find(row.id);
+    if (sold == list.end()) continue;
+    ++mystical;
+    EXPECT_EQ(row.bj, sold->second.first * row.count) << "the mystical shop's item " << row.id;
+  }
+  EXPECT_GE(mystical, 3);
+}
+
 // The king road shop strikes through what the mystical shop lists for the same good, and the star soul stones that it
 // sells, one grade a level, cost more the higher their grade: 特级星魂石 on the fifth level's tab is not cheaper than
 // 高级星魂石 on the third's.
