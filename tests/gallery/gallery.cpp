@@ -308,7 +308,8 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; the essence that
 // engraves the wing's pieces; the materials of the next steps of the kill-array pieces (the stones of their mastery and
 // the fragments that compose and advance them) and the essences that compose the wing's and the war pet's pieces; the
-// stones of the weapon's re-roll; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the
+// stones of the weapon's re-roll, the signet stones of the war pet's pieces and the war souls of the rank after the
+// role's first; boxes of medicines to choose from; and, unbound as a trader's are, the goods that the
 // trade and the market offer, among them the rune fragments and essence of two rune exchanges.
 struct Carried {
   int item_id;
@@ -320,7 +321,8 @@ const std::vector<Carried> kTheBag = {
     {902},      {5001, 3},  {5002},    {5016, 2},        {5031},           {2563},           {2599},
     {6601},     {6602},     {3468, 2}, {3470},           {2840, 2},        {2841},           {7605, 3},
     {7606, 3},  {3499, 6},  {6332, 3}, {3170, 20},       {6340, 5},        {7851, 3},        {7852, 20},
-    {7853, 30}, {7854, 20}, {6441, 3}, {3477, 5, false}, {6096, 2, false}, {2836, 25, false}};
+    {7853, 30}, {7854, 20}, {6441, 3}, {7520, 6},        {507, 10},        {3477, 5, false}, {6096, 2, false},
+    {2836, 25, false}};
 
 }  // namespace
 
@@ -1308,8 +1310,6 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .requests = &SampledGallery::WearWingPieces,
        .settle_seconds = 3},
-      // The signet stones of the war pet's pieces are in the bag.
-      {.links = std::regex("ZhanjiangView#.*|ZhanjiangKy"), .gm_lines = {"@additem 7520 6"}, .settle_seconds = 3},
       // The luxury xinfa has risen some levels, and its material is in the bag.
       {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
        .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
@@ -1324,8 +1324,6 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
        .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
-      // The war souls of the rank after the role's first in the bag.
-      {.links = std::regex("DeifyMain.*"), .gm_lines = {"@additem 507 10"}, .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
       // The re-roll that the page's walk makes, with the stones that every bag holds, is its own.
@@ -1905,10 +1903,9 @@ TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   // What a page's set-up gives, such as the material of the page's next step, the bag of every page holds: the bag's
   // pictures show what the growth pages count as held. These items are still given by their pages' set-ups alone:
   // the explore swap's pieces, the runes, cards, star souls and their materials that the handbook's pages decompose,
-  // the appearances of the wardrobe, and the stones of the rings, the war pet's signets, the luxury xinfa and the war
-  // souls.
+  // the appearances of the wardrobe, and the stones of the rings and of the luxury xinfa.
   const std::set<int> given_on_their_pages_only = {7001, 7002, 1484, 2564, 2653, 6705, 6712, 6713, 6721, 6613, 6520,
-                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7520, 7346, 7345, 507};
+                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7346, 7345};
   for (const Before& before : WhatHappensBefore()) {
     for (const std::string& line : before.gm_lines) {
       if (!line.starts_with("@additem ")) continue;
