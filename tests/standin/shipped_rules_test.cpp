@@ -812,6 +812,44 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
   EXPECT_GE(swords, 9);
 }
 
+// The skill page, the HUD's skill buttons and the skill tips list a profession's skills side by side, beside the
+// skills that every profession learns: each wears an emoji of its own there, not the one of another skill in another
+// tile colour. Profession 0 is every profession's.
+TEST(ShippedStandIns, NoTwoSkillsOfOneProfessionShareALook) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto skills = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/skills.json").value_or(""));
+  ASSERT_TRUE(skills);
+  std::map<int, std::vector<std::pair<std::string, std::string>>> listed;  // profession -> (name, emoji)
+  for (const Value& skill : skills->Items()) {
+    const auto icon = book.Find("xui/skill/" + std::to_string(skill["icon"].AsInt()));
+    ASSERT_TRUE(icon && icon->contains("emoji")) << skill["name"].AsString();
+    listed[static_cast<int>(skill["vocation"].AsInt())].emplace_back(skill["name"].AsString(),
+                                                                     icon->at("emoji").Text());
+  }
+  ASSERT_EQ(listed.size(), 4u);
+  for (int profession = 1; profession <= 3; ++profession) {
+    std::map<std::string, std::string> worn;  // emoji -> the skill that wears it
+    for (const int from : {0, profession}) {
+      for (const auto& [name, emoji] : listed[from]) {
+        const auto [kept, added] = worn.emplace(emoji, name);
+        EXPECT_TRUE(added) << name << " and " << kept->second << " both wear " << emoji;
+      }
+    }
+  }
+  // Where an emoji fits the name, the skill wears it.
+  const std::map<std::string, std::string> kFitting = {
+      {"破甲刺", "⚔"}, {"连环斩", "⛓"}, {"金钟护体", "🔔"}, {"玄甲术", "🛡"}, {"冥想", "🧘"}, {"太极破", "☯"},
+      {"毒雾", "🌫"}, {"陨星术", "🌠"}, {"召唤灵兽", "🐾"}, {"飞符术", "📜"}, {"剑术精通", "🤺"}};
+  for (const auto& [from, skills_of] : listed) {
+    for (const auto& [name, emoji] : skills_of) {
+      const auto fitting = kFitting.find(name);
+      if (fitting != kFitting.end()) {
+        EXPECT_EQ(emoji, fitting->second) << name;
+      }
+    }
+  }
+}
+
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the
 // look that its page shows for its level: the world's figures follow the page's looks one for one.
 TEST(ShippedStandIns, TheWarPetInTheWorldIsTheWolfOfItsPage) {
