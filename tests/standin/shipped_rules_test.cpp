@@ -790,26 +790,39 @@ TEST(ShippedStandIns, NoTwoMoneyTypesShareALook) {
 // A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
+// So is every weapon that a figure holds by its own shape, as the wardrobe's illusion weapons are: the hand draws
+// the kind that the cell shows. A piece of equipment (type 1) is held as its wearer's profession's weapon instead.
 TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
-  int swords = 0;
+  const std::map<std::string, int> kKindOfCell = {{"⚔️", 1}, {"🗡️", 1}, {"🪄", 2}, {"🎐", 3}, {"🔪", 4},
+                                                  {"🪓", 5}, {"🔱", 7}, {"🏹", 8}, {"🪃", 9}};
+  int swords = 0, held = 0;
   for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
     const auto groups = Value::ParseJson(ReadFile(file.path().string()).value_or(""));
     ASSERT_TRUE(groups) << file.path();
     for (const Value& group : groups->Items()) {
       for (const Value& item : group["items"].Items()) {
         const std::string name = item["name"].AsString();
+        const std::string emoji = item["emoji"].AsString();
         const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
         const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
-        if (!sword || shape.IsNull()) continue;
-        ++swords;
-        const std::string emoji = item["emoji"].AsString();
-        EXPECT_TRUE(emoji == "⚔️" || emoji == "🗡️") << name << " is drawn as " << emoji << " in its cells";
-        EXPECT_EQ(shape.AsInt() % 100 / 10, 1) << name << " is drawn in the hand as another kind, shape "
-                                                   << shape.AsInt();
+        const Value& type = item["type"].IsNull() ? group["shared"]["type"] : item["type"];
+        if (shape.IsNull()) continue;
+        const int kind = static_cast<int>(shape.AsInt() % 100 / 10);
+        if (sword) {
+          ++swords;
+          EXPECT_TRUE(emoji == "⚔️" || emoji == "🗡️") << name << " is drawn as " << emoji << " in its cells";
+          EXPECT_EQ(kind, 1) << name << " is drawn in the hand as another kind, shape " << shape.AsInt();
+        }
+        const auto drawn = kKindOfCell.find(emoji);
+        if (type.AsInt() == 1 || drawn == kKindOfCell.end()) continue;
+        ++held;
+        EXPECT_EQ(kind, drawn->second) << name << " is " << emoji << " in its cells and another kind in the hand, shape "
+                                       << shape.AsInt();
       }
     }
   }
   EXPECT_GE(swords, 9);
+  EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
 }
 
 // The skill page, the HUD's skill buttons and the skill tips list a profession's skills side by side, beside the
