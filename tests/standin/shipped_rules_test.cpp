@@ -825,6 +825,67 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
   EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
 }
 
+// The wardrobe's pages show a robe in its cells and on the role that wears it: the figure wears the colour of the
+// cell, not one that its body's number picks. A cell's colour is the mean of its emoji, in the cell's middle; the
+// figure wears it where most of its pixels are near that colour, nearer than to any other robe's cell.
+TEST(ShippedStandIns, AFashionRobeIsWornInTheColourOfItsCell) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  struct Robe {
+    std::string name;
+    int shape;
+    Color4B cell;
+  };
+  std::vector<Robe> robes;
+  const auto groups = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/items/fashion.json").value_or(""));
+  ASSERT_TRUE(groups);
+  for (const Value& group : groups->Items()) {
+    if (group["shared"]["type"].AsInt() != 120) continue;
+    for (const Value& item : group["items"].Items()) {
+      const auto cell = stand_in.makePicture("res/xui/item/" + std::to_string(item["id"].AsInt()) + ".png");
+      ASSERT_TRUE(cell) << item["name"].AsString();
+      const Bitmap& bitmap = cell->bitmap;
+      double sum[3] = {}, count = 0;
+      for (int y = bitmap.height() / 4; y < bitmap.height() * 3 / 4; ++y) {
+        for (int x = bitmap.width() / 4; x < bitmap.width() * 3 / 4; ++x) {
+          const Color4B pixel = bitmap.at(x, y);
+          if (pixel.a < 200) continue;
+          sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, ++count;
+        }
+      }
+      ASSERT_GT(count, 0) << item["name"].AsString();
+      const auto mean = [&](int channel) { return static_cast<uint8_t>(sum[channel] / count); };
+      robes.push_back({item["name"].AsString(), static_cast<int>(item["shape"].AsInt()),
+                       Color4B{mean(0), mean(1), mean(2), 255}});
+    }
+  }
+  ASSERT_EQ(robes.size(), 14u) << "seven suits, a robe and a gown each";
+  const auto near = [](Color4B one, Color4B other) {
+    const int r = one.r - other.r, g = one.g - other.g, b = one.b - other.b;
+    return r * r + g * g + b * b < 60 * 60;
+  };
+  for (const Robe& robe : robes) {
+    SCOPED_TRACE(robe.name);
+    const AnimationData sheet = stand_in.makeAnimation("", "role_" + std::to_string(robe.shape) + "_stand_4").value();
+    const auto& rect = sheet.frames.front().rect;
+    std::map<std::string, int> near_cell;  // the robes whose cells a pixel of the figure is near
+    int opaque = 0;
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        const Color4B pixel = sheet.bitmap.at(x, y);
+        if (pixel.a < 200) continue;
+        ++opaque;
+        for (const Robe& other : robes) near_cell[other.name] += near(pixel, other.cell);
+      }
+    }
+    EXPECT_GT(near_cell[robe.name] * 4, opaque) << "a quarter of the figure is in the cell's colour";
+    for (const Robe& other : robes) {
+      if (other.cell == robe.cell || near(other.cell, robe.cell)) continue;
+      EXPECT_GT(near_cell[robe.name], near_cell[other.name]) << "nearer to the cell of " << other.name;
+    }
+  }
+}
+
 // The skill page, the HUD's skill buttons and the skill tips list a profession's skills side by side, beside the
 // skills that every profession learns: each wears an emoji of its own there, not the one of another skill in another
 // tile colour. Profession 0 is every profession's.
