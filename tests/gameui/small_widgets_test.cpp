@@ -261,6 +261,38 @@ TEST_F(SmallWidgetsTest, AGroupEndsAtItsFirstGapAndIsFilledOnce) {
   EXPECT_FALSE(first->isTogglePressed() || after_gap->isTogglePressed());
 }
 
+// A red dot or a count overhangs its tab's top right corner: it is drawn over the next tab of a row and over the tab
+// above in a column, whichever of them is marked too, and no plain tab is drawn over a marked one.
+TEST_F(SmallWidgetsTest, ATabsMarkIsDrawnOverTheTabsThatItOverhangs) {
+  GameVoManager::Instance().GetMainRoleVo().attr.Set(OBJ_ATTR::CREATURE_LEVEL, RemindLimitAll + 1);
+  const auto drawn_after = [](const Tabbar& tabs, int one, int other) {
+    const std::vector<NodePtr> order = tabs.GetToggle(0)->getParent()->getChildren();
+    const auto place = [&](int tab) { return std::ranges::find(order, tabs.GetToggle(tab)) - order.begin(); };
+    return place(one) > place(other);
+  };
+  Tabbar row;
+  row.CreateWithNameList(Top(), {100, 600}, {"一", "二", "三", "四"}, {}, {.space_interval = 0});
+  row.SetRemindByIndex(1, true, Vec2{110, 35});
+  EXPECT_TRUE(drawn_after(row, 1, 2)) << "the dot lies on the next tab";
+  EXPECT_TRUE(drawn_after(row, 1, 0) && drawn_after(row, 1, 3)) << "over the plain tabs";
+  row.SetRemindByIndex(0, true);
+  EXPECT_TRUE(drawn_after(row, 0, 1)) << "the first dot lies on the marked second tab";
+  EXPECT_TRUE(drawn_after(row, 1, 2));
+  row.SetRemindNumByIndex(2, 3);
+  EXPECT_TRUE(drawn_after(row, 1, 2) && drawn_after(row, 2, 3));
+  row.SetRemindByIndex(1, false);
+  row.SetRemindNumByIndex(2, 0);
+  EXPECT_TRUE(drawn_after(row, 0, 1) && drawn_after(row, 0, 2));
+  EXPECT_TRUE(drawn_after(row, 2, 1) && drawn_after(row, 3, 2)) << "unmarked tabs are drawn in their order again";
+
+  Tabbar column;
+  column.CreateWithNameList(Top(), {400, 600}, {"一", "二", "三"}, {}, {.is_vertical = true});
+  column.SetRemindByIndex(0, true);
+  column.SetRemindByIndex(1, true);
+  EXPECT_TRUE(drawn_after(column, 1, 0)) << "a column's dot lies on the tab above";
+  EXPECT_TRUE(drawn_after(column, 0, 2));
+}
+
 TEST_F(SmallWidgetsTest, BadgesCapAtNinetyNineAndDotsWaitForTheRemindLevel) {
   Tabbar tabs;
   tabs.CreateWithNameList(Top(), {100, 600}, {"一", "二", "三"}, {});

@@ -840,26 +840,138 @@ TEST(ShippedStandIns, NoTwoMoneyTypesShareALook) {
 // A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
+// So is every weapon that a figure holds by its own shape, as the wardrobe's illusion weapons are: the hand draws
+// the kind that the cell shows. A piece of equipment (type 1) is held as its wearer's profession's weapon instead.
 TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
-  int swords = 0;
+  const std::map<std::string, int> kKindOfCell = {{"⚔️", 1}, {"🗡️", 1}, {"🪄", 2}, {"🎐", 3}, {"🔪", 4},
+                                                  {"🪓", 5}, {"🔱", 7}, {"🏹", 8}, {"🪃", 9}};
+  int swords = 0, held = 0;
   for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/items")) {
     const auto groups = Value::ParseJson(ReadFile(file.path().string()).value_or(""));
     ASSERT_TRUE(groups) << file.path();
     for (const Value& group : groups->Items()) {
       for (const Value& item : group["items"].Items()) {
         const std::string name = item["name"].AsString();
+        const std::string emoji = item["emoji"].AsString();
         const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
         const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
-        if (!sword || shape.IsNull()) continue;
-        ++swords;
-        const std::string emoji = item["emoji"].AsString();
-        EXPECT_TRUE(emoji == "⚔️" || emoji == "🗡️") << name << " is drawn as " << emoji << " in its cells";
-        EXPECT_EQ(shape.AsInt() % 100 / 10, 1) << name << " is drawn in the hand as another kind, shape "
-                                                   << shape.AsInt();
+        const Value& type = item["type"].IsNull() ? group["shared"]["type"] : item["type"];
+        if (shape.IsNull()) continue;
+        const int kind = static_cast<int>(shape.AsInt() % 100 / 10);
+        if (sword) {
+          ++swords;
+          EXPECT_TRUE(emoji == "⚔️" || emoji == "🗡️") << name << " is drawn as " << emoji << " in its cells";
+          EXPECT_EQ(kind, 1) << name << " is drawn in the hand as another kind, shape " << shape.AsInt();
+        }
+        const auto drawn = kKindOfCell.find(emoji);
+        if (type.AsInt() == 1 || drawn == kKindOfCell.end()) continue;
+        ++held;
+        EXPECT_EQ(kind, drawn->second) << name << " is " << emoji << " in its cells and another kind in the hand, shape "
+                                       << shape.AsInt();
       }
     }
   }
   EXPECT_GE(swords, 9);
+  EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
+}
+
+// The wardrobe's pages show a robe in its cells and on the role that wears it: the figure wears the colour of the
+// cell, not one that its body's number picks. A cell's colour is the mean of its emoji, in the cell's middle; the
+// figure wears it where most of its pixels are near that colour, nearer than to any other robe's cell.
+TEST(ShippedStandIns, AFashionRobeIsWornInTheColourOfItsCell) {
+  const TestHost host;
+  const StandIn stand_in(StandIn::PackagedFolders(FileUtils::getInstance()));
+  struct Robe {
+    std::string name;
+    int shape;
+    Color4B cell;
+  };
+  std::vector<Robe> robes;
+  const auto groups = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/items/fashion.json").value_or(""));
+  ASSERT_TRUE(groups);
+  for (const Value& group : groups->Items()) {
+    if (group["shared"]["type"].AsInt() != 120) continue;
+    for (const Value& item : group["items"].Items()) {
+      const auto cell = stand_in.makePicture("res/xui/item/" + std::to_string(item["id"].AsInt()) + ".png");
+      ASSERT_TRUE(cell) << item["name"].AsString();
+      const Bitmap& bitmap = cell->bitmap;
+      double sum[3] = {}, count = 0;
+      for (int y = bitmap.height() / 4; y < bitmap.height() * 3 / 4; ++y) {
+        for (int x = bitmap.width() / 4; x < bitmap.width() * 3 / 4; ++x) {
+          const Color4B pixel = bitmap.at(x, y);
+          if (pixel.a < 200) continue;
+          sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, ++count;
+        }
+      }
+      ASSERT_GT(count, 0) << item["name"].AsString();
+      const auto mean = [&](int channel) { return static_cast<uint8_t>(sum[channel] / count); };
+      robes.push_back({item["name"].AsString(), static_cast<int>(item["shape"].AsInt()),
+                       Color4B{mean(0), mean(1), mean(2), 255}});
+    }
+  }
+  ASSERT_EQ(robes.size(), 14u) << "seven suits, a robe and a gown each";
+  const auto near = [](Color4B one, Color4B other) {
+    const int r = one.r - other.r, g = one.g - other.g, b = one.b - other.b;
+    return r * r + g * g + b * b < 60 * 60;
+  };
+  for (const Robe& robe : robes) {
+    SCOPED_TRACE(robe.name);
+    const AnimationData sheet = stand_in.makeAnimation("", "role_" + std::to_string(robe.shape) + "_stand_4").value();
+    const auto& rect = sheet.frames.front().rect;
+    std::map<std::string, int> near_cell;  // the robes whose cells a pixel of the figure is near
+    int opaque = 0;
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        const Color4B pixel = sheet.bitmap.at(x, y);
+        if (pixel.a < 200) continue;
+        ++opaque;
+        for (const Robe& other : robes) near_cell[other.name] += near(pixel, other.cell);
+      }
+    }
+    EXPECT_GT(near_cell[robe.name] * 4, opaque) << "a quarter of the figure is in the cell's colour";
+    for (const Robe& other : robes) {
+      if (other.cell == robe.cell || near(other.cell, robe.cell)) continue;
+      EXPECT_GT(near_cell[robe.name], near_cell[other.name]) << "nearer to the cell of " << other.name;
+    }
+  }
+}
+
+// The skill page, the HUD's skill buttons and the skill tips list a profession's skills side by side, beside the
+// skills that every profession learns: each wears an emoji of its own there, not the one of another skill in another
+// tile colour. Profession 0 is every profession's.
+TEST(ShippedStandIns, NoTwoSkillsOfOneProfessionShareALook) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto skills = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/skills.json").value_or(""));
+  ASSERT_TRUE(skills);
+  std::map<int, std::vector<std::pair<std::string, std::string>>> listed;  // profession -> (name, emoji)
+  for (const Value& skill : skills->Items()) {
+    const auto icon = book.Find("xui/skill/" + std::to_string(skill["icon"].AsInt()));
+    ASSERT_TRUE(icon && icon->contains("emoji")) << skill["name"].AsString();
+    listed[static_cast<int>(skill["vocation"].AsInt())].emplace_back(skill["name"].AsString(),
+                                                                     icon->at("emoji").Text());
+  }
+  ASSERT_EQ(listed.size(), 4u);
+  for (int profession = 1; profession <= 3; ++profession) {
+    std::map<std::string, std::string> worn;  // emoji -> the skill that wears it
+    for (const int from : {0, profession}) {
+      for (const auto& [name, emoji] : listed[from]) {
+        const auto [kept, added] = worn.emplace(emoji, name);
+        EXPECT_TRUE(added) << name << " and " << kept->second << " both wear " << emoji;
+      }
+    }
+  }
+  // Where an emoji fits the name, the skill wears it.
+  const std::map<std::string, std::string> kFitting = {
+      {"破甲刺", "⚔"}, {"连环斩", "⛓"}, {"金钟护体", "🔔"}, {"玄甲术", "🛡"}, {"冥想", "🧘"}, {"太极破", "☯"},
+      {"毒雾", "🌫"}, {"陨星术", "🌠"}, {"召唤灵兽", "🐾"}, {"飞符术", "📜"}, {"剑术精通", "🤺"}};
+  for (const auto& [from, skills_of] : listed) {
+    for (const auto& [name, emoji] : skills_of) {
+      const auto fitting = kFitting.find(name);
+      if (fitting != kFitting.end()) {
+        EXPECT_EQ(emoji, fitting->second) << name;
+      }
+    }
+  }
 }
 
 // The war pet that walks beside the role is the wolf that its page shows, not the pets' skeleton, in the colour of the

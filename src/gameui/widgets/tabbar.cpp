@@ -13,6 +13,7 @@ namespace {
 constexpr int kDotTag = 999;
 constexpr int kLockTag = 1000;
 constexpr int kLockZOrder = 999;  // over everything on the tab
+constexpr int kMarkedTabZOrder = 1;
 constexpr float kCaptionMargin = 18;
 constexpr int kSmallestCaption = 14;
 
@@ -154,9 +155,24 @@ float Tabbar::UpdatePosition() {
   return std::max(total, 0.f);
 }
 
+void Tabbar::RaiseMarked(int position, bool marked) {
+  const auto tab = GetToggle(position);
+  if (!tab) return;
+  // A dot or a count overhangs its tab's corner, the top right one: it lies on the next tab of a row, and on the
+  // tab above in a column. A marked tab is drawn over the plain ones, and over the marked tab that its mark overhangs.
+  const int over_next = options_.is_vertical ? position : GetCount() - position;
+  if (marked) return tab->setLocalZOrder(kMarkedTabZOrder + over_next);
+  if (tab->getLocalZOrder() < kMarkedTabZOrder) return;
+  // The plain tabs are drawn in their order again.
+  tab->setLocalZOrder(0);
+  for (const auto& plain : radio_button_.GetToggleList())
+    if (plain->getLocalZOrder() == 0) plain->resetLocalZOrder();
+}
+
 void Tabbar::SetRemindByIndex(int position, bool shown, std::optional<Vec2> at, const std::string& picture) {
   const auto tab = GetToggle(position);
   if (!tab || RemindManager::IsBelowRemindLevel()) return;
+  RaiseMarked(position, shown);
   if (const auto dot = tab->getChildByTag(kDotTag)) return dot->setVisible(shown);
   if (!shown) return;
   const Size size = tab->getContentSize();
@@ -168,6 +184,7 @@ void Tabbar::SetRemindByIndex(int position, bool shown, std::optional<Vec2> at, 
 void Tabbar::SetRemindNumByIndex(int position, int count) {
   const auto tab = GetToggle(position);
   if (!tab) return;
+  RaiseMarked(position, count > 0);
   const Size size = tab->getContentSize();
   ShowNumberBadge(*tab, count,
                   {.plate = ResPath::GetCommon("remind_bg_1"),

@@ -109,6 +109,7 @@ class Tabbar : public BaseRender {
  private:
   void Attach(const NodePtr& parent, Vec2 at, SelectCallback on_select, TabbarOptions options);
   void AddTab(const std::string& path);
+  void RaiseMarked(int position, bool marked);
 
   RadioButton radio_button_;
   DeleteHandlers notify_callback_list_;

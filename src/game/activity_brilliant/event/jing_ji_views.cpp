@@ -146,8 +146,6 @@ void JingJiCollView::ShowIndexView() {
     const std::vector<CompetitionRow> rows = ActEventQueries::GetJingJiGearList(ActNum(coll[i - 1].act_id), false);
     // Grey alone hardly shows on the dark tab: a competition without gears is dimmed too.
     if (std::shared_ptr<XButton> tab = tabs_.GetToggle(i - 1)) {
-      // Each tab is drawn over the next, so that its red dot, past its corner, lies whole on the next one's plate.
-      tab->setLocalZOrder(static_cast<int>(std::ssize(coll)) - i);
       tab->setGrey(rows.empty());
       tab->setOpacity(rows.empty() ? kClosedTabOpacity : 255);
     }
