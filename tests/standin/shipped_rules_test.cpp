@@ -925,6 +925,79 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
   EXPECT_NE(build_of("血煞魔王"), build_of("幽冥骨帝"));
 }
 
+// The field bosses of a world map are of the map: none bears the name of a boss of the cross copies, whose window
+// counts its own refreshes, and each is of a level between the one that the map's teleport asks and ten above the
+// strongest of the map's own monsters. The map's label, its spawn list and the boss hall's rows name the same bosses
+// at the same levels.
+TEST(ShippedStandIns, TheFieldBossesOfAMapAreOfItsLevelAndNoCrossBoss) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto monsters = read("config/monster/StdMonster.json"), copies = read("config/cross/CrossConfig.json"),
+             labels = read("config/boss/MapLabels.json"), teleports = read("config/npc/ChuanSongYuanCfg.json"),
+             halls = read("config/boss/ModBossConfig.json");
+  ASSERT_TRUE(monsters && copies && labels && teleports && halls);
+  std::set<std::string> cross_names;
+  const std::function<void(const Value&)> collect = [&](const Value& node) {
+    for (const auto& [key, value] : node.Members()) {
+      if (key == "BossName" && value.IsString()) cross_names.insert(value.AsString());
+      collect(value);
+    }
+    for (const Value& item : node.Items()) collect(item);
+  };
+  collect(*copies);
+  ASSERT_TRUE(cross_names.contains("白骨魔君"));
+  std::map<int, int> asked;  // scene, the level that its teleport asks
+  for (const Value& group : (*teleports)["mapdata"].Items()) {
+    for (const Value& button : group.Items()) {
+      if (button[0].AsInt() > 0) asked[button[0].AsInt()] = button[2].AsInt();
+    }
+  }
+  int maps = 0;
+  for (const Value& map : labels->Items()) {
+    const int scene = map["sceneId"].AsInt();
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    ++maps;
+    ASSERT_TRUE(asked.contains(scene)) << "a map of field bosses is on the teleport list";
+    const auto spawns = read("envir/scene/scene" + std::to_string(scene) + ".json");
+    ASSERT_TRUE(spawns);
+    int strongest = 0;
+    std::set<int> spawned_bosses;
+    for (const Value& spawn : (*spawns)["monster"].Items()) {
+      const Value& row = (*monsters)[std::to_string(spawn["id"].AsInt())];
+      if (row["monsterType"].AsInt() == 4)
+        spawned_bosses.insert(spawn["id"].AsInt());
+      else
+        strongest = std::max(strongest, row["level"].AsInt());
+    }
+    ASSERT_GT(strongest, 0);
+    std::set<int> labelled;
+    for (const Value& label : map["labels"].Items()) {
+      const int boss = label["BossId"].AsInt();
+      const Value& row = (*monsters)[std::to_string(boss)];
+      const std::string name = row["name"].AsString(), level = std::to_string(row["level"].AsInt());
+      labelled.insert(boss);
+      EXPECT_FALSE(cross_names.contains(name)) << name << " is a boss of the cross copies";
+      EXPECT_GE(row["level"].AsInt(), asked[scene]) << name;
+      EXPECT_LE(row["level"].AsInt(), strongest + 10) << name << " above the map's monsters of up to " << strongest;
+      EXPECT_EQ(label["name"].AsString(), "{color;ffcc00;" + level + "级}" + name);
+    }
+    EXPECT_EQ(spawned_bosses, labelled) << "the bosses that the map raises are the ones that it labels";
+    std::set<int> listed;
+    for (const auto& [kind, rows] : halls->Members()) {
+      for (const Value& row : rows.Items()) {
+        if (row["SceneId"].AsInt() != scene) continue;
+        const int boss = row["BossId"].AsInt();
+        listed.insert(boss);
+        EXPECT_EQ(row["bosslv"].AsInt(), (*monsters)[std::to_string(boss)]["level"].AsInt()) << boss;
+      }
+    }
+    EXPECT_EQ(listed, labelled) << "the boss hall lists the map's bosses";
+  }
+  EXPECT_GE(maps, 2);
+}
+
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of
 // another suit is drawn otherwise, so that the row does not read as five of one item.
 TEST(ShippedStandIns, TheLooksOfOneKindAreDrawnApartBySuit) {
