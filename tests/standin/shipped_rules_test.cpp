@@ -14,6 +14,7 @@
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
 #include "game/lunhui/lunhui_data.h"
+#include "game/role/role_data.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
@@ -785,6 +786,49 @@ TEST(ShippedStandIns, NoTwoMoneyTypesShareALook) {
     }
   }
   EXPECT_GE(moneys, 40);
+}
+
+// The shared money pictures that prices and the money bar draw wear the look of their money's own item: coins are
+// the coin of their cells wherever a price in coins stands, and the picture of bound diamonds is no second coin or
+// money bag, so that no two moneys share a look on any page.
+TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto emoji_of = [&](std::string path) {
+    if (path.starts_with("res/")) path.erase(0, 4);
+    if (const size_t dot = path.rfind('.'); dot != std::string::npos) path.erase(dot);
+    const auto rule = book.Find(path);
+    if (!rule || !rule->contains("emoji")) return "no emoji for " + path;
+    return rule->at("emoji").Text();
+  };
+  std::map<std::string, std::string> item_look;  // a currency's name -> the emoji of its cells
+  const auto groups = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/items/currencies.json").value_or(""));
+  ASSERT_TRUE(groups);
+  for (const Value& group : groups->Items()) {
+    for (const Value& item : group["items"].Items()) item_look.emplace(item["name"].AsString(), item["emoji"].AsString());
+  }
+  const std::pair<MoneyType, const char*> kMoneys[] = {{MoneyType::BindCoin, "绑定金币"},
+                                                       {MoneyType::Coin, "金币"},
+                                                       {MoneyType::BindYuanbao, "绑定钻石"},
+                                                       {MoneyType::Yuanbao, "钻石"}};
+  std::map<std::string, std::string> worn;  // look -> the money whose picture wears it
+  for (const auto& [money, name] : kMoneys) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(item_look.contains(name));
+    const std::optional<std::string> picture = RoleData::GetMoneyTypeIcon(money);
+    ASSERT_TRUE(picture);
+    const std::string look = emoji_of(*picture);
+    EXPECT_EQ(look, item_look[name]) << *picture << " and the money's cells";
+    EXPECT_TRUE(worn.emplace(look, name).second) << look << " is worn by two moneys";
+  }
+  for (const auto& [award, name] : {std::pair{tagAwardType::qatBindMoney, "绑定金币"},
+                                    std::pair{tagAwardType::qatMoney, "金币"},
+                                    std::pair{tagAwardType::qatYuanbao, "钻石"}}) {
+    const std::optional<std::string> picture = RoleData::GetMoneyTypeIconByAwardType(award);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(emoji_of(*picture), item_look[name]) << *picture;
+  }
+  // The gold of the money bar, which names a picture of its own.
+  EXPECT_EQ(emoji_of("xui/common/glod"), item_look["钻石"]);
 }
 
 // A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
