@@ -141,7 +141,7 @@ TEST_F(GodEquipPieces, TheFigurePreviewsTheWeaponAndLiftsItsUpperLayer) {
   ASSERT_EQ(handed_down.SelectedSlot(), EquipSlot::itHandedDownWeaponPos);
   ASSERT_TRUE(handed_down.PreviewLook());
   EXPECT_EQ(handed_down.PreviewLook()->wing, 0);
-  EXPECT_EQ(handed_down.PreviewLook()->weapon, 62) << "the piece the slot's row makes";
+  EXPECT_EQ(handed_down.PreviewLook()->weapon, 12) << "the piece the slot's row makes, a sword";
   const NodePtr weapon = handed_down.LiftedWeapon();
   ASSERT_TRUE(weapon);
   EXPECT_TRUE(weapon->isVisible());
