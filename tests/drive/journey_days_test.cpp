@@ -268,7 +268,7 @@ TEST_F(JourneyDays, DayFiveABossOfTheHallIsFoughtKilledAndItsDropPickedUp) {
 
   OpenByIcon("NewlyBossView#Wild#WildBoss", "NewlyBossView#Wild#WildBoss");
   // The boar king waits for its return at the end of the list.
-  const NodePtr last = Find("ph_boss_list/item_3");
+  const NodePtr last = Find("ph_boss_list/item_4");
   ASSERT_TRUE(last);
   EXPECT_THAT(ShownTexts(*last), testing::Contains("野猪王"));
   EXPECT_THAT(ShownTexts(*last), testing::Not(testing::Contains("已刷新")));

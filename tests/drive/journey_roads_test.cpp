@@ -48,7 +48,7 @@ class JourneyRoads : public LoginTest {
 };
 
 // The boss hall's challenge goes for the boss that it names: 野猪王 on the role's own map, where no scene change
-// follows the teleport, and 黑风狼王 in 落霞谷, which 白骨魔君 shares.
+// follows the teleport, and 黑风狼王 in 落霞谷, which 落霞狐王 shares.
 TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
   struct Case {
     std::string row;
@@ -78,7 +78,7 @@ TEST_F(JourneyRoads, TheBossHallsChallengeFightsTheBossItNames) {
     ASSERT_TRUE(RunUntil([] { return !ViewDef("NewlyBossView").IsOpen(); }, 3)) << "the hall gives way to the walk";
     EXPECT_TRUE(RunUntil([&] { return hurt.contains(c.boss_id); }, 60)) << "the role fights " << c.boss;
     EXPECT_EQ(Scene(), c.scene);
-    EXPECT_THAT(hurt, testing::Not(testing::Contains(104))) << "白骨魔君 stays alone";
+    EXPECT_THAT(hurt, testing::Not(testing::Contains(112))) << "落霞狐王 stays alone";
     Shot("roads_boss_" + std::to_string(c.boss_id));
     Tap("btn_auto_fight");  // 取消
     Wait(0.5);
@@ -518,19 +518,19 @@ TEST_F(JourneyRoads, AWindowFadingInShowsNothingOfThePageBehindIt) {
   Shot("roads_fade_come");
 }
 
-// 挂机 at 谷口哨站 in 落霞谷, whose field bosses (白骨魔君 at level 100, 噬魂蝠王 at 160) stand among the monsters
-// that a level-50 role hunts: auto-battle fights the monsters and passes over the bosses. And a role that a player
-// sends to 白骨魔君 and that dies there is not led back to it by 挂机 after the revive.
+// 挂机 at 谷口哨站 in 落霞谷, whose field bosses 落霞狐王 (at level 35) and 黑风狼王 (at 45) stand among the
+// monsters that a level-34 role hunts: auto-battle fights the monsters and passes over the bosses above its level. And
+// a role that a player sends to 黑风狼王 and that dies there is not led back to it by 挂机 after the revive.
 TEST_F(JourneyRoads, AutoBattleInTheFieldPassesOverBossesAboveTheRolesLevel) {
-  constexpr int kBoneLord = 104, kBatKing = 106;
+  constexpr int kFoxKing = 112, kWolfKing = 102;
   std::set<int> hurt;
   sandbox::World::Of(server()).OnHurt([&](sandbox::Entity& victim, sandbox::Entity* attacker) {
     const SCVisibleObjEnter* creature = victim.AsCreature();
     if (creature && attacker && attacker->AsRole() == &role()) hurt.insert(creature->monster_id);
   });
   const auto dead = [this] { return role().attr.GetWide(OBJ_ATTR::CREATURE_HP_L) <= 0; };
-  const auto fights_a_boss = [&] { return hurt.contains(kBoneLord) || hurt.contains(kBatKing); };
-  Gm("@level 50");
+  const auto fights_a_boss = [&] { return hurt.contains(kFoxKing) || hurt.contains(kWolfKing); };
+  Gm("@level 34");
   Gm("@teleport 3 20 52");  // 谷口哨站
   ASSERT_TRUE(RunUntil([this] { return DescribeRole()["scene"].AsInt() == 3; }, 5));
   Wait(1);
@@ -543,12 +543,12 @@ TEST_F(JourneyRoads, AutoBattleInTheFieldPassesOverBossesAboveTheRolesLevel) {
   Tap("btn_auto_fight");  // 取消
   Wait(0.5);
 
-  // The player sends the role to 白骨魔君 from the tracker's 场景 tab, and it dies there.
+  // The player sends the role to 黑风狼王 from the tracker's 场景 tab, and it dies there.
   Tap("btn_scene");
   Wait(0.5);
   Tap("ph_boss_list/item_3");
-  ASSERT_TRUE(RunUntil([&] { return hurt.contains(kBoneLord); }, 60)) << "the role fights the boss it was sent to";
-  ASSERT_TRUE(RunUntil([&] { return dead(); }, 120)) << "白骨魔君 kills a level-50 role";
+  ASSERT_TRUE(RunUntil([&] { return hurt.contains(kWolfKing); }, 60)) << "the role fights the boss it was sent to";
+  ASSERT_TRUE(RunUntil([&] { return dead(); }, 120)) << "黑风狼王 kills a level-34 role";
   ASSERT_TRUE(RunUntil([this] { return Shows("复活点复活"); }, 5));
   Tap("复活点复活");
   ASSERT_TRUE(RunUntil([this] { return !Shows("复活点复活"); }, 5));

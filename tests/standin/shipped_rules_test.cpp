@@ -14,6 +14,7 @@
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
 #include "game/lunhui/lunhui_data.h"
+#include "game/role/role_data.h"
 #include "host/file_utils.h"
 #include "host/files.h"
 #include "standin/rule_book.h"
@@ -837,6 +838,49 @@ TEST(ShippedStandIns, NoTwoMoneyTypesShareALook) {
   EXPECT_GE(moneys, 40);
 }
 
+// The shared money pictures that prices and the money bar draw wear the look of their money's own item: coins are
+// the coin of their cells wherever a price in coins stands, and the picture of bound diamonds is no second coin or
+// money bag, so that no two moneys share a look on any page.
+TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto emoji_of = [&](std::string path) {
+    if (path.starts_with("res/")) path.erase(0, 4);
+    if (const size_t dot = path.rfind('.'); dot != std::string::npos) path.erase(dot);
+    const auto rule = book.Find(path);
+    if (!rule || !rule->contains("emoji")) return "no emoji for " + path;
+    return rule->at("emoji").Text();
+  };
+  std::map<std::string, std::string> item_look;  // a currency's name -> the emoji of its cells
+  const auto groups = Value::ParseJson(ReadFile(ExecutableFolder() + "/data/items/currencies.json").value_or(""));
+  ASSERT_TRUE(groups);
+  for (const Value& group : groups->Items()) {
+    for (const Value& item : group["items"].Items()) item_look.emplace(item["name"].AsString(), item["emoji"].AsString());
+  }
+  const std::pair<MoneyType, const char*> kMoneys[] = {{MoneyType::BindCoin, "绑定金币"},
+                                                       {MoneyType::Coin, "金币"},
+                                                       {MoneyType::BindYuanbao, "绑定钻石"},
+                                                       {MoneyType::Yuanbao, "钻石"}};
+  std::map<std::string, std::string> worn;  // look -> the money whose picture wears it
+  for (const auto& [money, name] : kMoneys) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(item_look.contains(name));
+    const std::optional<std::string> picture = RoleData::GetMoneyTypeIcon(money);
+    ASSERT_TRUE(picture);
+    const std::string look = emoji_of(*picture);
+    EXPECT_EQ(look, item_look[name]) << *picture << " and the money's cells";
+    EXPECT_TRUE(worn.emplace(look, name).second) << look << " is worn by two moneys";
+  }
+  for (const auto& [award, name] : {std::pair{tagAwardType::qatBindMoney, "绑定金币"},
+                                    std::pair{tagAwardType::qatMoney, "金币"},
+                                    std::pair{tagAwardType::qatYuanbao, "钻石"}}) {
+    const std::optional<std::string> picture = RoleData::GetMoneyTypeIconByAwardType(award);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(emoji_of(*picture), item_look[name]) << *picture;
+  }
+  // The gold of the money bar, which names a picture of its own.
+  EXPECT_EQ(emoji_of("xui/common/glod"), item_look["钻石"]);
+}
+
 // A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
@@ -1085,6 +1129,79 @@ TEST(ShippedStandIns, TheCrossBossesEachHaveAFigureOfTheirOwn) {
   EXPECT_NE(build_of("白骨魔君"), build_of("幽冥骨帝"));
   EXPECT_NE(build_of("血煞魔王"), build_of("白骨魔君"));
   EXPECT_NE(build_of("血煞魔王"), build_of("幽冥骨帝"));
+}
+
+// The field bosses of a world map are of the map: none bears the name of a boss of the cross copies, whose window
+// counts its own refreshes, and each is of a level between the one that the map's teleport asks and ten above the
+// strongest of the map's own monsters. The map's label, its spawn list and the boss hall's rows name the same bosses
+// at the same levels.
+TEST(ShippedStandIns, TheFieldBossesOfAMapAreOfItsLevelAndNoCrossBoss) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/server/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto monsters = read("config/monster/StdMonster.json"), copies = read("config/cross/CrossConfig.json"),
+             labels = read("config/boss/MapLabels.json"), teleports = read("config/npc/ChuanSongYuanCfg.json"),
+             halls = read("config/boss/ModBossConfig.json");
+  ASSERT_TRUE(monsters && copies && labels && teleports && halls);
+  std::set<std::string> cross_names;
+  const std::function<void(const Value&)> collect = [&](const Value& node) {
+    for (const auto& [key, value] : node.Members()) {
+      if (key == "BossName" && value.IsString()) cross_names.insert(value.AsString());
+      collect(value);
+    }
+    for (const Value& item : node.Items()) collect(item);
+  };
+  collect(*copies);
+  ASSERT_TRUE(cross_names.contains("白骨魔君"));
+  std::map<int, int> asked;  // scene, the level that its teleport asks
+  for (const Value& group : (*teleports)["mapdata"].Items()) {
+    for (const Value& button : group.Items()) {
+      if (button[0].AsInt() > 0) asked[button[0].AsInt()] = button[2].AsInt();
+    }
+  }
+  int maps = 0;
+  for (const Value& map : labels->Items()) {
+    const int scene = map["sceneId"].AsInt();
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    ++maps;
+    ASSERT_TRUE(asked.contains(scene)) << "a map of field bosses is on the teleport list";
+    const auto spawns = read("envir/scene/scene" + std::to_string(scene) + ".json");
+    ASSERT_TRUE(spawns);
+    int strongest = 0;
+    std::set<int> spawned_bosses;
+    for (const Value& spawn : (*spawns)["monster"].Items()) {
+      const Value& row = (*monsters)[std::to_string(spawn["id"].AsInt())];
+      if (row["monsterType"].AsInt() == 4)
+        spawned_bosses.insert(spawn["id"].AsInt());
+      else
+        strongest = std::max(strongest, row["level"].AsInt());
+    }
+    ASSERT_GT(strongest, 0);
+    std::set<int> labelled;
+    for (const Value& label : map["labels"].Items()) {
+      const int boss = label["BossId"].AsInt();
+      const Value& row = (*monsters)[std::to_string(boss)];
+      const std::string name = row["name"].AsString(), level = std::to_string(row["level"].AsInt());
+      labelled.insert(boss);
+      EXPECT_FALSE(cross_names.contains(name)) << name << " is a boss of the cross copies";
+      EXPECT_GE(row["level"].AsInt(), asked[scene]) << name;
+      EXPECT_LE(row["level"].AsInt(), strongest + 10) << name << " above the map's monsters of up to " << strongest;
+      EXPECT_EQ(label["name"].AsString(), "{color;ffcc00;" + level + "级}" + name);
+    }
+    EXPECT_EQ(spawned_bosses, labelled) << "the bosses that the map raises are the ones that it labels";
+    std::set<int> listed;
+    for (const auto& [kind, rows] : halls->Members()) {
+      for (const Value& row : rows.Items()) {
+        if (row["SceneId"].AsInt() != scene) continue;
+        const int boss = row["BossId"].AsInt();
+        listed.insert(boss);
+        EXPECT_EQ(row["bosslv"].AsInt(), (*monsters)[std::to_string(boss)]["level"].AsInt()) << boss;
+      }
+    }
+    EXPECT_EQ(listed, labelled) << "the boss hall lists the map's bosses";
+  }
+  EXPECT_GE(maps, 2);
 }
 
 // The wardrobe's rows, the shadow wing list and the resolve grid show the looks of one kind side by side: a look of

@@ -47,6 +47,13 @@ constexpr float kLowestSlot = 60;
 constexpr float kHighestSlot = 380;
 constexpr Vec2 kEffectPoints[] = {{300, 260}, {300, 240}, {300, 280}, {300, 250}};
 
+// A money cost is drawn as the money bar draws that money; a money without a picture of its own shows its item.
+std::string MoneyIcon(tagAwardType type) {
+  if (auto icon = RoleData::GetMoneyTypeIconByAwardType(type)) return *std::move(icon);
+  const std::optional<int> item = ItemData::GetVirtualItemId(type);
+  return item ? ItemData::GetItemIconPath(*item) : ResPath::GetCommon("bind_gold");
+}
+
 std::string TabName(int type) {
   const char* const* name = FindAt(Language::GuardEquip::TabGroup, type - 1);
   return name ? *name : std::to_string(type);
@@ -433,7 +440,7 @@ void GuardEquipView::FlushSynthesis() {
                          cost.count.value_or(0));
     } else if (!cost.IsItem() && money_text.empty()) {
       money_text =
-          Format("{image;%s}{color;%s;%s/}{color;1eff00;%s}", ResPath::GetCommon("bind_gold"), CostColorStr(state),
+          Format("{image;%s}{color;%s;%s/}{color;1eff00;%s}", MoneyIcon(cost.type), CostColorStr(state),
                  GameMath::GetStringShowMoneynum(state.held), GameMath::GetStringShowMoneynum(state.needed));
       if (const auto attr = RewardRypeAttrName(cost.type); attr && ui_->money_heard.insert(*attr).second) {
         AddEvent(RoleData::Instance(), RoleData::ATTR_CHANGE(*attr), [this] {

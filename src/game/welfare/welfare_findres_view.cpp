@@ -185,7 +185,8 @@ void FindresTips::OnFlush(const FlushParams& params) {
   max_num_ = param[size_t{2}].AsInt64();
   item_price_cfg_ = param[size_t{3}].AsInt64();
   task_id_ = param[size_t{4}].AsInt();
-  SetImage("img_cost_type", ResPath::GetCommon(tip_type_ == 1 ? "bind_gold" : "gold"));
+  // The price is in coins or in gold, drawn as the money bar draws that money ("bind_gold" is bound diamonds').
+  SetImage("img_cost_type", RoleData::GetMoneyTypeIcon(tip_type_ == 1 ? MoneyType::Coin : MoneyType::Yuanbao).value());
   SetText("txt_title", WF::FindreTitle[static_cast<size_t>(tip_type_ - 1)]);
   ShowCount(max_num_);
 }

@@ -428,9 +428,10 @@ TEST_F(TaskPages, TheClassicBossPageNamesTheSceneThatListsEachBoss) {
   Wait(1.5);
   const std::vector<ClassicBossGroup> groups = ClassicBossView::PageList();
   ASSERT_FALSE(groups.empty());
-  size_t listed = 0;
+  size_t listed = 0, bosses = 0;
   for (const ClassicBossGroup& group : groups) {
     for (const auto& boss : group.bosses) {
+      ++bosses;
       for (const auto& [scene_id, labels] : Config(MapLabels).by_scene) {
         if (std::ranges::find(labels, boss.id, &BossLabel::BossId) == labels.end()) continue;
         const auto scene = ConfigManager::Instance().GetSceneConfig(scene_id);
@@ -440,7 +441,8 @@ TEST_F(TaskPages, TheClassicBossPageNamesTheSceneThatListsEachBoss) {
       }
     }
   }
-  EXPECT_GE(listed, 7u) << "the bosses of the boss lists";
+  EXPECT_GE(listed, 4u) << "the bosses of the boss lists";
+  EXPECT_EQ(listed, bosses) << "every boss of the page is a field boss of a map";
 }
 
 // --- The boss kill tiers

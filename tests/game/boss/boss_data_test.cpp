@@ -160,11 +160,10 @@ TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {
 
 TEST_F(BossLists, TempleBossesGroupByScene) {
   const auto groups = BossData::GetTempleBossData(2);
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].scene_id, 3);
-  EXPECT_EQ(groups[0].by_level.size(), 4u);
+  ASSERT_EQ(groups.size(), 1u) << "the rebirth bosses stand in one hall";
+  EXPECT_EQ(groups[0].scene_id, 330);
+  EXPECT_EQ(groups[0].by_level.size(), 5u);
   EXPECT_EQ(groups[0].by_level.at(130).at(0).index, 2);
-  EXPECT_EQ(groups[1].scene_id, 330);
   EXPECT_TRUE(BossData::GetTempleBossData(99).empty());
 }
 

@@ -189,21 +189,23 @@ TEST_F(BossFeatures, TheScenePanelSortsTheBossesThatAreUpFirst) {
   Gm("@level 80");
   Gm("@teleport 3");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 3; }));
-  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 5}, {105, 2, 3, NOW_TIME + 500}});
+  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 5}, {112, 1, 3, NOW_TIME + 500}});
   ViewDef("BossTips").Open();
   Wait(1);
   const auto status_at = [this](int row) {
     return std::static_pointer_cast<XText>(Find("ph_boss_list/item_" + std::to_string(row) + "/lbl_boss_open"));
   };
   EXPECT_TRUE(Shows("落霞谷"));
-  // Up, by level: 103, 104, 106, 107; then waiting: 102, 105.
-  EXPECT_EQ(status_at(4)->getString(), "已刷新");
-  EXPECT_EQ(status_at(5)->getColor(), COLOR3B::RED);
+  // Up: 111; then waiting: 102 and 112.
+  EXPECT_EQ(status_at(1)->getString(), "已刷新");
+  EXPECT_EQ(status_at(2)->getColor(), COLOR3B::RED);
+  EXPECT_EQ(status_at(3)->getColor(), COLOR3B::RED);
   Shot("boss_tips");
   Wait(6);
-  // 102 is up again, and the lowest level goes first.
-  for (int row = 1; row <= 5; ++row) EXPECT_EQ(status_at(row)->getString(), "已刷新") << row;
-  EXPECT_EQ(status_at(6)->getColor(), COLOR3B::RED) << "105 still waits";
+  // 102 is up again, after 111 of the lower level.
+  for (int row = 1; row <= 2; ++row) EXPECT_EQ(status_at(row)->getString(), "已刷新") << row;
+  EXPECT_EQ(status_at(3)->getColor(), COLOR3B::RED) << "112 still waits";
+  EXPECT_FALSE(Find("ph_boss_list/item_4")) << "the valley's three field bosses";
 }
 
 // The damage ranking reads the ranking of the instance's boss each time it opens, and fills up to eight rows.

@@ -28,7 +28,7 @@ GALLERY(AwardPreview) {
 GALLERY(BossTips) {
   Gm("@teleport 3");
   ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 3; }));
-  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 95}, {105, 2, 3, NOW_TIME + 3600}});
+  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 95}, {112, 1, 3, NOW_TIME + 3600}});
   ViewDef("BossTips").Open();
 }
 

@@ -690,7 +690,7 @@ TEST_F(Console, TheSweepStaysOnWhileNothingCanBeHunted) {
 }
 
 TEST_F(Console, TheSweepHuntsABossElsewhereAndLogsItsKill) {
-  Gm("@level 60");  // 白骨魔君's, in 落霞谷
+  Gm("@level 60");
   for (const OBJ_ATTR key : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX})
     Gm("@attr " + std::to_string(static_cast<int>(key)) + " 100000000");
   const int start_scene = Scene::Instance().GetSceneId();

@@ -398,7 +398,8 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
   ASSERT_TRUE(ViewDef("FindreTip").IsOpen());
   EXPECT_EQ(Text("lbl_num"), "3");
   EXPECT_EQ(Text("label_cost"), "300");
-  EXPECT_THAT(ShownPictures(*Find("img_cost_type")), testing::ElementsAre("bind_gold")) << "the coins' icon";
+  // The price is in coins: drawn as the money bar draws coins, not as bound diamonds.
+  EXPECT_THAT(ShownPictures(*Find("img_cost_type")), testing::ElementsAre("coin")) << "the coins' icon";
   Tap("btn_plus");
   EXPECT_TRUE(Shows(Language::Common::MaxValue));
   EXPECT_EQ(Text("lbl_num"), "3");
@@ -410,6 +411,7 @@ TEST_F(WelfarePages, TheRetrievalTipCountsWithinTheTimesLeftAndBuysOneRetrievalA
 
   WelfareCtrl::OpenFindreTipItem(Value::Array({2, awards, 3, 10, 8}));
   Wait(1);
+  EXPECT_THAT(ShownPictures(*Find("img_cost_type")), testing::ElementsAre("gold")) << "the gold's icon";
   TestNet net;
   Tap("btn_OK");
   Wait(1.5);

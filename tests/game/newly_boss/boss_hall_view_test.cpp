@@ -33,18 +33,20 @@ class BossHall : public BossPageTest {
 // The road: the hall lists the bosses by state, the challenge goes there, the scene change closes the hall and the
 // role goes for the boss, whose kill comes back as a new refresh time.
 TEST_F(BossHall, AChallengeGoesToTheBossAndItsKillComesBackAsARefreshTime) {
+  Gm("@level 25");  // 赤尾蝎王's, below 落霞狐王's and 黑风狼王's
+  Wait(0.3);
   TestNet net;
   Open("NewlyBossView#Wild#WildBoss");
   EXPECT_TRUE(ViewDef("NewlyBossView").IsOpen());
   EXPECT_THAT(net.Take<CSBossSceneLeftTimeReq>(), Not(IsEmpty())) << "asked on opening";
   EXPECT_TRUE(Shows("野猪王"));
-  EXPECT_TRUE(Shows("70级可挑战")) << "the row whose level is unmet";
+  EXPECT_TRUE(Shows("40级可挑战")) << "the row whose level is unmet";
   Shot("boss_hall_wild");
 
   Tap("ph_boss_list/item_2");
-  EXPECT_EQ(TextOf("lbl_boss_name"), "黑风狼王");
+  EXPECT_EQ(TextOf("lbl_boss_name"), "赤尾蝎王");
   Tap("btn_enter");
-  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().boss_id, 102);
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().boss_id, 111);
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 3; }));
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes every window";
@@ -52,21 +54,22 @@ TEST_F(BossHall, AChallengeGoesToTheBossAndItsKillComesBackAsARefreshTime) {
 
   auto& world = sandbox::World::Of(server());
   for (sandbox::Entity* entity : world.Near(sandbox::World::PlaceOf(role()), 999)) {
-    if (auto* creature = entity->AsCreature(); creature && creature->monster_id == 102)
+    if (auto* creature = entity->AsCreature(); creature && creature->monster_id == 111)
       world.Hurt(*entity, entity->Hp());
   }
   Wait(0.5);
-  EXPECT_GT(BossData::GetSceneBossListBySceneId(3).at(102).refresh_time, NOW_TIME);
+  EXPECT_GT(BossData::GetSceneBossListBySceneId(3).at(111).refresh_time, NOW_TIME);
   Open("NewlyBossView#Wild#WildBoss");
-  EXPECT_THAT(TextOf("ph_boss_list/item_3/lbl_boss_open"), testing::StartsWith("00:")) << "it waits, last";
+  EXPECT_THAT(TextOf("ph_boss_list/item_4/lbl_boss_open"), testing::StartsWith("00:")) << "it waits, last";
 }
 
 // A boss that comes back while its row counts down is drawn again as up, and the list sorted anew.
 TEST_F(BossHall, ACountdownThatEndsRedrawsTheRowAsUp) {
+  Gm("@level 35");  // all but 黑风狼王's
   Gm("@bossback 30");
   Wait(0.3);
   Open("NewlyBossView#Wild#WildBoss");
-  EXPECT_TRUE(Shows("70级可挑战")) << "the unmet row sorts before those that wait";
+  EXPECT_TRUE(Shows("40级可挑战")) << "the unmet row sorts before those that wait";
   Tap("ph_boss_list/item_2");
   EXPECT_EQ(TextOf("lbl_boss_name"), "野猪王");
   EXPECT_EQ(ColorOf("lbl_flush_time"), COLOR3B::RED);
@@ -78,7 +81,7 @@ TEST_F(BossHall, ACountdownThatEndsRedrawsTheRowAsUp) {
   // Up now: the first rows, green.
   EXPECT_EQ(TextOf("ph_boss_list/item_1/lbl_boss_open"), "已刷新");
   EXPECT_EQ(ColorOf("ph_boss_list/item_1/lbl_boss_open"), COLOR3B::GREEN);
-  EXPECT_TRUE(Shows("70级可挑战"));
+  EXPECT_TRUE(Shows("40级可挑战"));
 }
 
 TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {
@@ -121,9 +124,9 @@ TEST_F(BossHall, RecordsThatNoRowKnowsLeaveTheListAsItWas) {
   Push(SCWorldBossRanks{.list = {{.group = 99, .position = 9, .rank_list = {{1, "{color;ff0000;x}", 5}}}}});
   Wait(0.5);
   EXPECT_EQ(BossData::GetSceneBossListBySceneId(9999).size(), 1u) << "kept as the server sent it";
-  EXPECT_EQ(NewBossData::SetRareBossInfo(1).size(), 3u);
-  EXPECT_TRUE(Find("ph_boss_list/item_3"));
-  EXPECT_FALSE(Find("ph_boss_list/item_4"));
+  EXPECT_EQ(NewBossData::SetRareBossInfo(1).size(), 4u);
+  EXPECT_TRUE(Find("ph_boss_list/item_4"));
+  EXPECT_FALSE(Find("ph_boss_list/item_5"));
   EXPECT_EQ(TextOf("lbl_boss_name"), "野猪王");
 }
 

@@ -31,7 +31,7 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   EXPECT_TRUE(Shows("【3倍爆率】"));
   EXPECT_TRUE(Shows("归属奖励次数：3/3次"));
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
-  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "青竹林");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "众神BOSS1层");
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
   const NodePtr mark = Find("ph_boss_list/item_1/img_select");
   ASSERT_TRUE(mark) << "the row chosen on opening shows its mark";
@@ -50,8 +50,8 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   Tap("ph_enter_list/item_1");
   const CSBossTeleportReq request = net.TakeOne<CSBossTeleportReq>();
   EXPECT_EQ(request.boss_type, 17);
-  EXPECT_EQ(request.scene_id, 1);
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 1; }, 5));
+  EXPECT_EQ(request.scene_id, 330);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 330; }, 5));
 }
 
 // A spawn point whose requirement the role does not meet says what it needs, in red, whether or not its boss is up.

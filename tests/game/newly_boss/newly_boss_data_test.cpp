@@ -32,15 +32,15 @@ TEST_F(BossHallData, FieldBossStatesKeepTheHighestThreeOfTheKindsThatAskIt) {
   Wait(0.3);
   // Kind 2 meets rows 1 to 4 and keeps the last three; row 5 needs a third circle.
   EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(2)), ElementsAre(105, 106, 107, 108));
-  // Kind 1 keeps every boss: up, then unmet (its last row asks level 70).
-  Gm("@level 65");
+  // Kind 1 keeps every boss: up, then unmet (黑风狼王 asks level 40, 落霞狐王 30).
+  Gm("@level 25");
   Wait(0.3);
-  EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1)), ElementsAre(101, 102, 103));
-  EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1, true)), ElementsAre(101, 102)) << "only the met, in row order";
+  EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1)), ElementsAre(101, 111, 102, 112));
+  EXPECT_THAT(BossIds(NewBossData::SetRareBossInfo(1, true)), ElementsAre(101, 111)) << "only the met, in row order";
 
   BossData::Instance().SetOneTypeRemindFlag(1, 1, true);
   const auto muted = NewBossData::SetRareBossInfo(1);
-  EXPECT_THAT(BossIds(muted), ElementsAre(102, 101, 103)) << "muted after up, before unmet";
+  EXPECT_THAT(BossIds(muted), ElementsAre(111, 101, 102, 112)) << "muted after up, before unmet";
   EXPECT_EQ(muted[1].boss_state, kBossMuted);
   EXPECT_TRUE(NewBossData::SetRareBossInfo(23).empty()) << "a row the server never announced";
 
@@ -63,8 +63,7 @@ TEST_F(BossHallData, KillRemindersCountFromTheirLevel) {
   Wait(1);
   EXPECT_EQ(reminds.GetRemind(RemindName::WildBossKill), 1);
   // Switching the reminders off in the window recounts the dot.
-  BossData::Instance().SetOneTypeRemindFlag(1, 1, true);
-  BossData::Instance().SetOneTypeRemindFlag(1, 2, true);
+  for (int row = 1; row <= 4; ++row) BossData::Instance().SetOneTypeRemindFlag(1, row, true);
   BossData::Instance().DispatchEvent(BossData::REMIND_FLAG_CHANGE);
   Wait(1);
   EXPECT_EQ(reminds.GetRemind(RemindName::WildBossKill), 0);
@@ -124,7 +123,7 @@ TEST_F(BossHallData, FieldBossesMergeRunsOfOneName) {
   ASSERT_EQ(scrolls[1].cfg.size(), 1u) << "a kind in the scene where the last one ended has a group of its own";
   EXPECT_EQ(scrolls[1].cfg[0].scene_id, 122);
 
-  EXPECT_EQ(NewlyBossData::GetBossNum({102, 103, 999}, 3), 2);
+  EXPECT_EQ(NewlyBossData::GetBossNum({102, 111, 999}, 3), 2) << "the valley's two living, and none of a boss it lacks";
   EXPECT_EQ(NewlyBossData::GetBossData(1).size(), 2u);
 }
 
