@@ -1,6 +1,7 @@
 // The charge and consumption pages: the consecutive charges, the single charge and consume count, the charge
 // progress, lucky bags and three grades, the multi-day charges and the free first charge.
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/charge/act_hhlc_view.h"
 #include "game/activity_brilliant/charge/act_qmdjj_view.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -513,16 +514,25 @@ GALLERY(ActChargePages2) {
 }
 
 // The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 18元 reached, and none for the
-// one of 30元; the money bar shows the set-up's gold on both windows.
+// one of 30元; the money bar shows the set-up's gold on both windows. The consumption tiers beside it count what the
+// common set-up's page of them counts, the 3600 diamonds of the day's charge spent and nothing of the window's own, so
+// that the two tabs of 全民消费 offer the same tiers: those of 500 and 2000.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday);
   EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
   EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
+  EXPECT_EQ(ActivityBrilliantData::GetActData(28)["consum_gold"].AsInt64(), kChargedToday);
+  std::vector<int64_t> reached;
+  for (const ChargeTierRow& tier :
+       ActChargeQueries::GetLeiJiCommonRewardList(28).value_or(std::vector<ChargeTierRow>{}))
+    if (tier.money <= kChargedToday) reached.push_back(tier.money);
+  EXPECT_EQ(reached, (std::vector<int64_t>{500, 2000}));
 }
 
 TEST_F(GalleryActChargePages2, ShowsTheMoneyOfTheSetUp) {
