@@ -790,6 +790,13 @@ void Gallery::PressOnlyWithin() {
   }
 }
 
+namespace {
+// Windows of activities of their own that still open over the town, beside the HUD icon of their activity, which the
+// common world does not run: to be opened over a page that covers the HUD, as the first charge's is.
+const std::set<std::string, std::less<>> kOverTheHudOfTheirActivity = {"CrossServerOperateAct", "GoldTurntable",
+                                                                       "Act_105", "ActMsGift"};
+}  // namespace
+
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
@@ -800,6 +807,8 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   }
   RememberPlainGame();
   pressed_within_ = {};
+  const std::vector<ActivityEntry> running = ActivityBrilliantData::GetOpenList();
+  const std::optional<std::vector<std::string>> common_hud = common_hud_ ? *common_hud_ : StateOfTheRole().hud;
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   PressOnlyWithin();
   // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
@@ -813,6 +822,12 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   const bool pictured = std::ranges::none_of(
       shown_below, [&](const std::string& open) { return open.starts_with(link + "#") && PicturedOnItsOwn(open); });
   if (pictured) Picture(shown, kBesideTheHud.contains(name), picture);
+  // An activity that the opener or the set-up opens for the picture is the picture's own: a HUD in sight is that of
+  // the common world, with no icon of it.
+  if (pictured && pictured_.back().second.hud && !kOverTheHudOfTheirActivity.contains(shown) &&
+      (common_hud_ || ActivityBrilliantData::GetOpenList() != running)) {
+    EXPECT_EQ(pictured_.back().second.hud, common_hud) << shown << " shows the HUD of a world of its own activities";
+  }
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
   const Purse opened = PurseOfTheRole();
   Record noted = RecordOfTheRole();
@@ -1800,6 +1815,13 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   // One that the calendar runs stays open for the pages after it.
   const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
   within_link_ = kOverTheirPage.contains(link) ? link : "";
+  const bool opens_an_activity =
+      activity || std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+        return std::regex_match(link, before.links) && std::ranges::any_of(before.gm_lines, [](const std::string& line) {
+                 return line.starts_with("@actopen");
+               });
+      });
+  if (opens_an_activity && role.hud) common_hud_ = role.hud;
   Walk(
       ReplaceAll(link, "#", "."),
       [this, &link, &activity] {
@@ -1819,6 +1841,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
       },
       picture && !kShownWithData.contains(link));
   within_link_.clear();
+  common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
   GiveBackTheBag(bag);

@@ -176,6 +176,9 @@ class Gallery : public LoginTest {
 
   // The pop-up being walked that takes every touch over the page it came from, if one is.
   std::string within_link_;
+  // The HUD of the common world, which a picture whose walk opened an activity shows, if it shows one; unset, the
+  // walk takes the HUD in sight as it starts.
+  std::optional<std::optional<std::vector<std::string>>> common_hud_;
 
  private:
   // The clickable widgets that are shown over what the plain game shows.
