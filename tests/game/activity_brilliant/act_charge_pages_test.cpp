@@ -512,16 +512,17 @@ GALLERY(ActChargePages2) {
   ViewDef("ActivityBrilliant2#Act72").Open();
 }
 
-// The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 18元 reached, and none for the
-// one of 30元; the money bar shows the set-up's gold on both windows.
+// The consecutive charge, opened with the server yesterday, counts both days with a charge for the tiers of 3元 and
+// 15元, which yesterday's 100元 and today's 18元 reached, and yesterday alone for the one of 30元; the money bar shows
+// the set-up's gold on both windows.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
-  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
-  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
+  EXPECT_EQ(CountOf(Texts(), "已完成2天"), 2u);
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 1u);
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
 }
 
