@@ -47,6 +47,11 @@ std::vector<Consume> ActivityConsumes(const Value& list);
 
 // A price in one of the shelves' money types (0 bound money, 1 money, 2 bound yuanbao, 3 yuanbao) as a consume row.
 Consume ActivityPrice(int money_type, int64_t amount);
+// The days before today on which the role charged at least `need` gold within the activity's period, for a count of
+// days that begins after them. The charge record holds how many earlier days there were and their sum, not each day's
+// sum: they count when the activity began by the server's first day, so that every one of them lies within it, and
+// their sum reaches `need` on each.
+int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need);
 // The activity's day, 1 on the day it began.
 int ActivityDay(GameServer& server, int act_id);
 

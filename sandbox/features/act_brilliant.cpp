@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/table_reader.h"
 #include "config/activity_samples_cfg.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
@@ -28,8 +29,9 @@ struct Activities {
   std::map<int, ActivityOperation> operations;
   std::map<int, ActivityRecord> records;
   std::map<int, int64_t> begun;  // the day a GM line opened an activity that the calendar does not run
+  int since_day = 0;             // the server day on which GM lines' activities began, 0 for the day they open
   // The features give the configurations, operations and records as they are installed.
-  void Keep(auto& keep) { keep(opened, closed, begun); }
+  void Keep(auto& keep) { keep(opened, closed, begun, since_day); }
 };
 
 struct RoleActivities {
@@ -95,7 +97,8 @@ void Open(GameServer& server, const ActivityEntry& entry) {
   state.closed.erase(entry.act_id);
   const std::vector<ActivityEntry> open = OpenList(server);
   if (std::ranges::find(open, entry) == open.end()) state.opened.push_back(entry);
-  state.begun.try_emplace(entry.act_id, DayStart(server.UnixTime()));
+  const int back = state.since_day > 0 ? std::max(OpenDay(server) - state.since_day, 0) : 0;
+  state.begun.try_emplace(entry.act_id, DayStart(server.UnixTime()) - back * kDay);
   server.Broadcast(SCActivityBrilliant{.type = 5, .act_id = entry.act_id, .cmd_id = entry.cmd_id});
 }
 
@@ -185,6 +188,15 @@ Consume ActivityPrice(int money_type, int64_t amount) {
   return {.type = type, .id = 0, .count = amount};
 }
 
+int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need) {
+  const auto& sums = role.State<SCChargeInfoData>();
+  const int days = ChargeDays(role) - (sums.day_charge_gold_num > 0 ? 1 : 0);
+  const int64_t earlier = sums.charge_gold_sum - sums.day_charge_gold_num;
+  const int64_t first_day = DayStart(server.UnixTime()) - (OpenDay(server) - 1) * kDay;
+  if (days <= 0 || ActivityConfig(server, act_id)["beg_time"].AsInt64() > first_day) return 0;
+  return earlier >= std::max<int64_t>(need, 1) * days ? days : 0;
+}
+
 int ActivityDay(GameServer& server, int act_id) {
   constexpr int64_t kOneDay = 24 * 3600;
   const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();
@@ -244,6 +256,11 @@ void InstallActBrilliant(GameServer& server) {
   server.Gm("actopen ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) {
     if (args.Int(0) <= 0) return Log("[sandbox] no activity \"{}\"", args.Text(0));
     Open(server, EntryOf(server, args));
+  });
+  // The activities that later GM lines open began on server day DAY, as if opened with it; 0 for the day they open.
+  server.Gm("actsince DAY", [&server](Role&, const GmArgs& args) {
+    if (args.Int(0) < 0) return Log("[sandbox] no server day \"{}\"", args.Text(0));
+    server.State<Activities>().since_day = static_cast<int>(args.Int(0));
   });
   // ACT_ID 0 closes every activity of the module.
   server.Gm("actclose ACT_ID [CMD_ID]", [&server](Role&, const GmArgs& args) { Close(server, EntryOf(server, args)); });

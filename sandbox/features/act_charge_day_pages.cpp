@@ -40,6 +40,7 @@ struct ChargeDayPages {
   // Days on which a tier (or group) was reached, and those reached today, by act and tier from 1.
   std::map<int, std::map<int, int>> days;
   std::map<int, std::set<int>> counted_today;
+  std::map<int, std::set<int>> seeded;  // the tiers whose days before the first count are counted, by act
   std::map<int, std::map<int, uint32_t>> tier_words;  // claims of a tier's rewards, by act and tier
   std::map<int, int> single_earned;                   // act 47: qualifying single charges by tier
   std::map<int, int> single_taken;
@@ -65,11 +66,16 @@ int64_t Spent(Role& role) {
 
 // --- Days of charging, counted after each charge
 
-// Today counts for every tier that today's charge has reached, also of an activity that opened after the charge.
+// Today counts for every tier that today's charge has reached, also of an activity that opened after the charge; at
+// a tier's first count, so do the earlier days of the charge record that lie within the activity's period.
 void CountToday(GameServer& server, Role& role) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
+  const auto seed = [&](int act_id, int tier, int64_t need) {
+    return pages.seeded[act_id].insert(tier).second ? EarlierChargeDays(server, role, act_id, need) : 0;
+  };
   const auto count = [&](int act_id, int tier, int64_t need) {
+    pages.days[act_id][tier] += seed(act_id, tier, need);
     if (today < need || pages.counted_today[act_id].contains(tier)) return;
     pages.counted_today[act_id].insert(tier);
     ++pages.days[act_id][tier];
@@ -91,6 +97,7 @@ void CountToday(GameServer& server, Role& role) {
     for (const Value& group : ActivityEntries(ActivityOwnConfig(server, act_id)))
       count(act_id, ++g, group["paycount"].AsInt64());
   }
+  if (ActivityOpen(server, kBags)) pages.charge_days += seed(kBags, 0, 1);
   if (today > 0 && !pages.charged_today && ActivityOpen(server, kBags)) {
     pages.charged_today = true;
     ++pages.charge_days;

@@ -46,6 +46,7 @@ struct ContestPages {
   std::map<int, bool> joined;     // participation rewards taken
   std::map<int, int> days;        // days on which grade g of act 61 (key g) or act 59's amount (key 0) was reached
   std::set<int> counted_today;
+  std::set<int> seeded;  // the keys of `days` whose days before the first count are counted
 };
 
 bool HasBit(uint64_t word, int bit) { return bit >= 0 && bit < 64 && ((word >> bit) & 1) != 0; }
@@ -205,11 +206,14 @@ void ClaimTier(GameServer& server, Role& role, int act_id, int index) {
 
 // --- The rebates
 
-// After each charge: a day counts for a grade of act 61, and for act 59's amount, once its charge is reached.
+// After each charge: a day counts for a grade of act 61, and for act 59's amount, once its charge is reached; at a
+// key's first count, so do the earlier days of the charge record that lie within the activity's period.
 void CountDays(GameServer& server, Role& role) {
   ContestPages& pages = role.State<ContestPages>();
   const int64_t today = TodayCharge(role);
   const auto count = [&](int key, int64_t need) {
+    if (pages.seeded.insert(key).second)
+      pages.days[key] += EarlierChargeDays(server, role, key == 0 ? kChargeFanli : kLianxuFanli, need);
     if (today < need || pages.counted_today.contains(key)) return;
     pages.counted_today.insert(key);
     ++pages.days[key];

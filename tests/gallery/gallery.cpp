@@ -98,6 +98,8 @@
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
+#include "sandbox/role.h"
 #include "sandbox/role_attrs.h"
 #include "sandbox/role_level.h"
 #include "tests/gallery/look.h"
@@ -361,6 +363,9 @@ void Gallery::SetUp() {
   // of that total. The 18元 that some pages' role charges today, its second day with a charge, moves it to neither
   // grade's next.
   Gm("@noble 2 20000");
+  // The activities that a page's GM line opens were opened with the server, yesterday, as those of the calendar run:
+  // their periods hold yesterday's charge, which their sums and their days of charge count, and they end together.
+  Gm("@actsince 1");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
@@ -2480,6 +2485,56 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   EXPECT_EQ(contest["ranktoday_num"].AsInt64(), place);
   EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{1}][size_t{0}].AsInt64(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday) << "one charge, spent once";
+}
+
+// The charge pages' activities were opened with the server, yesterday, as those that the calendar runs from its first
+// day: each period holds both days with a charge, those of the charge record, ends with the calendar's, and counts
+// the sum and the days of both.
+TEST_F(SampledGallery, TheChargePagesPeriodsHoldTheChargesThatTheyCountAndItsDays) {
+  const int64_t first_day = OtherData::Instance().GetOpenServerTime();
+  const auto record = [this](const std::string& link, int act) -> const Value& {
+    Prepare(link);
+    Gm("@actopen " + std::to_string(act));
+    ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(0.5);
+    return ActivityBrilliantData::GetActData(act);
+  };
+  const auto period = [](int act) -> std::pair<int64_t, int64_t> {
+    const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act);
+    return cfg ? std::pair{cfg->beg_time, cfg->end_time} : std::pair<int64_t, int64_t>{};
+  };
+  Prepare("ActivityBrilliant1#Act14");
+  const auto [calendar_begins, calendar_ends] = period(14);
+  ASSERT_EQ(calendar_begins, first_day) << "the calendar runs it from the server's first day";
+  sandbox::Role* role = server().FindRole(RoleData::Instance().GetRoleName());
+  ASSERT_TRUE(role);
+  const int charge_days = sandbox::ChargeDays(*role);
+  EXPECT_EQ(charge_days, 2) << "yesterday's 100元 and today's 18元";
+  const struct {
+    const char* link;
+    int act;
+  } kPages[] = {{"ActivityBrilliant1#Act11", 11}, {"ActivityBrilliant1#Act13", 13}, {"ActivityBrilliant2#Act16", 16},
+                {"ActivityBrilliant1#Act30", 30}, {"ActivityBrilliant1#Act54", 54}, {"ActivityBrilliant2#Act69", 69},
+                {"ActivityBrilliant1#Act32", 32}, {"ActivityBrilliant1#Act42", 42}, {"ActivityBrilliant2#Act59", 59},
+                {"ActivityBrilliant2#Act72", 72}, {"ActivityBrilliant2#Act108", 108}};
+  for (const auto& page : kPages) {
+    const Value& data = record(page.link, page.act);
+    const auto [begins, ends] = period(page.act);
+    EXPECT_EQ(begins, first_day) << page.link << ": the period holds yesterday's charge";
+    EXPECT_EQ(ends, calendar_ends) << page.link;
+    if (page.act == 69) {
+      EXPECT_EQ(data["charge_total"].AsInt64(), OtherData::Instance().GetChargeGoldSum());
+    }
+    if (page.act == 72) {
+      EXPECT_EQ(data["charge_days"].AsInt(), charge_days);
+    }
+    if (page.act == 32) {
+      EXPECT_EQ(data["mine_list"][size_t{0}]["day_num"].AsInt(), charge_days) << "its 3元 tier";
+    }
+    if (page.act == 59) {
+      EXPECT_GE(data["charge_day"].AsInt(), 1) << "yesterday's 100元 reached it";
+    }
+  }
 }
 
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {

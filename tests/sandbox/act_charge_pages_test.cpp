@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/clock.h"
 #include "base/server_table.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
+#include "sandbox/calendar.h"
+#include "sandbox/recharge.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
@@ -38,6 +41,32 @@ TEST_F(ActChargePagesTest, TodaysChargeCountsADayOfARebateThatOpensAfterIt) {
   EXPECT_EQ(Record(59)["charge_day"].AsInt(), 1);
   EXPECT_EQ(Record(59)["charge_day"].AsInt(), 1) << "once a day";
   EXPECT_EQ(Record(61)["fanli_list"][0]["charge_day"].AsInt(), 1);
+}
+
+// On the server's second day, after 100元 charged yesterday and 18元 today: an activity opened today counts today
+// alone, one opened as of the server's first day counts both days of the charge record, and each tier the days whose
+// charge reached it.
+TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsTheEarlierDaysOfTheChargeRecord) {
+  SetOpenDay(server, 2);
+  SetChargeTotal(server, role, 20000);
+  Gm("@charge 3600");
+  ASSERT_EQ(ChargeDays(role), 2);
+  Gm("@actopen 59");
+  EXPECT_EQ(ActivityConfig(server, 59)["beg_time"].AsInt64(), DayStart(server.UnixTime()));
+  EXPECT_EQ(Record(59)["charge_day"].AsInt(), 1) << "opened today, it holds today's charge alone";
+  Gm("@actsince 1");
+  for (const int act : {72, 108}) Gm("@actopen " + std::to_string(act) + " 3");
+  EXPECT_EQ(ActivityConfig(server, 72)["beg_time"].AsInt64(), DayStart(server.UnixTime()) - 86400);
+  EXPECT_EQ(Record(72)["charge_days"].AsInt(), 2);
+  EXPECT_EQ(Record(72)["charge_days"].AsInt(), 2) << "counted once";
+  const Value groups = Record(108)["hhlc_data"];
+  const Value config = ActivityOwnConfig(server, 108);
+  ASSERT_GE(ActivityEntries(config).size(), 1u);
+  for (size_t g = 0; g < ActivityEntries(config).size(); ++g) {
+    const int64_t need = ActivityEntries(config)[g]["paycount"].AsInt64();
+    const int days = (need <= 20000 ? 1 : 0) + (need <= 3600 ? 1 : 0);
+    EXPECT_EQ(groups[g]["day_num"].AsInt(), days) << "a group of " << need;
+  }
 }
 
 TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {

@@ -534,10 +534,11 @@ std::vector<int> TabActsOfTheCommonWorldAnd(int window, int act_id) {
 
 }  // namespace
 
-// The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 18元 reached, and none for the
-// one of 30元; the money bar shows the set-up's gold on both windows. The consumption tiers of the common set-up's
-// page of them count the 3600 diamonds of the day's charge spent and nothing of the window's own, so that its tab
-// offers the same tiers on every page: those of 500 and 2000.
+// The consecutive charge, opened with the server yesterday, counts both days with a charge for the tiers of 3元 and
+// 15元, which yesterday's 100元 and today's 18元 reached, and yesterday alone for the one of 30元; the money bar shows
+// the set-up's gold on both windows. The consumption tiers of the common set-up's page of them count the 3600 diamonds
+// of the day's charge spent and nothing of the window's own, so that its tab offers the same tiers on every page:
+// those of 500 and 2000.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   const std::vector<int> tabs = TabActsOfTheCommonWorldAnd(1, 32);
@@ -546,8 +547,8 @@ TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOf
   ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
   EXPECT_EQ(TabActs(1), tabs) << "the window shows the tabs of its other pages";
   EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday);
-  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
-  EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
+  EXPECT_EQ(CountOf(Texts(), "已完成2天"), 2u);
+  EXPECT_EQ(CountOf(Texts(), "已完成1天"), 1u);
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
   Gm("@actopen 28 3");
