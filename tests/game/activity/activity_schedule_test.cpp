@@ -8,6 +8,7 @@
 #include "game/common/hud_tips.h"
 #include "game/common/view_def.h"
 #include "game/escort/escort_data.h"
+#include "game/item/item_data.h"
 #include "tests/support/shown.h"
 #include "tests/support/log_check.h"
 #include "tests/support/playing_test.h"
@@ -258,6 +259,23 @@ TEST_F(ActivityReminders, TheEscortsRewardsAreWhatItsBestCartPays) {
   for (size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(shown[i].item_id, paid[i].item_id) << i;
     EXPECT_EQ(shown[i].num, paid[i].num) << i;
+  }
+}
+
+// The worship's details name what its reward cells show, and no reward that they do not.
+TEST_F(ActivityReminders, TheWorshipsDetailsNameTheRewardsOfItsCells) {
+  const DailyActivityConfig* row = ActivityData::GetOneTypeActivityCfg(MO_BAI);
+  ASSERT_NE(row, nullptr);
+  const std::vector<ItemDataWrapper> shown = ActivityData::GetOneTypeActivityAwardCfg(MO_BAI);
+  ASSERT_FALSE(shown.empty());
+  bool diamonds = false;
+  for (const ItemDataWrapper& award : shown) {
+    const std::string& name = ItemData::GetItemName(award.item_id);
+    EXPECT_NE(row->desc.find(name), std::string::npos) << name << " in " << row->desc;
+    diamonds = diamonds || name.find("钻石") != std::string::npos;
+  }
+  if (!diamonds) {
+    EXPECT_EQ(row->desc.find("钻石"), std::string::npos) << row->desc;
   }
 }
 
