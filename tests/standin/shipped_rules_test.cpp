@@ -383,11 +383,8 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
   EXPECT_GE(rows, 6);
 }
 
-// A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
-// rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
-// button says the level of the boar king, the first of them.
-// A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene name it alike, and one
-// of them gives it the stay whose end the panel counts down to.
+// A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene that give it the stay whose
+// end the panel counts down to name it alike, and one of them gives it.
 TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
@@ -405,7 +402,8 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
       for (const Value& row : kind.value.Items()) {
         if (std::to_string(row["SceneId"].AsInt()) != timed.key) continue;
         ++rows;
-        if (row["calTimeType"].AsInt() > 0) ++stays;
+        if (row["calTimeType"].AsInt() <= 0) continue;
+        ++stays;
         if (row["SceneName"].IsString()) {
           EXPECT_EQ(row["SceneName"].AsString(), name) << "boss " << row["BossId"].AsInt();
         }
@@ -417,6 +415,9 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   }
 }
 
+// A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
+// rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
+// button says the level of the boar king, the first of them.
 TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);

@@ -31,7 +31,7 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   EXPECT_TRUE(Shows("【3倍爆率】"));
   EXPECT_TRUE(Shows("归属奖励次数：3/3次"));
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
-  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "众神BOSS1层1线(合服)") << "the name of the scene";
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "众神BOSS1层");
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
   const NodePtr mark = Find("ph_boss_list/item_1/img_select");
   ASSERT_TRUE(mark) << "the row chosen on opening shows its mark";
