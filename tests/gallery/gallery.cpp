@@ -1417,9 +1417,15 @@ const std::vector<Before>& WhatHappensBefore() {
       // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
       // others have won from it.
       {.links = std::regex("TreasureJackpot"),
-       .gm_lines = {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3",
-                    "@dragonlog s1.青锋 1 1"},
+       .gm_lines = [] {
+         std::vector<std::string> lines{"@actopen 62 3"};
+         lines.insert(lines.end(), kDragonTreasurePlays.begin(), kDragonTreasurePlays.end());
+         return lines;
+       }(),
        .undo_lines = {"@actclose 62"}},
+      // The same plays on the treasure's own page in the walk of its activity window.
+      {.links = std::regex("ActivityBrilliant3#Act62"),
+       .gm_lines = {kDragonTreasurePlays.begin(), kDragonTreasurePlays.end()}},
       // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
       // took the role in.
       {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},

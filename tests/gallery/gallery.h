@@ -63,6 +63,11 @@ inline constexpr std::array<const char*, 3> kRaisedSteelGrain = {"@steelgrain al
 // The two gems of the weapon: its stone tip lists their attributes, and the inlay page shows them in its holes.
 inline constexpr std::array<const char*, 2> kTheWeaponsGems = {"@gem 0 1 16", "@gem 0 2 35"};
 
+// What the role and the others have done with the dragon treasure on every picture of it: six plays that earned two
+// openings of the first treasure, and two wins of others in its log.
+inline constexpr std::array<const char*, 4> kDragonTreasurePlays = {"@dragonplays 6", "@dragonopens 1 2",
+                                                                    "@dragonlog s1.紫烟 1 3", "@dragonlog s1.青锋 1 1"};
+
 class Gallery : public LoginTest {
  protected:
   // With a role that has grown, so that its screens have something to show.

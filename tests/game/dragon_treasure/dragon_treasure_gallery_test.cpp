@@ -5,9 +5,15 @@
 
 namespace tavo {
 
+// The plays and openings that the jackpot window and the treasure's page show, over which these windows open.
+#define PLAY_AS_ON_THE_OTHER_PICTURES()                                                                        \
+  for (const char* line : kDragonTreasurePlays) Gm(line);                                                      \
+  ASSERT_TRUE(RunUntil([] { return DragonTreasureData::BuyTimes() == 6 && DragonTreasureData::OpensLeft(1) == 2; }, 3))
+
 // The second times award, as its box on the activity's page opens it: over the page, which covers the HUD.
 GALLERY(TimesTreasure) {
   ASSERT_TRUE(OpenTheDragonTreasurePage());
+  PLAY_AS_ON_THE_OTHER_PICTURES();
   DragonTreasureData::Find()->SetTimesTreasureIndex(2);
   ViewDef("TimesTreasure").Open();
 }
@@ -15,6 +21,7 @@ GALLERY(TimesTreasure) {
 // The first treasure's awards, as the link of its jackpot window, over the activity's page, opens them.
 GALLERY(TreasureAwardPreview) {
   ASSERT_TRUE(OpenTheDragonTreasurePage());
+  PLAY_AS_ON_THE_OTHER_PICTURES();
   DragonTreasureData::Find()->SetTreasureIndex(1);
   ViewDef("TreasureJackpot").Open();
   Wait(0.3);
