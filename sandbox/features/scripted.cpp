@@ -25,7 +25,7 @@ struct Member {
   int circle, level;  // within the level cap of the circle
   bool online;
   Tile tile;  // in the town
-  int piece;  // what it wears
+  int piece;  // what it wears, which its level and circle allow
   CastSums sums;  // charged gold is whole 元 (200 a 元); what is spent today is part of the span's
   CastGrowth growth;
 };
@@ -37,7 +37,7 @@ constexpr Member kCast[] = {
      {.wing = 21, .prestige = 1300, .office = 4, .war_pet = 16, .gems = 12, .dragon_soul = 9, .soul_stones = 40, .dominion = 52000, .tower_floor = 6}},
     {"s1.玄机", 3, 0, 2, 78, false, {30, 29}, 1, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
      {.wing = 30, .prestige = 1800, .office = 6, .war_pet = 22, .gems = 24, .dragon_soul = 21, .soul_stones = 80, .dominion = 240000, .tower_floor = 11}},
-    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 7401, {},
+    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 1, {},
      {.wing = 6, .prestige = 400, .office = 1, .war_pet = 5, .gems = 3, .soul_stones = 10, .tower_floor = 4}},
 };
 

@@ -16,6 +16,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "config/mainui_cfg.h"
 #include "config/welfare_cfg.h"
 #include "core/render_unit.h"
 #include "engine/director.h"
@@ -27,6 +28,7 @@
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
+#include "game/activity_brilliant/draw/dragon_treasure_data.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
@@ -55,6 +57,10 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/investment/investment_data.h"
 #include "game/item/item_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -300,19 +306,22 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
 // storage; soul stones of two kinds, three of the first level of one, which the compose joins; battle runes, star
 // souls, and the runes and fragments that their pages decompose; the stones of the next steel grain of the
 // handed-down pieces; three aptitude pills of the first kind, more of which its inner power takes; the essence that
-// engraves the wing's pieces; boxes of medicines to choose from; the small experience bead, whose own window shows it
-// filled; and, unbound as a trader's are, the goods that the trade and the market offer, among
-// them the rune fragments and essence of two rune exchanges.
+// engraves the wing's pieces; the materials of the next steps of the kill-array pieces (the stones of their mastery and
+// the fragments that compose and advance them) and the essences that compose the wing's and the war pet's pieces; the
+// stones of the weapon's re-roll; boxes of medicines to choose from; the small experience bead, whose own window shows
+// it filled; and, unbound as a trader's are, the goods that the trade and the market offer, among them the rune
+// fragments and essence of two rune exchanges.
 struct Carried {
   int item_id;
   int64_t count = 1;
   bool bound = true;
 };
 const std::vector<Carried> kTheBag = {
-    {3},       {7003},    {7012},           {7022},           {900, 1, false},  {901, 1, false}, {900},
-    {902},     {5001, 3}, {5002},           {5016, 2},        {5031},           {2563},          {2599},
-    {6601},    {6602},    {3468, 2},        {3470},           {2840, 2},        {2841},          {7605, 3},
-    {7606, 3}, {3499, 6}, {6332, 3},       {3170, 20},       {6340, 5},        {3477, 5, false}, {6096, 2, false}, {2836, 25, false}, {6027}};
+    {3},        {7003},     {7012},    {7022},           {900, 1, false},  {901, 1, false},  {900},
+    {902},      {5001, 3},  {5002},    {5016, 2},        {5031},           {2563},           {2599},
+    {6601},     {6602},     {3468, 2}, {3470},           {2840, 2},        {2841},           {7605, 3},
+    {7606, 3},  {3499, 6},  {6332, 3}, {3170, 20},       {6340, 5},        {7851, 3},        {7852, 20},
+    {7853, 30}, {7854, 20}, {6441, 3}, {3477, 5, false}, {6096, 2, false}, {2836, 25, false}, {6027}};
 
 }  // namespace
 
@@ -432,7 +441,25 @@ Gallery::RoleState Gallery::StateOfTheRole() {
           .boss_stages = std::move(boss_stages),
           .boss_stage = guild.GetGuildBossIndex(),
           .boss_ranks = std::move(boss_ranks),
-          .boss_challenges = guild.GetGuildBossChallNum().first};
+          .boss_challenges = guild.GetGuildBossChallNum().first,
+          .hud = []() -> std::optional<std::vector<std::string>> {
+            if (ViewManager::Instance().IsBackRenderHeld()) return std::nullopt;
+            MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+            std::vector<std::string> shown;
+            for (const MainuiIconRow& row : Config(MainuiIcons)) {
+              const MainUiIcon* icon = row.area.starts_with("top") ? bar.GetIcon(row.view_pos) : nullptr;
+              if (icon && icon->IsVisible()) shown.push_back(row.view_pos);
+            }
+            return shown;
+          }()};
+}
+
+bool Gallery::OpenTheDragonTreasurePage() {
+  Gm("@actopen 62 3");
+  if (!RunUntil([] { return DragonTreasureData::Find() && DragonTreasureData::Config()["timesAward"].IsTable(); }, 5))
+    return false;
+  ViewDef("ActivityBrilliant3#Act62").Open();
+  return RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3);
 }
 
 Gallery::Purse Gallery::PurseOfTheRole() {
@@ -761,6 +788,13 @@ void Gallery::PressOnlyWithin() {
   }
 }
 
+namespace {
+// Windows of activities of their own that still open over the town, beside the HUD icon of their activity, which the
+// common world does not run: to be opened over a page that covers the HUD, as the first charge's is.
+const std::set<std::string, std::less<>> kOverTheHudOfTheirActivity = {"CrossServerOperateAct", "GoldTurntable",
+                                                                       "Act_105", "ActMsGift"};
+}  // namespace
+
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
@@ -771,6 +805,8 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   }
   RememberPlainGame();
   pressed_within_ = {};
+  const std::vector<ActivityEntry> running = ActivityBrilliantData::GetOpenList();
+  const std::optional<std::vector<std::string>> common_hud = common_hud_ ? *common_hud_ : StateOfTheRole().hud;
   if (!Show(open)) return;  // a view that shows nothing without data has an opener of its own
   PressOnlyWithin();
   // A sheet of widgets on the stage is no window of the game: its pictures lie apart from the game's screens.
@@ -784,6 +820,12 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   const bool pictured = std::ranges::none_of(
       shown_below, [&](const std::string& open) { return open.starts_with(link + "#") && PicturedOnItsOwn(open); });
   if (pictured) Picture(shown, kBesideTheHud.contains(name), picture);
+  // An activity that the opener or the set-up opens for the picture is the picture's own: a HUD in sight is that of
+  // the common world, with no icon of it.
+  if (pictured && pictured_.back().second.hud && !kOverTheHudOfTheirActivity.contains(shown) &&
+      (common_hud_ || ActivityBrilliantData::GetOpenList() != running)) {
+    EXPECT_EQ(pictured_.back().second.hud, common_hud) << shown << " shows the HUD of a world of its own activities";
+  }
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
   const Purse opened = PurseOfTheRole();
   Record noted = RecordOfTheRole();
@@ -1023,6 +1065,9 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     {"XingHUnSuitTip", "CardHandlebook#Horoscope#HoroscopeView"},
     // The tower's ranking opens from the tower page's link, which asked for the ranking as the page loaded.
     {"BabelRankTable", "Experiment#Babel"},
+    // The dragon treasure's jackpot window opens from a treasure on the activity's page, which covers the HUD: the
+    // common world runs no such activity, and no HUD of it shows the activity's icon.
+    {"TreasureJackpot", "ActivityBrilliant3#Act62"},
 };
 
 // Pages that write what they show from a timer of a second, and show it only after its first tick: the firecrackers'
@@ -1278,11 +1323,6 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
        .gm_lines = {"@additem 7892 5"},
        .settle_seconds = 3},
-      // The wing and the war pet wear the pieces that their own windows show; the material of each page's next
-      // step, and the essence of the wing pieces that the page composes, are in the bag.
-      {.links = std::regex("RexueGodEquip#ReXueFuzhuang#.*"),
-       .gm_lines = {"@additem 7851 3", "@additem 7852 20", "@additem 7853 30", "@additem 7854 20"},
-       .settle_seconds = 3},
       // Spare xinfas are in the bag.
       {.links = std::regex("Wing#.*|WingXinfaReplace"),
        .requests = &SampledGallery::WearWingPieces,
@@ -1307,12 +1347,8 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("DeifyMain.*"), .gm_lines = {"@additem 507 10"}, .settle_seconds = 3},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
-      // The stones of the weapon's re-roll, for the page's own walk.
-      {.links = std::regex("Refine"),
-       .gm_lines = {"@additem 6441 3"},
-       .each_page = true,
-       .settle_seconds = 3,
-       .own_walk = true},
+      // The re-roll that the page's walk makes, with the stones that every bag holds, is its own.
+      {.links = std::regex("Refine"), .each_page = true, .settle_seconds = 3, .own_walk = true},
       // The player has read the newest mail, which the page then shows with its attachments.
       {.links = std::regex("Society#Mail"), .requests = &SampledGallery::ReadTheNewestMail},
       // A friend who whispers, an enemy who killed the role, and a player on the blacklist. The enemy, online, is of
@@ -1377,8 +1413,10 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
       // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
       // others have won from it.
-      {std::regex("TreasureJackpot"),
-       {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3", "@dragonlog s1.青锋 1 1"}},
+      {.links = std::regex("TreasureJackpot"),
+       .gm_lines = {"@actopen 62 3", "@dragonplays 6", "@dragonopens 1 2", "@dragonlog s1.紫烟 1 3",
+                    "@dragonlog s1.青锋 1 1"},
+       .undo_lines = {"@actclose 62"}},
       // The experience dungeon's reward waits for a role that has come out of its run, as the challenge of its page
       // took the role in.
       {.links = std::regex("ShowRewardExp"), .requests = &SampledGallery::LeaveTheDungeon, .settle_seconds = 2},
@@ -1779,6 +1817,13 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   // One that the calendar runs stays open for the pages after it.
   const bool opened_here = activity && !ActivityBrilliantData::CheckActOpen(std::stoi(*activity));
   within_link_ = kOverTheirPage.contains(link) ? link : "";
+  const bool opens_an_activity =
+      activity || std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+        return std::regex_match(link, before.links) && std::ranges::any_of(before.gm_lines, [](const std::string& line) {
+                 return line.starts_with("@actopen");
+               });
+      });
+  if (opens_an_activity && role.hud) common_hud_ = role.hud;
   Walk(
       ReplaceAll(link, "#", "."),
       [this, &link, &activity] {
@@ -1798,6 +1843,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
       },
       picture && !kShownWithData.contains(link));
   within_link_.clear();
+  common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
   GiveBackTheBag(bag);
@@ -1889,6 +1935,22 @@ TEST_F(SampledGallery, EveryPictureShowsTheMoneyOfTheSetUp) {
 TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const int item_id : {3477, 6096, 2836, 7605, 3, 5001, 900}) EXPECT_GT(set_up.bag.count(item_id), 0u) << item_id;
+  // What a page's set-up gives, such as the material of the page's next step, the bag of every page holds: the bag's
+  // pictures show what the growth pages count as held. These items are still given by their pages' set-ups alone:
+  // the explore swap's pieces, the runes, cards, star souls and their materials that the handbook's pages decompose,
+  // the appearances of the wardrobe, and the stones of the rings, the war pet's signets, the luxury xinfa and the war
+  // souls.
+  const std::set<int> given_on_their_pages_only = {7001, 7002, 1484, 2564, 2653, 6705, 6712, 6713, 6721, 6613, 6520,
+                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7520, 7346, 7345, 507};
+  for (const Before& before : WhatHappensBefore()) {
+    for (const std::string& line : before.gm_lines) {
+      if (!line.starts_with("@additem ")) continue;
+      const int item_id = std::stoi(line.substr(9));
+      if (!given_on_their_pages_only.contains(item_id)) {
+        EXPECT_GT(set_up.bag.count(item_id), 0u) << line;
+      }
+    }
+  }
   for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
                            "MainBagView#ComspoePanel", "Consign#JiShi#Sell", "RexueGodEquip#Chuanshi#SteelGrain",
                            "Guild#GuildStorageView"}) {
@@ -2136,6 +2198,31 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
+// the page covers the HUD, so that no picture shows an icon of the activity that the common world does not run, and
+// a HUD that one of them shows is that of the common world.
+TEST_F(SampledGallery, TheDragonTreasuresPopUpsShowTheHudOfTheCommonWorld) {
+  const RoleState set_up = StateOfTheRole();
+  ASSERT_TRUE(set_up.hud);
+  EXPECT_THAT(*set_up.hud, testing::Not(testing::Contains("ActivityBrilliant3"))) << "the common world runs no activity of that window";
+  WalkPage("TreasureJackpot", set_up, false);
+  Walk(
+      "TimesTreasure",
+      [this] {
+        ASSERT_TRUE(OpenTheDragonTreasurePage());
+        DragonTreasureData::Find()->SetTimesTreasureIndex(2);
+        ViewDef("TimesTreasure").Open();
+      },
+      false);
+  ASSERT_GE(pictured().size(), 2u);
+  for (const auto& [picture, shown] : pictured()) {
+    if (shown.hud) {
+      EXPECT_EQ(*shown.hud, *set_up.hud) << picture;
+    }
+  }
+  EXPECT_FALSE(pictured().front().second.hud) << "the jackpot window opens over the activity's page";
 }
 
 // The guild's envelope page shows the money of the common set-up, though its record names what the role grabbed.

@@ -73,6 +73,9 @@ class Gallery : public LoginTest {
   void JoinTheGuild();
   // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
   void RaiseTheWingAndThePet();
+  // The dragon treasure's page in its activity window, with the activity on and its rules read: its pop-ups open
+  // over it, as its boxes and treasures open them, and the window covers the HUD.
+  bool OpenTheDragonTreasurePage();
 
   // What every page shows of the role, the HUD's head and the money bars among them.
   struct RoleState {
@@ -95,6 +98,8 @@ class Gallery : public LoginTest {
     int boss_stage = 0;
     std::map<int, std::vector<std::pair<std::string, int64_t>>> boss_ranks;
     int boss_challenges = 0;
+    // The HUD's icons in sight, by the links that they open; none while a window that covers the HUD is open.
+    std::optional<std::vector<std::string>> hud;
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();
@@ -171,6 +176,9 @@ class Gallery : public LoginTest {
 
   // The pop-up being walked that takes every touch over the page it came from, if one is.
   std::string within_link_;
+  // The HUD of the common world, which a picture whose walk opened an activity shows, if it shows one; unset, the
+  // walk takes the HUD in sight as it starts.
+  std::optional<std::optional<std::vector<std::string>>> common_hud_;
 
  private:
   // The clickable widgets that are shown over what the plain game shows.

@@ -31,7 +31,8 @@ TEST_F(GalleryOfTheHud, Look) {
   ASSERT_TRUE(bosses && Visible("layout_boss_list")) << "the scene panel lists the bosses";
   EXPECT_THAT(ShownTexts(*bosses), Has("黑风狼王"));
   LookAtScreen("HUD.BossList");
-  Enter("@teleport 330", 330);
+  // The first floor of the unknown temple, a timed scene of this server: the day's first visit starts its hour.
+  Enter("@teleport 974", 974);
   LookAtScreen("HUD.TimedScene");
   Enter("@fuben 7 1003", 1003);
   // The doors of the dungeon open.

@@ -86,6 +86,23 @@ TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
   EXPECT_EQ(World::PlaceOf(*member).tile, (World::PlaceOf(role).tile + Tile{2, 0})) << "beside the one who asks";
 }
 
+// A looked-at player is dressed in what its level and circle let it wear: no player of the cast, nor a new one, wears a
+// piece that asks more, such as the luxury pieces of the sixth circle on one of none.
+TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
+  for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白", "s1.星河"}) {
+    Gm(std::string("@otherrole ") + name);
+    Role* const player = server.FindRole(name);
+    ASSERT_TRUE(player) << name;
+    const auto worn = WornEquipment(*player);
+    EXPECT_THAT(worn, testing::Not(IsEmpty())) << name;
+    for (const auto& [slot, piece] : worn) {
+      EXPECT_TRUE(MeetsConditions(*player, GetItemConfig(server, piece.item_id)))
+          << name << " at circle " << player->Get(OBJ_ATTR::ACTOR_CIRCLE) << ", level "
+          << player->Get(OBJ_ATTR::CREATURE_LEVEL) << " wears " << piece.item_id;
+    }
+  }
+}
+
 TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {
   EXPECT_THAT(OfType<SCPrivateChat>(Gm("@bot s1.紫烟 whisper 你好 朋友")),
               ElementsAre(AllOf(Field(&SCPrivateChat::name, "s1.紫烟"), Field(&SCPrivateChat::content, "你好 朋友"))));

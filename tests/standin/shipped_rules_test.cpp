@@ -385,6 +385,37 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
 // rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
 // button says the level of the boar king, the first of them.
+// A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene name it alike, and one
+// of them gives it the stay whose end the panel counts down to.
+TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  const auto client = read("client/client_game_global_cfg.json"), bosses = read("server/config/boss/ModBossConfig.json");
+  ASSERT_TRUE(client && bosses);
+  ASSERT_FALSE((*client)["time_limit_scene_show"].Members().empty());
+  for (const Value::Member& timed : (*client)["time_limit_scene_show"].Members()) {
+    const auto scene = read("scenes/scene_" + timed.key + ".json");
+    ASSERT_TRUE(scene) << timed.key;
+    const std::string name = (*scene)["name"].AsString();
+    int rows = 0, stays = 0;
+    for (const Value::Member& kind : bosses->Members()) {
+      for (const Value& row : kind.value.Items()) {
+        if (std::to_string(row["SceneId"].AsInt()) != timed.key) continue;
+        ++rows;
+        if (row["calTimeType"].AsInt() > 0) ++stays;
+        if (row["SceneName"].IsString()) {
+          EXPECT_EQ(row["SceneName"].AsString(), name) << "boss " << row["BossId"].AsInt();
+        }
+      }
+    }
+    if (rows > 0) {
+      EXPECT_GT(stays, 0) << name << " has bosses but no timed stay";
+    }
+  }
+}
+
 TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/" + file);

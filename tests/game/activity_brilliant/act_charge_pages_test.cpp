@@ -1,6 +1,7 @@
 // The charge and consumption pages: the consecutive charges, the single charge and consume count, the charge
 // progress, lucky bags and three grades, the multi-day charges and the free first charge.
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
+#include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/charge/act_hhlc_view.h"
 #include "game/activity_brilliant/charge/act_qmdjj_view.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
@@ -495,9 +496,10 @@ TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
 
 // The charge pages of window 1 and of window 2, with today's charge of 3600 gold (18元), which the role spent the
 // same day, as on every page that counts the day's charge: the money bar shows the purse of the common set-up, and the
-// consumption pages count the 3600 diamonds spent.
+// consumption pages count the 3600 diamonds spent. Each window shows the tabs that it shows on every other page of
+// it: those of the activities that the common world runs, and the page's own.
 GALLERY(ActChargePages1) {
-  for (const char* act : {"28", "32", "42", "47", "52"}) Gm(std::string("@actopen ") + act + " 3");
+  Gm("@actopen 32 3");
   Gm("@charge 3600");
   Wait(1.5);
   SpendTheDaysCharge();
@@ -505,31 +507,66 @@ GALLERY(ActChargePages1) {
 }
 
 GALLERY(ActChargePages2) {
-  for (const char* act : {"66", "69", "72", "73", "108", "109"}) Gm(std::string("@actopen ") + act + " 3");
+  Gm("@actopen 72 3");
   Gm("@charge 3600");
   Wait(1.5);
   SpendTheDaysCharge();
   ViewDef("ActivityBrilliant2#Act72").Open();
 }
 
+namespace {
+
+// The activities whose tabs a window shows, in order of their ids.
+std::vector<int> TabActs(int window) {
+  std::vector<int> acts;
+  for (const ActTab& tab : ActivityBrilliantData::GetTabbarNameList(window)) acts.push_back(tab.act_id);
+  std::ranges::sort(acts);
+  return acts;
+}
+
+// Those of the common world's window, and the page's own.
+std::vector<int> TabActsOfTheCommonWorldAnd(int window, int act_id) {
+  std::vector<int> acts = TabActs(window);
+  acts.push_back(act_id);
+  std::ranges::sort(acts);
+  return acts;
+}
+
+}  // namespace
+
 // The consecutive charge counts a day for the tiers of 3元 and 15元, which today's 18元 reached, and none for the
-// one of 30元; the money bar shows the set-up's gold on both windows.
+// one of 30元; the money bar shows the set-up's gold on both windows. The consumption tiers of the common set-up's
+// page of them count the 3600 diamonds of the day's charge spent and nothing of the window's own, so that its tab
+// offers the same tiers on every page: those of 500 and 2000.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
+  const std::vector<int> tabs = TabActsOfTheCommonWorldAnd(1, 32);
   Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act32").IsOpen());
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(TabActs(1), tabs) << "the window shows the tabs of its other pages";
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday);
   EXPECT_EQ(CountOf(Texts(), "已完成1天"), 2u);
   EXPECT_EQ(CountOf(Texts(), "已完成0天"), 1u);
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
+  EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
+  Gm("@actopen 28 3");
+  ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActData(28).IsTable(); }, 3));
+  EXPECT_EQ(ActivityBrilliantData::GetActData(28)["consum_gold"].AsInt64(), kChargedToday);
+  std::vector<int64_t> reached;
+  for (const ChargeTierRow& tier :
+       ActChargeQueries::GetLeiJiCommonRewardList(28).value_or(std::vector<ChargeTierRow>{}))
+    if (tier.money <= kChargedToday) reached.push_back(tier.money);
+  EXPECT_EQ(reached, (std::vector<int64_t>{500, 2000}));
 }
 
 TEST_F(GalleryActChargePages2, ShowsTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
+  const std::vector<int> tabs = TabActsOfTheCommonWorldAnd(2, 72);
   Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("ActivityBrilliant2#Act72").IsOpen());
+  EXPECT_EQ(TabActs(2), tabs) << "the window shows the tabs of its other pages";
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
 }
 

@@ -671,11 +671,32 @@ GALLERY(TreasureAwardView) {
   Keep<TreasureAwardView>(0, 1).Open();
 }
 
-// The windows of activities that the calendar does not run: each with its activity open.
+// The first-charge window, with its activity open: over the page of the window of activities that the activity
+// belongs to, the first, which covers the HUD, so that no picture shows a HUD with the icons of an activity that the
+// common world does not run.
+// The role charged 18元 today before the activity opened and spent them, as on every page that counts the day's
+// charge, the repeated charge's below among them.
 GALLERY(FirstChargeView) {
+  Gm("@charge 3600");
+  Wait(1.5);
+  SpendTheDaysCharge();
   Gm("@actopen 71 3");
   Wait(1.5);
+  ViewDef("ActivityBrilliant1").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3));
   ViewDef("FirstChargeView").Open();
+}
+
+// The first charge's activity, of a window of its own, leaves the art of the first window of activities as the
+// common world shows it: the charges' window, whose icon and title read 充值活动.
+TEST_F(GalleryFirstChargeView, LeavesTheArtOfTheWindowOfActivities) {
+  const int art = ActivityBrilliantData::GetActViewResId(1);
+  EXPECT_EQ(art, 2);
+  Open();
+  Wait(0.5);
+  ASSERT_TRUE(ViewDef("FirstChargeView").IsOpen());
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(1), art);
+  EXPECT_TRUE(ViewManager::Instance().IsBackRenderHeld()) << "over the window, which covers the HUD";
 }
 
 // The walk's 购买 buys, and gets the diamonds back before the next picture: the day's purchases go back with them, so

@@ -123,11 +123,13 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   EXPECT_FALSE(HoroscopeData::GetConstellationData(0)) << "so are our star souls";
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen());
   EXPECT_TRUE(Shows(kOther)) << "the window says whose it is";
-  // A whole kit: every warm-blood kind with the seal (9 to 16) and every luxury kind (27 to 37).
+  // The kit that a player of level 60 and no circle may wear: the warm-blood kinds with the seal that ask no circle,
+  // and none of the luxury kinds (27 to 37), which ask the sixth.
   std::set<int> kinds;
   for (const ItemDataWrapper& piece : Data().GetRoleInfo().equip_list)
     kinds.insert(static_cast<int>(ItemData::GetItemConfig(piece.item_id).type));
-  for (int kind = 9; kind <= 37; kind = kind == 16 ? 27 : kind + 1) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  for (const int kind : {9, 11, 12, 13, 14, 15, 16}) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  for (int kind = 27; kind <= 37; ++kind) EXPECT_FALSE(kinds.contains(kind)) << kind;
   // The mage holds a staff, as the window's figure does, which a mage may wear: no sword.
   ASSERT_EQ(Data().GetAttr(OBJ_ATTR::ACTOR_PROF), 2);
   const auto weapon = std::ranges::find(Data().GetRoleInfo().equip_list, ItemType::itWeapon,

@@ -4,28 +4,20 @@
 #include "tests/gallery/gallery.h"
 
 namespace tavo {
-namespace {
 
-constexpr char kOpenTheActivity[] = "@actopen 62 3";
-
-// Once the activity is on and its rules are read.
-bool ActivityRead() { return DragonTreasureData::Find() && DragonTreasureData::Config()["timesAward"].IsTable(); }
-
-}  // namespace
-
-// The second times award, as its box on the page opens it.
+// The second times award, as its box on the activity's page opens it: over the page, which covers the HUD.
 GALLERY(TimesTreasure) {
-  Gm(kOpenTheActivity);
-  ASSERT_TRUE(RunUntil(ActivityRead, 5));
+  ASSERT_TRUE(OpenTheDragonTreasurePage());
   DragonTreasureData::Find()->SetTimesTreasureIndex(2);
   ViewDef("TimesTreasure").Open();
 }
 
-// The first treasure's awards, as the page's link opens them.
+// The first treasure's awards, as the link of its jackpot window, over the activity's page, opens them.
 GALLERY(TreasureAwardPreview) {
-  Gm(kOpenTheActivity);
-  ASSERT_TRUE(RunUntil(ActivityRead, 5));
+  ASSERT_TRUE(OpenTheDragonTreasurePage());
   DragonTreasureData::Find()->SetTreasureIndex(1);
+  ViewDef("TreasureJackpot").Open();
+  Wait(0.3);
   ViewDef("TreasureAwardPreview").Open();
 }
 
