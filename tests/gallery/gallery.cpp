@@ -1263,9 +1263,12 @@ const std::vector<Before>& WhatHappensBefore() {
       // walk throws for more and the exchange's spends them.
       {.links = std::regex("ActCanbaoge(DuiHuan)?"), .gm_lines = {"@pavilion 10 5"}, .each_page = true},
       // The growth competitions share one tab, whose bar has a tab for each: all seven run, in the window that opens
-      // on them as in their page.
-      {std::regex("ActivityBrilliant2(#Act5)?"),
-       {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
+      // on them as in their page. They are those pages' own, closed after each walk, so that the HUD of the pages
+      // after them shows the common world's activity icons.
+      {.links = std::regex("ActivityBrilliant2(#Act5)?"),
+       .gm_lines = {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"},
+       .each_page = true,
+       .undo_lines = {"@actclose 41", "@actclose 75", "@actclose 2", "@actclose 40", "@actclose 70", "@actclose 98"}},
       // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
       // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
       // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
@@ -1846,6 +1849,17 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
+  // The activities that the page's set-up opened are its own: the pages walked after it show the common world's HUD.
+  const bool set_up_opens = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+    return std::regex_match(link, before.links) &&
+           std::ranges::any_of(before.gm_lines, [](const std::string& line) { return line.starts_with("@actopen"); });
+  });
+  if (set_up_opens && role.hud && HasRole()) {
+    Wait(0.5);
+    if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
+      EXPECT_EQ(*after, *role.hud) << link << " leaves its activities' icons on the HUD of the pages after it";
+    }
+  }
   GiveBackTheBag(bag);
   const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
     return before.own_walk && std::regex_match(link, before.links);
