@@ -2,8 +2,8 @@
 // and consumption rankings (acts 17, 11, 88 and 87), the cumulative tiers (acts 3, 13 and 29), the limited charge
 // (act 91), the consecutive and cumulative rebates (acts 61 and 59), the super-value charge (act 16), the consumption
 // rewards (act 89) and returns (act 94). The rankings place the role among the scripted players by the sums that
-// they have charged and consumed, one record for every ranking, so the lower places stay vacant; "@charge GOLD" and
-// "@consume GOLD" move the role's own amounts.
+// they have charged and consumed, one record for every ranking, each at the best place whose amount he meets, so the
+// places that nobody meets stay vacant; "@charge GOLD" and "@consume GOLD" move the role's own amounts.
 #include <algorithm>
 #include <map>
 #include <set>

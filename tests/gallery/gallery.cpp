@@ -1849,12 +1849,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
-  // The activities that the page's set-up opened are its own: the pages walked after it show the common world's HUD.
-  const bool set_up_opens = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
-    return std::regex_match(link, before.links) &&
-           std::ranges::any_of(before.gm_lines, [](const std::string& line) { return line.starts_with("@actopen"); });
-  });
-  if (set_up_opens && role.hud && HasRole()) {
+  // The activities that the page opened are its own: the pages walked after it show the common world's HUD.
+  if (opens_an_activity && role.hud && HasRole()) {
     Wait(0.5);
     if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
       EXPECT_EQ(*after, *role.hud) << link << " leaves its activities' icons on the HUD of the pages after it";
