@@ -1805,6 +1805,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   const bool guildless = link == kGuildlessPage;
   if (!guildless) JoinTheGuild();
   if (!WalkedAsAPage(link)) return;
+  const std::optional<std::vector<std::string>> hud_before = StateOfTheRole().hud;
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
@@ -1849,11 +1850,11 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
-  // The activities that the page opened are its own: the pages walked after it show the common world's HUD.
-  if (opens_an_activity && role.hud && HasRole()) {
+  // The activities that the page opened are its own: the pages walked after it show the HUD of the pages before it.
+  if (opens_an_activity && hud_before && HasRole()) {
     Wait(0.5);
     if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
-      EXPECT_EQ(*after, *role.hud) << link << " leaves its activities' icons on the HUD of the pages after it";
+      EXPECT_EQ(*after, *hud_before) << link << " leaves its activities' icons on the HUD of the pages after it";
     }
   }
   GiveBackTheBag(bag);
@@ -2196,6 +2197,7 @@ TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord
   EXPECT_EQ(std::get<3>(opened), 1) << "the gold bag that s1.青锋 exchanged counts for everyone";
   ViewManager::Instance().CloseAllView();
   Gm("@actclose 4");
+  Wait(0.5);
   WalkPage("ActCanbaogeDuiHuan", StateOfTheRole(), false);
   EXPECT_THAT(presses(), testing::Contains(testing::Field(&Press::kind, testing::HasSubstr("btn_item_duihuan"))));
   EXPECT_EQ(open(), opened);
