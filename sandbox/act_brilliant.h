@@ -67,4 +67,7 @@ Value ActivityOwnConfig(GameServer& server, int act_id);
 // The entries of a configuration's list: its positions, then its keyed members.
 std::vector<Value> ActivityEntries(const Value& list);
 
+// The places (1-based, 0 for none) that amounts, best first, take in a ranking whose place p asks least[p - 1].
+std::vector<int> PlacesByAmount(const std::vector<int64_t>& least, const std::vector<int64_t>& amounts);
+
 }  // namespace tavo::sandbox

@@ -2,8 +2,8 @@
 // and consumption rankings (acts 17, 11, 88 and 87), the cumulative tiers (acts 3, 13 and 29), the limited charge
 // (act 91), the consecutive and cumulative rebates (acts 61 and 59), the super-value charge (act 16), the consumption
 // rewards (act 89) and returns (act 94). The rankings place the role among the scripted players by the sums that
-// they have charged and consumed, one record for every ranking, so the lower places stay vacant; "@charge GOLD" and
-// "@consume GOLD" move the role's own amounts.
+// they have charged and consumed, one record for every ranking, each at the best place whose amount he meets, so the
+// places that nobody meets stay vacant; "@charge GOLD" and "@consume GOLD" move the role's own amounts.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -68,6 +68,7 @@ struct Ranked {
   std::string name;
   int64_t amount = 0;
   bool own = false;
+  int place = 0;  // 1-based
 };
 
 // What a scripted player has in a contest or ranking: the same sums that every other ranking of the thing reads.
@@ -78,11 +79,30 @@ int64_t CastAmount(int act_id, Role& player) {
   return IsChargeAct(act_id) ? sums.charged : sums.consumed;
 }
 
-// The scripted players and the role (once it has an amount), best first. A player holds a place only with the amount
-// that the place asks for, so the list ends at the first who falls short of the place he would take.
+}  // namespace
+
+// Best first, each player takes the best place below the one before him whose least amount he meets, so a place
+// whose amount nobody meets stays vacant above those who meet a lower one; who meets no place left is unplaced.
+std::vector<int> PlacesByAmount(const std::vector<int64_t>& least, const std::vector<int64_t>& amounts) {
+  std::vector<int> placed;
+  size_t next = 0;
+  for (const int64_t amount : amounts) {
+    while (next < least.size() && amount < least[next]) ++next;
+    if (next >= least.size()) break;
+    placed.push_back(static_cast<int>(++next));
+  }
+  placed.resize(amounts.size(), 0);
+  return placed;
+}
+
+namespace {
+
+// The scripted players and the role (once it has an amount) who hold a place, best first.
 std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   EnsureCast(server);
-  const std::vector<Value> places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]);
+  std::vector<int64_t> least;
+  for (const Value& place : ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]))
+    least.push_back(place["count"].AsInt64());
   std::vector<Ranked> rows;
   for (Role* other : server.Roles()) {
     if (!IsScripted(*other)) continue;
@@ -90,29 +110,37 @@ std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
   }
   if (const int64_t own = OwnAmount(act_id, role); own > 0) rows.push_back({role.name, own, true});
   std::ranges::stable_sort(rows, std::greater{}, &Ranked::amount);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    if (r >= places.size() || rows[r].amount < places[r]["count"].AsInt64()) {
-      rows.resize(r);
-      break;
-    }
-  }
+  std::vector<int64_t> amounts;
+  for (const Ranked& row : rows) amounts.push_back(row.amount);
+  const std::vector<int> placed = PlacesByAmount(least, amounts);
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].place = placed[r];
+  std::erase_if(rows, [](const Ranked& row) { return row.place == 0; });
   return rows;
 }
 
 int OwnRank(const std::vector<Ranked>& rows) {
   const auto own = std::ranges::find(rows, true, &Ranked::own);
-  return own == rows.end() ? 0 : static_cast<int>(own - rows.begin()) + 1;
+  return own == rows.end() ? 0 : own->place;
+}
+
+// The records by place: entry p - 1 holds place p, a vacant place above a held one is null.
+Value ByPlace(const std::vector<Ranked>& rows, const auto& record) {
+  Value list = Value::Array();
+  for (const Ranked& row : rows) {
+    while (std::ssize(list.Items()) < row.place - 1) list.Push(Value());
+    list.Push(record(row));
+  }
+  return list;
 }
 
 // --- The daily contests
 
 Value ContestRecord(GameServer& server, Role& role, int act_id) {
   const std::vector<Ranked> rows = Standings(server, role, act_id);
-  Value ranking = Value::Array();
-  for (size_t r = 0; r < rows.size(); ++r) {
-    ranking.Push(Value::Object(
-        {{"rank_num", static_cast<int64_t>(r + 1)}, {"role_name", rows[r].name}, {"rank_count", rows[r].amount}}));
-  }
+  const Value ranking = ByPlace(rows, [](const Ranked& row) {
+    return Value::Object(
+        {{"rank_num", static_cast<int64_t>(row.place)}, {"role_name", row.name}, {"rank_count", row.amount}});
+  });
   const auto word = static_cast<int64_t>(role.State<ContestPages>().today[act_id]);
   if (act_id == kTopup) {
     return Value::Object({{"topupRank_data", ranking},
@@ -144,11 +172,9 @@ void ClaimContest(GameServer& server, Role& role, int act_id, int grade) {
 
 Value RankRecord(GameServer& server, Role& role, int act_id) {
   const std::vector<Ranked> rows = Standings(server, role, act_id);
-  const size_t places = ActivityEntries(ActivityOwnConfig(server, act_id)["rankings"]).size();
-  Value list = Value::Array();
-  for (size_t r = 0; r < rows.size() && r < places; ++r) {
-    list.Push(Value::Array({static_cast<int64_t>(r + 1), rows[r].name, rows[r].amount}));
-  }
+  const Value list = ByPlace(rows, [](const Ranked& row) {
+    return Value::Array({static_cast<int64_t>(row.place), row.name, row.amount});
+  });
   return Value::Object({{"rank_list", list},
                         {"mine_num", OwnAmount(act_id, role)},
                         {"mine_rank", OwnRank(rows)},

@@ -1270,9 +1270,12 @@ const std::vector<Before>& WhatHappensBefore() {
       // walk throws for more and the exchange's spends them.
       {.links = std::regex("ActCanbaoge(DuiHuan)?"), .gm_lines = {"@pavilion 10 5"}, .each_page = true},
       // The growth competitions share one tab, whose bar has a tab for each: all seven run, in the window that opens
-      // on them as in their page.
-      {std::regex("ActivityBrilliant2(#Act5)?"),
-       {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"}},
+      // on them as in their page. They are those pages' own, closed after each walk, so that the HUD of the pages
+      // after them shows the common world's activity icons.
+      {.links = std::regex("ActivityBrilliant2(#Act5)?"),
+       .gm_lines = {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"},
+       .each_page = true,
+       .undo_lines = {"@actclose 41", "@actclose 75", "@actclose 2", "@actclose 40", "@actclose 70", "@actclose 98"}},
       // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
       // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
       // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
@@ -1811,6 +1814,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   const bool guildless = link == kGuildlessPage;
   if (!guildless) JoinTheGuild();
   if (!WalkedAsAPage(link)) return;
+  const std::optional<std::vector<std::string>> hud_before = StateOfTheRole().hud;
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
   GiveBack(purse());
@@ -1855,6 +1859,13 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   common_hud_.reset();
   if (opened_here && HasRole()) Gm("@actclose " + *activity);
   if (HasRole()) Undo(link);
+  // The activities that the page opened are its own: the pages walked after it show the HUD of the pages before it.
+  if (opens_an_activity && hud_before && HasRole()) {
+    Wait(0.5);
+    if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
+      EXPECT_EQ(*after, *hud_before) << link << " leaves its activities' icons on the HUD of the pages after it";
+    }
+  }
   GiveBackTheBag(bag);
   const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
     return before.own_walk && std::regex_match(link, before.links);
@@ -2194,6 +2205,7 @@ TEST_F(SampledGallery, ThePavilionsExchangeShowsTheLogCountsAndPointsOfOneRecord
   EXPECT_EQ(std::get<3>(opened), 1) << "the gold bag that s1.青锋 exchanged counts for everyone";
   ViewManager::Instance().CloseAllView();
   Gm("@actclose 4");
+  Wait(0.5);
   WalkPage("ActCanbaogeDuiHuan", StateOfTheRole(), false);
   EXPECT_THAT(presses(), testing::Contains(testing::Field(&Press::kind, testing::HasSubstr("btn_item_duihuan"))));
   EXPECT_EQ(open(), opened);

@@ -112,10 +112,11 @@ TEST_F(ActChargePagesTest, EveryRankingReadsOneRecordOfThePlayersSums) {
     Gm("@actopen " + std::to_string(act));
     const Value record = Record(act);
     auto& rows = listed[act];
-    for (const Value& row : record["rank_list"].Items()) rows.emplace_back(row[1].AsString(), row[2].AsInt64());
+    for (const Value& row : record["rank_list"].Items())
+      if (!row.IsNull()) rows.emplace_back(row[1].AsString(), row[2].AsInt64());
     for (const char* key : {"topupRank_data", "ranking_data"}) {
       for (const Value& row : record[key].Items())
-        rows.emplace_back(row["role_name"].AsString(), row["rank_count"].AsInt64());
+        if (!row.IsNull()) rows.emplace_back(row["role_name"].AsString(), row["rank_count"].AsInt64());
     }
     ASSERT_GE(rows.size(), 3u);
     for (const auto& [name, amount] : rows) {
@@ -132,6 +133,54 @@ TEST_F(ActChargePagesTest, EveryRankingReadsOneRecordOfThePlayersSums) {
     }
   }
   EXPECT_NE(listed[17], listed[87]) << "the charge ranking lists the consumption ranking's players and sums";
+}
+
+// A player short of one place's amount who meets a lower one's takes the best place he meets, and the places above
+// him that nobody meets stand vacant: the consumption ranking read 未上榜 for 3600 diamonds beside a place asking 2000.
+TEST(RankingPlaces, EachAmountTakesTheBestPlaceItMeetsBelowTheOneBefore) {
+  const std::vector<int64_t> least = {10000, 8000, 6000, 4000, 2000};
+  const struct {
+    std::vector<int64_t> amounts;
+    std::vector<int> places;
+  } cases[] = {
+      {{3600}, {5}},
+      {{12000, 3600}, {1, 5}},
+      {{9000, 8500, 3600}, {2, 3, 5}},
+      {{5000, 5000, 5000}, {4, 5, 0}},
+      {{10000, 10000, 10000, 10000, 10000, 10000}, {1, 2, 3, 4, 5, 0}},
+      {{1999, 100}, {0, 0}},
+      {{}, {}},
+  };
+  for (const auto& [amounts, places] : cases) {
+    EXPECT_EQ(PlacesByAmount(least, amounts), places) << testing::PrintToString(amounts);
+  }
+  EXPECT_EQ(PlacesByAmount({}, {500}), std::vector<int>{0});
+}
+
+// Every ranking and contest lists each holder at his own place, vacant places as nothing, and the role's place is the
+// one that holds its amount.
+TEST_F(ActChargePagesTest, TheRankingsHoldTheRoleAtThePlaceItsAmountMeets) {
+  Gm("@charge 3600");
+  Gm("@consume 3600");
+  for (const int act : {11, 17, 18, 30, 87, 88, 90}) {
+    SCOPED_TRACE(act);
+    Gm("@actopen " + std::to_string(act));
+    const Value record = Record(act);
+    const bool contest = act == 18 || act == 90;
+    const Value& list = record[act == 18 ? "topupRank_data" : act == 90 ? "ranking_data" : "rank_list"];
+    const int mine = (act == 18 ? record["todayRank_num"] : act == 90 ? record["ranktoday_num"] : record["mine_rank"]).AsInt();
+    for (size_t p = 0; p < list.Items().size(); ++p) {
+      const Value& row = list.Items()[p];
+      if (row.IsNull()) continue;
+      EXPECT_EQ((contest ? row["rank_num"] : row[0]).AsInt64(), static_cast<int64_t>(p + 1));
+    }
+    if (act == 87 || act == 88 || act == 90) {
+      ASSERT_GT(mine, 0) << "3600 consumed meets a place";
+      ASSERT_GE(std::ssize(list.Items()), mine);
+      const Value& own = list.Items()[static_cast<size_t>(mine - 1)];
+      EXPECT_EQ((contest ? own["rank_count"] : own[2]).AsInt64(), 3600);
+    }
+  }
 }
 
 }  // namespace

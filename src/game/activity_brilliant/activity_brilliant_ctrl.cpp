@@ -380,7 +380,10 @@ void ActivityBrilliantCtrl::OnClosed(const SCActivityBrilliant& message) {
   }
   if (icons) {
     GlobalEventSystem().Fire(MainUIEventType::UPDATE_BRILLIANT_ICON);
-    GameCondMgr::Instance().CheckCondType(GameCondType::IsActBrilliantOpen);
+    CheckOpenConditions();
+    // The windows of their own, whose HUD icons go with their activity.
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsChargeFLOpen);
+    GameCondMgr::Instance().CheckCondType(GameCondType::IsActCanbaogeOpen);
   }
   for (const int window : windows) FlushTabs(window);
   if (ActivityBrilliantData::GetOpenList().empty()) CloseView();
