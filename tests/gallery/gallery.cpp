@@ -1151,6 +1151,7 @@ class SampledGallery : public Gallery {
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
   void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
   void TriggerARedPacket();     // an ordinary noble red packet of today's, whose award it has taken
+  const Value& ActRecordOn(const std::string& link, int act);  // the activity's record, opened and asked for on its page
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
@@ -1494,6 +1495,14 @@ void SampledGallery::ForgetTheChat() {
 }
 
 void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
+
+const Value& SampledGallery::ActRecordOn(const std::string& link, int act) {
+  Prepare(link);
+  Gm("@actopen " + std::to_string(act));
+  ActivityBrilliantCtrl::ActivityReq(3, act);
+  Wait(0.5);
+  return ActivityBrilliantData::GetActData(act);
+}
 
 void SampledGallery::TriggerARedPacket() {
   Gm("@redpacket 1");
@@ -2473,25 +2482,18 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // window's consumption rewards.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   const RoleState set_up = StateOfTheRole();
-  const auto record = [this](const std::string& link, int act) -> const Value& {
-    Prepare(link);
-    Gm("@actopen " + std::to_string(act));
-    ActivityBrilliantCtrl::ActivityReq(3, act);
-    Wait(0.5);
-    return ActivityBrilliantData::GetActData(act);
-  };
-  EXPECT_EQ(record("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
   EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
   const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
   EXPECT_EQ(beads(StateOfTheRole()), beads(set_up) + 18) << "on large experience beads, which the bag holds";
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
-  EXPECT_EQ(record("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
-  EXPECT_EQ(record("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(record("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
-  EXPECT_EQ(record("ActivityBrilliant3#Act101", 101)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(record("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
-  const Value& contest = record("ActivityBrilliant1#Act90", 90);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act101", 101)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
+  const Value& contest = ActRecordOn("ActivityBrilliant1#Act90", 90);
   EXPECT_EQ(contest["today_value"].AsInt64(), kChargedToday);
   // The contest places the role by that sum among the others.
   int64_t place = 1, above = std::numeric_limits<int64_t>::max();
@@ -2501,7 +2503,7 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
     if (above > kChargedToday) ++place;
   }
   EXPECT_EQ(contest["ranktoday_num"].AsInt64(), place);
-  EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{1}][size_t{0}].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{1}][size_t{0}].AsInt64(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday) << "one charge, spent once";
 }
 
@@ -2510,13 +2512,6 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
 // the sum and the days of both.
 TEST_F(SampledGallery, TheChargePagesPeriodsHoldTheChargesThatTheyCountAndItsDays) {
   const int64_t first_day = OtherData::Instance().GetOpenServerTime();
-  const auto record = [this](const std::string& link, int act) -> const Value& {
-    Prepare(link);
-    Gm("@actopen " + std::to_string(act));
-    ActivityBrilliantCtrl::ActivityReq(3, act);
-    Wait(0.5);
-    return ActivityBrilliantData::GetActData(act);
-  };
   const auto period = [](int act) -> std::pair<int64_t, int64_t> {
     const ActivityBrilliantCfg* cfg = ActivityBrilliantData::GetActCfgByIndex(act);
     return cfg ? std::pair{cfg->beg_time, cfg->end_time} : std::pair<int64_t, int64_t>{};
@@ -2536,7 +2531,7 @@ TEST_F(SampledGallery, TheChargePagesPeriodsHoldTheChargesThatTheyCountAndItsDay
                 {"ActivityBrilliant1#Act32", 32}, {"ActivityBrilliant1#Act42", 42}, {"ActivityBrilliant2#Act59", 59},
                 {"ActivityBrilliant2#Act72", 72}, {"ActivityBrilliant2#Act108", 108}};
   for (const auto& page : kPages) {
-    const Value& data = record(page.link, page.act);
+    const Value& data = ActRecordOn(page.link, page.act);
     const auto [begins, ends] = period(page.act);
     EXPECT_EQ(begins, first_day) << page.link << ": the period holds yesterday's charge";
     EXPECT_EQ(ends, calendar_ends) << page.link;
@@ -2560,20 +2555,13 @@ TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages
   const int64_t kills = WelfareTurnbelData::Instance().GetTaskData(2).count;
   ASSERT_GT(kills, 0);
   // Each page as its walk opens it.
-  const auto record = [this](const std::string& link, int act) -> const Value& {
-    Prepare(link);
-    Gm("@actopen " + std::to_string(act));
-    ActivityBrilliantCtrl::ActivityReq(3, act);
-    Wait(0.5);
-    return ActivityBrilliantData::GetActData(act);
-  };
-  const Value& by_kind = record("ActivityBrilliant4#Act36", 36)["boss_list"];
+  const Value& by_kind = ActRecordOn("ActivityBrilliant4#Act36", 36)["boss_list"];
   EXPECT_EQ(by_kind[size_t{0}]["kill_num"].AsInt64() + by_kind[size_t{1}]["kill_num"].AsInt64(), kills);
   EXPECT_GT(by_kind[size_t{1}]["kill_num"].AsInt64(), 0) << "some on the rebirth maps";
-  EXPECT_EQ(record("ActivityBrilliant3#Act35", 35)["task_list"][size_t{0}]["task_mine"].AsInt64(), 10 * kills)
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act35", 35)["task_list"][size_t{0}]["task_mine"].AsInt64(), 10 * kills)
       << "ten a kill";
-  EXPECT_EQ(record("ActivityBrilliant3#Act49", 49)["rank_list"]["4"][size_t{0}].AsInt64(), kills);
-  EXPECT_EQ(record("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), kills);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act49", 49)["rank_list"]["4"][size_t{0}].AsInt64(), kills);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act57", 57)["rank_list"][size_t{3}][size_t{0}].AsInt64(), kills);
   Prepare("ZsTaskView");
   Wait(0.5);
   const std::vector<ZsTaskRow> chain = ZsTaskData::GetNowTaskData();

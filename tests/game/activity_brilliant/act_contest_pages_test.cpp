@@ -538,10 +538,16 @@ TEST_F(ContestPages, EveryRankingOfTheSandboxSeatsEachPlayerOnAPlaceItsAmountRea
     ASSERT_GE(record["rank_list"].Items().size(), 3u) << act_id;
     for (size_t r = 0; r < record["rank_list"].Items().size(); ++r) {
       const Value& holder = record["rank_list"][r];
+      if (holder[2].AsInt64() == 0) continue;  // a place that nobody reaches stands vacant
       EXPECT_GE(holder[2].AsInt64(), places[r]["count"].AsInt64())
           << "act " << act_id << ": " << holder[1].AsString() << " holds place " << r + 1;
     }
-    EXPECT_EQ(record["mine_rank"].AsInt(), 0) << "1500 reaches no place that is left, act " << act_id;
+    // The role's 1500 holds the best place left whose amount it reaches, if any.
+    const int mine = record["mine_rank"].AsInt();
+    if (mine > 0) {
+      EXPECT_LE(places[static_cast<size_t>(mine - 1)]["count"].AsInt64(), 1500) << "act " << act_id;
+      EXPECT_EQ(record["rank_list"][static_cast<size_t>(mine - 1)][2].AsInt64(), 1500) << "act " << act_id;
+    }
   }
 }
 

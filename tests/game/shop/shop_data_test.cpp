@@ -92,16 +92,18 @@ TEST_F(Shop, TheMysticalShopsListPricesAreNoDearerThanTheShopsBesideIt) {
   EXPECT_GE(compared, 4);
 }
 
-// A good has one list price in diamonds, whichever shop sells it: the stores' rows ask it for each item, the mystical
-// shop lists it before the discount that it shows, and the king road shop strikes it through above the bound diamonds
-// that it asks instead. Each level's tab of the king road shop sells goods of its own, not another level's again.
-TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
-  std::map<int, std::pair<int64_t, int>> list;  // item, its price for one item and the row that asks it
+// One amount for each item that the stores (but `skipped`) sell for `money`: checked alike across them, with the row that
+// asks it first; and the mystical shop's `listed` price of as many, before its discount, is that amount.
+using ListPrices = std::map<int, std::pair<int64_t, int>>;  // item, its price for one item and the row that asks it
+ListPrices ListPricesIn(MoneyType money, int skipped = 0) {
+  ListPrices list;
   for (int store = 1; store <= 9; ++store) {
+    if (store == skipped) continue;
     for (const StoreRow& row : ShopData::GetShopCfg(store)) {
       const StorePrice price = row.Price();
-      if (price.type != MoneyType::Yuanbao) continue;
-      ASSERT_GT(row.buyOnceCount, 0) << "row " << row.id;
+      if (price.type != money) continue;
+      EXPECT_GT(row.buyOnceCount, 0) << "row " << row.id;
+      if (row.buyOnceCount <= 0) continue;
       EXPECT_EQ(price.price % row.buyOnceCount, 0) << "row " << row.id;
       const auto [first, fresh] = list.emplace(row.item, std::pair(price.price / row.buyOnceCount, row.id));
       EXPECT_EQ(first->second.first, price.price / row.buyOnceCount)
@@ -109,14 +111,25 @@ TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
     }
   }
   EXPECT_GE(list.size(), 20u);
+  return list;
+}
+void ExpectTheMysticalShopListsAt(const ListPrices& list, int64_t MysticalRow::*listed) {
   int mystical = 0;
   for (const MysticalRow& row : Config(SecretShopConfig).material) {
     const auto sold = list.find(row.id);
     if (sold == list.end()) continue;
     ++mystical;
-    EXPECT_EQ(row.yb, sold->second.first * row.count) << "the mystical shop's item " << row.id;
+    EXPECT_EQ(row.*listed, sold->second.first * row.count) << "the mystical shop's item " << row.id;
   }
   EXPECT_GE(mystical, 3);
+}
+
+// A good has one list price in diamonds, whichever shop sells it: the stores' rows ask it for each item, the mystical
+// shop lists it before the discount that it shows, and the king road shop strikes it through above the bound diamonds
+// that it asks instead. Each level's tab of the king road shop sells goods of its own, not another level's again.
+TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
+  const ListPrices list = ListPricesIn(MoneyType::Yuanbao);
+  ExpectTheMysticalShopListsAt(list, &MysticalRow::yb);
   std::map<int, int> levels;  // item, the king road level whose tab sells it
   int struck = 0;
   for (const StoreRow& row : ShopData::GetShopCfg(8)) {
@@ -135,28 +148,7 @@ TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
 // shop lists as many at that amount before its discount. The king road shop's bound price is its own, below the former
 // price that it strikes through.
 TEST_F(Shop, AGoodsListPriceInBoundDiamondsIsOneAmountInEveryShop) {
-  std::map<int, std::pair<int64_t, int>> list;  // item, its price for one item and the row that asks it
-  for (int store = 1; store <= 9; ++store) {
-    if (store == 8) continue;
-    for (const StoreRow& row : ShopData::GetShopCfg(store)) {
-      const StorePrice price = row.Price();
-      if (price.type != MoneyType::BindYuanbao) continue;
-      ASSERT_GT(row.buyOnceCount, 0) << "row " << row.id;
-      EXPECT_EQ(price.price % row.buyOnceCount, 0) << "row " << row.id;
-      const auto [first, fresh] = list.emplace(row.item, std::pair(price.price / row.buyOnceCount, row.id));
-      EXPECT_EQ(first->second.first, price.price / row.buyOnceCount)
-          << "item " << row.item << ": row " << row.id << " beside row " << first->second.second;
-    }
-  }
-  EXPECT_GE(list.size(), 20u);
-  int mystical = 0;
-  for (const MysticalRow& row : Config(SecretShopConfig).material) {
-    const auto sold = list.find(row.id);
-    if (sold == list.end()) continue;
-    ++mystical;
-    EXPECT_EQ(row.bj, sold->second.first * row.count) << "the mystical shop's item " << row.id;
-  }
-  EXPECT_GE(mystical, 3);
+  ExpectTheMysticalShopListsAt(ListPricesIn(MoneyType::BindYuanbao, 8), &MysticalRow::bj);
 }
 
 // The king road shop strikes through what the mystical shop lists for the same good, and the star soul stones that it
