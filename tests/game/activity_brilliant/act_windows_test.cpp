@@ -1,6 +1,7 @@
 // The activities with windows of their own, the tower draw, the real-money pages and the cross-server activities.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "base/clock.h"
 #include "base/format.h"
@@ -32,6 +33,7 @@
 #include "game/item/item_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "sandbox/act_brilliant.h"
 #include "sandbox/role.h"
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
@@ -445,6 +447,27 @@ TEST_F(ActWindows, ThePrivilegePackNamesItsSlotsIsBoughtOnceAndWithoutAPriceStar
   EXPECT_EQ(Orders(), orders) << "no price, no payment";
 }
 
+// The activities that the server's calendar runs give the windows of activities their art, which names each window's
+// HUD icon and title: an activity that only a page of its own opens, as the privilege pack's window does, leaves every
+// window that the common world shows as it was, so that its icon has one look wherever it shows.
+TEST_F(ActWindows, AnActivityOfAPageOfItsOwnLeavesTheArtOfTheWindowsThatTheCalendarRuns) {
+  ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActViewResId(1) != 0; }, 5));
+  EXPECT_EQ(ActivityBrilliantData::GetActViewResId(1), 2) << "the charges' window: 💸 充值活动";
+  std::map<int, int> arts;
+  for (const int window : {1, 2, 3, 4, 5, 11}) {
+    if (const int art = ActivityBrilliantData::GetActViewResId(window)) arts[window] = art;
+  }
+  TestNet net;
+  for (const ActivitySample& sample : server().Tables().Keep(ActivitySamples)) {
+    if (sample.days > 0) continue;
+    net.Deliver(Config(sample.act_id, sandbox::ActivityConfig(server(), sample.act_id).ToTable()));
+    for (const auto& [window, art] : arts) {
+      EXPECT_EQ(ActivityBrilliantData::GetActViewResId(window), art)
+          << "activity " << sample.act_id << " changes the art of window " << window;
+    }
+  }
+}
+
 // --- The first charge and the treasure tier
 
 TEST_F(ActWindows, TheFirstChargeWindowCountsDownOnTheServersClockUntilTheEnd) {
@@ -730,12 +753,17 @@ TEST_F(GalleryGmShopView, APurchaseIsGivenBackWithItsDiamonds) {
   EXPECT_THAT(Texts(), Has("今日还可购买5种商品"));
 }
 
-// The consumption honour ranks the role by the 18元 that it charged and spent today, among the server's others.
+// The consumption honour ranks the role by the 18元 that it charged and spent today, among the server's others. The
+// common world runs no cross-server activity: the window opens over the charges' window, which covers the HUD, so that
+// no HUD shows the icon of activities that the common world does not run.
 GALLERY(CrossServerOperateAct) {
   for (const int act_id : {200, 201, 202}) Gm("@actopen " + std::to_string(act_id) + " 3");
   Gm("@charge 3600");
   Wait(1.5);
   SpendTheDaysCharge();
+  ViewDef("ActivityBrilliant1").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3));
+  within_link_ = "CrossServerOperateAct";
   ViewDef("CrossServerOperateAct").Open();
 }
 
