@@ -3,6 +3,8 @@
 // missed tasks, and the seven-day login with its first-recharge rewards by the role's login record. GM lines set the
 // cycle day, the login days and the online time.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "config/welfare_cfg.h"
@@ -19,6 +21,9 @@ namespace tavo::sandbox {
 namespace {
 
 constexpr int kCycle = 30;
+// A role that comes back within this many seconds, as a client that restarts does, never left the world: its online
+// time goes on from its login, and the online rewards count down on the clock of that login.
+constexpr int64_t kRejoinSeconds = 60;
 
 // role.State<Welfare>()
 struct Welfare {
@@ -29,6 +34,7 @@ struct Welfare {
   double online_all_time = 0;
   uint32_t online_claimed = 0;
   uint32_t online_all_sign = 0;
+  std::optional<int64_t> left_at;  // when the role last left the world
   int64_t last_week_gold = 0;
   std::vector<SevenDayFlag> seven_days;
   std::vector<RetrieveTask> retrieve = {{.task_id = 2, .task_num = 1}, {.task_id = 8, .task_num = 2}};
@@ -169,7 +175,16 @@ void InstallWelfare(GameServer& server) {
   server.Tables().Keep(EveryDayCheck);
   // A visitor plays on with its own days and hours: the online time goes on counting on the cross server.
   server.OnRoleVisits([](Role& here, Role& home) { here.ShareState<Welfare>(home); });
+  server.OnRoleLeft([&server](Role& role) { role.State<Welfare>().left_at = server.UnixTime(); });
   server.OnRoleEntered([&server](Role& role) {
+    auto& state = role.State<Welfare>();
+    if (const std::optional<int64_t> left = std::exchange(state.left_at, std::nullopt)) {
+      const int64_t away = server.UnixTime() - *left;
+      if (away >= 0 && away <= kRejoinSeconds) {
+        state.online_time += static_cast<double>(away);
+        state.online_all_time += static_cast<double>(away);
+      }
+    }
     SendSignIn(server, role);
     SendOnline(role);
     role.Send(SCRetrieveInfo{.task_info = role.State<Welfare>().retrieve});
