@@ -24,6 +24,7 @@
 #include "engine/widgets/x_rich_text.h"
 #include "engine/widgets/x_scroll_view.h"
 #include "engine/widgets/x_text.h"
+#include "game/activity/activity_data.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_brilliant_views.h"
@@ -179,6 +180,27 @@ bool FlyingToTheHud() {
 
 // An invitation icon of the HUD ("tip_" and its kind) that slides in from the screen's left edge to its slot over
 // the bar. A picture taken on its way catches it on the joystick or half off the screen.
+std::string InvitationName(MAINUI_TIP_TYPE kind) { return "tip_" + std::to_string(static_cast<int>(kind)); }
+
+// The daily rebate invites the role to charge for its next day only while today has no charge: the role of the pages
+// that count the day's charge has charged today, and its HUD is compared without that invitation.
+std::vector<std::string> AsTheDaysChargeLeavesIt(std::vector<std::string> hud) {
+  if (OtherData::Instance().GetDayChargeGoldNum() > 0) std::erase(hud, InvitationName(MAINUI_TIP_TYPE::DAYFANLI));
+  return hud;
+}
+
+// What a page leaves on the HUD, and an activity of its own would change: the invitations of the day's schedule follow
+// the clock, which a long walk moves past the start of 闭关修炼 at 10:30, and the set-up's invitations are checked on
+// every picture by themselves.
+std::optional<std::vector<std::string>> WhatAPageLeaves(const std::optional<std::vector<std::string>>& hud) {
+  if (!hud) return hud;
+  std::vector<std::string> left = AsTheDaysChargeLeavesIt(*hud);
+  for (int n = 1; n <= 12; ++n) {
+    if (const std::optional<MAINUI_TIP_TYPE> kind = DailyActTipType(n)) std::erase(left, InvitationName(*kind));
+  }
+  return left;
+}
+
 bool InvitationSliding(const Node& node) {
   if (!node.isVisible()) return false;
   if (node.getName().starts_with("tip_") && node.getNumberOfRunningActions() > 0) return true;
@@ -379,6 +401,11 @@ void Gallery::SetUp() {
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
+  RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
+  if (const std::optional<std::vector<std::string>> hud = StateOfTheRole().hud) {
+    std::ranges::copy_if(*hud, std::back_inserter(invitations_),
+                         [](const std::string& icon) { return icon.starts_with("tip_"); });
+  }
 }
 
 void Gallery::RaiseTheWingAndThePet() {
@@ -456,6 +483,11 @@ Gallery::RoleState Gallery::StateOfTheRole() {
             for (const MainuiIconRow& row : Config(MainuiIcons)) {
               const MainUiIcon* icon = row.area.starts_with("top") ? bar.GetIcon(row.view_pos) : nullptr;
               if (icon && icon->IsVisible()) shown.push_back(row.view_pos);
+            }
+            // The bottom row's invitations, of the day's schedule and of the role's own business.
+            for (int kind = 1; kind <= static_cast<int>(MAINUI_TIP_TYPE::FREE_CROSSBRAND); ++kind) {
+              const MainUiIcon* tip = MainuiCtrl::GetTipIcon(static_cast<MAINUI_TIP_TYPE>(kind));
+              if (tip && tip->IsVisible()) shown.push_back(InvitationName(static_cast<MAINUI_TIP_TYPE>(kind)));
             }
             return shown;
           }()};
@@ -795,13 +827,6 @@ void Gallery::PressOnlyWithin() {
   }
 }
 
-namespace {
-// Windows of activities of their own that still open over the town, beside the HUD icon of their activity, which the
-// common world does not run: to be opened over a page that covers the HUD, as the first charge's is.
-const std::set<std::string, std::less<>> kOverTheHudOfTheirActivity = {"CrossServerOperateAct", "GoldTurntable",
-                                                                       "Act_105", "ActMsGift"};
-}  // namespace
-
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
@@ -829,9 +854,17 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   if (pictured) Picture(shown, kBesideTheHud.contains(name), picture);
   // An activity that the opener or the set-up opens for the picture is the picture's own: a HUD in sight is that of
   // the common world, with no icon of it.
-  if (pictured && pictured_.back().second.hud && !kOverTheHudOfTheirActivity.contains(shown) &&
+  if (pictured && pictured_.back().second.hud &&
       (common_hud_ || ActivityBrilliantData::GetOpenList() != running)) {
-    EXPECT_EQ(pictured_.back().second.hud, common_hud) << shown << " shows the HUD of a world of its own activities";
+    EXPECT_EQ(WhatAPageLeaves(pictured_.back().second.hud), WhatAPageLeaves(common_hud))
+        << shown << " shows the HUD of a world of its own activities";
+  }
+  // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.
+  if (pictured && pictured_.back().second.hud) {
+    for (const std::string& invitation : AsTheDaysChargeLeavesIt(invitations_)) {
+      EXPECT_THAT(*pictured_.back().second.hud, testing::Contains(invitation))
+          << shown << " shows a HUD without the invitation " << invitation << " of the set-up";
+    }
   }
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
   const Purse opened = PurseOfTheRole();
@@ -1075,6 +1108,10 @@ const std::map<std::string, std::string, std::less<>> kOverTheirPage = {
     // The dragon treasure's jackpot window opens from a treasure on the activity's page, which covers the HUD: the
     // common world runs no such activity, and no HUD of it shows the activity's icon.
     {"TreasureJackpot", "ActivityBrilliant3#Act62"},
+    // So do the windows of their own of activities that the common world does not run: the flash sale's from its tab
+    // in the charges' window, the privilege pack's, a charge too, over that window as the first charge's does.
+    {"ActMsGift", "ActivityBrilliant1#Act56"},
+    {"Act_105", "ActivityBrilliant1"},
 };
 
 // Pages that write what they show from a timer of a second, and show it only after its first tick: the firecrackers'
@@ -1373,8 +1410,8 @@ const std::vector<Before>& WhatHappensBefore() {
       // the first stage that the advance page then shows. The door has a picture of its own (GodFurnaceDoor).
       {.links = std::regex("GodFurnace#.*"), .requests = &SampledGallery::LightTheFurnaces, .settle_seconds = 1},
       // The windows over the HUD show the role among the houses, not where the links of the pages walked before them
-      // took it: 全民闯关's and 全民夺宝's 立即前往 before the activity windows, a boss's 前往 before the summons.
-      {.links = std::regex("Act_105|ActMsGift|CallBoss"),
+      // took it: a boss's 前往 before the summons.
+      {.links = std::regex("CallBoss"),
        .gm_lines = {"@teleport 2 93 99"},
        .each_page = true,
        .settle_seconds = 1},
@@ -1872,7 +1909,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   if (opens_an_activity && hud_before && HasRole()) {
     Wait(0.5);
     if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
-      EXPECT_EQ(*after, *hud_before) << link << " leaves its activities' icons on the HUD of the pages after it";
+      EXPECT_EQ(WhatAPageLeaves(after), WhatAPageLeaves(hud_before))
+          << link << " leaves its activities' icons on the HUD of the pages after it";
     }
   }
   GiveBackTheBag(bag);
@@ -1909,7 +1947,14 @@ TEST_P(GalleryOfViews, Walk) {
   // Every page shows the one role: what a page's set-up gives it adds to what it owns, but leaves its circle, level
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
-  for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
+  // The pages that count the day's charge come last: the 18元 that their role charged today stay charged, and the
+  // pages before them show the role of the set-up, who has not charged today, as the daily rebate's invitation says.
+  const std::regex charged_today(kChargedTodayPages);
+  for (const bool charged : {false, true}) {
+    for (const Value::Member& view : (*file)["views"].Members()) {
+      if (std::regex_match(view.key, charged_today) == charged) WalkPage(view.key, role);
+    }
+  }
 }
 
 // Every HUD in town shows the invitation to 膜拜城主, which runs from the set-up on.

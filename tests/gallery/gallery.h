@@ -184,6 +184,8 @@ class Gallery : public LoginTest {
   // The HUD of the common world, which a picture whose walk opened an activity shows, if it shows one; unset, the
   // walk takes the HUD in sight as it starts.
   std::optional<std::optional<std::vector<std::string>>> common_hud_;
+  // The invitations on the HUD of the set-up, such as the worship's and the daily rebate's, by their icons' names.
+  std::vector<std::string> invitations_;
 
  private:
   // The clickable widgets that are shown over what the plain game shows.

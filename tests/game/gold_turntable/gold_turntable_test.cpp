@@ -9,6 +9,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/common_consts.h"
 #include "game/common/view_def.h"
+#include "game/common/view_manager.h"
 #include "game/gold_turntable/gold_turntable_ctrl.h"
 #include "game/gold_turntable/gold_turntable_view.h"
 #include "game/role/role_data.h"
@@ -337,10 +338,14 @@ TEST_F(GoldTurntableOnTheSandbox, ADrawTakesItsCostAndLandsOnTheSlotTheServerPic
 
 }  // namespace
 
-// The window with activity 33 open.
+// The window with activity 33 open, over the activity's page in the window of activities, which covers the HUD: the
+// common world runs no such activity, and no HUD of it shows the icon of that window.
 GALLERY(GoldTurntable) {
   Gm("@actopen 33 3");
   Wait(1.5);
+  ViewDef("ActivityBrilliant3#Act33").Open();
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3));
+  within_link_ = "GoldTurntable";
   ViewDef("GoldTurntable").Open();
 }
 
