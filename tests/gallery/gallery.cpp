@@ -180,6 +180,13 @@ bool FlyingToTheHud() {
 
 // An invitation icon of the HUD ("tip_" and its kind) that slides in from the screen's left edge to its slot over
 // the bar. A picture taken on its way catches it on the joystick or half off the screen.
+// The schedule is counted every five seconds, and its count at a login comes before the server's clock: the worship's
+// invitation, which each login takes away, the restarts of the walks among them, is back on the HUD some seconds after.
+bool TheWorshipInvites() {
+  const MainUiIcon* worship = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::DAILY_ACT_5);
+  return worship && worship->IsVisible();
+}
+
 std::string InvitationName(MAINUI_TIP_TYPE kind) { return "tip_" + std::to_string(static_cast<int>(kind)); }
 
 // The daily rebate invites the role to charge for its next day only while today has no charge: the role of the pages
@@ -401,7 +408,9 @@ void Gallery::SetUp() {
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
+  RunUntil(TheWorshipInvites, 6);
   RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
+  invitations_.clear();
   if (const std::optional<std::vector<std::string>> hud = StateOfTheRole().hud) {
     std::ranges::copy_if(*hud, std::back_inserter(invitations_),
                          [](const std::string& icon) { return icon.starts_with("tip_"); });
@@ -575,6 +584,7 @@ bool Gallery::PutBack(const Record& record) {
   DropKept();
   if (!Reopen()) return false;
   Wait(1);
+  RunUntil(TheWorshipInvites, 6);
   DismissItemOffers();
   RememberPlainGame();
   return HasRole();
