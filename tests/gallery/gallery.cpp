@@ -1415,9 +1415,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
       // the VIP page's 挑战 took the role out of.
       {.links = std::regex("VipBoss"), .requests = &SampledGallery::LookAtTheFirstChapter},
-      // The role has bought the king road and walked it some way; the king road's own window, before, shows the
-      // door of a role that has not.
-      {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
+      // The role has bought the king road and walked it some way, and its own window opens on that road: its rows,
+      // with the bought road's stamp, and no door, which stands only before a road that has not been activated.
+      {std::regex("KingRoad(Shop|Gift|Exchange|Exp)?"), {}, &SampledGallery::RiseOnTheKingRoad},
       // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
       // others have won from it.
       {.links = std::regex("TreasureJackpot"),
@@ -2227,6 +2227,21 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The king road's window opens on the road that its pages walk, activated and bought: its rows, the last stamped as
+// bought, and no door over them.
+TEST_F(SampledGallery, TheKingRoadWindowOpensOnTheRoadThatItsPagesWalk) {
+  Prepare("KingRoad");
+  const KingRoadRecord road = ZsVipData::Instance().GetKingRoadData();
+  EXPECT_EQ(road.is_open, 1);
+  EXPECT_EQ(road.buy_tag, 1);
+  EXPECT_EQ(road.level, 3) << "the level of the shop's and the exchange's pages";
+  ViewDef("KingRoad").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("KingRoad").IsOpen());
+  EXPECT_FALSE(Visible("act_btn")) << "the door's button";
+  EXPECT_TRUE(Visible("img_stamp")) << "the bought road's stamp";
 }
 
 // The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
