@@ -1187,7 +1187,7 @@ class SampledGallery : public Gallery {
 // the role's own requests first, then the GM lines.
 // The pages whose role charged 18元 today and spent them.
 constexpr const char* kChargedTodayPages =
-    "Shop#Mystical|ActivityBrilliant1#Act(14|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
+    "Shop#Mystical|ActivityBrilliant1#Act(14|17|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
     "ActivityBrilliant2#Act(66|69|72|73|108|109)|ActivityBrilliant3#Act(35|46|49)|ActivityBrilliant11#Act107|"
     "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
     "Welfare#LoginReward|DailyWelfare";
@@ -2421,6 +2421,20 @@ TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
   EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), 3600);
   EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), before + 3600)
       << "the charge total that the thanks page counts, the earlier days' and today's";
+}
+
+// The charge ranking shows the day's charge, 18元, where its caption says 今日充值, and ranks the role by what it
+// charged over the activity, yesterday's 100元 and today's 18元: 23600 gold.
+TEST_F(SampledGallery, TheChargeRankingShowsTheDaysChargeAndRanksTheSumOfTheActivity) {
+  const Value record = ActRecordOn("ActivityBrilliant1#Act17", 17);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(record["mine_num"].AsInt64(), OtherData::Instance().GetChargeGoldSum());
+  EXPECT_EQ(record["mine_num"].AsInt64(), 23600);
+  ViewDef("ActivityBrilliant1#Act17").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act17").IsOpen());
+  EXPECT_THAT(Texts(), testing::Contains("3600")) << "the day's charge";
+  EXPECT_THAT(Texts(), testing::Contains("23600元宝")) << "the role's row in the ranking";
 }
 
 // The server opened yesterday, and the role was made, logged in and charged its 100元 then: every count of days reads
