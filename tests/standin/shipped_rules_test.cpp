@@ -1092,6 +1092,33 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
   }
 }
 
+// The field bosses look like their names: 赤尾蝎王 of 落霞谷, whom the classic boss page shows beside the boar king, is
+// a scorpion with its own picture, not the spider of 万毒蛛后 and 守塔蛛母 in red.
+TEST(ShippedStandIns, TheScorpionKingIsAScorpion) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto monsters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
+  ASSERT_TRUE(picture && monsters_text);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
+  ASSERT_FALSE(builds.empty());
+  const auto monsters = Value::ParseJson(*monsters_text);
+  ASSERT_TRUE(monsters);
+  const auto build_of = [&](const std::string& name) {
+    for (const Value::Member& row : monsters->Members()) {
+      if (row.value["name"].AsString() != name) continue;
+      const int model = row.value["modelid"].AsInt();
+      const auto rule = book.Find("monster_" + std::to_string(model) + "_stand_4");
+      const auto kind = rule ? rule->find("kind") : decltype(rule->find("kind")){};
+      return rule && kind != rule->end() ? kind->second.Text() : builds[static_cast<size_t>(model) % builds.size()];
+    }
+    ADD_FAILURE() << "no monster " << name;
+    return std::string();
+  };
+  EXPECT_EQ(build_of("赤尾蝎王"), "scorpion");
+  EXPECT_EQ(build_of("万毒蛛后"), "spider");
+  EXPECT_TRUE(ReadFile(ExecutableFolder() + "/data/standin/styles/monster_scorpion.svg")) << "the build's picture";
+}
+
 // The cross boss window lists its bosses beside the home server's that its copies raise: a boss of another name is
 // drawn as another figure, by another build or another colour, not the figure of 白骨魔君 under a second name. A model's
 // build and colour are the ones its own rule names, else the ones that its number picks in the creature picture.
