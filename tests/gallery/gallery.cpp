@@ -29,10 +29,12 @@
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/draw/dragon_treasure_data.h"
+#include "game/activity_brilliant/event/activity_event_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_offer/boss_offer_data.h"
+#include "game/shending/shending_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
 #include "game/charge_reward/charge_reward_data.h"
@@ -356,7 +358,15 @@ void Gallery::SetUp() {
   Gm("@task 23");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
+  // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
+  // page: the day's kill task of the daily and liveness pages, which counts every monster killed, the turntable's boss
+  // task, the boss bounty, the boss investment and the plan's boss row count them alike, as do the boss activity by
+  // kind, the egg's and the two score pages' tasks, and the diamond task chain's boss task.
+  for (const char* line : kTheDaysBossKills) Gm(line);
   RaiseTheWingAndThePet();
+  // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
+  // attributes, the fight power counts them and the soul-stone competition their levels.
+  for (const char* line : kTheWeaponsGems) Gm(line);
   // The role charged 100元 yesterday, one total that every page reads, and its first day with a charge: the VIP points
   // of the seventh VIP grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial
   // keeps hours of practice and whose noble pages show the grades above it, and the gratitude gifts and first charge
@@ -1277,13 +1287,8 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"},
        .each_page = true,
        .undo_lines = {"@actclose 41", "@actclose 75", "@actclose 2", "@actclose 40", "@actclose 70", "@actclose 98"}},
-      // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
-      // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
-      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
-      // and the diamond task chain's boss task.
-      {std::regex(
-           "Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36|ZsTaskView"),
-       {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
+      // The turntable's boss task, which counts the five bosses of the common set-up, has its score claimed and drawn
+      // with.
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -1346,12 +1351,16 @@ const std::vector<Before>& WhatHappensBefore() {
       // their own walks: the role is on its second again after each, wearing none.
       kWithTheLuxuryPieces,
       // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
-      // out of them again after its walk, as the bag gets them back. The weapon holds the two gems whose attributes
-      // its stone tip lists.
+      // out of them again after its walk, as the bag gets them back, and the weapon holds again the two stones of the
+      // common set-up, whose attributes its stone tip lists.
       {.links = std::regex("Equipment#StoneMain#Stone"),
-       .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
-       .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
+       .undo_lines = [] {
+         std::vector<std::string> lines{"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0",
+                                        "@gem all 5 0"};
+         lines.insert(lines.end(), kTheWeaponsGems.begin(), kTheWeaponsGems.end());
+         return lines;
+       }()},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
       // The re-roll that the page's walk makes, with the stones that every bag holds, is its own.
@@ -2154,25 +2163,42 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
-// The inlay page shows the weapon with the gems whose attributes its stone tip lists, and takes them out again after
-// its walk, so that no other page counts them in the fight power.
-TEST_F(SampledGallery, TheInlayPageShowsTheGemsOfTheWeaponsStoneTip) {
-  ASSERT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+// The inlay page shows the weapon with the soul stones of the common set-up, whose attributes its stone tip lists, and
+// after its walk, whose 一键镶嵌 set more from the bag, the weapon holds those two again, as on every other page. The
+// soul-stone competition counts the levels of those stones, in its gear rows and in its ranking.
+TEST_F(SampledGallery, TheInlayPageAndTheCompetitionCountTheStonesOfTheSetUp) {
+  const AttrList set_up = StoneData::GetStoneAllArrt(1);
+  ASSERT_FALSE(set_up.empty());
+  const int levels = StoneData::GetStoneAllLevel();
+  EXPECT_GT(levels, 0);
+  const auto same = [](const AttrList& a, const AttrList& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].type, b[i].type);
+      EXPECT_EQ(a[i].value, b[i].value);
+    }
+  };
   Prepare("Equipment#StoneMain#Stone");
   Wait(0.5);
-  const AttrList on_the_page = StoneData::GetStoneAllArrt(1);
-  EXPECT_FALSE(on_the_page.empty());
+  same(StoneData::GetStoneAllArrt(1), set_up);
+  EXPECT_EQ(StoneData::GetStoneAllLevel(), levels);
   Undo("Equipment#StoneMain#Stone");
   Wait(0.5);
-  EXPECT_TRUE(StoneData::GetStoneAllArrt(1).empty());
-  for (const char* line : kTheWeaponsGems) Gm(line);
-  Wait(0.5);
-  const AttrList in_the_tip = StoneData::GetStoneAllArrt(1);
-  ASSERT_EQ(in_the_tip.size(), on_the_page.size());
-  for (size_t i = 0; i < in_the_tip.size(); ++i) {
-    EXPECT_EQ(in_the_tip[i].type, on_the_page[i].type);
-    EXPECT_EQ(in_the_tip[i].value, on_the_page[i].value);
+  same(StoneData::GetStoneAllArrt(1), set_up);
+
+  constexpr int kSoulStoneCompetition = static_cast<int>(ACT_ID::JBJJ);
+  const Value& record = ActRecordOn("ActivityBrilliant2#Act5", kSoulStoneCompetition);
+  const std::vector<CompetitionRow> gears = ActEventQueries::GetJingJiGearList(kSoulStoneCompetition, false);
+  ASSERT_FALSE(gears.empty());
+  for (const CompetitionRow& gear : gears) EXPECT_EQ(gear.condition_1, levels) << "gear " << gear.index;
+  bool ranked = false;
+  for (const Value& row : record["rank_list"].Items()) {
+    if (row[size_t{1}].AsString() != RoleData::Instance().GetRoleName()) continue;
+    ranked = true;
+    EXPECT_EQ(row[size_t{2}].AsInt64(), levels);
   }
+  EXPECT_TRUE(ranked);
+  EXPECT_GT(record["mine_rank"].AsInt(), 0);
 }
 
 // The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after
@@ -2548,6 +2574,22 @@ TEST_F(SampledGallery, TheChargePagesPeriodsHoldTheChargesThatTheyCountAndItsDay
       EXPECT_GE(data["charge_day"].AsInt(), 1) << "yesterday's 100元 reached it";
     }
   }
+}
+
+// The daily and liveness pages' kill task counts every monster that the role killed today, the bosses of the common
+// set-up among them, as the boss pages count those bosses: no page reads 0 kills beside another's five.
+TEST_F(SampledGallery, TheDailyPagesCountTheKillsOfTheBossPages) {
+  constexpr int kKillTask = 8;
+  for (const char* link : {"Activity#ShenDing", "Activity#Fabao", "Investment#BossOffer"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    Wait(0.5);
+    EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kKillTask), kBossesKilledToday);
+    EXPECT_EQ(WelfareTurnbelData::Instance().GetTaskData(2).count, kBossesKilledToday);
+  }
+  int64_t bounty = 0;
+  for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
+  EXPECT_EQ(bounty, kBossesKilledToday);
 }
 
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {

@@ -63,6 +63,10 @@ inline constexpr std::array<const char*, 3> kRaisedSteelGrain = {"@steelgrain al
 // The two gems of the weapon: its stone tip lists their attributes, and the inlay page shows them in its holes.
 inline constexpr std::array<const char*, 2> kTheWeaponsGems = {"@gem 0 1 16", "@gem 0 2 35"};
 
+// The bosses that the role has killed today, on every page: three of the field and two of the rebirth maps.
+inline constexpr std::array<const char*, 2> kTheDaysBossKills = {"@bosskills 3 60 1", "@bosskills 2 60 2"};
+inline constexpr int64_t kBossesKilledToday = 5;
+
 // What the role and the others have done with the dragon treasure on every picture of it: six plays that earned two
 // openings of the first treasure, and two wins of others in its log.
 inline constexpr std::array<const char*, 4> kDragonTreasurePlays = {"@dragonplays 6", "@dragonopens 1 2",
