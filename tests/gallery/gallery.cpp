@@ -327,7 +327,20 @@ const std::vector<Carried> kTheBag = {
     {6601},     {6602},     {3468, 2}, {3470},           {2840, 2},        {2841},           {7605, 3},
     {7606, 3},  {3499, 6},  {6332, 3}, {3170, 20},       {6340, 5},        {7851, 3},        {7852, 20},
     {7853, 30}, {7854, 20}, {6441, 3}, {7520, 6},        {507, 10},        {3477, 5, false}, {6096, 2, false},
-    {2836, 25, false},      {6027}};
+    {2836, 25, false},      {6027},
+    // The pieces that the explore swap takes.
+    {7001}, {7002}, {1484},
+    // A rune and rune fragments that the handbook's rune pages decompose and exchange, cards to activate and
+    // decompose, among them the copy of 朱雀卡 that activates it, as the card's detail window shows it, a spare star
+    // soul and the materials that raise the worn ones.
+    {2564}, {2653, 20}, {6705, 3}, {6712}, {6713}, {6721, 2}, {6613}, {6520, 5}, {6523, 12},
+    // Appearances to resolve: gowns of another suit than the robe that the wardrobe puts on, as a robe and a gown of
+    // one suit are one look, and the resolve grid would show three of one item.
+    {1500, 2}, {1492}, {1504}, {7301}, {7302, 2},
+    // The stones of the rings' next level and the materials of the luxury xinfa.
+    {7892, 5}, {7346, 6}, {7345, 5},
+    // Two xinfas of other kinds than the one that the wing wears, which its replace window offers.
+    {5834}, {5837, 2}};
 
 }  // namespace
 
@@ -1155,7 +1168,6 @@ class SampledGallery : public Gallery {
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
-  void WearWingPieces();        // xinfas beside the one that the wing wears
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
@@ -1250,8 +1262,8 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
-      // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
-      {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
+      // The role hunts: the warehouse and the records fill. The pieces that the swap takes are in every bag.
+      {std::regex("Explore#.*"), {"@explore hunt 2"}},
       // Scripted players have drawn on the wheels that keep a record.
       {std::regex("ActivityBrilliant1#Act38.*"), BotDraws(38), nullptr, false},
       {std::regex("ActivityBrilliant1#Act54.*"), BotDraws(54), nullptr, false},
@@ -1304,28 +1316,12 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
-      // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
-      // surplus, with the two that the bag holds. The decompose page's 一键分解 and the exchange page's are given back
-      // after their walks, so that the series picker opens over the page as a player who has surplus runes opens it,
-      // their row above the list.
-      {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@additem 2564", "@additem 2653 20"}},
-      // Cards, star souls and appearances to decompose, among the cards the copy of 朱雀卡 that activates it, as the
-      // card's detail window shows it.
-      {std::regex("CardHandlebook#(CardView|Descompose).*"),
-       {"@additem 6705 3", "@additem 6712", "@additem 6713", "@additem 6721 2"}},
-      // Spare star souls, and the material that turns the worn orange one red from the third day and the first
-      // rebirth circle on.
-      {std::regex("CardHandlebook#Horoscope.*"),
-       {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
-      // Appearances in the wardrobe, pieces to resolve, and titles of its own. The gowns to resolve are of another
-      // suit than the robe that the wardrobe puts on: a robe and a gown of one suit are one look, and the resolve grid
-      // would show three of one item. Its titles are those of ways that it has gone, the main quest and the login
-      // rewards, not the camp war's hundred kills: it has fought nobody.
-      {std::regex("Fashion#.*"),
-       {"@additem 1500 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
-        "@title 2", "@title 3", "@title 101"},
-       &SampledGallery::PutOnAppearances},
+      // The star souls turn from orange to red from the third day on, with the material that every bag holds.
+      {std::regex("CardHandlebook#Horoscope.*"), {"@openday 3"}},
+      // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
+      // titles are those of ways that it has gone, the main quest and the login rewards, not the camp war's hundred
+      // kills: it has fought nobody.
+      {std::regex("Fashion#.*"), {"@title 2", "@title 3", "@title 101"}, &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
@@ -1335,17 +1331,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
        .gm_lines = {kRaisedSteelGrain.begin(), kRaisedSteelGrain.end()},
        .settle_seconds = 3},
-      // The stones of the rings' next level.
-      {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
-       .gm_lines = {"@additem 7892 5"},
-       .settle_seconds = 3},
-      // Spare xinfas are in the bag.
-      {.links = std::regex("Wing#.*|WingXinfaReplace"),
-       .requests = &SampledGallery::WearWingPieces,
-       .settle_seconds = 3},
-      // The luxury xinfa has risen some levels, and its material is in the bag.
+      // The luxury xinfa has risen some levels; its material is in every bag.
       {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
-       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
+       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8"},
        .settle_seconds = 3},
       // The pages of the luxury pieces worn, which cover the HUD, show them on the sixth circle that they want, for
       // their own walks: the role is on its second again after each, wearing none.
@@ -1642,12 +1630,6 @@ void SampledGallery::PutBackTheGuildBoss() {
 void SampledGallery::ListOwnGoods() {
   ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);
   Wait(0.5);
-}
-
-void SampledGallery::WearWingPieces() {
-  // Two xinfas of other kinds than the worn one in the bag.
-  Give(5834);
-  Give(5837, 2);
 }
 
 
@@ -1974,19 +1956,28 @@ TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const int item_id : {3477, 6096, 2836, 7605, 3, 5001, 900}) EXPECT_GT(set_up.bag.count(item_id), 0u) << item_id;
   // What a page's set-up gives, such as the material of the page's next step, the bag of every page holds: the bag's
-  // pictures show what the growth pages count as held. These items are still given by their pages' set-ups alone:
-  // the explore swap's pieces, the runes, cards, star souls and their materials that the handbook's pages decompose,
-  // the appearances of the wardrobe, and the stones of the rings and of the luxury xinfa.
-  const std::set<int> given_on_their_pages_only = {7001, 7002, 1484, 2564, 2653, 6705, 6712, 6713, 6721, 6613, 6520,
-                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7346, 7345};
+  // pictures show what the growth pages count as held.
   for (const Before& before : WhatHappensBefore()) {
     for (const std::string& line : before.gm_lines) {
       if (!line.starts_with("@additem ")) continue;
-      const int item_id = std::stoi(line.substr(9));
-      if (!given_on_their_pages_only.contains(item_id)) {
-        EXPECT_GT(set_up.bag.count(item_id), 0u) << line;
-      }
+      EXPECT_GT(set_up.bag.count(std::stoi(line.substr(9))), 0u) << line;
     }
+  }
+  // Nor do the set-ups of the pages that take or show what the bag holds bring an item of their own: the explore
+  // swap's pieces, the handbook's runes, cards and star souls, the wardrobe's appearances, the rings' stones, the
+  // luxury xinfa's materials and the wing's xinfas are those of every bag.
+  for (const char* link : {"Explore#Exchange", "CardHandlebook#BattleFuwen#FuwenDecompose", "CardHandlebook#CardView",
+                           "CardHandlebook#Descompose", "CardHandlebook#Horoscope", "Fashion#FashionChild#FashionResolve",
+                           "RingEquip#LeftHand", "CrossBoss#LuxuryEquipCompose#HaoXinfa", "WingXinfaReplace"}) {
+    SCOPED_TRACE(link);
+    const sandbox::Stacks bag = sandbox::BagStacks(role());
+    Prepare(link);
+    Wait(0.5);
+    for (const auto& [item_id, count] : ItemsInTheBag()) {
+      EXPECT_TRUE(set_up.bag.contains(item_id)) << item_id << " is in the bag of this page only";
+    }
+    Undo(link);
+    GiveBackTheBag(bag);
   }
   for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
                            "MainBagView#ComspoePanel", "Consign#JiShi#Sell", "RexueGodEquip#Chuanshi#SteelGrain",
