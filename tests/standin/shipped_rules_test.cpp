@@ -768,7 +768,11 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
                            Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
                            Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"},
-                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"}}) {
+                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"},
+                           Pair{7892, 7606, "戒灵石, 注魂石: the bag"},
+                           Pair{7301, 6441, "青云真气, 洗炼石: the bag"},
+                           Pair{1492, 3, "青云幻武, 精钢剑: the bag"},
+                           Pair{1484, 7002, "青云战袍, 青铜战衣: the bag and the recycle"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
