@@ -181,7 +181,7 @@ TEST_F(TemplePages, TheCountsOfBossesAliveFollowTheirComingBack) {
 TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
   Visit(331);
   TestNet net;
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   EXPECT_TRUE(BossData::GetOnlineCount(668).has_value()) << "the server counts the players of every line";
   Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
@@ -198,7 +198,7 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   Push(SCBossOnlineCounts{.online_count_list = {{331, 1}, {667, 2}, {668, 0}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("（免费）")) << "the first line, where the free stay runs";
@@ -208,7 +208,7 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
   Tap("ph_list/item_2/btn_1");
