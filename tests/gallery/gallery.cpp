@@ -33,6 +33,7 @@
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/boss/boss_data.h"
 #include "game/boss/boss_offer/boss_offer_data.h"
 #include "game/shending/shending_data.h"
 #include "game/browse/browse_ctrl.h"
@@ -2500,6 +2501,20 @@ TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) 
   for (size_t draw = 0; draw < needs.size() && draw < turntable.GetRecords().size(); ++draw) spent += needs[draw];
   EXPECT_FALSE(turntable.GetRecords().empty()) << "the role's own draw is in the record";
   EXPECT_EQ(turntable.GetScore(), given - spent);
+}
+
+// The server of the pictures has never been merged: the kills of field bosses, the role's five and the other players',
+// bring none of the merged servers' ultimate bosses nearer, whose page counts none towards any of them.
+TEST_F(SampledGallery, TheUltimateBossesOfAServerNeverMergedCountNoKills) {
+  Prepare("NewlyBossView#Merge#UltimateBoss");
+  Gm("@mergekill 4");
+  ViewDef("NewlyBossView#Merge#UltimateBoss").Open();
+  Wait(0.5);
+  ASSERT_FALSE(BossData::GetMoyuWorldBossList().empty()) << "the server tells the page of its bosses";
+  for (const auto& [id, boss] : BossData::GetMoyuWorldBossList()) {
+    EXPECT_EQ(boss.times, 0) << id;
+    EXPECT_NE(boss.state, 1) << id;
+  }
 }
 
 // The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,

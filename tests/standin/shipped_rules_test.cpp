@@ -384,7 +384,9 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
 }
 
 // A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene that give it the stay whose
-// end the panel counts down to name it alike, and one of them gives it.
+// end the panel counts down to name it alike, and one of them gives it, or the countdown reads "--:--:--". The server
+// has never been merged: a boss of its own stands in none of the merged servers' halls, which only the merged servers'
+// pages (kinds 21 and 22) show.
 TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
@@ -409,10 +411,23 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
         }
       }
     }
-    if (rows > 0) {
-      EXPECT_GT(stays, 0) << name << " has bosses but no timed stay";
+    EXPECT_GT(rows, 0) << name << " has no bosses";
+    EXPECT_GT(stays, 0) << name << " has no timed stay";
+  }
+  const std::set<std::string> merged_kinds = {"21", "22"};
+  int own = 0;
+  for (const Value::Member& kind : bosses->Members()) {
+    if (merged_kinds.contains(kind.key)) continue;
+    for (const Value& row : kind.value.Items()) {
+      if (!row["SceneId"].IsNumber()) continue;
+      const auto scene = read("scenes/scene_" + std::to_string(row["SceneId"].AsInt()) + ".json");
+      ASSERT_TRUE(scene) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+      const std::string name = (*scene)["name"].AsString();
+      EXPECT_EQ(name.find("合服"), std::string::npos) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+      ++own;
     }
   }
+  EXPECT_GT(own, 20);
 }
 
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
