@@ -768,7 +768,10 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
                            Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
                            Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"},
-                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"}}) {
+                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"},
+                           Pair{6791, 678, "战魂令, 副本卷轴: the bag and the shops"},
+                           Pair{6792, 678, "高级战魂令, 副本卷轴: the bag and the shops"},
+                           Pair{6791, 6792, "战魂令, 高级战魂令: the war drum's exchange and the bag"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -917,7 +920,8 @@ TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
 // So is every weapon that a figure holds by its own shape, as the wardrobe's illusion weapons are: the hand draws
-// the kind that the cell shows. A piece of equipment (type 1) is held as its wearer's profession's weapon instead.
+// the kind that the cell shows, and every weapon worn (type 1), whose shape the server puts in the wearer's hand:
+// the furnace's broken blade and axe are a blade and an axe in a warrior's hand too.
 TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
   const std::map<std::string, int> kKindOfCell = {{"⚔️", 1}, {"🗡️", 1}, {"🪄", 2}, {"🎐", 3}, {"🔪", 4},
                                                   {"🪓", 5}, {"🔱", 7}, {"🏹", 8}, {"🪃", 9}};
@@ -931,7 +935,6 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
         const std::string emoji = item["emoji"].AsString();
         const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
         const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
-        const Value& type = item["type"].IsNull() ? group["shared"]["type"] : item["type"];
         if (shape.IsNull()) continue;
         const int kind = static_cast<int>(shape.AsInt() % 100 / 10);
         if (sword) {
@@ -940,7 +943,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
           EXPECT_EQ(kind, 1) << name << " is drawn in the hand as another kind, shape " << shape.AsInt();
         }
         const auto drawn = kKindOfCell.find(emoji);
-        if (type.AsInt() == 1 || drawn == kKindOfCell.end()) continue;
+        if (drawn == kKindOfCell.end()) continue;
         ++held;
         EXPECT_EQ(kind, drawn->second) << name << " is " << emoji << " in its cells and another kind in the hand, shape "
                                        << shape.AsInt();
@@ -948,7 +951,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
     }
   }
   EXPECT_GE(swords, 9);
-  EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
+  EXPECT_GE(held, 25) << "the worn weapons, the broken ones of the furnace, the handed-down and illusion weapons";
 }
 
 // The wardrobe's pages show a robe in its cells and on the role that wears it: the figure wears the colour of the
