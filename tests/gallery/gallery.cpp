@@ -354,6 +354,8 @@ void Gallery::SetUp() {
   }}));
   // Past every main task but the last, whose level it has long reached: it waits to be handed in to the mayor.
   Gm("@task 23");
+  // It took the newcomer's gift at its first login, yesterday, and the server tells it so.
+  Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   RaiseTheWingAndThePet();
@@ -1008,6 +1010,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "MainuiChildWelfare",
     "MysteriousBox",
     "NewBuyTip",
+    "NoviceWelfare",
     "NpcDialog",
     "PracticeWin",
     "QuickBuy",
