@@ -769,9 +769,9 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
                            Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"},
                            Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"},
-                           Pair{6791, 678, "战魂令, 副本卷轴: the bag and the shops"},
-                           Pair{6792, 678, "高级战魂令, 副本卷轴: the bag and the shops"},
-                           Pair{6791, 6792, "战魂令, 高级战魂令: the war drum's exchange and the bag"}}) {
+                           Pair{6791, 678, "战魂令, 副本卷轴: the bag"},
+                           Pair{6792, 678, "高级战魂令, 副本卷轴: the bag"},
+                           Pair{6791, 6792, "战魂令, 高级战魂令: the war drum's exchange"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
