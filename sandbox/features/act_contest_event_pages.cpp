@@ -243,14 +243,17 @@ void InstallRedPackets(GameServer& server) {
     const int gold = 20 + static_cast<int>(board.next_record * 7 % 30);
     pages.cooling_end = now + kRobCooldown;
     --pages.robs_left;
-    role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, gold);
+    // A packet pays diamonds, as its record's line says ("抢到了88钻石"), into the purse that every page shows.
+    role.Add(OBJ_ATTR::ACTOR_GOLD, gold);
     board.red_records.push_back(Format("%d#%s#2#0#%d", board.next_record++, role.name, gold));
+    // The tip shows the sender's own portrait.
+    const Role* from = server.FindRole(sender);
     SendActivityResult(
         role, kRedPackets, 0, 2,
         Value::Object({{"red_packet_type", 2},
                        {"rob_red_packet_info", Value::Object({{"rob_gold", std::to_string(gold)},
-                                                              {"role_prof", 1},
-                                                              {"role_sex", 0},
+                                                              {"role_prof", from ? from->Get(OBJ_ATTR::ACTOR_PROF) : 1},
+                                                              {"role_sex", from ? from->Get(OBJ_ATTR::ACTOR_SEX) : 0},
                                                               {"role_name", sender},
                                                               {"packet_record", Joined(board.red_records)}})}}));
   });

@@ -370,6 +370,8 @@ void Gallery::SetUp() {
   }}));
   // Past every main task but the last, whose level it has long reached: it waits to be handed in to the mayor.
   Gm("@task 23");
+  // It took the newcomer's gift at its first login, yesterday, and the server tells it so.
+  Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
   // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
@@ -1032,6 +1034,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "MainuiChildWelfare",
     "MysteriousBox",
     "NewBuyTip",
+    "NoviceWelfare",
     "NpcDialog",
     "PracticeWin",
     "QuickBuy",

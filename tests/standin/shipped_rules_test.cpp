@@ -787,7 +787,10 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{7892, 7606, "戒灵石, 注魂石: the bag"},
                            Pair{7301, 6441, "青云真气, 洗炼石: the bag"},
                            Pair{1492, 3, "青云幻武, 精钢剑: the bag"},
-                           Pair{1484, 7002, "青云战袍, 青铜战衣: the bag and the recycle"}}) {
+                           Pair{1484, 7002, "青云战袍, 青铜战衣: the bag and the recycle"},
+                           Pair{6791, 678, "战魂令, 副本卷轴: the bag"},
+                           Pair{6792, 678, "高级战魂令, 副本卷轴: the bag"},
+                           Pair{6791, 6792, "战魂令, 高级战魂令: the war drum's exchange"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -936,7 +939,8 @@ TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
 // So is every weapon that a figure holds by its own shape, as the wardrobe's illusion weapons are: the hand draws
-// the kind that the cell shows. A piece of equipment (type 1) is held as its wearer's profession's weapon instead.
+// the kind that the cell shows, and every weapon worn (type 1), whose shape the server puts in the wearer's hand:
+// the furnace's broken blade and axe are a blade and an axe in a warrior's hand too.
 TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
   const std::map<std::string, int> kKindOfCell = {{"⚔️", 1}, {"🗡️", 1}, {"🪄", 2}, {"🎐", 3}, {"🔪", 4},
                                                   {"🪓", 5}, {"🔱", 7}, {"🏹", 8}, {"🪃", 9}};
@@ -950,7 +954,6 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
         const std::string emoji = item["emoji"].AsString();
         const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
         const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
-        const Value& type = item["type"].IsNull() ? group["shared"]["type"] : item["type"];
         if (shape.IsNull()) continue;
         const int kind = static_cast<int>(shape.AsInt() % 100 / 10);
         if (sword) {
@@ -959,7 +962,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
           EXPECT_EQ(kind, 1) << name << " is drawn in the hand as another kind, shape " << shape.AsInt();
         }
         const auto drawn = kKindOfCell.find(emoji);
-        if (type.AsInt() == 1 || drawn == kKindOfCell.end()) continue;
+        if (drawn == kKindOfCell.end()) continue;
         ++held;
         EXPECT_EQ(kind, drawn->second) << name << " is " << emoji << " in its cells and another kind in the hand, shape "
                                        << shape.AsInt();
@@ -967,7 +970,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
     }
   }
   EXPECT_GE(swords, 9);
-  EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
+  EXPECT_GE(held, 25) << "the worn weapons, the broken ones of the furnace, the handed-down and illusion weapons";
 }
 
 // The wardrobe's pages show a robe in its cells and on the role that wears it: the figure wears the colour of the
