@@ -27,6 +27,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "sandbox/scripted.h"
+#include "sandbox/soul_stones.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -48,6 +49,8 @@ struct Scripted {
 // The level competition compares the circle first, then the level: one value of both.
 constexpr int kLevelCompetition = 8;
 constexpr int64_t LevelValue(int64_t circle, int64_t level) { return circle * 1000 + level; }
+// The soul-stone competition ranks the role by the summed level of its inlaid stones, as its gear rows count them.
+constexpr int kSoulStoneCompetition = 41;
 
 // What each competition counts of a scripted player: the value that the rankings show for the same growth.
 int64_t CastValue(int act, Role& player) {
@@ -118,8 +121,10 @@ std::string Joined(const std::vector<std::string>& records) {
 }
 
 // The role's own value in a competition, 0 when it is not ranked: in the level competition its circle and level from
-// the entry condition, the first rank award's, on; in the others what the GM line set.
+// the entry condition, the first rank award's, on; in the soul-stone competition the levels of its inlaid stones; in
+// the others what the GM line set.
 int64_t OwnValue(GameServer& server, Role& role, int act) {
+  if (act == kSoulStoneCompetition) return InlaidStoneLevels(role);
   if (act != kLevelCompetition) return role.State<ContestEventPages>().value[act];
   const Value entry = ActivityConfig(server, act)["config"]["rank_awards"][0];
   const int64_t own = LevelValue(role.Get(OBJ_ATTR::ACTOR_CIRCLE), role.Get(OBJ_ATTR::CREATURE_LEVEL));
@@ -175,6 +180,7 @@ void InstallCompetitions(GameServer& server) {
       return Log("[sandbox] {} is no competition", args.Text(0));
     }
     if (act == kLevelCompetition) return Log("[sandbox] the level competition ranks the role by its circle and level");
+    if (act == kSoulStoneCompetition) return Log("[sandbox] the soul-stone competition ranks the role by its stones");
     role.State<ContestEventPages>().value[act] = args.Int(1);
     SendActivityRecord(server, role, act);
   });
@@ -237,14 +243,17 @@ void InstallRedPackets(GameServer& server) {
     const int gold = 20 + static_cast<int>(board.next_record * 7 % 30);
     pages.cooling_end = now + kRobCooldown;
     --pages.robs_left;
-    role.Add(OBJ_ATTR::ACTOR_BIND_GOLD, gold);
+    // A packet pays diamonds, as its record's line says ("抢到了88钻石"), into the purse that every page shows.
+    role.Add(OBJ_ATTR::ACTOR_GOLD, gold);
     board.red_records.push_back(Format("%d#%s#2#0#%d", board.next_record++, role.name, gold));
+    // The tip shows the sender's own portrait.
+    const Role* from = server.FindRole(sender);
     SendActivityResult(
         role, kRedPackets, 0, 2,
         Value::Object({{"red_packet_type", 2},
                        {"rob_red_packet_info", Value::Object({{"rob_gold", std::to_string(gold)},
-                                                              {"role_prof", 1},
-                                                              {"role_sex", 0},
+                                                              {"role_prof", from ? from->Get(OBJ_ATTR::ACTOR_PROF) : 1},
+                                                              {"role_sex", from ? from->Get(OBJ_ATTR::ACTOR_SEX) : 0},
                                                               {"role_name", sender},
                                                               {"packet_record", Joined(board.red_records)}})}}));
   });

@@ -137,8 +137,10 @@ SCMergeWorldBoss& MergeBoss(GameServer& server, const CombineWorldBossTable::Bos
   return at->second;
 }
 
-// Every kill of a field boss counts towards the merged bosses that are not up; killing one that is up ends it.
+// Every kill of a field boss counts towards the merged bosses that are not up; killing one that is up ends it. A
+// server that was never merged has no merged bosses to bring: its kills count for none of them.
 void CountMergeKills(GameServer& server, int killed_id, int kills) {
+  if (CombinedDay(server) == 0) return;
   for (const auto& [index, boss] : server.Tables().Keep(CombineWolrdBossCfg).boss) {
     SCMergeWorldBoss& state = MergeBoss(server, boss);
     if (state.state == 1) {

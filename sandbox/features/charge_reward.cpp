@@ -1,11 +1,14 @@
 // The rewards of charging. The first charge's tiers are reached by the charge total, tier 1 paying a day at a time;
 // the daily charge's rows by today's charge; the day welfare's grades and the luxury gift's rows are bought on the
-// recharge road; the daily welfare's grades ask a level and a charge total. Each reward is given once.
+// recharge road; the daily welfare's grades ask a level and a charge total. Each reward is given once. The newcomer's
+// gift is taken once too: the choice of outfit and the rewards that come with it.
 #include "base/log.h"
 #include "config/charge_reward_cfg.h"
+#include "config/novice_welfare_cfg.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_218_recharge.h"
 #include "sandbox/calendar.h"
+#include "sandbox/gm_args.h"
 #include "sandbox/game_server.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
@@ -28,6 +31,7 @@ struct ChargeRewards {
   std::array<int, 2> luxury_days{};
   double luxury_paid = 0;  // yuan paid on the recharge road, toward the luxury rows
   uint32_t welfare_sign = 0;
+  bool novice_taken = false;  // the newcomer's gift
 };
 
 const ActivityGiftTable& Gifts(GameServer& server) { return server.Tables().Keep(ActivityGiftConfig); }
@@ -82,6 +86,26 @@ void SendLuxury(Role& role) {
 }
 
 void SendDailyWelfare(Role& role) { role.Send(SCDailyWelfareInfo{.sign = role.State<ChargeRewards>().welfare_sign}); }
+
+// Sign 0 offers the newcomer's gift, 1 tells that it is taken.
+void SendNoviceSign(Role& role) { role.Send(SCNoviceWelfareSign{.sign = role.State<ChargeRewards>().novice_taken ? 1 : 0}); }
+
+// The outfit of the choice, for the role's sex, and the rewards that come with any choice.
+void TakeNoviceGift(GameServer& server, Role& role, int choice) {
+  auto& state = role.State<ChargeRewards>();
+  const NewActorWelfare& gift = server.Tables().Keep(NewActorWelfareCfg);
+  if (state.novice_taken || choice < 1 || choice > std::ssize(gift.selawards)) {
+    Log("[sandbox] {} has taken the newcomer's gift already, or it has no choice {}", role.name, choice);
+    return SendNoviceSign(role);
+  }
+  state.novice_taken = true;
+  const auto sex = static_cast<size_t>(std::max<int64_t>(0, role.Get(ACTOR_SEX)));
+  for (const NewActorWelfare::Pick& pick : gift.selawards[static_cast<size_t>(choice - 1)]) {
+    if (!pick.id.empty()) GiveItem(server, role, pick.id[std::min(sex, pick.id.size() - 1)], 1, 1);
+  }
+  GiveAndTell(server, role, gift.awards);
+  SendNoviceSign(role);
+}
 
 void SendAll(GameServer& server, Role& role) {
   SendFirstCharge(server, role);
@@ -204,7 +228,17 @@ void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amo
 }  // namespace
 
 void InstallChargeReward(GameServer& server) {
-  server.OnRoleEntered([&server](Role& role) { SendAll(server, role); });
+  server.OnRoleEntered([&server](Role& role) {
+    SendAll(server, role);
+    // A role that took its newcomer's gift hears so at each login; the offer of an untaken one is `@novicegift`'s.
+    if (role.State<ChargeRewards>().novice_taken) SendNoviceSign(role);
+  });
+  server.On<CSNoviceWelfare>(
+      [&server](Role& role, const CSNoviceWelfare& request) { TakeNoviceGift(server, role, request.rew_index); });
+  server.Gm("novicegift [taken]", [](Role& role, const GmArgs& args) {
+    if (args.Text(0) == "taken") role.State<ChargeRewards>().novice_taken = true;
+    SendNoviceSign(role);
+  });
   server.On<CSFirstChargeInfoReq>(
       [&server](Role& role, const CSFirstChargeInfoReq&) { SendFirstCharge(server, role); });
   server.On<CSGetFirstChagreAwardReq>(

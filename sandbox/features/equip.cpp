@@ -31,14 +31,15 @@ std::optional<ItemDataWrapper> Remove(Pieces& pieces, int slot) {
   return node ? std::optional(std::move(node.mapped())) : std::nullopt;
 }
 
-// A piece's shape gives the hundreds of the model, and the role's profession and sex the rest.
+// A weapon's shape is the weapon the role holds, of the kind that the weapon is, whoever wears it. A dress's shape
+// gives the hundreds of the body, and the role's profession and sex the rest.
 void OnSlotChange(GameServer& server, Role& role, int slot) {
   const Pieces& worn = WornEquipment(role);
   const bool is_worn = worn.contains(slot);
   const int shape = is_worn ? GetItemConfig(server, worn.at(slot).item_id).shape : 0;
-  const int64_t model = shape / 100 * 100 + role.Get(ACTOR_PROF) * 10;
-  if (slot == EquipSlot::itWeaponPos) role.Set(ACTOR_WEAPON_APPEARANCE, is_worn ? model : 0);
-  if (slot == EquipSlot::itDressPos) role.Set(ENTITY_MODEL_ID, model + role.Get(ACTOR_SEX));
+  if (slot == EquipSlot::itWeaponPos) role.Set(ACTOR_WEAPON_APPEARANCE, shape);
+  if (slot == EquipSlot::itDressPos)
+    role.Set(ENTITY_MODEL_ID, shape / 100 * 100 + role.Get(ACTOR_PROF) * 10 + role.Get(ACTOR_SEX));
   RefreshAttrs(server, role);
 }
 

@@ -13,6 +13,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "sandbox/role_attrs.h"
+#include "sandbox/soul_stones.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -129,6 +130,19 @@ void Upgrade(GameServer& server, Role& role, const CSStoneUpgrade& request) {
 }
 
 }  // namespace
+
+int64_t InlaidStoneLevels(Role& role) {
+  const auto& worn = WornEquipment(role);
+  const auto& holes = role.State<Gems>().holes;
+  int64_t sum = 0;
+  for (int slot = 0; slot < kGrowthSlots; ++slot) {
+    if (!worn.contains(slot)) continue;
+    for (const StoneHole& hole : holes[slot]) {
+      if (hole.stone_index > 0) sum += (hole.stone_index - 1) % kMaxStoneLevel + 1;
+    }
+  }
+  return sum;
+}
 
 void InstallGems(GameServer& server) {
   // The gems of the worn pieces add their items' attributes.

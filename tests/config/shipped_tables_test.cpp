@@ -226,11 +226,19 @@ TEST_F(ShippedTables, EveryBossHallRowNamesItsBossAsTheWorldDoes) {
   EXPECT_GE(named, 20);
 }
 
-// The floors of the gods' bosses, in the order that their page lists them, go to the scenes of their names, one floor
-// after another from the first, and every line of a floor is a scene of that floor.
+// The floors of the merged servers' gods' bosses, in the order that their page lists them, go to the scenes of their
+// names, one floor after another from the first, and every line of a floor is a scene of that floor. This server's own
+// gods' bosses stand in its high-drop halls, which their rows name as the scene table does.
 TEST_F(ShippedTables, TheGodsBossFloorsGoToTheirOwnScenes) {
+  const std::vector<FieldBossConfig>* own = FindIn(tables.Keep(ModBossConfig), 19);
+  ASSERT_TRUE(own && !own->empty());
+  for (const FieldBossConfig& row : *own) {
+    const auto scene = tables.Get(kSceneTable, row.SceneId);
+    ASSERT_TRUE(scene) << row.SceneId;
+    EXPECT_EQ(row.SceneName, scene->name);
+  }
   const auto& lines = tables.Keep(CLIENT_GAME_GLOBAL_CFG).boss_line_cfg;
-  const std::vector<FieldBossConfig>* rows = FindIn(tables.Keep(ModBossConfig), 19);
+  const std::vector<FieldBossConfig>* rows = FindIn(tables.Keep(ModBossConfig), 21);
   ASSERT_TRUE(rows && !rows->empty());
   int last_floor = 0;
   for (const FieldBossConfig& row : *rows) {

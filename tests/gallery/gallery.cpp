@@ -30,10 +30,13 @@
 #include "game/activity_brilliant/activity_brilliant_views.h"
 #include "game/activity_brilliant/charge/activity_charge_queries.h"
 #include "game/activity_brilliant/draw/dragon_treasure_data.h"
+#include "game/activity_brilliant/event/activity_event_queries.h"
 #include "game/activity_brilliant/shop/activity_shop_queries.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/boss/boss_data.h"
 #include "game/boss/boss_offer/boss_offer_data.h"
+#include "game/shending/shending_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "game/card_handlebook/card_handlebook_data.h"
 #include "game/charge_reward/charge_reward_data.h"
@@ -354,7 +357,20 @@ const std::vector<Carried> kTheBag = {
     {6601},     {6602},     {3468, 2}, {3470},           {2840, 2},        {2841},           {7605, 3},
     {7606, 3},  {3499, 6},  {6332, 3}, {3170, 20},       {6340, 5},        {7851, 3},        {7852, 20},
     {7853, 30}, {7854, 20}, {6441, 3}, {7520, 6},        {507, 10},        {3477, 5, false}, {6096, 2, false},
-    {2836, 25, false},      {6027}};
+    {2836, 25, false},      {6027},
+    // The pieces that the explore swap takes.
+    {7001}, {7002}, {1484},
+    // A rune and rune fragments that the handbook's rune pages decompose and exchange, cards to activate and
+    // decompose, among them the copy of 朱雀卡 that activates it, as the card's detail window shows it, a spare star
+    // soul and the materials that raise the worn ones.
+    {2564}, {2653, 20}, {6705, 3}, {6712}, {6713}, {6721, 2}, {6613}, {6520, 5}, {6523, 12},
+    // Appearances to resolve: gowns of another suit than the robe that the wardrobe puts on, as a robe and a gown of
+    // one suit are one look, and the resolve grid would show three of one item.
+    {1500, 2}, {1492}, {1504}, {7301}, {7302, 2},
+    // The stones of the rings' next level and the materials of the luxury xinfa.
+    {7892, 5}, {7346, 6}, {7345, 5},
+    // Two xinfas of other kinds than the one that the wing wears, which its replace window offers.
+    {5834}, {5837, 2}};
 
 }  // namespace
 
@@ -383,9 +399,19 @@ void Gallery::SetUp() {
   }}));
   // Past every main task but the last, whose level it has long reached: it waits to be handed in to the mayor.
   Gm("@task 23");
+  // It took the newcomer's gift at its first login, yesterday, and the server tells it so.
+  Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
+  // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
+  // page: the day's kill task of the daily and liveness pages, which counts every monster killed, the turntable's boss
+  // task, the boss bounty, the boss investment and the plan's boss row count them alike, as do the boss activity by
+  // kind, the egg's and the two score pages' tasks, and the diamond task chain's boss task.
+  for (const char* line : kTheDaysBossKills) Gm(line);
   RaiseTheWingAndThePet();
+  // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
+  // attributes, the fight power counts them and the soul-stone competition their levels.
+  for (const char* line : kTheWeaponsGems) Gm(line);
   // The role charged 100元 yesterday, one total that every page reads, and its first day with a charge: the VIP points
   // of the seventh VIP grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial
   // keeps hours of practice and whose noble pages show the grades above it, and the gratitude gifts and first charge
@@ -1051,6 +1077,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "MainuiChildWelfare",
     "MysteriousBox",
     "NewBuyTip",
+    "NoviceWelfare",
     "NpcDialog",
     "PracticeWin",
     "QuickBuy",
@@ -1192,7 +1219,6 @@ class SampledGallery : public Gallery {
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
-  void WearWingPieces();        // xinfas beside the one that the wing wears
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
@@ -1234,7 +1260,7 @@ class SampledGallery : public Gallery {
 // the role's own requests first, then the GM lines.
 // The pages whose role charged 18元 today and spent them.
 constexpr const char* kChargedTodayPages =
-    "Shop#Mystical|ActivityBrilliant1#Act(14|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
+    "Shop#Mystical|ActivityBrilliant1#Act(14|17|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
     "ActivityBrilliant2#Act(66|69|72|73|108|109)|ActivityBrilliant3#Act(35|46|49)|ActivityBrilliant11#Act107|"
     "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
     "Welfare#LoginReward|DailyWelfare";
@@ -1287,8 +1313,8 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
-      // The role hunts: the warehouse and the records fill; it carries pieces that the swap takes.
-      {std::regex("Explore#.*"), {"@explore hunt 2", "@additem 7001", "@additem 7002", "@additem 1484"}},
+      // The role hunts: the warehouse and the records fill. The pieces that the swap takes are in every bag.
+      {std::regex("Explore#.*"), {"@explore hunt 2"}},
       // Scripted players have drawn on the wheels that keep a record.
       {std::regex("ActivityBrilliant1#Act38.*"), BotDraws(38), nullptr, false},
       {std::regex("ActivityBrilliant1#Act54.*"), BotDraws(54), nullptr, false},
@@ -1324,13 +1350,8 @@ const std::vector<Before>& WhatHappensBefore() {
        .gm_lines = {"@actopen 41", "@actopen 75", "@actopen 2", "@actopen 40", "@actopen 70", "@actopen 98"},
        .each_page = true,
        .undo_lines = {"@actclose 41", "@actclose 75", "@actclose 2", "@actclose 40", "@actclose 70", "@actclose 98"}},
-      // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
-      // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
-      // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
-      // and the diamond task chain's boss task.
-      {std::regex(
-           "Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36|ZsTaskView"),
-       {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
+      // The turntable's boss task, which counts the five bosses of the common set-up, has its score claimed and drawn
+      // with.
       {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
@@ -1346,28 +1367,12 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
-      // Six floors open the exchanges of the first floors; the two runes worn make those of their types below
-      // surplus, with the two that the bag holds. The decompose page's 一键分解 and the exchange page's are given back
-      // after their walks, so that the series picker opens over the page as a player who has surplus runes opens it,
-      // their row above the list.
-      {std::regex("CardHandlebook#BattleFuwen.*|DecomposeZhanwen|ReplaceZhanwen"),
-       {"@additem 2564", "@additem 2653 20"}},
-      // Cards, star souls and appearances to decompose, among the cards the copy of 朱雀卡 that activates it, as the
-      // card's detail window shows it.
-      {std::regex("CardHandlebook#(CardView|Descompose).*"),
-       {"@additem 6705 3", "@additem 6712", "@additem 6713", "@additem 6721 2"}},
-      // Spare star souls, and the material that turns the worn orange one red from the third day and the first
-      // rebirth circle on.
-      {std::regex("CardHandlebook#Horoscope.*"),
-       {"@openday 3", "@additem 6601", "@additem 6613", "@additem 6520 5", "@additem 6523 12"}},
-      // Appearances in the wardrobe, pieces to resolve, and titles of its own. The gowns to resolve are of another
-      // suit than the robe that the wardrobe puts on: a robe and a gown of one suit are one look, and the resolve grid
-      // would show three of one item. Its titles are those of ways that it has gone, the main quest and the login
-      // rewards, not the camp war's hundred kills: it has fought nobody.
-      {std::regex("Fashion#.*"),
-       {"@additem 1500 2", "@additem 1484", "@additem 1492", "@additem 1504", "@additem 7301", "@additem 7302 2",
-        "@title 2", "@title 3", "@title 101"},
-       &SampledGallery::PutOnAppearances},
+      // The star souls turn from orange to red from the third day on, with the material that every bag holds.
+      {std::regex("CardHandlebook#Horoscope.*"), {"@openday 3"}},
+      // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
+      // titles are those of ways that it has gone, the main quest and the login rewards, not the camp war's hundred
+      // kills: it has fought nobody.
+      {std::regex("Fashion#.*"), {"@title 2", "@title 3", "@title 101"}, &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
@@ -1377,28 +1382,24 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
        .gm_lines = {kRaisedSteelGrain.begin(), kRaisedSteelGrain.end()},
        .settle_seconds = 3},
-      // The stones of the rings' next level.
-      {.links = std::regex("RexueGodEquip#SpecialRing#.*|RingEquip#(LeftHand|RightHand)"),
-       .gm_lines = {"@additem 7892 5"},
-       .settle_seconds = 3},
-      // Spare xinfas are in the bag.
-      {.links = std::regex("Wing#.*|WingXinfaReplace"),
-       .requests = &SampledGallery::WearWingPieces,
-       .settle_seconds = 3},
-      // The luxury xinfa has risen some levels, and its material is in the bag.
+      // The luxury xinfa has risen some levels; its material is in every bag.
       {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
-       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8", "@additem 7346 6", "@additem 7345 5"},
+       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8"},
        .settle_seconds = 3},
       // The pages of the luxury pieces worn, which cover the HUD, show them on the sixth circle that they want, for
       // their own walks: the role is on its second again after each, wearing none.
       kWithTheLuxuryPieces,
       // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
-      // out of them again after its walk, as the bag gets them back. The weapon holds the two gems whose attributes
-      // its stone tip lists.
+      // out of them again after its walk, as the bag gets them back, and the weapon holds again the two stones of the
+      // common set-up, whose attributes its stone tip lists.
       {.links = std::regex("Equipment#StoneMain#Stone"),
-       .gm_lines = {kTheWeaponsGems.begin(), kTheWeaponsGems.end()},
        .each_page = true,
-       .undo_lines = {"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0", "@gem all 5 0"}},
+       .undo_lines = [] {
+         std::vector<std::string> lines{"@gem all 1 0", "@gem all 2 0", "@gem all 3 0", "@gem all 4 0",
+                                        "@gem all 5 0"};
+         lines.insert(lines.end(), kTheWeaponsGems.begin(), kTheWeaponsGems.end());
+         return lines;
+       }()},
       // The artifact of the second stage, which has opened beads.
       {.links = std::regex("Shenqi.*"), .gm_lines = {"@shenqi 15 2", "@shenqibead 1 3"}, .settle_seconds = 3},
       // The re-roll that the page's walk makes, with the stones that every bag holds, is its own.
@@ -1462,9 +1463,9 @@ const std::vector<Before>& WhatHappensBefore() {
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
       // the VIP page's 挑战 took the role out of.
       {.links = std::regex("VipBoss"), .requests = &SampledGallery::LookAtTheFirstChapter},
-      // The role has bought the king road and walked it some way; the king road's own window, before, shows the
-      // door of a role that has not.
-      {std::regex("KingRoad(Shop|Gift|Exchange|Exp)"), {}, &SampledGallery::RiseOnTheKingRoad},
+      // The role has bought the king road and walked it some way, and its own window opens on that road: its rows,
+      // with the bought road's stamp, and no door, which stands only before a road that has not been activated.
+      {std::regex("KingRoad(Shop|Gift|Exchange|Exp)?"), {}, &SampledGallery::RiseOnTheKingRoad},
       // The dragon treasure is on: the role's plays have earned two openings of the first treasure, and two of the
       // others have won from it.
       {.links = std::regex("TreasureJackpot"),
@@ -1680,12 +1681,6 @@ void SampledGallery::PutBackTheGuildBoss() {
 void SampledGallery::ListOwnGoods() {
   ConsignCtrl::SendConsignItemReq(Give(2836, 3).series, 90);
   Wait(0.5);
-}
-
-void SampledGallery::WearWingPieces() {
-  // Two xinfas of other kinds than the worn one in the bag.
-  Give(5834);
-  Give(5837, 2);
 }
 
 
@@ -2020,19 +2015,28 @@ TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   for (const int item_id : {3477, 6096, 2836, 7605, 3, 5001, 900}) EXPECT_GT(set_up.bag.count(item_id), 0u) << item_id;
   // What a page's set-up gives, such as the material of the page's next step, the bag of every page holds: the bag's
-  // pictures show what the growth pages count as held. These items are still given by their pages' set-ups alone:
-  // the explore swap's pieces, the runes, cards, star souls and their materials that the handbook's pages decompose,
-  // the appearances of the wardrobe, and the stones of the rings and of the luxury xinfa.
-  const std::set<int> given_on_their_pages_only = {7001, 7002, 1484, 2564, 2653, 6705, 6712, 6713, 6721, 6613, 6520,
-                                                   6523, 1500, 1492, 1504, 7301, 7302, 7892, 7346, 7345};
+  // pictures show what the growth pages count as held.
   for (const Before& before : WhatHappensBefore()) {
     for (const std::string& line : before.gm_lines) {
       if (!line.starts_with("@additem ")) continue;
-      const int item_id = std::stoi(line.substr(9));
-      if (!given_on_their_pages_only.contains(item_id)) {
-        EXPECT_GT(set_up.bag.count(item_id), 0u) << line;
-      }
+      EXPECT_GT(set_up.bag.count(std::stoi(line.substr(9))), 0u) << line;
     }
+  }
+  // Nor do the set-ups of the pages that take or show what the bag holds bring an item of their own: the explore
+  // swap's pieces, the handbook's runes, cards and star souls, the wardrobe's appearances, the rings' stones, the
+  // luxury xinfa's materials and the wing's xinfas are those of every bag.
+  for (const char* link : {"Explore#Exchange", "CardHandlebook#BattleFuwen#FuwenDecompose", "CardHandlebook#CardView",
+                           "CardHandlebook#Descompose", "CardHandlebook#Horoscope", "Fashion#FashionChild#FashionResolve",
+                           "RingEquip#LeftHand", "CrossBoss#LuxuryEquipCompose#HaoXinfa", "WingXinfaReplace"}) {
+    SCOPED_TRACE(link);
+    const sandbox::Stacks bag = sandbox::BagStacks(role());
+    Prepare(link);
+    Wait(0.5);
+    for (const auto& [item_id, count] : ItemsInTheBag()) {
+      EXPECT_TRUE(set_up.bag.contains(item_id)) << item_id << " is in the bag of this page only";
+    }
+    Undo(link);
+    GiveBackTheBag(bag);
   }
   for (const char* link : {"MainBagView#BagView", "MainBagView#Recycle", "MainBagView#PerShop", "MainBagView#Storage",
                            "MainBagView#ComspoePanel", "Consign#JiShi#Sell", "RexueGodEquip#Chuanshi#SteelGrain",
@@ -2209,25 +2213,42 @@ TEST_F(SampledGallery, ThePavilionsPagesShowThePointsOfOneRecord) {
   EXPECT_GT(on_the_board.first, 0) << "the exchange's rows want points";
 }
 
-// The inlay page shows the weapon with the gems whose attributes its stone tip lists, and takes them out again after
-// its walk, so that no other page counts them in the fight power.
-TEST_F(SampledGallery, TheInlayPageShowsTheGemsOfTheWeaponsStoneTip) {
-  ASSERT_TRUE(StoneData::GetStoneAllArrt(1).empty());
+// The inlay page shows the weapon with the soul stones of the common set-up, whose attributes its stone tip lists, and
+// after its walk, whose 一键镶嵌 set more from the bag, the weapon holds those two again, as on every other page. The
+// soul-stone competition counts the levels of those stones, in its gear rows and in its ranking.
+TEST_F(SampledGallery, TheInlayPageAndTheCompetitionCountTheStonesOfTheSetUp) {
+  const AttrList set_up = StoneData::GetStoneAllArrt(1);
+  ASSERT_FALSE(set_up.empty());
+  const int levels = StoneData::GetStoneAllLevel();
+  EXPECT_GT(levels, 0);
+  const auto same = [](const AttrList& a, const AttrList& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].type, b[i].type);
+      EXPECT_EQ(a[i].value, b[i].value);
+    }
+  };
   Prepare("Equipment#StoneMain#Stone");
   Wait(0.5);
-  const AttrList on_the_page = StoneData::GetStoneAllArrt(1);
-  EXPECT_FALSE(on_the_page.empty());
+  same(StoneData::GetStoneAllArrt(1), set_up);
+  EXPECT_EQ(StoneData::GetStoneAllLevel(), levels);
   Undo("Equipment#StoneMain#Stone");
   Wait(0.5);
-  EXPECT_TRUE(StoneData::GetStoneAllArrt(1).empty());
-  for (const char* line : kTheWeaponsGems) Gm(line);
-  Wait(0.5);
-  const AttrList in_the_tip = StoneData::GetStoneAllArrt(1);
-  ASSERT_EQ(in_the_tip.size(), on_the_page.size());
-  for (size_t i = 0; i < in_the_tip.size(); ++i) {
-    EXPECT_EQ(in_the_tip[i].type, on_the_page[i].type);
-    EXPECT_EQ(in_the_tip[i].value, on_the_page[i].value);
+  same(StoneData::GetStoneAllArrt(1), set_up);
+
+  constexpr int kSoulStoneCompetition = static_cast<int>(ACT_ID::JBJJ);
+  const Value& record = ActRecordOn("ActivityBrilliant2#Act5", kSoulStoneCompetition);
+  const std::vector<CompetitionRow> gears = ActEventQueries::GetJingJiGearList(kSoulStoneCompetition, false);
+  ASSERT_FALSE(gears.empty());
+  for (const CompetitionRow& gear : gears) EXPECT_EQ(gear.condition_1, levels) << "gear " << gear.index;
+  bool ranked = false;
+  for (const Value& row : record["rank_list"].Items()) {
+    if (row[size_t{1}].AsString() != RoleData::Instance().GetRoleName()) continue;
+    ranked = true;
+    EXPECT_EQ(row[size_t{2}].AsInt64(), levels);
   }
+  EXPECT_TRUE(ranked);
+  EXPECT_GT(record["mine_rank"].AsInt(), 0);
 }
 
 // The role of the set-up has fought nobody: its life is full, though the wing and the war pet raised its ceiling after
@@ -2282,6 +2303,21 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const char* link : {"Shop#Mystical", "KingRoadShop"}) WalkPage(link, set_up, false);
   ASSERT_GE(pictured().size(), 2u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
+}
+
+// The king road's window opens on the road that its pages walk, activated and bought: its rows, the last stamped as
+// bought, and no door over them.
+TEST_F(SampledGallery, TheKingRoadWindowOpensOnTheRoadThatItsPagesWalk) {
+  Prepare("KingRoad");
+  const KingRoadRecord road = ZsVipData::Instance().GetKingRoadData();
+  EXPECT_EQ(road.is_open, 1);
+  EXPECT_EQ(road.buy_tag, 1);
+  EXPECT_EQ(road.level, 3) << "the level of the shop's and the exchange's pages";
+  ViewDef("KingRoad").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("KingRoad").IsOpen());
+  EXPECT_FALSE(Visible("act_btn")) << "the door's button";
+  EXPECT_TRUE(Visible("img_stamp")) << "the bought road's stamp";
 }
 
 // The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
@@ -2463,6 +2499,20 @@ TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
       << "the charge total that the thanks page counts, the earlier days' and today's";
 }
 
+// The charge ranking shows the day's charge, 18元, where its caption says 今日充值, and ranks the role by what it
+// charged over the activity, yesterday's 100元 and today's 18元: 23600 gold.
+TEST_F(SampledGallery, TheChargeRankingShowsTheDaysChargeAndRanksTheSumOfTheActivity) {
+  const Value record = ActRecordOn("ActivityBrilliant1#Act17", 17);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
+  EXPECT_EQ(record["mine_num"].AsInt64(), OtherData::Instance().GetChargeGoldSum());
+  EXPECT_EQ(record["mine_num"].AsInt64(), 23600);
+  ViewDef("ActivityBrilliant1#Act17").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant1#Act17").IsOpen());
+  EXPECT_THAT(Texts(), testing::Contains("3600")) << "the day's charge";
+  EXPECT_THAT(Texts(), testing::Contains("23600元宝")) << "the role's row in the ranking";
+}
+
 // The server opened yesterday, and the role was made, logged in and charged its 100元 then: every count of days reads
 // today as the second, the server's and the role's, and the charge of earlier days stands on an earlier day. The
 // investment pages, whose role charges today, count its second day with a charge.
@@ -2509,6 +2559,20 @@ TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) 
   for (size_t draw = 0; draw < needs.size() && draw < turntable.GetRecords().size(); ++draw) spent += needs[draw];
   EXPECT_FALSE(turntable.GetRecords().empty()) << "the role's own draw is in the record";
   EXPECT_EQ(turntable.GetScore(), given - spent);
+}
+
+// The server of the pictures has never been merged: the kills of field bosses, the role's five and the other players',
+// bring none of the merged servers' ultimate bosses nearer, whose page counts none towards any of them.
+TEST_F(SampledGallery, TheUltimateBossesOfAServerNeverMergedCountNoKills) {
+  Prepare("NewlyBossView#Merge#UltimateBoss");
+  Gm("@mergekill 4");
+  ViewDef("NewlyBossView#Merge#UltimateBoss").Open();
+  Wait(0.5);
+  ASSERT_FALSE(BossData::GetMoyuWorldBossList().empty()) << "the server tells the page of its bosses";
+  for (const auto& [id, boss] : BossData::GetMoyuWorldBossList()) {
+    EXPECT_EQ(boss.times, 0) << id;
+    EXPECT_NE(boss.state, 1) << id;
+  }
 }
 
 // The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,
@@ -2603,6 +2667,22 @@ TEST_F(SampledGallery, TheChargePagesPeriodsHoldTheChargesThatTheyCountAndItsDay
       EXPECT_GE(data["charge_day"].AsInt(), 1) << "yesterday's 100元 reached it";
     }
   }
+}
+
+// The daily and liveness pages' kill task counts every monster that the role killed today, the bosses of the common
+// set-up among them, as the boss pages count those bosses: no page reads 0 kills beside another's five.
+TEST_F(SampledGallery, TheDailyPagesCountTheKillsOfTheBossPages) {
+  constexpr int kKillTask = 8;
+  for (const char* link : {"Activity#ShenDing", "Activity#Fabao", "Investment#BossOffer"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    Wait(0.5);
+    EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kKillTask), kBossesKilledToday);
+    EXPECT_EQ(WelfareTurnbelData::Instance().GetTaskData(2).count, kBossesKilledToday);
+  }
+  int64_t bounty = 0;
+  for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
+  EXPECT_EQ(bounty, kBossesKilledToday);
 }
 
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {

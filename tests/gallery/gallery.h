@@ -21,8 +21,8 @@
 //
 // Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
 // handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand, an appraised
-// weapon and two battle runes), with a wing of the third stage and a war pet of the second, each wearing its pieces,
-// which its rankings list. One fight power stands on every HUD. What a page's set-up gives adds to what the role
+// weapon with two soul stones and two battle runes), with a wing of the third stage and a war pet of the second, each
+// wearing its pieces, which its rankings list, and five bosses killed today, which every page that counts kills reads. One fight power stands on every HUD. What a page's set-up gives adds to what the role
 // owns and leaves its circle, level and guild as they are; the walks of the feature files check that before each
 // page. A page that needs what the role cannot have, such as the luxury pieces
 // of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
@@ -62,6 +62,10 @@ inline constexpr std::array<const char*, 3> kRaisedSteelGrain = {"@steelgrain al
 
 // The two gems of the weapon: its stone tip lists their attributes, and the inlay page shows them in its holes.
 inline constexpr std::array<const char*, 2> kTheWeaponsGems = {"@gem 0 1 16", "@gem 0 2 35"};
+
+// The bosses that the role has killed today, on every page: three of the field and two of the rebirth maps.
+inline constexpr std::array<const char*, 2> kTheDaysBossKills = {"@bosskills 3 60 1", "@bosskills 2 60 2"};
+inline constexpr int64_t kBossesKilledToday = 5;
 
 // What the role and the others have done with the dragon treasure on every picture of it: six plays that earned two
 // openings of the first treasure, and two wins of others in its log.

@@ -384,7 +384,9 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
 }
 
 // A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene that give it the stay whose
-// end the panel counts down to name it alike, and one of them gives it.
+// end the panel counts down to name it alike, and one of them gives it, or the countdown reads "--:--:--". The server
+// has never been merged: a boss of its own stands in none of the merged servers' halls, which only the merged servers'
+// pages (kinds 21 and 22) show.
 TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
@@ -409,10 +411,23 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
         }
       }
     }
-    if (rows > 0) {
-      EXPECT_GT(stays, 0) << name << " has bosses but no timed stay";
+    EXPECT_GT(rows, 0) << name << " has no bosses";
+    EXPECT_GT(stays, 0) << name << " has no timed stay";
+  }
+  const std::set<std::string> merged_kinds = {"21", "22"};
+  int own = 0;
+  for (const Value::Member& kind : bosses->Members()) {
+    if (merged_kinds.contains(kind.key)) continue;
+    for (const Value& row : kind.value.Items()) {
+      if (!row["SceneId"].IsNumber()) continue;
+      const auto scene = read("scenes/scene_" + std::to_string(row["SceneId"].AsInt()) + ".json");
+      ASSERT_TRUE(scene) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+      const std::string name = (*scene)["name"].AsString();
+      EXPECT_EQ(name.find("合服"), std::string::npos) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+      ++own;
     }
   }
+  EXPECT_GT(own, 20);
 }
 
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
@@ -768,7 +783,14 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
                            Pair{8249, 8251, "一阶仙链, 三阶仙链: the guard shop's third tab"},
                            Pair{8243, 8244, "一阶仙盔, 二阶仙盔: the guard shop's third tab"},
                            Pair{3477, 5811, "神羽, 翎羽: the wing page's upgrade cost beside its equipment"},
-                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"}}) {
+                           Pair{5812, 5816, "羽冠, 神冠: the wing pieces in the bag"},
+                           Pair{7892, 7606, "戒灵石, 注魂石: the bag"},
+                           Pair{7301, 6441, "青云真气, 洗炼石: the bag"},
+                           Pair{1492, 3, "青云幻武, 精钢剑: the bag"},
+                           Pair{1484, 7002, "青云战袍, 青铜战衣: the bag and the recycle"},
+                           Pair{6791, 678, "战魂令, 副本卷轴: the bag"},
+                           Pair{6792, 678, "高级战魂令, 副本卷轴: the bag"},
+                           Pair{6791, 6792, "战魂令, 高级战魂令: the war drum's exchange"}}) {
     SCOPED_TRACE(pair.where);
     const auto one = book.Find("xui/item/" + std::to_string(pair.one));
     const auto other = book.Find("xui/item/" + std::to_string(pair.other));
@@ -917,7 +939,8 @@ TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
 // handed-down divine weapon, whose cells draw crossed blades and whose page puts it in the hand of the role beside
 // them, are no spear there. The tens of a weapon's shape give the figure's kind, 1 a sword (the weapon style).
 // So is every weapon that a figure holds by its own shape, as the wardrobe's illusion weapons are: the hand draws
-// the kind that the cell shows. A piece of equipment (type 1) is held as its wearer's profession's weapon instead.
+// the kind that the cell shows, and every weapon worn (type 1), whose shape the server puts in the wearer's hand:
+// the furnace's broken blade and axe are a blade and an axe in a warrior's hand too.
 TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
   const std::map<std::string, int> kKindOfCell = {{"⚔️", 1}, {"🗡️", 1}, {"🪄", 2}, {"🎐", 3}, {"🔪", 4},
                                                   {"🪓", 5}, {"🔱", 7}, {"🏹", 8}, {"🪃", 9}};
@@ -931,7 +954,6 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
         const std::string emoji = item["emoji"].AsString();
         const bool sword = name.ends_with("剑") || name.ends_with("传世神兵");
         const Value& shape = item["shape"].IsNull() ? group["shared"]["shape"] : item["shape"];
-        const Value& type = item["type"].IsNull() ? group["shared"]["type"] : item["type"];
         if (shape.IsNull()) continue;
         const int kind = static_cast<int>(shape.AsInt() % 100 / 10);
         if (sword) {
@@ -940,7 +962,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
           EXPECT_EQ(kind, 1) << name << " is drawn in the hand as another kind, shape " << shape.AsInt();
         }
         const auto drawn = kKindOfCell.find(emoji);
-        if (type.AsInt() == 1 || drawn == kKindOfCell.end()) continue;
+        if (drawn == kKindOfCell.end()) continue;
         ++held;
         EXPECT_EQ(kind, drawn->second) << name << " is " << emoji << " in its cells and another kind in the hand, shape "
                                        << shape.AsInt();
@@ -948,7 +970,7 @@ TEST(ShippedStandIns, ASwordIsDrawnAsASwordInItsCellAndInTheHand) {
     }
   }
   EXPECT_GE(swords, 9);
-  EXPECT_GE(held, 10) << "the handed-down weapons and the illusion weapons";
+  EXPECT_GE(held, 25) << "the worn weapons, the broken ones of the furnace, the handed-down and illusion weapons";
 }
 
 // The wardrobe's pages show a robe in its cells and on the role that wears it: the figure wears the colour of the
@@ -1090,6 +1112,33 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
     const Value row = (*monsters)[std::to_string(boss.AsInt())];
     EXPECT_NE(build_of(row["modelid"].AsInt()), "boar") << row["name"].AsString();
   }
+}
+
+// The field bosses look like their names: 赤尾蝎王 of 落霞谷, whom the classic boss page shows beside the boar king, is
+// a scorpion with its own picture, not the spider of 万毒蛛后 and 守塔蛛母 in red.
+TEST(ShippedStandIns, TheScorpionKingIsAScorpion) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
+  const auto monsters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
+  ASSERT_TRUE(picture && monsters_text);
+  const std::vector<std::string> builds = CreatureBuilds(*picture);
+  ASSERT_FALSE(builds.empty());
+  const auto monsters = Value::ParseJson(*monsters_text);
+  ASSERT_TRUE(monsters);
+  const auto build_of = [&](const std::string& name) {
+    for (const Value::Member& row : monsters->Members()) {
+      if (row.value["name"].AsString() != name) continue;
+      const int model = row.value["modelid"].AsInt();
+      const auto rule = book.Find("monster_" + std::to_string(model) + "_stand_4");
+      const auto kind = rule ? rule->find("kind") : decltype(rule->find("kind")){};
+      return rule && kind != rule->end() ? kind->second.Text() : builds[static_cast<size_t>(model) % builds.size()];
+    }
+    ADD_FAILURE() << "no monster " << name;
+    return std::string();
+  };
+  EXPECT_EQ(build_of("赤尾蝎王"), "scorpion");
+  EXPECT_EQ(build_of("万毒蛛后"), "spider");
+  EXPECT_TRUE(ReadFile(ExecutableFolder() + "/data/standin/styles/monster_scorpion.svg")) << "the build's picture";
 }
 
 // The cross boss window lists its bosses beside the home server's that its copies raise: a boss of another name is

@@ -128,6 +128,8 @@ struct BrowseGuardEquipView::Ui {
 };
 
 BrowseGuardEquipView::BrowseGuardEquipView() : SubView(ViewDef("Browse#GuardEquip")) {
+  // Record 4 is the window's frame, close button and tab bar, which the window itself loads: built again here, it
+  // would put a second frame inside the page. The page's list and arrows are a record of their own.
   config_tab_ = {{"browse_ui_cfg", 5}};
   texture_path_list_ = {ResPath::GetGuardEquip.Atlas()};
 }

@@ -571,4 +571,24 @@ TEST_F(GalleryActChargePages2, ShowsTheMoneyOfTheSetUp) {
   EXPECT_EQ(StateOfTheRole().money, set_up.money);
 }
 
+// Every bag counts the two days of the charge record, yesterday's 100元 and today's 18元, each above its 6元, and a
+// bag shows them up to its own days: the first, chosen, reads 1/1. The cumulative rebate counts the same two days
+// against the one day of its first tier and shows the count as it stands: 2/1.
+TEST_F(GalleryActChargePages2, TheBagsAndTheRebateCountTheTwoDaysOfTheChargeRecord) {
+  Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant2#Act72").IsOpen());
+  const std::vector<LuckyBagRow> bags = ActChargeQueries::GetFudaiList();
+  ASSERT_EQ(bags.size(), 3u);
+  for (const LuckyBagRow& bag : bags) EXPECT_EQ(bag.charge_days, 2);
+  EXPECT_THAT(Texts(), Has("已充值天数：1/1天")) << "the first bag, chosen";
+  Gm("@actopen 59 3");
+  Wait(1);
+  ViewDef("ActivityBrilliant2#Act59").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("ActivityBrilliant2#Act59").IsOpen());
+  EXPECT_EQ(ActivityBrilliantData::GetActData(59)["charge_day"].AsInt(), 2);
+  EXPECT_THAT(Texts(), Has("已充值天数：2/1天"));
+}
+
 }  // namespace tavo

@@ -20,6 +20,7 @@
 #include "game/activity_brilliant/event/notice_views.h"
 #include "game/activity_brilliant/event/send_red_packet_view.h"
 #include "game/common/res_path.h"
+#include "game/tip/red_packet_tip.h"
 #include "game/time/time_ctrl.h"
 #include "gameui/xui.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
@@ -360,14 +361,20 @@ TEST_F(EventPages, TheSandboxChargesPacketsCoolsRobsAndCountsGearClaims) {
   Gm("@bot s1.紫烟 actredpacket 1");
   Wait(0.5);
   ASSERT_EQ(page.Records().GetCount(), 2);
-  const int64_t bind_gold = role().Get(OBJ_ATTR::ACTOR_BIND_GOLD);
+  const int64_t diamonds = role().Get(OBJ_ATTR::ACTOR_GOLD), bind_gold = role().Get(OBJ_ATTR::ACTOR_BIND_GOLD);
   ActivityBrilliantCtrl::GetRedReward();
   Wait(0.5);
+  // The tip tells what the rob paid, and the purse holds it: diamonds, as the record's line names them.
+  const std::vector<RedPacketRecord> records =
+      RedPacketTip::GetRedPacketRecord(ActivityBrilliantData::GetActData(ACT_ID::FHB)["red_packet_record"].AsString());
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_GOLD) - diamonds, std::stoll(records.front().gold));
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bind_gold);
+  EXPECT_THAT(Texts(), Has(records.front().gold + "钻石"));
   EXPECT_GT(ActivityBrilliantCtrl::GetCutDownTime(), 50);
   EXPECT_TRUE(ShownIn(page, "rich_next_send_time"));
   EXPECT_TRUE(page.CoolingTimerRuns());
   ASSERT_EQ(page.Records().GetCount(), 3);
-  EXPECT_GT(role().Get(OBJ_ATTR::ACTOR_BIND_GOLD), bind_gold);
   Gm("@actredcool 0");
   Wait(0.5);
   ActivityBrilliantCtrl::GetRedReward();

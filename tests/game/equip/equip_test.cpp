@@ -400,6 +400,14 @@ TEST_F(PlayingTest, WearingChangesAttributesPowerAndLooksAndOutlastsALevel) {
   EquipCtrl::SendTakeOffShashenEquip(5);
   Wait(0.2);
   EXPECT_EQ(Held(7405), 1);
+
+  // The hand holds the kind of weapon worn, not the kind of the wearer's profession: a warrior's trial staff is a staff.
+  ASSERT_EQ(Attr(ACTOR_PROF), 1);
+  Gm("@additem 2094");
+  EquipCtrl::SendFitOutEquip(SeriesOf(2094));
+  Wait(0.2);
+  EXPECT_EQ(Attr(ACTOR_WEAPON_APPEARANCE), ItemData::GetItemConfig(2094).shape);
+  EXPECT_EQ(Attr(ACTOR_WEAPON_APPEARANCE) % 100 / 10, 2) << "a staff";
 }
 
 TEST_F(PlayingTest, TheWornPieceCarriesTheGrowthOfItsSlot) {

@@ -8,6 +8,7 @@
 #include "game/investment/investment_ctrl.h"
 #include "game/investment/investment_data.h"
 #include "game/investment/investment_pages.h"
+#include "game/item/item_data.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
 #include "protocolcommon/protocol/protocol_201_session.h"
@@ -166,6 +167,27 @@ TEST_F(InvestmentModel, GratitudeGiftsFollowTheTotalChargeAndTheirFlags) {
   EXPECT_EQ(rows.back().index, 1);
   EXPECT_EQ(rows.back().lq_state, 3);
   EXPECT_EQ(Remind(RemindName::OwnGifts), 1);
+}
+
+// The tab of the investment window and the pop-up show a tier's rewards from its one set of rows: each item is bound
+// as its row gives it, in both.
+TEST_F(InvestmentModel, GratitudeGiftsGiveTheTabAndThePopUpTheBindingOfTheirRows) {
+  const std::vector<OwnGiftRow> rows = Data().GetOwnGiftRewardData();
+  const auto popup = Data().GetOwnGiftRewardReward();
+  ASSERT_EQ(rows.size(), popup.size());
+  int bound = 0;
+  for (const OwnGiftRow& row : rows) {
+    const auto& items = popup[static_cast<size_t>(row.index - 1)];
+    ASSERT_EQ(items.size(), row.award_list.size()) << row.index;
+    for (size_t k = 0; k < items.size(); ++k) {
+      const auto tab = ItemData::InitItemDataByCfg(row.award_list[k]);
+      ASSERT_TRUE(tab) << row.index;
+      EXPECT_EQ(tab->is_bind, row.award_list[k].bind) << row.index << " " << k;
+      EXPECT_EQ(items[k].item.is_bind, row.award_list[k].bind) << row.index << " " << k;
+      bound += row.award_list[k].bind != 0;
+    }
+  }
+  EXPECT_GT(bound, 0) << "the shipped table gives its rewards bound";
 }
 
 // The server's charge total is an int64, which may be anything: the gift still to charge is held at the ends of the

@@ -31,7 +31,7 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   EXPECT_TRUE(Shows("【3倍爆率】"));
   EXPECT_TRUE(Shows("归属奖励次数：3/3次"));
   EXPECT_TRUE(Shows("参与奖励次数：5/5次"));
-  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "众神BOSS1层");
+  EXPECT_EQ(TextOf("ph_enter_list/item_1/lbl_map_name"), "众神秘境(高爆)");
   EXPECT_EQ(TextOf("ph_enter_list/item_1/flush_time"), "已刷新");
   const NodePtr mark = Find("ph_boss_list/item_1/img_select");
   ASSERT_TRUE(mark) << "the row chosen on opening shows its mark";
@@ -50,8 +50,8 @@ TEST_F(DropPages, TheGoldBossListsItsSpawnPointsAndGoesToOne) {
   Tap("ph_enter_list/item_1");
   const CSBossTeleportReq request = net.TakeOne<CSBossTeleportReq>();
   EXPECT_EQ(request.boss_type, 17);
-  EXPECT_EQ(request.scene_id, 330);
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 330; }, 5));
+  EXPECT_EQ(request.scene_id, 980);
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 980; }, 5));
 }
 
 // A spawn point whose requirement the role does not meet says what it needs, in red, whether or not its boss is up.
@@ -114,7 +114,7 @@ TEST_F(DropPages, TheDevilBossButtonBuysKillsWhenNoneAreLeft) {
   Open("NewlyBossView#Drop#MoyuBoss");
   EXPECT_EQ(TitleOf("btn_1"), "前往击杀");
   Tap("btn_1");
-  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 347);
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 994);
 }
 
 // A devil boss that comes back while its row counts down is drawn again as up, and the list sorted anew.
@@ -211,8 +211,8 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
       << "the drops stand a cell apart";
   Shot("boss_hall_mystical");
 
-  Gm("@teleport 121");
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 5));
+  Gm("@teleport 976");
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 976; }, 5));
   Wait(0.5);
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
@@ -220,7 +220,7 @@ TEST_F(DropPages, TheMysticalScrollsListTheirScenesAndTheWayBack) {
   Open("NewlyBossView#Drop#Mystical");
   EXPECT_TRUE(Shows("剩余时间："));
   Tap("ph_scene_list/item_1/btn_1");
-  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 121) << "the time left lets the role back without the cost";
+  EXPECT_EQ(net.TakeOne<CSBossTeleportReq>().scene_id, 976) << "the time left lets the role back without the cost";
 
   Open("NewlyBossView#Drop#Mystical");
   Tap("ph_kind_list/item_2");

@@ -26,11 +26,16 @@ TEST_F(MergePages, TheTabOpensOnItsFirstPage) {
   Shot("boss_hall_merge");
 }
 
-// The sample bosses need 10, 20 and 30 kills of field bosses.
+// The sample bosses need 10, 20 and 30 kills of field bosses, counted from the merge: the kills of a server never
+// merged bring none of them.
 TEST_F(MergePages, TheMergedWorldBossesFillTheirBarsAndThoseUpComeFirst) {
+  Gm("@mergekill 3");
   Open("NewlyBossView#Merge#UltimateBoss");
   EXPECT_THAT(Keys(), testing::ElementsAre(1, 2, 3));
   EXPECT_TRUE(Shows("(0/10)"));
+  EXPECT_TRUE(Shows("(0/20)"));
+  EXPECT_TRUE(Shows("0/10"));
+  Gm("@combinedday 1");
   Gm("@mergekill 3");
   Wait(0.5);
   EXPECT_TRUE(Shows("(3/10)"));

@@ -121,7 +121,7 @@ TEST_F(BossHallData, FieldBossesMergeRunsOfOneName) {
   ASSERT_EQ(scrolls[0].cfg.size(), 2u);
   EXPECT_EQ(scrolls[0].cfg[0].rows.size(), 2u);
   ASSERT_EQ(scrolls[1].cfg.size(), 1u) << "a kind in the scene where the last one ended has a group of its own";
-  EXPECT_EQ(scrolls[1].cfg[0].scene_id, 122);
+  EXPECT_EQ(scrolls[1].cfg[0].scene_id, 1003);
 
   EXPECT_EQ(NewlyBossData::GetBossNum({102, 111, 999}, 3), 2) << "the valley's two living, and none of a boss it lacks";
   EXPECT_EQ(NewlyBossData::GetBossData(1).size(), 2u);

@@ -1,4 +1,6 @@
 #include "base/clock.h"
+#include "engine/widgets/x_image.h"
+#include "engine/widgets/x_rich_text.h"
 #include "game/bag/bag_data.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
@@ -12,6 +14,7 @@
 namespace tavo {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kKey = 2353;  // what the temple floors and the gods boss scenes take
@@ -177,11 +180,36 @@ TEST_F(TemplePages, TheCountsOfBossesAliveFollowTheirComingBack) {
   EXPECT_TRUE(Shows("BOSS数量：2/2"));
 }
 
+// A row's caption names its floor: by the first number of its scene's name, as the merged servers' gods' floors bear
+// it, or by its place in the list, as this server's high-drop halls bear none.
+TEST_F(TemplePages, TheGodsFloorsCaptionsNameTheirFloors) {
+  const auto caption = [this](int row) {
+    const auto rich = std::static_pointer_cast<XRichText>(Find("ph_list/item_" + std::to_string(row) + "/rich_1"));
+    std::vector<std::string> paths;
+    if (!rich) return paths;
+    rich->refreshView();
+    for (const NodePtr& child : rich->getInnerContainer()->getChildren()) {
+      if (const auto image = std::dynamic_pointer_cast<XImage>(child)) paths.push_back(image->getTexturePath());
+    }
+    return paths;
+  };
+  Open("NewlyBossView#Drop#GodsBoss");
+  for (const auto& [row, numeral] : {std::pair(1, "1"), {2, "2"}, {3, "3"}}) {
+    EXPECT_THAT(caption(row), ElementsAre(testing::EndsWith("scene_type_name_19.png"),
+                                          testing::EndsWith(std::string("boss_num_") + numeral + ".png"),
+                                          testing::EndsWith("boss_num_layer.png")))
+        << row;
+  }
+  Open("NewlyBossView#Merge#GodsBoss");
+  EXPECT_THAT(caption(2), ElementsAre(testing::EndsWith("scene_type_name_21.png"), testing::EndsWith("boss_num_2.png"),
+                                      testing::EndsWith("boss_num_layer.png")));
+}
+
 // The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.
 TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
   Visit(331);
   TestNet net;
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   EXPECT_TRUE(BossData::GetOnlineCount(668).has_value()) << "the server counts the players of every line";
   Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
@@ -198,7 +226,7 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   Push(SCBossOnlineCounts{.online_count_list = {{331, 1}, {667, 2}, {668, 0}}});
   Wait(0.3);
   EXPECT_TRUE(Shows("（免费）")) << "the first line, where the free stay runs";
@@ -208,7 +236,7 @@ TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
 
   Gm("@teleport 2");
   ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 2; }, 5));
-  Open("NewlyBossView#Drop#GodsBoss");
+  Open("NewlyBossView#Merge#GodsBoss");
   Push(SCBossOnlineCounts{.online_count_list = {{331, 9}, {667, 2}, {668, 0}}});
   Wait(0.3);
   Tap("ph_list/item_2/btn_1");

@@ -1,4 +1,5 @@
 // Pictures of the item tip windows that show nothing until they are given an item.
+#include "engine/widgets/x_scroll_view.h"
 #include "game/bag/bag_data.h"
 #include "game/equip/equip_data.h"
 #include "game/item/item_data.h"
@@ -34,11 +35,24 @@ GALLERY(EquipEffShowTip) {
   TipCtrl::OpenItem(*sword, EquipTip::FROM_BAG_EQUIP);
 }
 
-// One sword, one state: the worn sword's own tip shows the appraisal that its compare tip shows.
+// One sword, one state: the worn sword's own tip shows the two soul stones that it holds on every page and, below
+// them, the appraisal that its compare tip shows.
 TEST_F(GalleryEquipEffShowTip, ShowsTheSwordThatTheRoleWears) {
   Open();
   Wait(0.5);
-  EXPECT_THAT(Texts(), Has("鉴定属性"));
+  EXPECT_THAT(Texts(), Has("宝石镶嵌"));
+  EXPECT_THAT(Texts(), Has("5级物攻魂石"));
+  // Dragged down its attributes, as a player does, half a view at a time.
+  const auto attributes = std::dynamic_pointer_cast<XScrollView>(Find("scroll_attrs"));
+  ASSERT_TRUE(attributes);
+  const float view = attributes->getContentSize().height;
+  bool shown = false;
+  for (float y = view - attributes->getInnerContainerSize().height; y <= 0 && !shown; y += view / 2) {
+    attributes->jumpToPosition({attributes->getInnerPosition().x, y});
+    Frame();
+    shown = Shows("鉴定属性");
+  }
+  EXPECT_TRUE(shown);
 }
 
 // The worn piece beside it takes the same kind of window, so it is given an effect too: the iron sword that the role

@@ -17,6 +17,7 @@
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_views.h"
 #include "game/item/item_data.h"
+#include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -622,13 +623,16 @@ TEST_F(GalleryAwardShowTip, ShowsThePurseOfTheLuckyBagPageThatOpenedIt) {
   EXPECT_TRUE(ViewDef("ActivityBrilliant3#Act43").IsOpen()) << "over the page whose purse opened it";
 }
 
-// The role's own grab of 88 is the newest of the packet's records, after that of another player.
+// s1.紫烟 has sent a packet to the whole server, and the role robs it as the HUD's invitation does: the tip tells what
+// the rob paid into the purse, in diamonds, the role's grab the newest of the packet's records. Each opening robs a
+// packet sent for it, past the cooldown of the last rob.
 GALLERY(RedPacketTip) {
-  TipCtrl::ShowRedPacketTip({.rob_gold = "88",
-                             .role_prof = 2,
-                             .role_sex = 1,
-                             .role_name = "s1.紫烟",
-                             .packet_record = "1#s1.小白#0#1#66;2#" + RoleData::Instance().GetRoleName() + "#0#1#88"});
+  Gm("@actopen 24 3");
+  Gm("@actredcool 0");
+  Gm("@bot s1.紫烟 actredpacket 1");
+  Wait(1);
+  ActivityBrilliantCtrl::GetRedReward();
+  Wait(0.5);
 }
 
 // As the diamond pet opens it on its activation: the first pet's figure, twice its size.

@@ -26,6 +26,7 @@
 #include "game/zs_vip/zs_vip_data.h"
 #include "gameui/widgets/grid_scroll.h"
 #include "gameui/xui.h"
+#include "config/scene_config.h"
 #include "manager/config_manager.h"
 
 namespace tavo {
@@ -134,6 +135,18 @@ class BossSceneRender : public Render<BossSceneGroup> {
     }));
   }
 
+  // The floor of the caption: the first number of the row's scene name, else of the scene's own name. The gods'
+  // high-drop halls of a server never merged bear no floor in their names; their floors are their places in the list.
+  int FloorOf(const FieldBossConfig& row) const {
+    std::string digits = FloorDigits(row.SceneName);
+    if (digits == "0") {
+      const auto scene = ConfigManager::Instance().GetSceneConfig(row.SceneId);
+      if (scene) digits = FloorDigits(scene->name);
+    }
+    const int floor = std::stoi(digits);
+    return floor > 0 || CrossRow() ? floor : GetIndex() + 1;
+  }
+
   void OnFlush(const BossSceneGroup& group) override {
     free_.Stop();
     const FieldBossConfig* first = group.rows.empty() ? nullptr : group.rows.front();
@@ -151,8 +164,7 @@ class BossSceneRender : public Render<BossSceneGroup> {
     if (backdrop) SetImageLater("bg_1", ResPath::GetBigPainting(*backdrop, true));
 
     std::vector<std::string> caption = {ResPath::GetBoss("scene_type_name_" + std::to_string(type))};
-    const std::string& name = first->SceneName;
-    for (const std::string& path : BossPage::NumeralPaths(std::stoi(FloorDigits(name)),
+    for (const std::string& path : BossPage::NumeralPaths(FloorOf(*first),
                                                           {.prefix = "boss_num_", .folder = "boss", .trail = "layer"}))
       caption.push_back(path);
     XUI::RichTextFlushImage(Get<XRichText>("rich_1"), caption);
