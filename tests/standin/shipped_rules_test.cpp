@@ -386,7 +386,8 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
 // A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene that give it the stay whose
 // end the panel counts down to name it alike, and one of them gives it, or the countdown reads "--:--:--". The server
 // has never been merged: a boss of its own stands in none of the merged servers' halls, which only the merged servers'
-// pages (kinds 21 and 22) show.
+// pages (kinds 21 and 22) show. Every row that names its scene names it as the scene does, so that the floor that a boss
+// page reads from the name (its first number) is the one whose name the map shows on arrival.
 TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
@@ -415,19 +416,24 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
     EXPECT_GT(stays, 0) << name << " has no timed stay";
   }
   const std::set<std::string> merged_kinds = {"21", "22"};
-  int own = 0;
+  int own = 0, named = 0;
   for (const Value::Member& kind : bosses->Members()) {
-    if (merged_kinds.contains(kind.key)) continue;
     for (const Value& row : kind.value.Items()) {
       if (!row["SceneId"].IsNumber()) continue;
       const auto scene = read("scenes/scene_" + std::to_string(row["SceneId"].AsInt()) + ".json");
       ASSERT_TRUE(scene) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
       const std::string name = (*scene)["name"].AsString();
+      if (row["SceneName"].IsString()) {
+        EXPECT_EQ(row["SceneName"].AsString(), name) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+        ++named;
+      }
+      if (merged_kinds.contains(kind.key)) continue;
       EXPECT_EQ(name.find("合服"), std::string::npos) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
       ++own;
     }
   }
   EXPECT_GT(own, 20);
+  EXPECT_GT(named, 10) << "the VIP, privilege, star-soul, gold, devil and gods' bosses name their scenes";
 }
 
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
