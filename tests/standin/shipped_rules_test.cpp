@@ -465,6 +465,24 @@ TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
   EXPECT_EQ(buttons, 2);
 }
 
+// A temple tab's rows are captioned with the tab's own name before their floor: the VIP, privilege and star-soul tabs
+// and the words of their rows' captions name one place.
+TEST(ShippedStandIns, ATempleTabsRowsAreCaptionedByTheTabsName) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/features/boss.json");
+  ASSERT_TRUE(text);
+  const std::optional<Value> features = Value::ParseJson(*text);
+  ASSERT_TRUE(features);
+  const std::pair<int, const char*> kTabs[] = {{7, "Vip"}, {8, "Privilege"}, {9, "Horoscope"}};
+  for (const auto& [kind, tab] : kTabs) {
+    const auto scope = book.Find("xui/boss/scene_type_name_" + std::to_string(kind));
+    ASSERT_TRUE(scope) << tab;
+    EXPECT_EQ(scope->at("text").Text(),
+              (*features)["views"][std::string("NewlyBossView#Temple#") + tab]["name"].AsString())
+        << tab;
+  }
+}
+
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
 // figure read as a format left unfilled.
 TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
