@@ -403,7 +403,8 @@ void InstallBoss(GameServer& server) {
   });
   // A personal boss dungeon is won with its boss.
   world.OnKilled([&](Entity& victim, Entity*) {
-    Role* role = server.FindRole(victim.State<PersonalBossCopy>().role);
+    const uint32_t entered_by = victim.State<PersonalBossCopy>().role;
+    Role* role = entered_by ? server.FindRole(entered_by) : nullptr;
     const int fuben_id = victim.place.map.fb_id;
     if (role && fuben_id > 0 && World::PlaceOf(*role).map.fb_id == fuben_id)
       role->Send(SCFinishFuBen{.fuben_id = fuben_id});
