@@ -29,12 +29,15 @@ constexpr int kGoldBossKind = 17;
 constexpr int kMoyuBossKind = 18;
 constexpr int kDailyGoldOwner = 3, kDailyGoldJoin = 5, kDailyMoyuKills = 3;
 constexpr double kJinyanWait = 60;
-// No table numbers the experience boss's dungeon: its layers are copies of the personal bosses' scene, under a dungeon
-// id of the sandbox's own beside theirs.
+// No table numbers the experience boss's dungeon: its layers are copies of a scene of their own, under a dungeon id of
+// the sandbox's own beside the personal bosses'.
 constexpr int kJinyanFuben = 76;
 constexpr int kJinyanStay = 600;         // seconds in a layer's copy
 constexpr int kJinyanScene = 908;        // every layer's copy is a copy of this scene
-constexpr int kPersonalBossScene = 121;  // every personal boss dungeon is a copy of this scene
+// No table names the personal boss dungeons' scene: those of this server are copies of a secret realm that no boss
+// row uses, and those of merged servers copies of the merged servers' first exclusive boss map.
+constexpr int kPersonalBossScene = 986;        // 烈焰炼狱(秘12)
+constexpr int kMergedPersonalBossScene = 121;  // (合服)专属BOSS1
 constexpr double kPersonalBossCooldown = 600;
 constexpr int kPersonalBossStay = 600;   // seconds in a personal boss dungeon
 constexpr int64_t kMoyuBuyPrice = 100;   // gold
@@ -170,6 +173,11 @@ SCJinyanBossInfo& Jinyan(Role& role) {
 struct JinyanCopy {
   uint32_t role = 0;
   int layer = 0;
+};
+
+// The boss of a personal boss dungeon's copy: the role that entered it (0 on any other monster).
+struct PersonalBossCopy {
+  uint32_t role = 0;
 };
 
 // The record with its wait as a countdown, as the wire has it.
@@ -393,6 +401,14 @@ void InstallBoss(GameServer& server) {
     }
     SendJinyan(server, role);
   });
+  // A personal boss dungeon is won with its boss.
+  world.OnKilled([&](Entity& victim, Entity*) {
+    const uint32_t entered_by = victim.State<PersonalBossCopy>().role;
+    Role* role = entered_by ? server.FindRole(entered_by) : nullptr;
+    const int fuben_id = victim.place.map.fb_id;
+    if (role && fuben_id > 0 && World::PlaceOf(*role).map.fb_id == fuben_id)
+      role->Send(SCFinishFuBen{.fuben_id = fuben_id});
+  });
   world.OnKilled([&](Entity& victim, Entity*) {
     const JinyanCopy copy = victim.State<JinyanCopy>();
     Role* role = copy.layer > 0 ? server.FindRole(copy.role) : nullptr;
@@ -414,9 +430,17 @@ void InstallBoss(GameServer& server) {
     if (ready > server.Now()) return role.Hint("副本冷却中");
     if (fuben->needItem && !TakeConsumes(role, std::span(&*fuben->needItem, 1))) return role.Hint("副本卷轴不足");
     ready = server.Now() + kPersonalBossCooldown;
-    // A dungeon like any other: the client hears it is inside, and leaving takes the role back where it was.
-    EnterDungeon(server, role, {.scene_id = kPersonalBossScene, .fb_id = fuben->fubenId}, fuben->fubenName,
-                 kPersonalBossStay);
+    // A dungeon like any other: the client hears it is inside, and leaving takes the role back where it was. Its boss
+    // waits a few steps from the door.
+    const int scene = fuben->Exclusivetype == 2 ? kMergedPersonalBossScene : kPersonalBossScene;
+    if (!EnterDungeon(server, role, {.scene_id = scene, .fb_id = fuben->fubenId}, fuben->fubenName,
+                      kPersonalBossStay)) {
+      return Log("[sandbox] the personal boss scene {} has no map", scene);
+    }
+    Place lair = World::PlaceOf(role);
+    lair.tile = lair.tile + Tile{3, 2};
+    if (Entity* boss = fuben->BossId > 0 ? world.SpawnMonster(lair, fuben->BossId) : nullptr)
+      boss->State<PersonalBossCopy>() = {.role = role.id};
   });
   server.On<CSMoyuBossBuyReq>([](Role& role, const CSMoyuBossBuyReq&) {
     if (!role.Spend(OBJ_ATTR::ACTOR_GOLD, kMoyuBuyPrice)) return role.Hint("钻石不足");

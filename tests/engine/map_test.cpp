@@ -163,5 +163,24 @@ TEST(ShippedMaps, AreOnePieceWithEveryPlaceOnOpenGround) {
   }
 }
 
+// A generated map whose scene's name tells its ground is laid on that ground: no fire purgatory on snow, no ice cave
+// on lava.
+TEST(ShippedMaps, AGroundThatTheNameTellsIsTheGroundOfTheMap) {
+  const TableCache::FileReader read = TableCache::PackageReader(ExecutableFolder());
+  const std::tuple<int, const char*, const char*, const char*> cases[] = {
+      {986, "烈焰炼狱(秘12)", "ash", "snow"},
+      {989, "静之冰窟(秘15)", "snow", "ash"},
+      {998, "海底秘境(秘24)", "cave", "snow"},
+      {88, "冰火战场", "snow", "sand"},
+  };
+  TableCache tables(read);
+  for (const auto& [id, name, ground, not_ground] : cases) {
+    EXPECT_EQ(tables.Get(kSceneTable, id)->name, name);
+    const std::string text = read(fmt::format("config/map/{}.xml", id)).value_or("");
+    EXPECT_NE(text.find(fmt::format("\n{} oval", ground)), std::string::npos) << name;
+    EXPECT_EQ(text.find(fmt::format("\n{} oval", not_ground)), std::string::npos) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tavo

@@ -386,7 +386,8 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
 // A timed scene's HUD panel shows the scene's own name: the boss table's rows of that scene that give it the stay whose
 // end the panel counts down to name it alike, and one of them gives it, or the countdown reads "--:--:--". The server
 // has never been merged: a boss of its own stands in none of the merged servers' halls, which only the merged servers'
-// pages (kinds 21 and 22) show.
+// pages (kinds 21 and 22) show. Every row that names its scene names it as the scene does, so that the floor that a boss
+// page reads from the name (its first number) is the one whose name the map shows on arrival.
 TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   const auto read = [](const std::string& file) -> std::optional<Value> {
     const auto text = ReadFile(ExecutableFolder() + "/data/config/" + file);
@@ -415,19 +416,24 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
     EXPECT_GT(stays, 0) << name << " has no timed stay";
   }
   const std::set<std::string> merged_kinds = {"21", "22"};
-  int own = 0;
+  int own = 0, named = 0;
   for (const Value::Member& kind : bosses->Members()) {
-    if (merged_kinds.contains(kind.key)) continue;
     for (const Value& row : kind.value.Items()) {
       if (!row["SceneId"].IsNumber()) continue;
       const auto scene = read("scenes/scene_" + std::to_string(row["SceneId"].AsInt()) + ".json");
       ASSERT_TRUE(scene) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
       const std::string name = (*scene)["name"].AsString();
+      if (row["SceneName"].IsString()) {
+        EXPECT_EQ(row["SceneName"].AsString(), name) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
+        ++named;
+      }
+      if (merged_kinds.contains(kind.key)) continue;
       EXPECT_EQ(name.find("合服"), std::string::npos) << "kind " << kind.key << " boss " << row["BossId"].AsInt();
       ++own;
     }
   }
   EXPECT_GT(own, 20);
+  EXPECT_GT(named, 10) << "the VIP, privilege, star-soul, gold, devil and gods' bosses name their scenes";
 }
 
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
@@ -457,6 +463,24 @@ TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
     }
   }
   EXPECT_EQ(buttons, 2);
+}
+
+// A temple tab's rows are captioned with the tab's own name before their floor: the VIP, privilege and star-soul tabs
+// and the words of their rows' captions name one place.
+TEST(ShippedStandIns, ATempleTabsRowsAreCaptionedByTheTabsName) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/features/boss.json");
+  ASSERT_TRUE(text);
+  const std::optional<Value> features = Value::ParseJson(*text);
+  ASSERT_TRUE(features);
+  const std::pair<int, const char*> kTabs[] = {{7, "Vip"}, {8, "Privilege"}, {9, "Horoscope"}};
+  for (const auto& [kind, tab] : kTabs) {
+    const auto scope = book.Find("xui/boss/scene_type_name_" + std::to_string(kind));
+    ASSERT_TRUE(scope) << tab;
+    EXPECT_EQ(scope->at("text").Text(),
+              (*features)["views"][std::string("NewlyBossView#Temple#") + tab]["name"].AsString())
+        << tab;
+  }
 }
 
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and

@@ -24,6 +24,22 @@ constexpr Theme kThemes[] = {{"rock", "cave", "water", "crystal"},
                              {"rock", "snow", "ice", "crystal"},
                              {"rock", "sand", "water", "boulder"}};
 
+// A name that tells its ground (a fire, an ice cave, a wood, a desert, the sea floor) takes that theme.
+constexpr std::pair<const char*, int> kThemeWords[] = {{"焰", 1}, {"炎", 1}, {"熔", 1}, {"炼狱", 1}, {"冰", 3},
+                                                       {"雪", 3}, {"林", 2}, {"沙", 4}, {"漠", 4}, {"海底", 0}};
+
+const Theme& NamedTheme(const std::string& name, const Theme& otherwise) {
+  size_t first = std::string::npos;
+  const Theme* theme = &otherwise;
+  for (const auto& [word, index] : kThemeWords) {
+    if (const size_t at = name.find(word); at < first) {
+      first = at;
+      theme = &kThemes[index];
+    }
+  }
+  return *theme;
+}
+
 constexpr int kBorder = 3;
 constexpr int kChamberSpacing = 26;
 
@@ -33,6 +49,7 @@ struct Family {
   int pixel_width = 0;
   int pixel_height = 0;
   std::vector<Tile> places;  // What must be reachable, besides the centre.
+  std::string name;          // of the scene whose pictures they are
 };
 
 void AddPlaces(const ServerSceneConfig& scene, std::vector<Tile>& places) {
@@ -44,9 +61,10 @@ void AddPlaces(const ServerSceneConfig& scene, std::vector<Tile>& places) {
 
 // A grid of chambers, each joined to the next in both directions. The ways are laid after the pools, so all is one
 // piece.
-std::string Plan(int res_id, int width, int height, const std::vector<Tile>& places) {
+std::string Plan(int res_id, const std::string& name, int width, int height, const std::vector<Tile>& places) {
   Random::Seed(res_id);
-  const Theme& theme = Random::Pick(kThemes);
+  // Drawn even where the name chooses, so that the chambers are those of the seed either way.
+  const Theme& theme = NamedTheme(name, Random::Pick(kThemes));
   const int columns = std::max((width - 2 * kBorder) / kChamberSpacing, 1);
   const int rows = std::max((height - 2 * kBorder) / kChamberSpacing, 1);
   const Tile cell{(width - 2 * kBorder) / columns, (height - 2 * kBorder) / rows};
@@ -85,7 +103,7 @@ std::string MapText(int res_id, Family family) {
   return fmt::format(
       "<map>\n<res_x>0</res_x> <res_y>0</res_y>\n<pixel_width>{}</pixel_width> <pixel_height>{}</pixel_height>\n"
       "<logic_width>{}</logic_width> <logic_height>{}</logic_height>\n<plan>\n{}</plan>\n</map>",
-      family.pixel_width, family.pixel_height, width, height, Plan(res_id, width, height, family.places));
+      family.pixel_width, family.pixel_height, width, height, Plan(res_id, family.name, width, height, family.places));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -109,6 +127,7 @@ void WriteMaps(const std::filesystem::path& data, const std::filesystem::path& o
     family.scene_ids.push_back(id);
     family.pixel_width = scene->width;
     family.pixel_height = scene->height;
+    if (family.name.empty() || id == entry.res_id.value_or(id)) family.name = scene->name;
     if (const auto contents = tables.GetIfAny(kServerSceneTable, id)) {
       AddPlaces(*contents, family.places);
       for (const auto& door : contents->teleport) {

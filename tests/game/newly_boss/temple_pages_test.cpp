@@ -119,14 +119,15 @@ TEST_F(TemplePages, ABoughtKeyShowsHeldAndTheFloorItOpensHoldsItsBosses) {
 }
 
 TEST_F(TemplePages, TheSceneRowsShowTheirRequirements) {
-  // The VIP home's floors follow each other from the first.
+  // The VIP home's floors are named as their maps are, so that the number that a row shows as its floor is the one
+  // that the map's name reads on arrival.
   std::vector<std::string> floors;
   for (const BossData::TempleGroup& floor : BossData::GetTempleBossData(7)) {
     ASSERT_FALSE(floor.by_level.empty());
     ASSERT_FALSE(floor.by_level.begin()->second.empty());
     floors.push_back(floor.by_level.begin()->second.front().cfg->SceneName);
   }
-  EXPECT_THAT(floors, testing::ElementsAre("VIP之家1层", "VIP之家2层"));
+  EXPECT_THAT(floors, testing::ElementsAre("VIP秘境(秘9)", "贵族秘境(秘13)"));
   Open("NewlyBossView#Temple#Vip");
   EXPECT_TRUE(Shows("BOSS数量：2/2"));
   EXPECT_TRUE(Shows("时长：60分钟"));

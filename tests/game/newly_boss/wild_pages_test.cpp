@@ -191,7 +191,8 @@ TEST_F(WildPages, ThePersonalBossCardsShowTheirStateAndEnterTheSelectedDungeon) 
   Wait(0.5);
   Tap("btn_1");
   EXPECT_EQ(net.TakeOne<CSEnterFubenReq>().fuben_id, 71);
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 121; }, 3));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == 986; }, 3));
+  EXPECT_EQ(Scene::Instance().GetSceneName(), "烈焰炼狱(秘12)") << "a map of this server, not of merged ones";
   Wait(0.5);
   EXPECT_FALSE(ViewDef("NewlyBossView").IsOpen()) << "the scene change closes the hall";
   EXPECT_FALSE(MainuiCtrl::GetView().FindPart<MainUiIconbar>()->IsArrowUp()) << "a dungeon folds the HUD's icon rows";
