@@ -63,6 +63,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
+#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -436,6 +437,12 @@ Gallery::RoleState Gallery::StateOfTheRole() {
                 return money;
               }(),
           .cards = CardHandlebookData::Instance().GetAllPowerNum(),
+          .privileges =
+              [] {
+                std::vector<bool> held;
+                for (int card = 1; card <= 4; ++card) held.push_back(PrivilegeData::IsTeQuan(card));
+                return held;
+              }(),
           .bag = ItemsInTheBag(),
           .recycling =
               [] {
@@ -1154,7 +1161,7 @@ class SampledGallery : public Gallery {
   const Value& ActRecordOn(const std::string& link, int act);  // the activity's record, opened and asked for on its page
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
-  void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
+  void WearStarSouls();         // on the first three seats, the first of the orange grade
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void ChooseTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void LookAtTheFirstChapter();  // the same in town, the walk of the VIP page having fought the boss in its scene
@@ -1596,9 +1603,8 @@ void SampledGallery::WearStarSouls() {
     HoroscopeCtrl::PutOnConstellation(Give(soul).series);
     Wait(0.3);
   }
-  // The silver privilege opens the purple grids of the collection, and the first seat's keeps a spare one.
-  Gm("@privilege 1");
-  HoroscopeCtrl::CollectReq(Give(6601).series, 0, 0);
+  // The collection keeps none: its grids want privilege cards that the role has not bought, and it holds the
+  // eternal card of its charge alone, as every page shows it.
 }
 
 void SampledGallery::LeaveTheDungeon() {
@@ -2020,6 +2026,21 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) {
     EXPECT_EQ(std::tuple(shown.vip, shown.noble), std::tuple(set_up.vip, set_up.noble)) << picture;
   }
+}
+
+// Every picture shows the privilege cards of the common set-up, the eternal one that its charge gave: the star-soul
+// collection opens no grid, the privilege page sells the three others, the red packets count the eternal card's, and
+// the free recharges, the recycle and the mystic shop's refreshes grant what it gives.
+TEST_F(SampledGallery, EveryPictureShowsThePrivilegeCardsOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_EQ(set_up.privileges, (std::vector<bool>{false, false, false, true}));
+  for (const char* link : {"CardHandlebook#Horoscope#Collection", "CardHandlebook#Horoscope#HoroscopeView",
+                           "ZsVip#Privilege", "ZsVip#Recharge", "ZsVipRedpacker", "MainBagView#Recycle",
+                           "Shop#Mystical"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 7u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.privileges, set_up.privileges) << picture;
 }
 
 // Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the

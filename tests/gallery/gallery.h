@@ -94,6 +94,7 @@ class Gallery : public LoginTest {
     int64_t gain = 0;             // the red diamonds that the gain's pop-up shows, 0 when it is closed
     std::vector<int64_t> money;   // each currency, in the order of its number
     int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
+    std::vector<bool> privileges;  // whether each privilege card, 1 to 4, is held
     std::map<int, int64_t> bag;   // how many of each item the bag holds
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
