@@ -2507,10 +2507,17 @@ TEST_F(SampledGallery, TheWelfareTurntablesScoreIsWhatItsTasksGaveLessItsDraws) 
 }
 
 // The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,
-// the boss investment's first type and the plan's boss row.
+// the boss investment's first type and the plan's boss row. The turntable's task counts the kills that its claims
+// have not used: the turntable's page claims its score once, with the kills of one need.
 TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
+  Prepare("Investment#WelfareRotary");
   Prepare("Investment#BossOffer");
-  const int64_t turntable = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  const TurnbelTask& task = *Config(WelfareTable).BossPoint;
+  const TurnbelTaskState left = WelfareTurnbelData::Instance().GetTaskData(2);
+  const int64_t claims = left.score / task.points;
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(left.count, 0) << "the turntable offers no claim of the kills that it paid";
+  const int64_t turntable = left.count + claims * task.bosscount.value_or(0);
   EXPECT_GT(turntable, 0);
   int64_t bounty = 0;
   for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
