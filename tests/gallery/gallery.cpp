@@ -60,6 +60,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
@@ -93,8 +94,10 @@
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/accounts.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
@@ -465,7 +468,18 @@ Gallery::RoleState Gallery::StateOfTheRole() {
               if (icon && icon->IsVisible()) shown.push_back(row.view_pos);
             }
             return shown;
-          }()};
+          }(),
+          .invitations = InvitationsInSight()};
+}
+
+std::optional<std::vector<int>> Gallery::InvitationsInSight() {
+  if (ViewManager::Instance().IsBackRenderHeld()) return std::nullopt;
+  MainuiSmallTip& row = *MainuiCtrl::GetView().FindPart<MainuiSmallTip>();
+  std::vector<int> shown;
+  for (int kind = 1; kind <= static_cast<int>(MAINUI_TIP_TYPE::FREE_CROSSBRAND); ++kind) {
+    if (row.GetTipIcon(static_cast<MAINUI_TIP_TYPE>(kind), true)) shown.push_back(kind);
+  }
+  return shown;
 }
 
 bool Gallery::OpenTheDragonTreasurePage() {
@@ -1149,6 +1163,7 @@ class SampledGallery : public Gallery {
   void HearOfTheGuildBoss();    // of the guild whose members have struck it
   void LeaveTheGuild();         // for the page of a role of no guild
   void TurnTheWelfareWheel();   // once, with the score of a task: its own record
+  void KillTheDaysBosses();     // five of the sixtieth level, unless the day has its kills already
   void AskRelations();          // a friend who agreed, and a player on the blacklist
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
@@ -1169,8 +1184,8 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
   void ReadTheGameNotice();     // as the login road shows it at the first login of a run
-  // The diamonds that the role of the pages that count a day's charge charged today, spent the same day.
-  void SpendTheCharge() { SpendTheDaysCharge(); }
+  // The 18元 that the role of the pages that count a day's charge charged today, unless it has, spent the same day.
+  void ChargeTheDay();
 
   void ComeBackToLife();       // after a fight that a press on a page before lost
   void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
@@ -1287,11 +1302,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // The role has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps:
       // the turntable's task, whose score it then claims and draws with, the boss bounty, the boss investment and the
       // plan's boss row count them alike, as do the boss activity by kind, the egg's and the two score pages' tasks,
-      // and the diamond task chain's boss task.
-      {std::regex(
+      // and the diamond task chain's boss task. The pages of the day's charge among them put back the role that they
+      // charged, and the kills with it: they are killed again for the next.
+      {.links = std::regex(
            "Investment#.*|ActivityBrilliant1#Act57|ActivityBrilliant3#Act(35|49)|ActivityBrilliant4#Act36|ZsTaskView"),
-       {"@bosskills 3 60 1", "@bosskills 2 60 2"}},
-      {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
+       .requests = &SampledGallery::KillTheDaysBosses,
+       .each_page = true},
+      {.links = std::regex("Investment#WelfareRotary.*"), .requests = &SampledGallery::TurnTheWelfareWheel, .each_page = true},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
        {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"}},
@@ -1413,10 +1430,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // purse of every other page and the pages that count the day's consumption, the consumption tiers, count,
       // wheels, rankings and contests, the score pages' tasks and the investment window's consumption rewards, count
       // those 3600 diamonds.
+      // The charge is those pages' own: each is charged for its walk, and the role's record is put back after it, so
+      // that the pages after it show the day without a charge of every other page, its daily rebate's invitation on
+      // the HUD among them.
       {.links = std::regex(kChargedTodayPages),
-       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47"},
-       .settle_seconds = 3},
-      {.links = std::regex(kChargedTodayPages), .requests = &SampledGallery::SpendTheCharge},
+       .requests = &SampledGallery::ChargeTheDay,
+       .each_page = true,
+       .own_walk = true},
       // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
@@ -1524,7 +1544,22 @@ void SampledGallery::LeaveTheGuild() {
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
 }
 
+void SampledGallery::ChargeTheDay() {
+  if (role().State<SCChargeInfoData>().day_charge_gold_num > 0) return;
+  for (const char* line : {"@actopen 47", "@charge 3600", "@actclose 47"}) Gm(line);
+  Wait(3);
+  DismissItemOffers();
+  SpendTheDaysCharge();
+}
+
+void SampledGallery::KillTheDaysBosses() {
+  if (sandbox::BossKillsToday(role()) > 0) return;
+  Gm("@bosskills 3 60 1");
+  Gm("@bosskills 2 60 2");
+}
+
 void SampledGallery::TurnTheWelfareWheel() {
+  if (WelfareTurnbelData::Instance().GetTaskData(2).score > 0) return;
   // The boss task's score, claimed as its row's button claims it, pays for the first draw.
   WelfareTurnbelCtrl::SendWelfareTurnbelReq(2);
   Wait(0.3);
@@ -1824,6 +1859,11 @@ TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
   }
 }
 
+namespace {
+// Pages whose own moment is an invitation beside those of the common world.
+const std::set<std::string, std::less<>> kWithInvitationsOfTheirOwn = {};
+}  // namespace
+
 void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bool picture) {
   if (!HasRole()) SetUp();
   const bool guildless = link == kGuildlessPage;
@@ -1832,6 +1872,12 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   const std::optional<std::vector<std::string>> hud_before = StateOfTheRole().hud;
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
+  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+    return before.own_walk && std::regex_match(link, before.links);
+  });
+  // A page whose walk is put back starts in the town, out of a fight that a page before it started: the record that
+  // is put back is of the role in the town.
+  if (own_walk && sandbox::World::PlaceOf(this->role()).map != sandbox::MapId{}) LeaveTheBossFight();
   GiveBack(purse());
   const Record common = RecordOfTheRole();
   Prepare(link);
@@ -1852,6 +1898,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
                });
       });
   if (opens_an_activity && role.hud) common_hud_ = role.hud;
+  const size_t pictures_before = pictured().size();
   Walk(
       ReplaceAll(link, "#", "."),
       [this, &link, &activity] {
@@ -1881,11 +1928,26 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
       EXPECT_EQ(*after, *hud_before) << link << " leaves its activities' icons on the HUD of the pages after it";
     }
   }
+  // The row of invitations above the bottom bar is the common world's on every picture of the town: a page's own
+  // moment, such as the day's charge, which hides the daily rebate's invitation, is put back before the next, and
+  // only the pages of the day's charge show the row of a charged day.
+  static const std::regex charged_today(kChargedTodayPages);
+  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link) && !std::regex_match(link, charged_today)) {
+    for (size_t i = pictures_before; i < pictured().size(); ++i) {
+      const auto& [picture, state] = pictured()[i];
+      if (state.invitations) {
+        EXPECT_EQ(*state.invitations, *role.invitations) << picture << "'s row of invitations";
+      }
+    }
+  }
   GiveBackTheBag(bag);
-  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
-    return before.own_walk && std::regex_match(link, before.links);
-  });
-  if (own_walk && HasRole()) PutBackIfChanged(link, common);
+  if (own_walk && HasRole()) {
+    // A fight that the page's presses started, such as a boss's 挑战, is left for the town where it was noted.
+    if (sandbox::World::PlaceOf(this->role()).map != common.map) LeaveTheBossFight();
+    PutBackIfChanged(link, common);
+    // The client that logged in again hears of the day's activities at its next count of their reminders.
+    if (role.invitations) RunUntil([&role] { return InvitationsInSight() == role.invitations; }, 6);
+  }
 }
 
 void SampledGallery::GiveBackTheBag(const sandbox::Stacks& bag) {

@@ -106,9 +106,12 @@ class Gallery : public LoginTest {
     int boss_challenges = 0;
     // The HUD's icons in sight, by the links that they open; none while a window that covers the HUD is open.
     std::optional<std::vector<std::string>> hud;
+    // The invitations of the row above the bottom bar in sight, by their kinds; none while the HUD is covered.
+    std::optional<std::vector<int>> invitations;
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();
+  static std::optional<std::vector<int>> InvitationsInSight();
   // The state of the role on each picture of the walks, in turn.
   const std::vector<std::pair<std::string, RoleState>>& pictured() const { return pictured_; }
   // What each picture of the walks shows, in turn: the open links, and the texts and pictures of what is shown over
