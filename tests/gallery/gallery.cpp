@@ -563,7 +563,9 @@ bool Gallery::PutBack(const Record& record) {
   server().PutBack(record.logs);
   DropKept();
   if (!Reopen()) return false;
-  Wait(1);
+  // Until the client has counted the reminders of the day's activities, which it does every five seconds from its
+  // start: their invitations, such as the worship's, stand again in the HUD's row.
+  Wait(5.5);
   DismissItemOffers();
   RememberPlainGame();
   return HasRole();
@@ -1860,8 +1862,9 @@ TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
 }
 
 namespace {
-// Pages whose own moment is an invitation beside those of the common world.
-const std::set<std::string, std::less<>> kWithInvitationsOfTheirOwn = {};
+// Pages whose own moment brings an invitation beside those of the common world: a player asks to be the role's
+// friend, and the first charge's rebate opens on a charge of its own, over the repeated charge's page.
+const std::set<std::string, std::less<>> kWithInvitationsOfTheirOwn = {"Society_ApplyList", "FirstChargeView"};
 }  // namespace
 
 void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bool picture) {
@@ -1932,7 +1935,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   // moment, such as the day's charge, which hides the daily rebate's invitation, is put back before the next, and
   // only the pages of the day's charge show the row of a charged day.
   static const std::regex charged_today(kChargedTodayPages);
-  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link) && !std::regex_match(link, charged_today)) {
+  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link) && !kOverTheHudOfTheirActivity.contains(link) &&
+      !std::regex_match(link, charged_today)) {
     for (size_t i = pictures_before; i < pictured().size(); ++i) {
       const auto& [picture, state] = pictured()[i];
       if (state.invitations) {
