@@ -1,6 +1,7 @@
 // The welfare turntable: the day's recharge counts for the recharge task, the day's boss kills of the role's record for
-// the boss task, GM lines count activity points, a claim adds the task's points up to its ceiling, and a draw
-// pays the next draw's score and wins one of the prizes not yet won, picked by the seeded random source.
+// the boss task, GM lines count activity points, a claim uses up the task's need of its count and adds the task's
+// points up to its ceiling, and a draw pays the next draw's score and wins one of the prizes not yet won, picked by the
+// seeded random source.
 #include <vector>
 
 #include "base/log.h"
@@ -22,20 +23,37 @@ const WelfareTurnbelTable& TurnbelTable(GameServer& server) { return server.Tabl
 
 TurnbelState& State(Role& role) { return role.State<TurnbelState>(); }
 
-void SendState(Role& role, std::optional<int> award = {}) {
+// What the day's claims have used of each task's count: the task's need for every claim.
+// role.State<TurnbelUsedCounts>()
+struct TurnbelUsedCounts {
+  int64_t recharge = 0;
+  int64_t boss = 0;
+  int64_t active = 0;
+};
+
+// The state with each task's count left for claims: the day's count less what the claims have used.
+TurnbelState Counted(Role& role) {
   TurnbelState state = State(role);
-  state.recharge_num = role.State<SCChargeInfoData>().day_charge_gold_num;
-  state.kill_boss_num = BossKillsToday(role);
+  const TurnbelUsedCounts& used = role.State<TurnbelUsedCounts>();
+  state.recharge_num = role.State<SCChargeInfoData>().day_charge_gold_num - used.recharge;
+  state.kill_boss_num = BossKillsToday(role) - used.boss;
+  state.active_num -= used.active;
+  return state;
+}
+
+void SendState(Role& role, std::optional<int> award = {}) {
+  TurnbelState state = Counted(role);
   state.award = award;
   role.Send(SCWelfareTurnbelChange{.state = state});
 }
 
-void Claim(Role& role, const std::optional<TurnbelTask>& row, int64_t count, int64_t& score) {
+void Claim(Role& role, const std::optional<TurnbelTask>& row, int64_t count, int64_t& used, int64_t& score) {
   if (!row) return Log("[sandbox] the turntable has no such task");
   if (score >= row->maxpoint) return Log("[sandbox] {} has this task's score in full", role.name);
   const int64_t need = row->money.value_or(row->bosscount.value_or(row->score.value_or(0)));
   if (count < need) return role.Hint("任务尚未完成");
   const int64_t points = std::min(row->points, row->maxpoint - score);
+  used += need;
   score += points;
   State(role).score += points;
   SendState(role);
@@ -69,27 +87,21 @@ void Draw(GameServer& server, Role& role) {
 void InstallWelfareTurnbel(GameServer& server) {
   server.On<CSWelfareTurnbelReq>([&server](Role& role, const CSWelfareTurnbelReq& request) {
     TurnbelState& state = State(role);
+    TurnbelUsedCounts& used = role.State<TurnbelUsedCounts>();
     const auto& table = TurnbelTable(server);
     switch (request.idx) {
-      case 5: {
-        TurnbelState full = state;
-        full.recharge_num = role.State<SCChargeInfoData>().day_charge_gold_num;
-        full.kill_boss_num = BossKillsToday(role);
-        return role.Send(SCWelfareTurnbelInfo{.state = full});
-      }
+      case 5: return role.Send(SCWelfareTurnbelInfo{.state = Counted(role)});
       case 1: return Draw(server, role);
-      case 2: return Claim(role, table.BossPoint, BossKillsToday(role), state.kill_boss_score);
-      case 3: {
-        const int64_t charged = role.State<SCChargeInfoData>().day_charge_gold_num;
-        return Claim(role, table.MoneyPoint, charged, state.recharge_score);
-      }
-      case 4: return Claim(role, table.ActPoint, state.active_num, state.active_score);
+      case 2: return Claim(role, table.BossPoint, Counted(role).kill_boss_num, used.boss, state.kill_boss_score);
+      case 3: return Claim(role, table.MoneyPoint, Counted(role).recharge_num, used.recharge, state.recharge_score);
+      case 4: return Claim(role, table.ActPoint, Counted(role).active_num, used.active, state.active_score);
       default: Log("[sandbox] no turntable request {}", request.idx);
     }
   });
   OnCharged(server, [](Role& role) { SendState(role); });
   OnNewDay(server, [](Role& role) {
     role.State<TurnbelState>() = {};
+    role.State<TurnbelUsedCounts>() = {};
     SendState(role);
   });
   // The boss task counts the day's boss kills of the record.

@@ -64,9 +64,11 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_small_tip.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
+#include "game/privilege/privilege_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -96,8 +98,10 @@
 #include "host/util_ex.h"
 #include "manager/config_manager.h"
 #include "platform/platform.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/accounts.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
@@ -498,6 +502,12 @@ Gallery::RoleState Gallery::StateOfTheRole() {
                 return money;
               }(),
           .cards = CardHandlebookData::Instance().GetAllPowerNum(),
+          .privileges =
+              [] {
+                std::vector<bool> held;
+                for (int card = 1; card <= 4; ++card) held.push_back(PrivilegeData::IsTeQuan(card));
+                return held;
+              }(),
           .bag = ItemsInTheBag(),
           .recycling =
               [] {
@@ -525,7 +535,18 @@ Gallery::RoleState Gallery::StateOfTheRole() {
               if (tip && tip->IsVisible()) shown.push_back(InvitationName(static_cast<MAINUI_TIP_TYPE>(kind)));
             }
             return shown;
-          }()};
+          }(),
+          .invitations = InvitationsInSight()};
+}
+
+std::optional<std::vector<int>> Gallery::InvitationsInSight() {
+  if (ViewManager::Instance().IsBackRenderHeld()) return std::nullopt;
+  MainuiSmallTip& row = *MainuiCtrl::GetView().FindPart<MainuiSmallTip>();
+  std::vector<int> shown;
+  for (int kind = 1; kind <= static_cast<int>(MAINUI_TIP_TYPE::FREE_CROSSBRAND); ++kind) {
+    if (row.GetTipIcon(static_cast<MAINUI_TIP_TYPE>(kind), true)) shown.push_back(kind);
+  }
+  return shown;
 }
 
 bool Gallery::OpenTheDragonTreasurePage() {
@@ -1227,7 +1248,7 @@ class SampledGallery : public Gallery {
   const Value& ActRecordOn(const std::string& link, int act);  // the activity's record, opened and asked for on its page
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
-  void WearStarSouls();         // on the first three seats, the first of the orange grade, and one collected
+  void WearStarSouls();         // on the first three seats, the first of the orange grade
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void ChooseTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void LookAtTheFirstChapter();  // the same in town, the walk of the VIP page having fought the boss in its scene
@@ -1235,8 +1256,8 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
   void ReadTheGameNotice();     // as the login road shows it at the first login of a run
-  // The diamonds that the role of the pages that count a day's charge charged today, spent the same day.
-  void SpendTheCharge() { SpendTheDaysCharge(); }
+  // The 18元 that the role of the pages that count a day's charge charged today, unless it has, spent the same day.
+  void ChargeTheDay();
 
   void ComeBackToLife();       // after a fight that a press on a page before lost
   void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
@@ -1352,7 +1373,7 @@ const std::vector<Before>& WhatHappensBefore() {
        .undo_lines = {"@actclose 41", "@actclose 75", "@actclose 2", "@actclose 40", "@actclose 70", "@actclose 98"}},
       // The turntable's boss task, which counts the five bosses of the common set-up, has its score claimed and drawn
       // with.
-      {std::regex("Investment#WelfareRotary.*"), {}, &SampledGallery::TurnTheWelfareWheel},
+      {.links = std::regex("Investment#WelfareRotary.*"), .requests = &SampledGallery::TurnTheWelfareWheel, .each_page = true},
       // Scripted teams wait in the lobbies of the team dungeons.
       {std::regex("FubenMulti.*"),
        {"@bots", "@bot s1.青锋 fbcreate", "@bot s1.小白 fbjoin 2 s1.青锋", "@bot s1.紫烟 fbcreate"}},
@@ -1454,10 +1475,13 @@ const std::vector<Before>& WhatHappensBefore() {
       // purse of every other page and the pages that count the day's consumption, the consumption tiers, count,
       // wheels, rankings and contests, the score pages' tasks and the investment window's consumption rewards, count
       // those 3600 diamonds.
+      // The charge is those pages' own: each is charged for its walk, and the role's record is put back after it, so
+      // that the pages after it show the day without a charge of every other page, its daily rebate's invitation on
+      // the HUD among them.
       {.links = std::regex(kChargedTodayPages),
-       .gm_lines = {"@actopen 47", "@charge 3600", "@actclose 47"},
-       .settle_seconds = 3},
-      {.links = std::regex(kChargedTodayPages), .requests = &SampledGallery::SpendTheCharge},
+       .requests = &SampledGallery::ChargeTheDay,
+       .each_page = true,
+       .own_walk = true},
       // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
@@ -1565,7 +1589,16 @@ void SampledGallery::LeaveTheGuild() {
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
 }
 
+void SampledGallery::ChargeTheDay() {
+  if (role().State<SCChargeInfoData>().day_charge_gold_num > 0) return;
+  for (const char* line : {"@actopen 47", "@charge 3600", "@actclose 47"}) Gm(line);
+  Wait(3);
+  DismissItemOffers();
+  SpendTheDaysCharge();
+}
+
 void SampledGallery::TurnTheWelfareWheel() {
+  if (WelfareTurnbelData::Instance().GetTaskData(2).score > 0) return;
   // The boss task's score, claimed as its row's button claims it, pays for the first draw.
   WelfareTurnbelCtrl::SendWelfareTurnbelReq(2);
   Wait(0.3);
@@ -1644,9 +1677,8 @@ void SampledGallery::WearStarSouls() {
     HoroscopeCtrl::PutOnConstellation(Give(soul).series);
     Wait(0.3);
   }
-  // The silver privilege opens the purple grids of the collection, and the first seat's keeps a spare one.
-  Gm("@privilege 1");
-  HoroscopeCtrl::CollectReq(Give(6601).series, 0, 0);
+  // The collection keeps none: its grids want privilege cards that the role has not bought, and it holds the
+  // eternal card of its charge alone, as every page shows it.
 }
 
 void SampledGallery::LeaveTheDungeon() {
@@ -1860,6 +1892,12 @@ TEST_F(SampledGallery, AWindowShowsOneRoleOnEveryPage) {
   }
 }
 
+namespace {
+// Pages whose own moment brings an invitation beside those of the common world: a player asks to be the role's
+// friend, and the first charge's rebate opens on a charge of its own, over the repeated charge's page.
+const std::set<std::string, std::less<>> kWithInvitationsOfTheirOwn = {"Society_ApplyList", "FirstChargeView"};
+}  // namespace
+
 void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bool picture) {
   if (!HasRole()) SetUp();
   const bool guildless = link == kGuildlessPage;
@@ -1868,6 +1906,12 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   const std::optional<std::vector<std::string>> hud_before = StateOfTheRole().hud;
   ComeBackToLife();
   // The money and experience of the common set-up, whatever the pages before spent or claimed.
+  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
+    return before.own_walk && std::regex_match(link, before.links);
+  });
+  // A page whose walk is put back starts in the town, out of a fight that a page before it started: the record that
+  // is put back is of the role in the town.
+  if (own_walk && sandbox::World::PlaceOf(this->role()).map != sandbox::MapId{}) LeaveTheBossFight();
   GiveBack(purse());
   const Record common = RecordOfTheRole();
   Prepare(link);
@@ -1888,6 +1932,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
                });
       });
   if (opens_an_activity && role.hud) common_hud_ = role.hud;
+  const size_t pictures_before = pictured().size();
   Walk(
       ReplaceAll(link, "#", "."),
       [this, &link, &activity] {
@@ -1918,11 +1963,27 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
           << link << " leaves its activities' icons on the HUD of the pages after it";
     }
   }
+  // The row of invitations above the bottom bar is the common world's on every picture of the town: a page's own
+  // moment, such as the day's charge, which hides the daily rebate's invitation, is put back before the next, and
+  // only the pages of the day's charge show the row of a charged day.
+  static const std::regex charged_today(kChargedTodayPages);
+  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link) &&
+      !std::regex_match(link, charged_today)) {
+    for (size_t i = pictures_before; i < pictured().size(); ++i) {
+      const auto& [picture, state] = pictured()[i];
+      if (state.invitations) {
+        EXPECT_EQ(*state.invitations, *role.invitations) << picture << "'s row of invitations";
+      }
+    }
+  }
   GiveBackTheBag(bag);
-  const bool own_walk = std::ranges::any_of(WhatHappensBefore(), [&link](const Before& before) {
-    return before.own_walk && std::regex_match(link, before.links);
-  });
-  if (own_walk && HasRole()) PutBackIfChanged(link, common);
+  if (own_walk && HasRole()) {
+    // A fight that the page's presses started, such as a boss's 挑战, is left for the town where it was noted.
+    if (sandbox::World::PlaceOf(this->role()).map != common.map) LeaveTheBossFight();
+    PutBackIfChanged(link, common);
+    // The client that logged in again hears of the day's activities at its next count of their reminders.
+    if (role.invitations) RunUntil([&role] { return InvitationsInSight() == role.invitations; }, 6);
+  }
 }
 
 void SampledGallery::GiveBackTheBag(const sandbox::Stacks& bag) {
@@ -2079,6 +2140,21 @@ TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
   for (const auto& [picture, shown] : pictured()) {
     EXPECT_EQ(std::tuple(shown.vip, shown.noble), std::tuple(set_up.vip, set_up.noble)) << picture;
   }
+}
+
+// Every picture shows the privilege cards of the common set-up, the eternal one that its charge gave: the star-soul
+// collection opens no grid, the privilege page sells the three others, the red packets count the eternal card's, and
+// the free recharges, the recycle and the mystic shop's refreshes grant what it gives.
+TEST_F(SampledGallery, EveryPictureShowsThePrivilegeCardsOfTheSetUp) {
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_EQ(set_up.privileges, (std::vector<bool>{false, false, false, true}));
+  for (const char* link : {"CardHandlebook#Horoscope#Collection", "CardHandlebook#Horoscope#HoroscopeView",
+                           "ZsVip#Privilege", "ZsVip#Recharge", "ZsVipRedpacker", "MainBagView#Recycle",
+                           "Shop#Mystical"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 7u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.privileges, set_up.privileges) << picture;
 }
 
 // Every picture shows the fight power of the common set-up: the bag's page leaves a star soul in the bag, which the
@@ -2576,10 +2652,17 @@ TEST_F(SampledGallery, TheUltimateBossesOfAServerNeverMergedCountNoKills) {
 }
 
 // The pages of the investment window count one day's kills of bosses: the turntable's task, the bounty's targets,
-// the boss investment's first type and the plan's boss row.
+// the boss investment's first type and the plan's boss row. The turntable's task counts the kills that its claims
+// have not used: the turntable's page claims its score once, with the kills of one need.
 TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
+  Prepare("Investment#WelfareRotary");
   Prepare("Investment#BossOffer");
-  const int64_t turntable = WelfareTurnbelData::Instance().GetTaskData(2).count;
+  const TurnbelTask& task = *Config(WelfareTable).BossPoint;
+  const TurnbelTaskState left = WelfareTurnbelData::Instance().GetTaskData(2);
+  const int64_t claims = left.score / task.points;
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(left.count, 0) << "the turntable offers no claim of the kills that it paid";
+  const int64_t turntable = left.count + claims * task.bosscount.value_or(0);
   EXPECT_GT(turntable, 0);
   int64_t bounty = 0;
   for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;

@@ -98,6 +98,7 @@ class Gallery : public LoginTest {
     int64_t gain = 0;             // the red diamonds that the gain's pop-up shows, 0 when it is closed
     std::vector<int64_t> money;   // each currency, in the order of its number
     int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
+    std::vector<bool> privileges;  // whether each privilege card, 1 to 4, is held
     std::map<int, int64_t> bag;   // how many of each item the bag holds
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
@@ -109,9 +110,12 @@ class Gallery : public LoginTest {
     int boss_challenges = 0;
     // The HUD's icons in sight, by the links that they open; none while a window that covers the HUD is open.
     std::optional<std::vector<std::string>> hud;
+    // The invitations of the row above the bottom bar in sight, by their kinds; none while the HUD is covered.
+    std::optional<std::vector<int>> invitations;
     bool operator==(const RoleState&) const = default;
   };
   static RoleState StateOfTheRole();
+  static std::optional<std::vector<int>> InvitationsInSight();
   // The state of the role on each picture of the walks, in turn.
   const std::vector<std::pair<std::string, RoleState>>& pictured() const { return pictured_; }
   // What each picture of the walks shows, in turn: the open links, and the texts and pictures of what is shown over
