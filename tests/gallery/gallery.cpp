@@ -604,8 +604,15 @@ std::string Gallery::PageShown() const {
   return page;
 }
 
+// The pictures of a moment of their own, on another day than the world's second: the first siege's end, on the third.
+constexpr std::string_view kOfTheirOwnDay[] = {"TaskKelvorResultGuide"};
+
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
+  if (HasRole() && !stage_ &&
+      std::ranges::none_of(kOfTheirOwnDay, [&picture](std::string_view own) { return picture.starts_with(own); })) {
+    EXPECT_EQ(OtherData::GetOpenServerDays(), 2) << picture << " is of another server day than the world's second";
+  }
   pages_.emplace_back(picture, PageShown());
   // An icon on its way to the HUD is drawn over every window, the modal ones too.
   EXPECT_FALSE(FlyingToTheHud()) << picture << " is taken while an icon flies to the HUD over it";
@@ -1316,8 +1323,6 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
-      // The star souls turn from orange to red from the third day on, with the material that every bag holds.
-      {std::regex("CardHandlebook#Horoscope.*"), {"@openday 3"}},
       // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
       // titles are those of ways that it has gone, the main quest and the login rewards, not the camp war's hundred
       // kills: it has fought nobody.
