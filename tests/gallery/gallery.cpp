@@ -380,14 +380,16 @@ void Gallery::SetUp() {
   // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
   // attributes, the fight power counts them and the soul-stone competition their levels.
   for (const char* line : kTheWeaponsGems) Gm(line);
-  // The role charged 100元 yesterday, one total that every page reads, and its first day with a charge: the VIP points
-  // of the seventh VIP grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial
-  // keeps hours of practice and whose noble pages show the grades above it, and the gratitude gifts and first charge
-  // of that total. The 18元 that some pages' role charges today, its second day with a charge, moves it to neither
-  // grade's next.
+  // The role charged 100元 yesterday, in one charge, one total that every page reads, and its first day with a charge:
+  // the single charge counts it in its tier of 100元 and more, and the charge rebate paid its share that day, which
+  // the role spent with the rest of that day's diamonds. It gives the VIP points of the seventh VIP grade, whose
+  // privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of practice and whose
+  // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that some
+  // pages' role charges today, its second day with a charge, moves it to neither grade's next.
   Gm("@noble 2 20000");
   // The activities that a page's GM line opens were opened with the server, yesterday, as those of the calendar run:
-  // their periods hold yesterday's charge, which their sums and their days of charge count, and they end together.
+  // their periods hold yesterday's charge, which their sums, their days of charge and their single charges count, and
+  // they end together.
   Gm("@actsince 1");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
@@ -2340,14 +2342,22 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   }
   // The first charge's window, on the last of them, offers the award of its tier of any sum.
   EXPECT_EQ(ChargeRewardData::Instance().GetTierState(1), FirstChargeState::Claimable);
-  // It was one charge, which the single charge counts once, in its tier of 6-29元.
+  // It was one charge, which the single charge counts once, in its tier of 6-29元, beside yesterday's one charge of
+  // 100元 in its tier of 100-648元: the activity ran on both days.
   Gm("@actopen 47");
   Wait(1);
   const auto single = ActChargeQueries::GetSinglechargeItemList();
   ASSERT_TRUE(single && single->size() == 3u);
-  EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
-            std::tuple(1, 0, 0));
-  EXPECT_EQ((*single)[0].index, 1) << "the tier of 6-29元";
+  std::map<int, int> earned;
+  for (const SingleChargeRow& row : *single) earned[row.index] = row.lingqu_times;
+  EXPECT_EQ(earned, (std::map<int, int>{{1, 1}, {2, 0}, {3, 1}})) << "by tier: 6-29元, 30-99元, 100-648元";
+  // The charge rebate, of the same period, counts both charges by their bands: yesterday's 20000 gold at 15 %, paid
+  // on that day with the gold that the role spent then, and today's 3600 at 10 %.
+  Gm("@actclose 47");
+  Gm("@actopen 9");
+  Wait(1);
+  EXPECT_EQ(ActChargeQueries::GetChargeFanli(), 3000 + 360);
+  Gm("@actclose 9");
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
