@@ -606,12 +606,15 @@ std::string Gallery::PageShown() const {
   return page;
 }
 
-// The pictures of a moment of their own, on another day than the world's second: the first siege's end, on the third.
+// The pictures of the common world that are of a moment of their own, on another day than the world's second: the
+// first siege's end, on the third. The walks of a role of their own, such as the young role of the guides, whose
+// fixtures skip the common set-up, keep the days of their own role.
 constexpr std::string_view kOfTheirOwnDay[] = {"TaskKelvorResultGuide"};
 
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
-  if (HasRole() && !stage_ &&
+  const bool of_the_common_world = !purse_.held.empty();  // the common set-up noted its purse last
+  if (of_the_common_world && HasRole() && !stage_ &&
       std::ranges::none_of(kOfTheirOwnDay, [&picture](std::string_view own) { return picture.starts_with(own); })) {
     EXPECT_EQ(OtherData::GetOpenServerDays(), 2) << picture << " is of another server day than the world's second";
   }
