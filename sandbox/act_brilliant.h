@@ -12,6 +12,7 @@
 #include "base/value.h"
 #include "config/award.h"
 #include "sandbox/game_server.h"
+#include "sandbox/recharge.h"
 
 namespace tavo {
 struct CSSendActivityBrillantReq;
@@ -52,6 +53,8 @@ Consume ActivityPrice(int money_type, int64_t amount);
 // sum: they count when the activity began by the server's first day, so that every one of them lies within it, and
 // their sum reaches `need` on each.
 int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need);
+// The charges of the charge record that the activity's period holds, from its beginning to its end or now.
+std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id);
 // The activity's day, 1 on the day it began.
 int ActivityDay(GameServer& server, int act_id);
 

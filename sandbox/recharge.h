@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/value.h"
 
@@ -29,15 +30,27 @@ struct WebPriceList {
   std::optional<Value> reply;
 };
 
+// One charge of the role's charge record.
+struct ChargeMade {
+  int64_t time = 0;  // Unix time
+  int64_t gold = 0;
+};
+
 // role.State<RoleCharges>()
 struct RoleCharges {
   std::optional<int64_t> first_charge_time;  // Unix time
   int days = 0;                              // days with a charge, today's among them
+  // Every charge in the order made; a total set as charged before today stands as one charge a day before now.
+  std::vector<ChargeMade> charges;
 };
 
 // The days on which the role charged, from its charge record: each day's first charge counts one, and a total set as
 // charged before today counts an earlier day.
 int ChargeDays(Role& role);
+
+// The charges of the record made from `from` to `to`, both included, in the order made: what the pages of single
+// charges count over an activity's period.
+std::vector<ChargeMade> ChargesBetween(Role& role, int64_t from, int64_t to);
 
 // A feature that sells an offer gives it here, after the gold is credited; `amount` is in money units.
 using OfferHook = std::function<void(Role&, const RechargeType&, double amount)>;
@@ -51,7 +64,8 @@ void OnCharged(GameServer& server, std::function<void(Role&)> tell);
 // the charge sums went out.
 void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell);
 // Puts the total charge at `gold`, as charged before today: today's charge and the pages of a charge made today stay
-// as they are, and the part beyond today's charge stands for one earlier day of charge. A GM line of a grade sets it.
+// as they are, and the part beyond today's charge stands for one earlier day of charge, one charge made a day before
+// now in the charge record. A GM line of a grade sets it.
 void SetChargeTotal(GameServer& server, Role& role, int64_t gold);
 // The least sum of whole money units, in gold, that reaches `gold`: what a role charged to hold that much.
 int64_t WholeMoneyReaching(GameServer& server, int64_t gold);

@@ -197,6 +197,11 @@ int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need) 
   return earlier >= std::max<int64_t>(need, 1) * days ? days : 0;
 }
 
+std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id) {
+  const Value config = ActivityConfig(server, act_id);
+  return ChargesBetween(role, config["beg_time"].AsInt64(), config["end_time"].AsInt64());
+}
+
 int ActivityDay(GameServer& server, int act_id) {
   constexpr int64_t kOneDay = 24 * 3600;
   const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();

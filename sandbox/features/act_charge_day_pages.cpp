@@ -1,7 +1,8 @@
 // The charge and consumption pages that count days, amounts and claims: the consumption tiers (act 28), the
 // consecutive charges (acts 32 and 42), the single charge (act 47), the consume count (act 52), the charge progress
 // (act 69), the lucky bags (act 72), the three grades (act 73), the multi-day charges (acts 108 and 109) and the
-// free first charge's claimants (act 66). A day counts for a tier when that day's charge reaches it.
+// free first charge's claimants (act 66). A day counts for a tier when that day's charge reaches it; a single charge
+// counts by the charge record.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -40,11 +41,9 @@ struct ChargeDayPages {
   // Days on which a tier (or group) was reached, and those reached today, by act and tier from 1.
   std::map<int, std::map<int, int>> days;
   std::map<int, std::set<int>> counted_today;
-  std::map<int, std::set<int>> seeded;  // the tiers whose days before the first count are counted, by act
+  std::map<int, std::set<int>> seeded;                // the tiers whose days before the first count are counted, by act
   std::map<int, std::map<int, uint32_t>> tier_words;  // claims of a tier's rewards, by act and tier
-  std::map<int, int> single_earned;                   // act 47: qualifying single charges by tier
-  std::map<int, int> single_taken;
-  int64_t charged_seen = 0;  // the day's charge at the last count, for the size of each single charge
+  std::map<int, int> single_taken;                    // act 47: claims taken by tier
   int consume_claims = 0;
   int progress_grade = 1;
   int charge_days = 0;  // act 72: days on which the role charged
@@ -104,24 +103,20 @@ void CountToday(GameServer& server, Role& role) {
   }
 }
 
-void CountDays(GameServer& server, Role& role) {
-  ChargeDayPages& pages = role.State<ChargeDayPages>();
-  CountToday(server, role);
-  // Each single charge earns a claim of the tier whose range holds it. It is the rise of the day's charge: the total
-  // holds what was charged before the sandbox counted, as a GM line sets it.
-  const int64_t today = role.State<SCChargeInfoData>().day_charge_gold_num;
-  const int64_t single = today >= pages.charged_seen ? today - pages.charged_seen : today;
-  pages.charged_seen = today;
-  if (single > 0 && ActivityOpen(server, kSingle)) {
-    int k = 0;
-    for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, kSingle))) {
-      ++k;
-      if (single >= tier["money"][0].AsInt64() && single <= tier["money"][1].AsInt64() &&
-          pages.single_earned[k] < tier["times"].AsInt()) {
-        ++pages.single_earned[k];
-      }
-    }
+// The claims that single charges earned, by tier from 1: each charge of the charge record within the activity's
+// period earns one of the tier whose range holds it, up to the tier's `times`; the earlier days' charges among them.
+std::map<int, int> SingleChargesEarned(GameServer& server, Role& role) {
+  std::map<int, int> earned;
+  const std::vector<ChargeMade> charges = ChargesOfThePeriod(server, role, kSingle);
+  int k = 0;
+  for (const Value& tier : ActivityEntries(ActivityOwnConfig(server, kSingle))) {
+    ++k;
+    const auto holds = [&tier](const ChargeMade& charge) {
+      return charge.gold >= tier["money"][0].AsInt64() && charge.gold <= tier["money"][1].AsInt64();
+    };
+    earned[k] = static_cast<int>(std::min<int64_t>(std::ranges::count_if(charges, holds), tier["times"].AsInt()));
   }
+  return earned;
 }
 
 // --- Records
@@ -214,11 +209,12 @@ void InstallConsumeTiers(GameServer& server) {
 void InstallSingleCharge(GameServer& server) {
   OnActivityRecord(server, kSingle, [&server](Role& role) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
+    std::map<int, int> claims = SingleChargesEarned(server, role);
     Value earned = Value::Array();
     Value taken = Value::Array();
     const size_t tiers = ActivityEntries(ActivityOwnConfig(server, kSingle)).size();
     for (int k = 1; k <= static_cast<int>(tiers); ++k) {
-      earned.Push(Value::Object({{"index", pages.single_earned[k]}}));
+      earned.Push(Value::Object({{"index", claims[k]}}));
       taken.Push(Value::Object({{"times", pages.single_taken[k]}}));
     }
     return Value::Object({{"lingqu_times", earned}, {"sign_times", taken}});
@@ -227,7 +223,7 @@ void InstallSingleCharge(GameServer& server) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     const int k = request.activity_index;
     const Value tier = k >= 1 ? ActivityOwnConfig(server, kSingle)[static_cast<size_t>(k - 1)] : Value();
-    if (!tier.IsObject() || pages.single_taken[k] >= pages.single_earned[k]) {
+    if (!tier.IsObject() || pages.single_taken[k] >= SingleChargesEarned(server, role)[k]) {
       return RefuseActivity(role, kSingle, k, "no single charge to claim");
     }
     ++pages.single_taken[k];
@@ -370,7 +366,7 @@ void InstallActChargeDayPages(GameServer& server) {
     server.State<FreeChargeClaimants>().names.push_back(bot.name);
     SendActivityRecord(server, player, kFreeCharge);
   });
-  OnCharged(server, [&server](Role& role) { CountDays(server, role); });
+  OnCharged(server, [&server](Role& role) { CountToday(server, role); });
   OnNewDay(server, [](Role& role) {
     ChargeDayPages& pages = role.State<ChargeDayPages>();
     pages.today.clear();

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/table_reader.h"
@@ -39,8 +40,9 @@ constexpr int64_t kDay = 86400;
 // role.State<WindowPages>()
 struct WindowPages {
   std::map<int, int> gm_bought;  // goods → purchases
-  int64_t charged_seen = 0;      // the charge total at the last charge
-  double rebate = 0;
+  double rebate = 0;             // the charge rebate's total, as its record shows it
+  int64_t rebate_day = 0;        // the start of the day of `rebate_paid`
+  int64_t rebate_paid = 0;       // the rebate of that day's charges paid into the purse
   int tower_level = 1;
   std::map<int64_t, int> shelf_bought;  // an offer's price → purchases
   uint32_t ladder_sign = 0;             // grade k bought at bit k - 1, its return claimed at bit k + 15
@@ -123,17 +125,28 @@ double RebateOf(GameServer& server, double pay) {
   return 0;
 }
 
-void PayRebate(GameServer& server, Role& role) {
+// Every charge of the charge record within the activity's period earns its band's share, once: a charge of today is
+// paid into the purse at the charge, or at the first look of an activity that opened after it; one of an earlier day
+// was paid on its day, with the gold that the role had and spent then. Whether anything was paid now.
+bool PayRebate(GameServer& server, Role& role) {
+  if (!ActivityOpen(server, kRebate)) return false;
   WindowPages& pages = role.State<WindowPages>();
-  const int64_t total = role.State<SCChargeInfoData>().charge_gold_sum;
-  const int64_t single = total - pages.charged_seen;
-  pages.charged_seen = total;
-  if (single <= 0 || !ActivityOpen(server, kRebate)) return;
-  const auto gold = static_cast<int64_t>(RebateOf(server, static_cast<double>(single)));
-  if (gold <= 0) return;
-  pages.rebate += static_cast<double>(gold);
-  role.Add(OBJ_ATTR::ACTOR_GOLD, gold);
-  SendActivityRecord(server, role, kRebate);
+  const int64_t today = DayStart(server.UnixTime());
+  int64_t total = 0;
+  int64_t of_today = 0;
+  for (const ChargeMade& charge : ChargesOfThePeriod(server, role, kRebate)) {
+    const auto gold = static_cast<int64_t>(RebateOf(server, static_cast<double>(charge.gold)));
+    total += gold;
+    if (charge.time >= today) of_today += gold;
+  }
+  pages.rebate = static_cast<double>(total);
+  if (pages.rebate_day != today) pages.rebate_paid = 0;
+  pages.rebate_day = today;
+  const int64_t due = of_today - pages.rebate_paid;
+  if (due <= 0) return false;
+  pages.rebate_paid = of_today;
+  role.Add(OBJ_ATTR::ACTOR_GOLD, due);
+  return true;
 }
 
 // --- The tower draw
@@ -270,8 +283,11 @@ void InstallActWindowPages(GameServer& server) {
     }
     role.Send(GmShopData(role));
   });
-  OnCharged(server, [&server](Role& role) { PayRebate(server, role); });
-  OnActivityRecord(server, kRebate, [](Role& role) {
+  OnCharged(server, [&server](Role& role) {
+    if (PayRebate(server, role)) SendActivityRecord(server, role, kRebate);
+  });
+  OnActivityRecord(server, kRebate, [&server](Role& role) {
+    PayRebate(server, role);
     return Value::Object({{"charge_fanli", role.State<WindowPages>().rebate}});
   });
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "config/chongzhi_cfg.h"
@@ -21,6 +22,7 @@ namespace {
 using enum OBJ_ATTR;
 
 constexpr int kRedDiamondType = 4;  // the recharge road's type of a red-diamond purchase
+constexpr int64_t kDay = 86400;
 
 struct Offers {
   static constexpr bool kKept = false;
@@ -141,6 +143,14 @@ void OnChargeTotal(GameServer& server, std::function<void(Role&)> tell) {
 
 int ChargeDays(Role& role) { return role.State<RoleCharges>().days; }
 
+std::vector<ChargeMade> ChargesBetween(Role& role, int64_t from, int64_t to) {
+  std::vector<ChargeMade> within;
+  for (const ChargeMade& charge : role.State<RoleCharges>().charges) {
+    if (charge.time >= from && charge.time <= to) within.push_back(charge);
+  }
+  return within;
+}
+
 void SetChargeTotal(GameServer& server, Role& role, int64_t gold) {
   auto& sums = role.State<SCChargeInfoData>();
   sums.charge_gold_sum = std::max<int64_t>(gold, 0);
@@ -149,6 +159,13 @@ void SetChargeTotal(GameServer& server, Role& role, int64_t gold) {
   const int today = sums.day_charge_gold_num > 0 ? 1 : 0;
   const bool earlier = sums.charge_gold_sum > sums.day_charge_gold_num;
   charges.days = earlier ? std::max(charges.days, today + 1) : today;
+  // The charges of earlier days become the one charge of the part beyond today's.
+  const int64_t now = server.UnixTime();
+  std::erase_if(charges.charges, [&](const ChargeMade& charge) { return charge.time < DayStart(now); });
+  if (earlier) {
+    charges.charges.insert(charges.charges.begin(),
+                           ChargeMade{.time = now - kDay, .gold = sums.charge_gold_sum - sums.day_charge_gold_num});
+  }
   if (earlier && (OpenDay(server) <= 1 || LoginDays(role) <= 1))
     Log("[sandbox] {} is given a charge of earlier days on its first day", role.name);
   role.Send(sums);
@@ -193,6 +210,7 @@ void CountCharge(GameServer& server, Role& role, int64_t gold, bool credit_gold)
   if (sums.day_charge_gold_num <= 0) ++charges.days;
   sums.day_charge_gold_num += gold;
   sums.charge_gold_sum += gold;
+  charges.charges.push_back({.time = server.UnixTime(), .gold = gold});
   if (!charges.first_charge_time) charges.first_charge_time = server.UnixTime();
   role.Send(sums);
   for (const auto& tell : server.State<Offers>().totals) tell(role);

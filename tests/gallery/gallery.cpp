@@ -416,14 +416,16 @@ void Gallery::SetUp() {
   // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
   // attributes, the fight power counts them and the soul-stone competition their levels.
   for (const char* line : kTheWeaponsGems) Gm(line);
-  // The role charged 100元 yesterday, one total that every page reads, and its first day with a charge: the VIP points
-  // of the seventh VIP grade, whose privileges the VIP tip lists, the points of the second noble grade, whose trial
-  // keeps hours of practice and whose noble pages show the grades above it, and the gratitude gifts and first charge
-  // of that total. The 18元 that some pages' role charges today, its second day with a charge, moves it to neither
-  // grade's next.
+  // The role charged 100元 yesterday, in one charge, one total that every page reads, and its first day with a charge:
+  // the single charge counts it in its tier of 100元 and more, and the charge rebate paid its share that day, which
+  // the role spent with the rest of that day's diamonds. It gives the VIP points of the seventh VIP grade, whose
+  // privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of practice and whose
+  // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that some
+  // pages' role charges today, its second day with a charge, moves it to neither grade's next.
   Gm("@noble 2 20000");
   // The activities that a page's GM line opens were opened with the server, yesterday, as those of the calendar run:
-  // their periods hold yesterday's charge, which their sums and their days of charge count, and they end together.
+  // their periods hold yesterday's charge, which their sums, their days of charge and their single charges count, and
+  // they end together.
   Gm("@actsince 1");
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
@@ -670,8 +672,18 @@ std::string Gallery::PageShown() const {
   return page;
 }
 
+// The pictures of the common world that are of a moment of their own, on another day than the world's second: the
+// first siege's end, on the third. The walks of a role of their own, such as the young role of the guides, whose
+// fixtures skip the common set-up, keep the days of their own role.
+constexpr std::string_view kOfTheirOwnDay[] = {"TaskKelvorResultGuide"};
+
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
+  const bool of_the_common_world = !purse_.held.empty();  // the common set-up noted its purse last
+  if (of_the_common_world && HasRole() && !stage_ &&
+      std::ranges::none_of(kOfTheirOwnDay, [&picture](std::string_view own) { return picture.starts_with(own); })) {
+    EXPECT_EQ(OtherData::GetOpenServerDays(), 2) << picture << " is of another server day than the world's second";
+  }
   pages_.emplace_back(picture, PageShown());
   // An icon on its way to the HUD is drawn over every window, the modal ones too.
   EXPECT_FALSE(FlyingToTheHud()) << picture << " is taken while an icon flies to the HUD over it";
@@ -1388,8 +1400,6 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
-      // The star souls turn from orange to red from the third day on, with the material that every bag holds.
-      {std::regex("CardHandlebook#Horoscope.*"), {"@openday 3"}},
       // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
       // titles are those of ways that it has gone, the main quest and the login rewards, not the camp war's hundred
       // kills: it has fought nobody.
@@ -2470,14 +2480,22 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   }
   // The first charge's window, on the last of them, offers the award of its tier of any sum.
   EXPECT_EQ(ChargeRewardData::Instance().GetTierState(1), FirstChargeState::Claimable);
-  // It was one charge, which the single charge counts once, in its tier of 6-29元.
+  // It was one charge, which the single charge counts once, in its tier of 6-29元, beside yesterday's one charge of
+  // 100元 in its tier of 100-648元: the activity ran on both days.
   Gm("@actopen 47");
   Wait(1);
   const auto single = ActChargeQueries::GetSinglechargeItemList();
   ASSERT_TRUE(single && single->size() == 3u);
-  EXPECT_EQ(std::tuple((*single)[0].lingqu_times, (*single)[1].lingqu_times, (*single)[2].lingqu_times),
-            std::tuple(1, 0, 0));
-  EXPECT_EQ((*single)[0].index, 1) << "the tier of 6-29元";
+  std::map<int, int> earned;
+  for (const SingleChargeRow& row : *single) earned[row.index] = row.lingqu_times;
+  EXPECT_EQ(earned, (std::map<int, int>{{1, 1}, {2, 0}, {3, 1}})) << "by tier: 6-29元, 30-99元, 100-648元";
+  // The charge rebate, of the same period, counts both charges by their bands: yesterday's 20000 gold at 15 %, paid
+  // on that day with the gold that the role spent then, and today's 3600 at 10 %.
+  Gm("@actclose 47");
+  Gm("@actopen 9");
+  Wait(1);
+  EXPECT_EQ(ActChargeQueries::GetChargeFanli(), 3000 + 360);
+  Gm("@actclose 9");
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);

@@ -1,9 +1,11 @@
 #include <map>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
 #include "base/server_table.h"
+#include "protocolcommon/obj_attr.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
@@ -67,6 +69,39 @@ TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsTheEarlierDaysOf
     const int days = (need <= 20000 ? 1 : 0) + (need <= 3600 ? 1 : 0);
     EXPECT_EQ(groups[g]["day_num"].AsInt(), days) << "a group of " << need;
   }
+}
+
+// The same day, with the single charge and the charge rebate opened as of the server's first day: each counts the
+// charges of the charge record that its period holds, yesterday's one charge of 100元 and today's of 18元, by the tier
+// or band that holds each. Yesterday's rebate was paid on its day; today's is paid once, at the rebate's first look.
+TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsYesterdaysSingleChargeAndItsRebate) {
+  SetOpenDay(server, 2);
+  SetLoginDays(role, 2);
+  SetChargeTotal(server, role, 20000);
+  Gm("@charge 3600");
+  const auto earned = [](const Value& record) {
+    std::vector<int> claims;
+    for (const Value& tier : record["lingqu_times"].Items()) claims.push_back(tier["index"].AsInt());
+    return claims;
+  };
+  Gm("@actsince 1");
+  Gm("@actopen 47");
+  EXPECT_EQ(earned(Record(47)), (std::vector<int>{1, 0, 1})) << "6-29元 today, 100-648元 yesterday";
+  auto [result, record] = Claim(47, 3);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(record["sign_times"][2]["times"].AsInt(), 1);
+  EXPECT_EQ(Claim(47, 3).first, 1) << "the tier's one claim is taken";
+  EXPECT_EQ(Claim(47, 2).first, 1) << "no charge of 30-99元";
+
+  const int64_t gold = role.Get(OBJ_ATTR::ACTOR_GOLD);
+  Gm("@actopen 9");
+  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3000 + 360) << "15 % of 20000 and 10 % of 3600";
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360) << "today's rebate, once";
+  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3360);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360);
+  Gm("@charge 1000");
+  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3460);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360 + 1000 + 100);
 }
 
 TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {

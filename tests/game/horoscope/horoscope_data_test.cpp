@@ -252,7 +252,14 @@ TEST_F(StarSouls, SynthesisTurnsTheWornOneIntoTheNextGrade) {
   Wait(0.2);
   EXPECT_EQ(WornId(0), kOrange0);
   EXPECT_EQ(BagData::Instance().GetItemNumInBagById(6522), 0);
-  EXPECT_FALSE(HoroscopeData::GetSynthesisCfg(0)) << "the orange row waits for open day 3";
+  EXPECT_FALSE(HoroscopeData::GetSynthesisCfg(0)) << "the orange row waits for open day 2";
+  // On the server's second day a role of the first circle turns it red, as the gallery's role of day 2 does.
+  Gm("@openday 2");
+  Gm("@circle 1");
+  Wait(0.3);
+  const auto red = HoroscopeData::GetSynthesisCfg(0);
+  ASSERT_TRUE(red);
+  EXPECT_EQ(HoroscopeData::GetSynthesisProduct(*red), kRed0);
 }
 
 }  // namespace
