@@ -104,7 +104,8 @@ TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
     EXPECT_EQ(config.shape / 10 % 10 == kStaff, mage) << player.name << " wears " << config.name << " " << when;
   };
   Gm("@bots");
-  for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白"}) holds_what_it_wears(*server.FindRole(name), "in the world");
+  for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白"})
+    holds_what_it_wears(*server.FindRole(name), "in the world");
   for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白", "s1.星河"}) {
     Gm(std::string("@otherrole ") + name);
     Role* const player = server.FindRole(name);
