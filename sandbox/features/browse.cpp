@@ -16,7 +16,7 @@ namespace {
 // the armour of its sex in the body's) and of the handed-down set, the eleven luxury kinds, the warm-blood pieces with
 // the divine sword and the seal, a god-slaying blade, and star souls of three grades on the twelve seats, and three
 // special rings on each hand whose spirits have risen. It puts on only the pieces that its level and circle let it
-// wear: the luxury pieces, which ask the sixth circle, stay off a player below it, as they do off any player's.
+// wear: the luxury pieces, which ask the second circle, stay off a player below it, as they do off any player's.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
@@ -69,19 +69,16 @@ void InstallBrowse(GameServer& server) {
     Role* known = server.FindRole(name);
     if (known && (!IsScripted(*known) || std::exchange(known->State<BrowseKitWorn>().worn, true))) return;
     Role& other = known ? *known : server.CreateRole(name, {{OBJ_ATTR::ACTOR_PROF, 2}, {OBJ_ATTR::CREATURE_LEVEL, 60}});
-    // A member keeps the look that the server's other pages draw it in: the kit's robe and staff do not show on it.
+    // A member keeps the body that the server's other pages draw it in: the kit's robe does not show on it. It holds
+    // the weapon that it wears, the kit's staff only on a mage, who wears one already.
     const int64_t body = other.Get(OBJ_ATTR::ENTITY_MODEL_ID);
-    const int64_t weapon = other.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE);
     for (const ScriptedPiece& kit : kScriptedPieces) {
       if (!MeetsConditions(other, GetItemConfig(server, kit.item_id))) continue;
       ItemDataWrapper piece = NewItem(server, kit.item_id);
       piece.hand_pos = kit.hand_pos;
       Wear(server, other, piece);
     }
-    if (known) {
-      other.Set(OBJ_ATTR::ENTITY_MODEL_ID, body);
-      other.Set(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE, weapon);
-    }
+    if (known) other.Set(OBJ_ATTR::ENTITY_MODEL_ID, body);
     for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
     for (const ScriptedRing& ring : kScriptedRings) WearSpecialRing(server, other, ring.item_id, ring.spirit_level);
     Place beside = World::PlaceOf(asker);

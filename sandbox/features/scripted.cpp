@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "config/equip_slots.h"
 #include "config/scene_config.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
@@ -25,19 +26,21 @@ struct Member {
   int circle, level;  // within the level cap of the circle
   bool online;
   Tile tile;  // in the town
-  int piece;  // what it wears, which its level and circle allow
+  // The weapon of its profession that its level and circle allow, which it holds, and a piece of another kind, 0 for
+  // none: what it wears.
+  int weapon, piece;
   CastSums sums;  // charged gold is whole 元 (200 a 元); what is spent today is part of the span's
   CastGrowth growth;
 };
 
 constexpr Member kCast[] = {
-    {"s1.青锋", 1, 0, 1, 75, true, {24, 30}, 1, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
+    {"s1.青锋", 1, 0, 1, 75, true, {24, 30}, 4, 0, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
      {.wing = 26, .prestige = 1600, .office = 5, .war_pet = 20, .gems = 18, .dragon_soul = 15, .soul_stones = 60, .dominion = 156000, .tower_floor = 8}},
-    {"s1.紫烟", 2, 1, 0, 65, true, {27, 31}, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
+    {"s1.紫烟", 2, 1, 0, 65, true, {27, 31}, 7, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
      {.wing = 21, .prestige = 1300, .office = 4, .war_pet = 16, .gems = 12, .dragon_soul = 9, .soul_stones = 40, .dominion = 52000, .tower_floor = 6}},
-    {"s1.玄机", 3, 0, 2, 78, false, {30, 29}, 1, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
+    {"s1.玄机", 3, 0, 2, 78, false, {30, 29}, 4, 0, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
      {.wing = 30, .prestige = 1800, .office = 6, .war_pet = 22, .gems = 24, .dragon_soul = 21, .soul_stones = 80, .dominion = 240000, .tower_floor = 11}},
-    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 1, {},
+    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 3, 0, {},
      {.wing = 6, .prestige = 400, .office = 1, .war_pet = 5, .gems = 3, .soul_stones = 10, .tower_floor = 4}},
 };
 
@@ -65,6 +68,10 @@ void MakeCast(GameServer& server) {
         kept->Set(ACTOR_CIRCLE, member.circle);
         SetLevel(server, *kept, member.level);
       }
+      // And the weapon that goes with them, of one stored before the cast wore its profession's.
+      const auto& worn = WornEquipment(*kept);
+      if (const auto weapon = worn.find(EquipSlot::itWeaponPos); weapon == worn.end() || weapon->second.item_id != member.weapon)
+        Wear(server, *kept, NewItem(server, member.weapon));
       Show(server, *kept);
       continue;
     }
@@ -76,7 +83,9 @@ void MakeCast(GameServer& server) {
          {CREATURE_LEVEL, 1.0 * member.level}});
     bot.State<Scripted>() = {.cast = true, .online = member.online};
     bot.State<Place>() = {{kTownSceneId}, member.tile};
-    Wear(server, bot, NewItem(server, member.piece));
+    for (const int item_id : {member.weapon, member.piece}) {
+      if (item_id) Wear(server, bot, NewItem(server, item_id));
+    }
     Show(server, bot);
   }
 }

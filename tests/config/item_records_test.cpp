@@ -206,7 +206,8 @@ TEST_F(ItemRecords, TierAndGenderGiveTheIdentityOfAPiece) {
   EXPECT_THAT(identity(1474), ElementsAre(6, 24, 24, 1455, 0, 4));
   EXPECT_THAT(Record(109).conds, ElementsAre(ItemCondition{ucGender, 0}, ItemCondition{ucMinCircle, 25}));
   EXPECT_THAT(Record(1000).conds, ElementsAre(ItemCondition{ucLevel, 1}, ItemCondition{ucGender, 0}));
-  EXPECT_THAT(Record(1351).conds, ElementsAre(ItemCondition{ucMinCircle, 6}));
+  EXPECT_THAT(Record(1351).conds, ElementsAre(ItemCondition{ucMinCircle, 2}));
+  EXPECT_THAT(Record(1400).conds, ElementsAre(ItemCondition{ucMinCircle, 6}));
   EXPECT_EQ(Attrs(1000), Attrs(1050));
 }
 
@@ -226,8 +227,9 @@ TEST_F(ItemRecords, EveryPieceHasTheSuitTierOrderAndConditionsOfItsFamily) {
     if (id == 1000) return {3, 50, 50, {{ucLevel, 1}, {ucGender, 0}}};
     if (id <= 1050) return {3, id - 1000, id - 1000, {{ucLevel, 1}, {ucGender, 1}}};
     if (id <= 1350) return {4, (id - 1051) % 50 + 1, (id - 1051) % 50 + 1, {{ucLevel, 1}}};
-    if (id <= 1450) return {5, (id - 1351) % 50 + 1, (id - 1351) % 50 + 1, {{ucMinCircle, 6}}};
-    return {6, id - 1450, id - 1450, {{ucMinCircle, 6}}};
+    // The luxury pieces: from the second circle, one more every ten tiers.
+    if (id <= 1450) return {5, (id - 1351) % 50 + 1, (id - 1351) % 50 + 1, {{ucMinCircle, 2 + (id - 1351) % 50 / 10}}};
+    return {6, id - 1450, id - 1450, {{ucMinCircle, 2 + (id - 1451) / 10}}};
   };
   for (int id = 1; id <= 1474; ++id) {
     if (id != 1 && (id < 10 || id > 14) && (id < 100 || id > 147) && id < 1000) continue;

@@ -61,6 +61,7 @@
 #include "game/horoscope/horoscope_ctrl.h"
 #include "game/investment/investment_data.h"
 #include "game/item/item_data.h"
+#include "game/luxury_equip/luxury_equip_upgrade_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -69,6 +70,7 @@
 #include "game/mail/mail_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/privilege/privilege_data.h"
+#include "game/rexue_god_equip/rexue_god_equip_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
@@ -304,9 +306,9 @@ constexpr SOCIAL_MASK_DEF kThePostOfTheRole = SOCIAL_MASK_DEF::GUILD_ASSIST_LEAD
 
 // What the role wears on every page: the dark-iron set of its level on every slot of both hands, the handed-down
 // and warm-blood pieces and the kill-array of its level, the killing-god pieces of the five sets, three special rings
-// on each hand whose spirits it has raised, an appraised weapon and two battle runes. The luxury pieces want the sixth
-// circle, which the role has not reached. It holds the first office rank, which costs nothing, on every page: the
-// office pages and the growth contest's office gears count it alike.
+// on each hand whose spirits it has raised, an appraised weapon, two battle runes and the luxury pieces that its
+// circle allows. It holds the first office rank, which costs nothing, on every page: the office pages and the growth
+// contest's office gears count it alike.
 void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
   role.Set(OBJ_ATTR::ACTOR_WARPATH_ID, int64_t{1} << 16);
   sandbox::RefreshAttrs(server, role);
@@ -320,6 +322,10 @@ void DressTheRole(sandbox::GameServer& server, sandbox::Role& role) {
     sandbox::Wear(server, role, piece(item_id));
   }
   for (const int item_id : {7033, 7043}) sandbox::Wear(server, role, piece(item_id, 1));
+  // The luxury gun of the third tier, and the open car and the crown of the first, which the second circle lets it
+  // wear, their xinfa raised some levels: every page that shows them, and the fight power of every HUD, counts them.
+  for (const int item_id : {1353, 1401, 1451}) sandbox::Wear(server, role, piece(item_id));
+  for (const char* line : {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8"}) server.RunGm(role, line);
   // Blade, armour and helmet of the first two sets; seal, mirror, crown, robe and the first two elements of the
   // last three.
   for (const int item_id : {7401, 7402, 7403, 7409, 7410, 7417, 7418, 7422, 7423, 7428, 7429}) {
@@ -1308,7 +1314,7 @@ struct Before {
   bool each_page = false;
   // For the answers, and for what the lines gave to have flown to the bag.
   double settle_seconds = 0.5;
-  // A page that shows what the role cannot have, such as the luxury pieces that want the sixth circle, has it for
+  // A page that shows what the world has for that page alone, such as the growth competitions running, has it for
   // its own walk only: these lines take it away after the walk, before every page that matches.
   std::vector<std::string> undo_lines;
   // Or this request does, after the walk.
@@ -1325,13 +1331,6 @@ std::vector<std::string> BotDraws(int act_id) {
   }
   return lines;
 }
-
-const Before kWithTheLuxuryPieces = {
-    .links = std::regex("CrossBoss#LuxuryEquipCompose#.*|Equipment#Apotheosis#Hao"),
-    .gm_lines = {"@circle 6", "@wear 1353", "@wear 1401", "@wear 1451", "@heal"},
-    .each_page = true,
-    .settle_seconds = 3,
-    .undo_lines = {"@unwear 1353", "@unwear 1401", "@unwear 1451", "@circle 2", "@heal"}};
 
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
@@ -1413,13 +1412,6 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("RexueGodEquip#(Chuanshi|RexueEquip)#.*"),
        .gm_lines = {kRaisedSteelGrain.begin(), kRaisedSteelGrain.end()},
        .settle_seconds = 3},
-      // The luxury xinfa has risen some levels; its material is in every bag.
-      {.links = std::regex("CrossBoss#LuxuryEquipCompose.*|XinfaAttrView|LuxuryEquipTip"),
-       .gm_lines = {"@haoxinfa 1 12", "@haoxinfa 2 4", "@haoxinfa 3 8"},
-       .settle_seconds = 3},
-      // The pages of the luxury pieces worn, which cover the HUD, show them on the sixth circle that they want, for
-      // their own walks: the role is on its second again after each, wearing none.
-      kWithTheLuxuryPieces,
       // The soul stones of the bag stay in it: the stones that the inlay page's 一键镶嵌 set into the worn pieces come
       // out of them again after its walk, as the bag gets them back, and the weapon holds again the two stones of the
       // common set-up, whose attributes its stone tip lists.
@@ -1864,6 +1856,41 @@ TEST_F(SampledGallery, TheRankingsListTheRolesOwnWingAndPet) {
   }
 }
 
+// The pages of the luxury pieces show the pieces that the role of every page wears, which its circle lets it wear: its
+// circle and the pieces are the common set-up's whichever page is prepared, the xinfa page lists them and the god
+// casting's luxury tab offers them.
+TEST_F(SampledGallery, ThePagesOfTheLuxuryPiecesShowTheSamePiecesWorn) {
+  const auto worn = [] {
+    std::map<int, int> pieces;
+    for (int slot = EquipSlot::itMinLuxuryEquipPos; slot <= EquipSlot::itMaxLuxuryEquipPos; ++slot) {
+      if (const ItemRef piece = EquipData::Instance().GetEquipDataBySolt(slot)) pieces[slot] = piece->item_id;
+    }
+    return pieces;
+  };
+  const std::map<int, int> common = worn();
+  EXPECT_EQ(common.size(), 3u) << "the gun, the open car and the crown";
+  for (const auto& [slot, item_id] : common) {
+    EXPECT_LE(ItemData::GetItemLimit(item_id, UseCondition::ucMinCircle).value_or(0),
+              RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CIRCLE))
+        << item_id << " in slot " << slot << " wants a circle above the role's";
+  }
+  for (const char* link : {"Role#RoleInfoList#LuxuryEquip", "CrossBoss#LuxuryEquipCompose#LuxuryEquipComposeChild",
+                           "CrossBoss#LuxuryEquipCompose#HaoXinfa", "Equipment#Apotheosis#Hao", "XinfaAttrView"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    for (ViewNode* above = &ViewDef(link); above; above = above->parent) above->v_open_cond.clear();
+    ViewDef(link).Open();
+    Wait(1);
+    EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_CIRCLE), 2);
+    EXPECT_EQ(worn(), common);
+    EXPECT_EQ(LuxuryEquipUpgradeData::GetHaoXinfaData().size(), common.size());
+    EXPECT_EQ(ReXueGodEquipData::GetReXueShenzhuEquipList(5).size(), common.size());
+    ViewManager::Instance().CloseAllView();
+    Wait(0.3);
+    Undo(link);
+  }
+}
+
 // A window's pages show one role: each page's set-up leaves its circle, level, guild and power as the window's first
 // page shows them, whichever page a walk starts on. The role window's bottom row shows worn what the ring and the
 // kill-array windows show.
@@ -1927,9 +1954,7 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
   Prepare(link);
   const sandbox::Stacks bag = sandbox::BagStacks(this->role());
   const RoleState shown = StateOfTheRole();
-  const bool luxurious = std::regex_match(link, kWithTheLuxuryPieces.links);
-  EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0),
-            std::tuple(luxurious ? 6 : role.circle, role.level, !guildless))
+  EXPECT_EQ(std::tuple(shown.circle, shown.level, shown.guild > 0), std::tuple(role.circle, role.level, !guildless))
       << link << " shows the role at another circle or level, or in another guild";
   const std::optional<std::string> activity = ActivityOfPage(link);
   // One that the calendar runs stays open for the pages after it.

@@ -21,11 +21,12 @@
 //
 // Every walk shows one role: s1.云游 at 2转 80级, a member of 青龙会, dressed on every slot (the dark-iron set, the
 // handed-down, warm-blood and kill-array pieces, killing-god pieces and three special rings a hand, an appraised
-// weapon with two soul stones and two battle runes), with a wing of the third stage and a war pet of the second, each
+// weapon with two soul stones and two battle runes, the luxury gun, open car and crown that the second circle lets it
+// wear), with a wing of the third stage and a war pet of the second, each
 // wearing its pieces, which its rankings list, and five bosses killed today, which every page that counts kills reads. One fight power stands on every HUD. What a page's set-up gives adds to what the role
 // owns and leaves its circle, level and guild as they are; the walks of the feature files check that before each
-// page. A page that needs what the role cannot have, such as the luxury pieces
-// of the sixth circle, has it for its own walk only and loses it after; a page of another kind of role, such as the
+// page. A page that needs what the world has for that page alone, such as a
+// growth competition running, has it for its own walk only and loses it after; a page of another kind of role, such as the
 // level strip of a young one, is walked on a fixture of its own. The role's money and experience are those that the
 // set-up leaves, on every picture: each page starts from them, and what a walk's presses spend or claim is given back
 // before its next picture. So is its bag: the set-up gives it what a player of its stage carries, and every page that

@@ -139,9 +139,9 @@ TEST_F(GodEquipTest, AGmPieceIsWornInItsSlotWhenTheRoleMayWearIt) {
   EXPECT_EQ(WornId(10), kHandedDownWeapon1);
   EXPECT_EQ(CountItem(role, kHandedDownWeapon1), 0) << "nothing is left in the bag";
   Gm("@wear 1351");
-  EXPECT_EQ(WornId(24), 0) << "the luxury gun wants the sixth circle";
+  EXPECT_EQ(WornId(24), 0) << "the luxury gun wants the second circle";
   EXPECT_EQ(CountItem(role, 1351), 1);
-  Gm("@circle 6");
+  Gm("@circle 2");
   Gm("@wear 1351");
   EXPECT_EQ(WornId(24), 1351);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/equip_slots.h"
 #include "config/level_cfg.h"
 #include "config/role_cfg.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
@@ -87,8 +88,24 @@ TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
 }
 
 // A looked-at player is dressed in what its level and circle let it wear: no player of the cast, nor a new one, wears a
-// piece that asks more, such as the luxury pieces of the sixth circle on one of none.
+// piece that asks more, such as the luxury pieces of the second circle on one of none. Each wears a weapon of its
+// profession, a mage a staff, as it comes into the world and once dressed to be looked at, and holds the weapon that it
+// wears; a role that takes its weapon off holds none.
 TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
+  constexpr int kStaff = 2;  // the tens digit of a weapon's model
+  const auto holds_what_it_wears = [&](Role& player, const std::string& when) {
+    const auto& worn = WornEquipment(player);
+    const auto weapon = worn.find(EquipSlot::itWeaponPos);
+    ASSERT_NE(weapon, worn.end()) << player.name << " wears no weapon " << when;
+    const ItemConfig& config = GetItemConfig(server, weapon->second.item_id);
+    EXPECT_EQ(player.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), config.shape)
+        << player.name << " holds another weapon than its " << config.name << " " << when;
+    const bool mage = player.Get(OBJ_ATTR::ACTOR_PROF) == 2;
+    EXPECT_EQ(config.shape / 10 % 10 == kStaff, mage) << player.name << " wears " << config.name << " " << when;
+  };
+  Gm("@bots");
+  for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白"})
+    holds_what_it_wears(*server.FindRole(name), "in the world");
   for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白", "s1.星河"}) {
     Gm(std::string("@otherrole ") + name);
     Role* const player = server.FindRole(name);
@@ -100,7 +117,11 @@ TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
           << name << " at circle " << player->Get(OBJ_ATTR::ACTOR_CIRCLE) << ", level "
           << player->Get(OBJ_ATTR::CREATURE_LEVEL) << " wears " << piece.item_id;
     }
+    holds_what_it_wears(*player, "to be looked at");
   }
+  Gm("@unwear 1");
+  EXPECT_FALSE(WornEquipment(role).contains(EquipSlot::itWeaponPos));
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), 0) << "no weapon in hand";
 }
 
 TEST_F(ScriptedTest, ABotWhispersSpeaksAndChallengesThePlayerWhoAsks) {

@@ -66,6 +66,10 @@ std::vector<Attr> Attrs(ItemType type, int tier) {
   // clang-format on
 }
 
+// The first ten tiers are worn from the second circle, and every ten tiers after them ask one circle more, up to the
+// sixth for the last.
+int WornFromCircle(int tier) { return 2 + (tier - 1) / 10; }
+
 Equipment Piece(const Family& family, int tier) {
   return {
       .id = family.first_id + tier - 1,
@@ -82,7 +86,7 @@ Equipment Piece(const Family& family, int tier) {
       .effect = 24,
       .tip_effect = family.tip_effect,
       .attrs = Attrs(family.type, tier),
-      .conds = {{kMinCircle, 6}},
+      .conds = {{kMinCircle, WornFromCircle(tier)}},
   };
 }
 

@@ -1,12 +1,17 @@
 #include "base/time_util.h"
+#include "config/level_cfg.h"
 #include "core/render_unit.h"
 #include "engine/widgets/x_image.h"
 #include "engine/widgets/x_loading_bar.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_data.h"
+#include "game/item/item_data.h"
 #include "game/role/role_attr_item.h"
 #include "game/role/role_data.h"
 #include "game/role/role_strings.h"
 #include "game/time/time_ctrl.h"
+#include "manager/config_manager.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/shown.h"
@@ -195,6 +200,28 @@ TEST_F(PlayingTest, AttrRowsShowPairsWithBarsRangesAndACountedCooldown) {
   role.SetAttr(ACTOR_DIERRFRESHCD, 0);
   cooldown.Flush();
   EXPECT_THAT(Texts(), Has(TimeUtil::FormatSecond(0, 3)));
+}
+
+// A new role's fight power is what its level and its bare equipment give, scored as every power is: the attributes of
+// the first level and of the wooden sword that it wears from its creation, and nothing of the growth of the gallery's
+// level-80 role: 1333 of the server's units, 185 of the level and 1148 of the sword, which is 295926 shown.
+TEST_F(PlayingTest, ANewRolesFightPowerIsWhatItsLevelAndItsFirstWeaponGive) {
+  const RoleData& shown = RoleData::Instance();
+  ASSERT_EQ(std::tuple(shown.GetAttr(OBJ_ATTR::CREATURE_LEVEL), shown.GetAttr(OBJ_ATTR::ACTOR_CIRCLE)),
+            std::tuple(1, 0));
+  const auto& levels = Config(VocationConfig);
+  ASSERT_FALSE(levels.empty() || levels.front().levelProp.empty());
+  const AttrList level = LevelPropAttrs(levels.front().levelProp.front());
+  const EquipData::Worn& worn = EquipData::Instance().GetEquipData();
+  ASSERT_EQ(worn.size(), 1u) << "bare: the first weapon alone";
+  ASSERT_EQ(worn.begin()->second->item_id, 1) << "木剑";
+  EXPECT_TRUE(EquipData::Instance().GetShashenEquip().empty());
+  // The sums of each kind of attribute: a list scores one entry of a kind.
+  const int64_t power =
+      CommonDataManager::GetAttrSetScore(CommonDataManager::AddAttr(level, ItemData::GetItemConfig(1).staitcAttrs));
+  EXPECT_EQ(shown.GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER), power);
+  EXPECT_EQ(power, 1333 * 222);
+  EXPECT_EQ(role().Get(OBJ_ATTR::ACTOR_BATTLE_POWER), power) << "as the server holds it";
 }
 
 }  // namespace
