@@ -81,6 +81,7 @@
 #include "game/stone/stone_data.h"
 #include "game/task/task_data.h"
 #include "game/team/team_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/login_reward_data.h"
@@ -205,9 +206,46 @@ std::vector<std::string> AsTheDaysChargeLeavesIt(std::vector<std::string> hud) {
   return hud;
 }
 
+// The invitations of the day's schedule to the first three activities running at a time, by their icons' names.
+std::set<std::string> TheSchedulesInvitations(double at) {
+  std::set<std::string> invited;
+  int counted = 0;
+  for (const ScheduleEntry& entry : ActivityData::AllActivitiesOpenTimeCfg(RoleData::Instance().GetLevel(), at)) {
+    if (!entry.IsRunning()) continue;
+    if (++counted > 3) break;
+    if (const std::optional<MAINUI_TIP_TYPE> kind = DailyActTipType(entry.type)) invited.insert(InvitationName(*kind));
+  }
+  return invited;
+}
+
+// The invitations of the day's schedule among a HUD's icons.
+std::set<std::string> TheSchedulesInvitationsOn(const std::vector<std::string>& hud) {
+  std::set<std::string> shown;
+  for (int n = 1; n <= 12; ++n) {
+    const std::optional<MAINUI_TIP_TYPE> kind = DailyActTipType(n);
+    if (kind && std::ranges::count(hud, InvitationName(*kind)) > 0) shown.insert(InvitationName(*kind));
+  }
+  return shown;
+}
+
+// A HUD's invitations of the day's schedule agree with the clock: the walks run on from the set-up's clock, half a
+// minute past ten, and a long one past 10:30, when 闭关修炼 starts, after which a HUD invites to it as well as to the
+// worship. The schedule is counted every five seconds, so a HUD may still show the count of five seconds before.
+// Empty when they agree, else what disagrees.
+std::string WhereTheScheduleDisagrees(const std::vector<std::string>& hud) {
+  const std::set<std::string> shown = TheSchedulesInvitationsOn(hud);
+  const double now = TimeCtrl::GetServerTime();
+  const std::set<std::string> invited = TheSchedulesInvitations(now);
+  if (shown == invited || shown == TheSchedulesInvitations(now - 5)) return "";
+  const auto seconds = static_cast<int64_t>(now) - DayStart(static_cast<int64_t>(now));
+  return Format("the schedule's invitations %s at %02d:%02d:%02d, when the schedule invites to %s",
+                Join(std::vector(shown.begin(), shown.end()), ","), seconds / 3600, seconds / 60 % 60, seconds % 60,
+                Join(std::vector(invited.begin(), invited.end()), ","));
+}
+
 // What a page leaves on the HUD, and an activity of its own would change: the invitations of the day's schedule follow
-// the clock, which a long walk moves past the start of 闭关修炼 at 10:30, and the set-up's invitations are checked on
-// every picture by themselves.
+// the clock, and each HUD's are compared with its own clock; the set-up's invitations are checked on every picture by
+// themselves.
 std::optional<std::vector<std::string>> WhatAPageLeaves(const std::optional<std::vector<std::string>>& hud) {
   if (!hud) return hud;
   std::vector<std::string> left = AsTheDaysChargeLeavesIt(*hud);
@@ -448,6 +486,7 @@ void Gallery::SetUp() {
   purse_ = PurseOfTheRole();
   RunUntil(TheWorshipInvites, 6);
   RunUntil([] { return !InvitationSliding(*HandleRenderUnit().GetUiNode()); }, 5);
+  calendar_start_ = server().UnixTime() - static_cast<int64_t>(server().Now());
   invitations_.clear();
   if (const std::optional<std::vector<std::string>> hud = StateOfTheRole().hud) {
     std::ranges::copy_if(*hud, std::back_inserter(invitations_),
@@ -939,6 +978,14 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     for (const std::string& invitation : AsTheDaysChargeLeavesIt(invitations_)) {
       EXPECT_THAT(*pictured_.back().second.hud, testing::Contains(invitation))
           << shown << " shows a HUD without the invitation " << invitation << " of the set-up";
+    }
+    const std::string disagreeing = WhereTheScheduleDisagrees(*pictured_.back().second.hud);
+    EXPECT_TRUE(disagreeing.empty()) << shown << " shows a HUD with " << disagreeing;
+    // A saved picture whose clock ran on from the set-up's stands in the set-up's half hour, before 闭关修炼 starts at
+    // 10:30, as HUD.Town's forecast of it says, whatever the length of its walk.
+    if (picture && server().UnixTime() - static_cast<int64_t>(server().Now()) == calendar_start_) {
+      EXPECT_EQ(TheSchedulesInvitationsOn(*pictured_.back().second.hud), TheSchedulesInvitationsOn(invitations_))
+          << shown << " shows the invitations of another hour's schedule than the set-up's";
     }
   }
   // What the presses below spend or claim is given back before each tab's picture and each opening again.
@@ -1996,6 +2043,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
     if (const std::optional<std::vector<std::string>> after = StateOfTheRole().hud) {
       EXPECT_EQ(WhatAPageLeaves(after), WhatAPageLeaves(hud_before))
           << link << " leaves its activities' icons on the HUD of the pages after it";
+      const std::string disagreeing = WhereTheScheduleDisagrees(*after);
+      EXPECT_TRUE(disagreeing.empty()) << link << " leaves a HUD with " << disagreeing;
     }
   }
   // The row of invitations above the bottom bar is the common world's on every picture of the town: a page's own

@@ -195,6 +195,8 @@ class Gallery : public LoginTest {
   std::optional<std::optional<std::vector<std::string>>> common_hud_;
   // The invitations on the HUD of the set-up, such as the worship's and the daily rebate's, by their icons' names.
   std::vector<std::string> invitations_;
+  // The sandbox's calendar at its start of the clock, as the set-up left it; a page that moves the clock moves it.
+  int64_t calendar_start_ = 0;
 
  private:
   // The clickable widgets that are shown over what the plain game shows.

@@ -153,8 +153,24 @@ void CommonView::OnFlush(const FlushParams&) {
     if (view && view->show_power && !power) power = view->show_power;
   }
   ShowPower(power);
-  // Above the windows of its z-order, the one it dresses among them.
+  ComeOver(*window);
+}
+
+// Above the windows of its z-order, the one it dresses among them. A window that stands over that one, as a dialog
+// that one of its buttons opened, stays over the frame too: the frame refreshes on data, a condition or a tab while
+// such a dialog is open, and would otherwise cover it.
+void CommonView::ComeOver(const BaseView& window) {
+  const auto own = GetRealRootNode();
+  const auto dressed = window.GetRealRootNode();
+  Node* parent = own ? own->getParent() : nullptr;
   BringToFront();
+  if (!parent || !dressed || dressed->getParent() != parent) return;
+  const std::vector<NodePtr> siblings = parent->getChildren();
+  const auto above = std::ranges::find(siblings, dressed);
+  for (auto sibling = above; sibling != siblings.end(); ++sibling) {
+    if (*sibling != dressed && *sibling != own && (*sibling)->getLocalZOrder() == own->getLocalZOrder())
+      (*sibling)->resetLocalZOrder();
+  }
 }
 
 // Answers the view of the selected tab, if any.

@@ -40,6 +40,7 @@ class CommonView : public BaseView {
   void FlushMoneyShow();
   void PlacePower();
   BaseView* FlushTabRow(TabRow& row, BaseView* owner);
+  void ComeOver(const BaseView& window);
   void FlushRedDots(TabRow& row);
   void OnTabSelected(TabRow& row, int position);
 

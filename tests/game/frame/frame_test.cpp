@@ -1,3 +1,5 @@
+#include "core/render_unit.h"
+#include "game/common/game_cond_mgr.h"
 #include "game/common/remind_manager.h"
 #include "game/frame/common_ctrl.h"
 #include "game/role/role_data.h"
@@ -19,8 +21,9 @@ class FrameTest : public ViewTest {
         "Win#Group#Y": {"name": "后", "order": 2}, "Win#Group#X": {"name": "先", "order": 1},
         "Win#Locked": {"name": "锁", "v_open_cond": "Never", "v_show_cond": "Always"},
         "Win#Unwritten": {"name": "无"}, "Win#Hidden": {"name": "隐", "v_show_cond": "Never"},
-        "Other": {}, "Other#Only": {"name": "独", "v_open_cond": "Never"}},
-      "conditions": {"Never": {"ForceValue": false}, "Always": {"ForceValue": true}}})");
+        "Win#Later": {"name": "后开", "v_open_cond": "Grown"},
+        "Other": {}, "Other#Only": {"name": "独", "v_open_cond": "Never"}, "Dialog": {}},
+      "conditions": {"Never": {"ForceValue": false}, "Always": {"ForceValue": true}, "Grown": {"RoleLevel": 60}}})");
     SetLevel(50);
   }
 };
@@ -141,6 +144,47 @@ TEST_F(FrameTest, OnlyTheTopWindowShowsAndOneWithNoOpenPageCloses) {
   EXPECT_TRUE(ViewManager::Instance().IsBackRenderHeld());
   ViewDef("Win").Close();
   EXPECT_FALSE(ViewManager::Instance().IsBackRenderHeld());
+}
+
+// The place of a view's outermost node among the nodes of the UI root, in drawing order.
+size_t DrawnAt(const NodePtr& node) {
+  const NodePtr ui = HandleRenderUnit().GetUiNode();
+  const Node* outermost = node.get();
+  while (outermost->getParent() && outermost->getParent() != ui.get()) outermost = outermost->getParent();
+  const std::vector<NodePtr> siblings = ui->getChildren();
+  return static_cast<size_t>(std::ranges::find(siblings, outermost, &NodePtr::get) - siblings.begin());
+}
+
+// A dialog that a framed window's button opens stands over the frame, whose title and close button would otherwise
+// lie across its top edge, also when the frame refreshes under it: on a condition that one of its tabs waits for, or
+// when its window is opened again.
+TEST_F(FrameTest, ADialogOpenedOverAFramedWindowStaysOverTheFrameWhenTheFrameRefreshes) {
+  Probe<BaseView> window({}, ViewDef("Win"));
+  window.Frame({"A", "Later"});
+  Probe<SubView> a({{"probe", 2}}, ViewDef("Win#A"));
+  Probe<SubView> later({{"probe", 3}}, ViewDef("Win#Later"));
+  Probe<BaseView> dialog({{"probe", 1}}, ViewDef("Dialog"));
+
+  ViewDef("Win").Open();
+  Wait(1);
+  ViewDef("Dialog").Open();
+  Wait(1);
+  const NodePtr frame = Find("layout_common_money");
+  ASSERT_TRUE(frame && dialog.GetRealRootNode());
+  ASSERT_GT(DrawnAt(dialog.GetRealRootNode()), DrawnAt(frame));
+
+  // As the conditions' manager tells of the level that opens the later tab.
+  SetLevel(60);
+  GlobalEventSystem().Fire(OtherEventType::GAME_COND_CHANGE, std::string("Grown"), true);
+  Wait(1);
+  EXPECT_GT(DrawnAt(dialog.GetRealRootNode()), DrawnAt(frame)) << "the frame came over the dialog on a condition";
+  EXPECT_GT(DrawnAt(frame), DrawnAt(window.GetRealRootNode())) << "the frame went under its window";
+
+  // Opened again, the window comes over the dialog, and its frame over it.
+  ViewDef("Win").Open();
+  Wait(1);
+  EXPECT_GT(DrawnAt(window.GetRealRootNode()), DrawnAt(dialog.GetRealRootNode()));
+  EXPECT_GT(DrawnAt(frame), DrawnAt(window.GetRealRootNode()));
 }
 
 }  // namespace
