@@ -6,6 +6,7 @@
 // other, and the waves beaten reach a score level that prices the reward.
 #include "base/log.h"
 #include "base/lookup.h"
+#include "config/vip_cfg.h"
 #include "config/fuben_cfg.h"
 #include "protocolcommon/protocol/protocol_212_fuben.h"
 #include "protocolcommon/protocol/protocol_224_babel.h"
@@ -204,13 +205,22 @@ void OnRunKill(GameServer& server, Role& role, const Place& where) {
   if (day.wave_left == 0) role.Send(SCFinishFuBen{.fuben_id = where.map.fb_id});
 }
 
+// The further runs a day that the role's VIP grade gives, as the page counts them among its entries.
+int VipRuns(GameServer& server, Role& role) {
+  const auto& grades = server.Tables().Keep(VipConfig).VipGrade;
+  const auto vip = std::ranges::find(grades, role.Get(OBJ_ATTR::ACTOR_VIP_GRADE), &VipGradeRow::vip);
+  return vip != grades.end() ? vip->expFbAddCount : 0;
+}
+
 void Experience(GameServer& server, Role& role, int floor, bool sweep) {
   SCJinYanFubenInfo& info = role.State<ExpDay>().info;
   const ExpFubenTable& table = server.Tables().Keep(expFubenConfig);
   const ExpFubenTable::Level* level = FindAt(table.level, floor - 1);
   if (!level) return Log("[sandbox] no experience level {}", floor);
   if (info.last_level > 0) return role.Hint("请先领取奖励");
-  if (info.had_figth_num >= table.dayEnCount + info.buy_time) return role.Hint("今日挑战次数已用完");
+  if (info.had_figth_num >= table.dayEnCount + VipRuns(server, role) + info.buy_time) {
+    return role.Hint("今日挑战次数已用完");
+  }
   if (sweep) {
     const ExpFubenTable::Item* item = FindAt(table.sweepConsume, 0);
     const Consume cost{.id = item ? item->id : 0, .count = item ? item->count : 0};

@@ -15,6 +15,7 @@
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/logic/fuben_type.h"
+#include "game/scene/scene.h"
 #include "game/shending/shending_data.h"
 #include "game/tip/tip_ctrl.h"
 #include "manager/config_manager.h"
@@ -404,6 +405,30 @@ GALLERY(LianyuGuide) {
   DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::fight);
   RunUntil([] { return ViewDef("LianyuGuide").IsOpen(); }, 10);
   Wait(2);
+}
+
+// The reward of a run of the experience dungeon, which waits for the role that has come out of it to town.
+GALLERY(ShowRewardExp) {
+  if (ViewDef("ShowRewardExp").IsOpen()) return;
+  // A reward that waits opens at once, as the page's buttons open it.
+  if (FubenData::Instance().GetCurFightLevel() > 0 && Scene::Instance().GetFuBenId() <= 0) {
+    ViewDef("ShowRewardExp").Open();
+    return;
+  }
+  if (Scene::Instance().GetFuBenId() <= 0) {
+    FubenCtrl::SendEnterJiYanFuben(1);
+    // The day's runs used by the walk's claims before, one more is bought, as the page's 开始挑战 offers it.
+    if (!RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 3)) {
+      DungeonCtrl::SendBuyExpFubenTimeReq();
+      Wait(0.5);
+      FubenCtrl::SendEnterJiYanFuben(1);
+      RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
+    }
+    Wait(1);
+  }
+  FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
+  RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 10);
+  Wait(1);
 }
 
 // The panel of a run of the experience dungeon, as the role sees it inside one: it has its level and waves.
