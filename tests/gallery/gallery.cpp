@@ -730,6 +730,7 @@ void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved)
     EXPECT_EQ(OtherData::GetOpenServerDays(), 2) << picture << " is of another server day than the world's second";
   }
   pages_.emplace_back(picture, PageShown());
+  ExpectNoScheduleNotice(picture);
   // An icon on its way to the HUD is drawn over every window, the modal ones too.
   EXPECT_FALSE(FlyingToTheHud()) << picture << " is taken while an icon flies to the HUD over it";
   if (!saved) return;
@@ -738,6 +739,9 @@ void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved)
 }
 
 void Gallery::LookAtScreen(const std::string& picture) {
+  // The schedule's notice that came at its hour while the walk moved the role over the map is not the HUD's either.
+  CloseTheScheduleNotice();
+  ExpectNoScheduleNotice(picture);
   if (const char* folder = PictureFolder()) SavePicture(std::string(folder) + "/" + picture + ".png");
   Look(picture, true);
 }
@@ -861,6 +865,11 @@ void Gallery::CloseTheScheduleNotice() {
     ViewDef("ActOpenRemind").Close();
     Frame();
   }
+}
+
+void Gallery::ExpectNoScheduleNotice(const std::string& picture) {
+  EXPECT_FALSE(!picture.starts_with("ActOpenRemind") && ViewDef("ActOpenRemind").IsOpen())
+      << picture << " shows the schedule's notice over it, which stands on no picture but its own";
 }
 
 bool Gallery::Show(const std::function<void()>& open) {

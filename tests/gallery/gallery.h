@@ -204,6 +204,8 @@ class Gallery : public LoginTest {
   std::vector<NodePtr> NewLayers() const;
   bool Show(const std::function<void()>& open);
   void CloseTheScheduleNotice();
+  // Fails the picture that the schedule's notice stands on, unless it is the notice's own.
+  void ExpectNoScheduleNotice(const std::string& picture);
   // Until nothing flies over the screen to the HUD: the sparkles of a risen fight power or a used item, the icons of
   // what the bag got.
   void WaitForTheFlights();
