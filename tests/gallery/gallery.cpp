@@ -1346,8 +1346,9 @@ class SampledGallery : public Gallery {
 // the role's own requests first, then the GM lines.
 // The pages whose role charged 18元 today and spent them.
 constexpr const char* kChargedTodayPages =
-    "Shop#Mystical|ActivityBrilliant1#Act(14|17|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
-    "ActivityBrilliant2#Act(66|69|72|73|108|109)|ActivityBrilliant3#Act(35|46|49)|ActivityBrilliant11#Act107|"
+    "Shop#Mystical|ActivityBrilliant1#Act(3|14|17|18|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94|102)|"
+    "ActivityBrilliant2#Act(16|59|61|66|69|72|73|108|109)|ActivityBrilliant3#Act(34|35|46|49|101)|"
+    "ActivityBrilliant11#Act107|Act_105|"
     "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
     "Welfare#LoginReward|DailyWelfare";
 
@@ -2575,8 +2576,9 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
 }
 
-// The pages outside the activity windows that ask for a charge today see the day's 18元 as the charge pages do: the
-// privilege hall that it opens and the seven-day login's extra for the day's first charge. Each page is set up
+// The pages that ask for a charge today see the day's 18元 as the charge pages do: the privilege hall that it opens,
+// the seven-day login's extra for the day's first charge, and the charge pages of the activity windows that count the
+// day's charge by their own tiers, days, eggs and rankings, the repeat charge's window among them. Each page is set up
 // alone, since a charge that an earlier page made would stand for it.
 class PageOfTheDaysCharge : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
@@ -2586,8 +2588,52 @@ TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
-                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward"),
+                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward",
+                                         "ActivityBrilliant1#Act3", "ActivityBrilliant1#Act18",
+                                         "ActivityBrilliant1#Act102", "ActivityBrilliant2#Act16",
+                                         "ActivityBrilliant2#Act59", "ActivityBrilliant2#Act61",
+                                         "ActivityBrilliant3#Act34", "ActivityBrilliant3#Act101", "Act_105"),
                          [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
+
+// Every page of an activity whose record the sandbox fills from the day's charge is a page of the day's charge, which
+// its set-up charges: a page added later is found by its record, which the day's charge changes, and not left showing
+// an uncharged day beside the others' 18元.
+TEST_F(SampledGallery, EveryPageWhoseRecordCountsTheDaysChargeIsChargedBeforeIt) {
+  std::map<int, std::set<std::string>> pages;
+  for (const std::string& feature : FeatureNames()) {
+    const auto file =
+        Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + feature + ".json").value_or(""));
+    ASSERT_TRUE(file) << feature;
+    for (const Value::Member& view : (*file)["views"].Members()) {
+      if (const std::optional<std::string> act = ActivityOfPage(view.key)) pages[std::stoi(*act)].insert(view.key);
+    }
+  }
+  ASSERT_FALSE(pages.empty());
+  for (const auto& [act, links] : pages) Gm("@actopen " + std::to_string(act));
+  const auto records = [this, &pages] {
+    for (const auto& [act, links] : pages) ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(1);
+    std::map<int, std::string> shown;
+    for (const auto& [act, links] : pages) shown[act] = ActivityBrilliantData::GetActData(act).ToJson();
+    return shown;
+  };
+  const std::map<int, std::string> uncharged = records(), again = records();
+  // Only the day's charge changes, not the role's whole charge nor its purse.
+  role().State<SCChargeInfoData>().day_charge_gold_num = kChargedToday;
+  const std::map<int, std::string> charged = records();
+  role().State<SCChargeInfoData>().day_charge_gold_num = 0;
+  const std::regex charged_today(kChargedTodayPages);
+  int counting = 0;
+  for (const auto& [act, links] : pages) {
+    // A record that changes by itself, such as one of a clock, says nothing of the charge.
+    if (uncharged.at(act) != again.at(act) || again.at(act) == charged.at(act)) continue;
+    ++counting;
+    for (const std::string& link : links) {
+      EXPECT_TRUE(std::regex_match(link, charged_today)) << link << " counts the day's charge, but its set-up charges none";
+    }
+  }
+  EXPECT_GE(counting, 10) << "the charge pages of the activity windows count the day's charge";
+}
 
 // The role's total charge, 100元, is one sum on every page that reads it: the VIP points of the VIP pages, the 元
 // charged of the noble page and the gratitude gifts of the total charge, whose tiers up to it are reached and the
