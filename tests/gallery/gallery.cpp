@@ -608,6 +608,7 @@ Gallery::Purse Gallery::PurseOfTheRole() {
   Purse purse;
   for (const OBJ_ATTR kind : Currencies()) purse.held.emplace_back(kind, role().Get(kind));
   purse.held.emplace_back(OBJ_ATTR::ACTOR_EXP_L, role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L));
+  purse.consumed = role().State<SCChargeInfoData>().day_consume_gold_num;
   return purse;
 }
 
@@ -630,6 +631,12 @@ void Gallery::GiveBack(const Purse& purse) {
     const bool wide = kind == OBJ_ATTR::ACTOR_EXP_L;
     if ((wide ? role().attr.GetWide(kind) : role().Get(kind)) == amount) continue;
     wide ? role().SetWide(kind, amount) : role().Set(kind, amount);
+    changed = true;
+  }
+  // The diamonds given back were not spent: the pages of the day's consumption count only what the page's set-up
+  // spent, whatever a press before it bought.
+  if (const int64_t spent = role().State<SCChargeInfoData>().day_consume_gold_num - purse.consumed; spent > 0) {
+    sandbox::GiveBackConsumed(server(), role(), spent);
     changed = true;
   }
   if (!changed) return;
@@ -2819,8 +2826,25 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
 // consumption that the server keeps: the consumption tiers and count, the consumption wheel, the rebate wheel and the
 // ticket wheel's consumption tickets, the consumption ranking and contest, the score wheel's task and the investment
-// window's consumption rewards.
+// window's consumption rewards. A press on a page before them that bought with diamonds, which were given back after
+// it, spent nothing that they count.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
+  {
+    const std::optional<StoreRow> bead = ShopData::GetItemPriceCfg(6028, MoneyType::Yuanbao);
+    ASSERT_TRUE(bead);
+    role().Add(OBJ_ATTR::ACTOR_GOLD, bead->Price().price);
+    Wait(0.3);
+    ShopCtrl::BuyItemFromStore(bead->id, 1, 6028);
+    Wait(0.5);
+    ASSERT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), bead->Price().price) << "the press spent";
+    // The consumption count has seen it.
+    Gm("@actopen 52");
+    ActivityBrilliantCtrl::ActivityReq(3, 52);
+    Wait(0.5);
+    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), bead->Price().price);
+    GiveBack(purse());
+    Wait(0.3);
+  }
   const RoleState set_up = StateOfTheRole();
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
   EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
