@@ -73,6 +73,9 @@ int64_t WholeMoneyReaching(GameServer& server, int64_t gold);
 // Hears gold consumed, by any feature that spends it or by the GM line, after the day's sums went out; with the gold
 // spent.
 void OnConsumed(GameServer& server, std::function<void(Role&, int64_t gold)> tell);
+// Gold that was consumed and given back is no longer consumed: the day's sums and every listener of consumption lose
+// it, the listeners as a negative amount. No more than the day's consumption is taken back.
+void GiveBackConsumed(GameServer& server, Role& role, int64_t gold);
 
 // Gold for one money unit, by the packaged price list.
 double GoldPerMoney(GameServer& server);

@@ -357,6 +357,14 @@ void InstallActChargeDayPages(GameServer& server) {
   InstallBags(server);
   InstallThreeGrades(server);
   for (const int act_id : kMultiDay) InstallMultiDay(server, act_id);
+  // Consumption given back leaves the count as though it had not been spent, not as though a new day began.
+  OnConsumed(server, [](Role& role, int64_t gold) {
+    if (gold >= 0) return;
+    ChargeDayPages& pages = role.State<ChargeDayPages>();
+    const int64_t counted = std::min(-gold, pages.spent_today_seen);
+    pages.spent = std::max<int64_t>(pages.spent - counted, 0);
+    pages.spent_today_seen -= counted;
+  });
   OnActivityRecord(server, kFreeCharge, [&server](Role&) {
     std::string text;
     for (const std::string& name : server.State<FreeChargeClaimants>().names) text += name + ";";

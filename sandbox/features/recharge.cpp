@@ -182,6 +182,16 @@ void OnConsumed(GameServer& server, std::function<void(Role&, int64_t)> tell) {
   server.State<Offers>().consumed.push_back(std::move(tell));
 }
 
+void GiveBackConsumed(GameServer& server, Role& role, int64_t gold) {
+  auto& sums = role.State<SCChargeInfoData>();
+  gold = std::min(gold, sums.day_consume_gold_num);
+  if (gold <= 0) return;
+  sums.day_consume_gold_num -= gold;
+  sums.day_consume_diamond_num = std::max<int64_t>(sums.day_consume_diamond_num - gold, 0);
+  role.Send(sums);
+  for (const auto& tell : server.State<Offers>().consumed) tell(role, -gold);
+}
+
 double GoldPerMoney(GameServer& server) {
   const auto& rows = server.Tables().Keep(kRechargeAuto).recharge_list;
   return rows.empty() || rows[0].money <= 0 ? 100 : static_cast<double>(rows[0].gold) / rows[0].money;

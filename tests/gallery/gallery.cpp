@@ -608,6 +608,7 @@ Gallery::Purse Gallery::PurseOfTheRole() {
   Purse purse;
   for (const OBJ_ATTR kind : Currencies()) purse.held.emplace_back(kind, role().Get(kind));
   purse.held.emplace_back(OBJ_ATTR::ACTOR_EXP_L, role().attr.GetWide(OBJ_ATTR::ACTOR_EXP_L));
+  purse.consumed = role().State<SCChargeInfoData>().day_consume_gold_num;
   return purse;
 }
 
@@ -630,6 +631,12 @@ void Gallery::GiveBack(const Purse& purse) {
     const bool wide = kind == OBJ_ATTR::ACTOR_EXP_L;
     if ((wide ? role().attr.GetWide(kind) : role().Get(kind)) == amount) continue;
     wide ? role().SetWide(kind, amount) : role().Set(kind, amount);
+    changed = true;
+  }
+  // The diamonds given back were not spent: the pages of the day's consumption count only what the page's set-up
+  // spent, whatever a press before it bought.
+  if (const int64_t spent = role().State<SCChargeInfoData>().day_consume_gold_num - purse.consumed; spent > 0) {
+    sandbox::GiveBackConsumed(server(), role(), spent);
     changed = true;
   }
   if (!changed) return;
@@ -1355,8 +1362,9 @@ class SampledGallery : public Gallery {
 // the role's own requests first, then the GM lines.
 // The pages whose role charged 18元 today and spent them.
 constexpr const char* kChargedTodayPages =
-    "Shop#Mystical|ActivityBrilliant1#Act(14|17|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94)|"
-    "ActivityBrilliant2#Act(66|69|72|73|108|109)|ActivityBrilliant3#Act(35|46|49)|ActivityBrilliant11#Act107|"
+    "Shop#Mystical|ActivityBrilliant1#Act(3|14|17|18|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94|102)|"
+    "ActivityBrilliant2#Act(16|59|61|66|69|72|73|108|109)|ActivityBrilliant3#Act(34|35|46|49|101)|"
+    "ActivityBrilliant11#Act107|Act_105|"
     "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
     "Welfare#LoginReward|DailyWelfare";
 
@@ -2584,8 +2592,9 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
 }
 
-// The pages outside the activity windows that ask for a charge today see the day's 18元 as the charge pages do: the
-// privilege hall that it opens and the seven-day login's extra for the day's first charge. Each page is set up
+// The pages that ask for a charge today see the day's 18元 as the charge pages do: the privilege hall that it opens,
+// the seven-day login's extra for the day's first charge, and the charge pages of the activity windows that count the
+// day's charge by their own tiers, days, eggs and rankings, the repeat charge's window among them. Each page is set up
 // alone, since a charge that an earlier page made would stand for it.
 class PageOfTheDaysCharge : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
@@ -2595,8 +2604,52 @@ TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
-                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward"),
+                         testing::Values("NewlyBossView#Temple#Privilege", "Welfare#LoginReward",
+                                         "ActivityBrilliant1#Act3", "ActivityBrilliant1#Act18",
+                                         "ActivityBrilliant1#Act102", "ActivityBrilliant2#Act16",
+                                         "ActivityBrilliant2#Act59", "ActivityBrilliant2#Act61",
+                                         "ActivityBrilliant3#Act34", "ActivityBrilliant3#Act101", "Act_105"),
                          [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
+
+// Every page of an activity whose record the sandbox fills from the day's charge is a page of the day's charge, which
+// its set-up charges: a page added later is found by its record, which the day's charge changes, and not left showing
+// an uncharged day beside the others' 18元.
+TEST_F(SampledGallery, EveryPageWhoseRecordCountsTheDaysChargeIsChargedBeforeIt) {
+  std::map<int, std::set<std::string>> pages;
+  for (const std::string& feature : FeatureNames()) {
+    const auto file =
+        Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + feature + ".json").value_or(""));
+    ASSERT_TRUE(file) << feature;
+    for (const Value::Member& view : (*file)["views"].Members()) {
+      if (const std::optional<std::string> act = ActivityOfPage(view.key)) pages[std::stoi(*act)].insert(view.key);
+    }
+  }
+  ASSERT_FALSE(pages.empty());
+  for (const auto& [act, links] : pages) Gm("@actopen " + std::to_string(act));
+  const auto records = [this, &pages] {
+    for (const auto& [act, links] : pages) ActivityBrilliantCtrl::ActivityReq(3, act);
+    Wait(1);
+    std::map<int, std::string> shown;
+    for (const auto& [act, links] : pages) shown[act] = ActivityBrilliantData::GetActData(act).ToJson();
+    return shown;
+  };
+  const std::map<int, std::string> uncharged = records(), again = records();
+  // Only the day's charge changes, not the role's whole charge nor its purse.
+  role().State<SCChargeInfoData>().day_charge_gold_num = kChargedToday;
+  const std::map<int, std::string> charged = records();
+  role().State<SCChargeInfoData>().day_charge_gold_num = 0;
+  const std::regex charged_today(kChargedTodayPages);
+  int counting = 0;
+  for (const auto& [act, links] : pages) {
+    // A record that changes by itself, such as one of a clock, says nothing of the charge.
+    if (uncharged.at(act) != again.at(act) || again.at(act) == charged.at(act)) continue;
+    ++counting;
+    for (const std::string& link : links) {
+      EXPECT_TRUE(std::regex_match(link, charged_today)) << link << " counts the day's charge, but its set-up charges none";
+    }
+  }
+  EXPECT_GE(counting, 10) << "the charge pages of the activity windows count the day's charge";
+}
 
 // The role's total charge, 100元, is one sum on every page that reads it: the VIP points of the VIP pages, the 元
 // charged of the noble page and the gratitude gifts of the total charge, whose tiers up to it are reached and the
@@ -2782,8 +2835,25 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
 // consumption that the server keeps: the consumption tiers and count, the consumption wheel, the rebate wheel and the
 // ticket wheel's consumption tickets, the consumption ranking and contest, the score wheel's task and the investment
-// window's consumption rewards.
+// window's consumption rewards. A press on a page before them that bought with diamonds, which were given back after
+// it, spent nothing that they count.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
+  {
+    const std::optional<StoreRow> bead = ShopData::GetItemPriceCfg(6028, MoneyType::Yuanbao);
+    ASSERT_TRUE(bead);
+    role().Add(OBJ_ATTR::ACTOR_GOLD, bead->Price().price);
+    Wait(0.3);
+    ShopCtrl::BuyItemFromStore(bead->id, 1, 6028);
+    Wait(0.5);
+    ASSERT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), bead->Price().price) << "the press spent";
+    // The consumption count has seen it.
+    Gm("@actopen 52");
+    ActivityBrilliantCtrl::ActivityReq(3, 52);
+    Wait(0.5);
+    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), bead->Price().price);
+    GiveBack(purse());
+    Wait(0.3);
+  }
   const RoleState set_up = StateOfTheRole();
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
   EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";

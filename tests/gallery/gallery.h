@@ -128,6 +128,8 @@ class Gallery : public LoginTest {
   // pressed after a spend shows what the window's first page showed.
   struct Purse {
     std::vector<std::pair<OBJ_ATTR, int64_t>> held;
+    // The day's consumption: what was spent since, and given back, was not consumed.
+    int64_t consumed = 0;
   };
   Purse PurseOfTheRole();
   void GiveBack(const Purse& purse);
