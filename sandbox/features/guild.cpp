@@ -24,6 +24,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/role_enums.h"
 #include "sandbox/accounts.h"
+#include "sandbox/boss_kills.h"
 #include "sandbox/calendar.h"
 #include "sandbox/game_server.h"
 #include "sandbox/guilds.h"
@@ -123,6 +124,7 @@ constexpr FoundersDeposit kFoundersDeposits[] = {{"青龙会", "s1.小白", 900}
 
 constexpr double kEnvelopeSeconds = 600;
 constexpr int kDonateTask = 1;  // the offer task that donations count towards
+constexpr int kBossTask = 2;    // the offer task that boss kills count towards
 
 // server.State<Guilds>()
 struct Guilds {
@@ -965,6 +967,9 @@ void InstallGuild(GameServer& server) {
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
   });
+  // Every boss that the role strikes down, in the world or by the GM line, counts for the offer's kill task: the
+  // kills of the day are the role's own, and the offer page shows them once the role is in a guild.
+  OnBossKilled(server, [rules](Role& role, const BossKill&) { rules->CountOffer(role, kBossTask, 1); });
   server.On<CSGuildImpeachReq>([rules](Role& role, const CSGuildImpeachReq&) {
     const Guild* guild = rules->Of(role);
     if (!guild) return role.Hint("你还没有行会");

@@ -406,6 +406,29 @@ TEST_F(GuildRulesTest, ASummonsNamesTheScenesWhereTheCallerStands) {
   EXPECT_EQ(called[0].scene_name, scene->name);
 }
 
+TEST_F(GuildRulesTest, BossKillsCountForTheOffersKillTaskUpToItsTarget) {
+  const auto kill_task = [&] {
+    const auto offers = OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 1}));
+    EXPECT_EQ(offers.size(), 1u);
+    const auto& tasks = offers.at(0).task_list;
+    const auto task = std::ranges::find(tasks, 2, &GuildOfferTask::task_id);
+    EXPECT_NE(task, tasks.end());
+    return *task;
+  };
+  Gm("@bosskills 1 60 1");
+  Found();
+  EXPECT_EQ(kill_task().complete_num, 1) << "the day's kills before the role joined";
+  Gm("@bosskills 2 60 1");
+  EXPECT_EQ(kill_task().complete_num, 3);
+  EXPECT_EQ(kill_task().task_state, 1);
+  Gm("@bosskills 4 85 2");
+  const int target = server.Tables().Keep(GuildRewardCfg).tasks.at(2).condition.front();
+  EXPECT_EQ(kill_task().complete_num, target);
+  EXPECT_EQ(kill_task().task_state, 2);
+  EXPECT_EQ(OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 1}))[0].task_list[0].complete_num, 0)
+      << "kills leave the donation task alone";
+}
+
 TEST_F(GuildRulesTest, OfferTasksFinishForGoldAndPayTheirScoreTiersOnce) {
   Found();
   const GuildRewardTable& table = server.Tables().Keep(GuildRewardCfg);

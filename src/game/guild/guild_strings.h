@@ -130,7 +130,7 @@ inline constexpr char TaskNotDone[] = "未完成";
 inline constexpr char ScorePoints[] = "%s积分";
 inline constexpr char QuickCompelteTask[] = "是否花费{color;ffd700;%s}钻石立即完成该任务？";
 inline constexpr std::array GuildActTimeContents{
-    "{color;ffd700;开启时间：}每周六 "
+    "{color;ffd700;开启时间：}周二、四、六 "
     "20:00-21:00\n{color;ffd700;活动说明：}行会之间争夺皇城的归属，占领皇宫的行会成为城主行会。",
     "{color;ffd700;开启时间：}每天 "
     "19:30-20:00\n{color;ffd700;活动说明：}行会成员一同闯关，击败守关首领可获得丰厚奖励。"};

@@ -845,6 +845,16 @@ TEST_F(BoardPages, TheGoldTableDrawsByModeSpinsOnlySingleDrawsAndNeverLeavesItsB
   net.Deliver(Data(33, "{jackpot = 1234, draw_num = 12, sign = 2, jc_record = 'A#2#1#2;{x}B#1#1#61'}"));
   GoldRotaryTableView& page = Show<GoldRotaryTableView>(33);
   EXPECT_EQ(page.PlayType(), 1);
+  // A cumulative-draw row holds its claim button and its stamp whole.
+  for (const char* part : {"btn_get", "img_stamp"}) {
+    const std::vector<NodePtr> parts = FindAll(part);
+    ASSERT_FALSE(parts.empty()) << part;
+    const Node* row = parts.front()->getParent();
+    ASSERT_TRUE(row) << part;
+    const Rect outer = row->getWorldBoundingBox(), box = parts.front()->getWorldBoundingBox();
+    EXPECT_GE(box.x, outer.x) << part;
+    EXPECT_LE(box.x + box.width, outer.x + outer.width) << part;
+  }
   EXPECT_THAT(GoldRotaryTableView::SharePictures(0.05),
               testing::ElementsAre(ResPath::GetCommon("num_121_5"), ResPath::GetCommon("num_121_n")));
 

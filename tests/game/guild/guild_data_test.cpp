@@ -1,5 +1,6 @@
 #include "game/guild/guild_data.h"
 #include "config/boss_cfg.h"
+#include "config/daily_activity_cfg.h"
 #include "config/guild_cfg.h"
 #include "game/boss/boss_integral/boss_integral_ctrl.h"
 #include "game/common/game_cond_mgr.h"
@@ -15,7 +16,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{GuildConfig, GuildBossCfg, GuildRewardCfg, guangArms};
+const KnownTables kTables{GuildConfig, GuildBossCfg, GuildRewardCfg, guangArms, StdActivityCfg};
 
 GuildMemberRecord Member(uint32_t id, int online, int position, int64_t login, int64_t capacity) {
   return {.role_id = id,
@@ -171,6 +172,21 @@ TEST_F(GuildModel, OfferTiersTasksAndAwards) {
   EXPECT_THAT(entries[0].desc, testing::HasSubstr(";2}")) << "the table's text names its target";
   EXPECT_EQ(entries[0].open_btn->view_def, "DiamondPet");
   EXPECT_FALSE(entries[1].open_btn) << "an id without a target";
+}
+
+TEST_F(GuildModel, TheSiegesTimeOnTheActivitiesPageIsTheActivityTablesDaysAndHours) {
+  const DailyActivityConfig& siege = Config(StdActivityCfg).at(DAILY_ACTIVITY_TYPE::GONG_CHENG);
+  static constexpr const char* kDays[] = {"", "一", "二", "三", "四", "五", "六", "日"};
+  std::string days = "周";
+  for (const int day : siege.tOpenTime.weeks) days += std::string(days.size() > 3 ? "、" : "") + kDays[day];
+  ASSERT_EQ(siege.tOpenTime.times.size(), 1u);
+  const std::vector<int>& hours = siege.tOpenTime.times[0];
+  ASSERT_EQ(hours.size(), 4u);
+  char span[32];
+  std::snprintf(span, sizeof span, " %02d:%02d-%02d:%02d\n", hours[0], hours[1], hours[2], hours[3]);
+  EXPECT_NE(std::string_view(Language::Guild::GuildActTimeContents[0]).find("开启时间：}" + days + span),
+            std::string_view::npos)
+      << Language::Guild::GuildActTimeContents[0];
 }
 
 TEST_F(GuildModel, CrestSlotsKeepFiveLevelsAndTheFifthFileMayBeMissing) {
