@@ -14,9 +14,11 @@ namespace {
 
 // What a scripted player, a mage, is dressed in: a piece in every slot of its kit (the mage's staff in the weapon's,
 // the armour of its sex in the body's) and of the handed-down set, the eleven luxury kinds, the warm-blood pieces with
-// the divine sword and the seal, a god-slaying blade, and star souls of three grades on the twelve seats, and three
-// special rings on each hand whose spirits have risen. It puts on only the pieces that its level and circle let it
-// wear: the luxury pieces, which ask the second circle, stay off a player below it, as they do off any player's.
+// the divine sword, a god-slaying blade, and star souls of three grades on the twelve seats, and three special rings on
+// each hand whose spirits have risen. It wears no official seal: a seal's record has no icon of its own, so that a worn
+// one would show the bare item picture where the empty slot names the seal, as the role's own page does. It puts on
+// only the pieces that its level and circle let it wear: the luxury pieces, which ask the second circle, stay off a
+// player below it, as they do off any player's.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
@@ -25,7 +27,7 @@ constexpr ScriptedPiece kScriptedPieces[] = {
     {7},    {7005}, {7006}, {7013}, {7023}, {7033},    {7033, 1}, {7043},    {7043, 1}, {7053}, {7063},
     {7651}, {7652}, {7653}, {7654}, {7655}, {7655, 1}, {7656},    {7656, 1}, {7657},    {7658}, {1351},
     {1401}, {1451}, {1475}, {1476}, {1477}, {1478},    {1479},    {1480},    {1481},    {1482}, {951},
-    {1001}, {1051}, {1101}, {1151}, {1201}, {1251},    {1301},    {7401}};
+    {1001}, {1051}, {1101}, {1151}, {1201}, {1251},    {7401}};
 constexpr int kScriptedStarSouls[] = {6601, 6614, 6615, 6628, 6605, 6606, 6619, 6608, 6609, 6622, 6611, 6612};
 struct ScriptedRing {
   int item_id;

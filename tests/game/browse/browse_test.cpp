@@ -123,12 +123,14 @@ TEST_F(Browse, AnotherPlayersWindowShowsTheirGearAndNotOurs) {
   EXPECT_FALSE(HoroscopeData::GetConstellationData(0)) << "so are our star souls";
   EXPECT_TRUE(ViewDef("Browse#Role#Intro").IsOpen());
   EXPECT_TRUE(Shows(kOther)) << "the window says whose it is";
-  // The kit that a player of level 60 and no circle may wear: the warm-blood kinds with the seal that ask no circle,
-  // and none of the luxury kinds (27 to 37), which ask the sixth.
+  // The kit that a player of level 60 and no circle may wear: the warm-blood kinds that ask no circle, and none of the
+  // luxury kinds (27 to 37), which ask the sixth. No official seal (16): it has no picture of its own, and its empty
+  // slot names it, as the role's own page does.
   std::set<int> kinds;
   for (const ItemDataWrapper& piece : Data().GetRoleInfo().equip_list)
     kinds.insert(static_cast<int>(ItemData::GetItemConfig(piece.item_id).type));
-  for (const int kind : {9, 11, 12, 13, 14, 15, 16}) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  for (const int kind : {9, 11, 12, 13, 14, 15}) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  EXPECT_FALSE(kinds.contains(16));
   for (int kind = 27; kind <= 37; ++kind) EXPECT_FALSE(kinds.contains(kind)) << kind;
   // The mage holds a staff, as the window's figure does, which a mage may wear: no sword.
   ASSERT_EQ(Data().GetAttr(OBJ_ATTR::ACTOR_PROF), 2);
