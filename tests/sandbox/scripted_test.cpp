@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "config/equip_slots.h"
 #include "config/level_cfg.h"
 #include "config/role_cfg.h"
@@ -89,10 +91,12 @@ TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
 
 // A looked-at player is dressed in what its level and circle let it wear: no player of the cast, nor a new one, wears a
 // piece that asks more, such as the luxury pieces of the second circle on one of none. Each wears a weapon of its
-// profession, a mage a staff, as it comes into the world and once dressed to be looked at, and holds the weapon that it
-// wears; a role that takes its weapon off holds none.
+// profession, a warrior a sword, a mage a staff and a taoist a fan, as it comes into the world and once dressed to be
+// looked at, and holds the weapon that it wears; a role that takes its weapon off holds none. Every piece it wears has
+// an icon of its own, so that no cell of its pages shows the bare item picture.
 TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
-  constexpr int kStaff = 2;  // the tens digit of a weapon's model
+  // The tens digit of a weapon's model, by profession: a sword, a staff, a fan.
+  const std::map<int64_t, int> kWeaponKind = {{1, 1}, {2, 2}, {3, 3}};
   const auto holds_what_it_wears = [&](Role& player, const std::string& when) {
     const auto& worn = WornEquipment(player);
     const auto weapon = worn.find(EquipSlot::itWeaponPos);
@@ -100,8 +104,9 @@ TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
     const ItemConfig& config = GetItemConfig(server, weapon->second.item_id);
     EXPECT_EQ(player.Get(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE), config.shape)
         << player.name << " holds another weapon than its " << config.name << " " << when;
-    const bool mage = player.Get(OBJ_ATTR::ACTOR_PROF) == 2;
-    EXPECT_EQ(config.shape / 10 % 10 == kStaff, mage) << player.name << " wears " << config.name << " " << when;
+    EXPECT_EQ(config.shape / 10 % 10, kWeaponKind.at(player.Get(OBJ_ATTR::ACTOR_PROF)))
+        << player.name << " of profession " << player.Get(OBJ_ATTR::ACTOR_PROF) << " wears " << config.name << " "
+        << when;
   };
   Gm("@bots");
   for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白"})
@@ -116,6 +121,7 @@ TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
       EXPECT_TRUE(MeetsConditions(*player, GetItemConfig(server, piece.item_id)))
           << name << " at circle " << player->Get(OBJ_ATTR::ACTOR_CIRCLE) << ", level "
           << player->Get(OBJ_ATTR::CREATURE_LEVEL) << " wears " << piece.item_id;
+      EXPECT_NE(GetItemConfig(server, piece.item_id).icon, 0) << name << " wears " << piece.item_id << " in slot " << slot;
     }
     holds_what_it_wears(*player, "to be looked at");
   }
