@@ -983,11 +983,12 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       shown_below, [&](const std::string& open) { return open.starts_with(link + "#") && PicturedOnItsOwn(open); });
   if (pictured) Picture(shown, kBesideTheHud.contains(name), picture);
   // An activity that the opener or the set-up opens for the picture is the picture's own: a HUD in sight is that of
-  // the common world, with no icon of it.
+  // the common world, with no icon of it but the icon that opens the window pictured, which a player taps to open it.
   if (pictured && pictured_.back().second.hud &&
       (common_hud_ || ActivityBrilliantData::GetOpenList() != running)) {
-    EXPECT_EQ(WhatAPageLeaves(pictured_.back().second.hud), WhatAPageLeaves(common_hud))
-        << shown << " shows the HUD of a world of its own activities";
+    std::optional<std::vector<std::string>> in_sight = WhatAPageLeaves(pictured_.back().second.hud);
+    if (common_hud && std::ranges::find(*common_hud, link) == common_hud->end()) std::erase(*in_sight, link);
+    EXPECT_EQ(in_sight, WhatAPageLeaves(common_hud)) << shown << " shows the HUD of a world of its own activities";
   }
   // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.
   if (pictured && pictured_.back().second.hud) {

@@ -754,15 +754,12 @@ TEST_F(GalleryGmShopView, APurchaseIsGivenBackWithItsDiamonds) {
 }
 
 // The consumption honour ranks the role by the 18元 that it charged and spent today, among the server's others. The
-// common world runs no cross-server activity: the window opens over the charges' window, which covers the HUD, so that
-// no HUD shows the icon of activities that the common world does not run.
+// window opens over the town, as the HUD's 跨服活动 icon opens it, which stands beside it on the HUD.
 GALLERY(CrossServerOperateAct) {
   for (const int act_id : {200, 201, 202}) Gm("@actopen " + std::to_string(act_id) + " 3");
   Gm("@charge 3600");
   Wait(1.5);
   SpendTheDaysCharge();
-  ViewDef("ActivityBrilliant1").Open();
-  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance().IsBackRenderHeld(); }, 3));
   within_link_ = "CrossServerOperateAct";
   ViewDef("CrossServerOperateAct").Open();
 }
