@@ -967,9 +967,11 @@ void InstallGuild(GameServer& server) {
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);
   });
-  // Every boss that the role strikes down, in the world or by the GM line, counts for the offer's kill task: the
-  // kills of the day are the role's own, and the offer page shows them once the role is in a guild.
-  OnBossKilled(server, [rules](Role& role, const BossKill&) { rules->CountOffer(role, kBossTask, 1); });
+  // Every boss that a member strikes down, in the world or by the GM line, counts for its guild's offer kill task; one
+  // killed before the role joined a guild was no guild's task.
+  OnBossKilled(server, [rules](Role& role, const BossKill&) {
+    if (rules->Of(role)) rules->CountOffer(role, kBossTask, 1);
+  });
   server.On<CSGuildImpeachReq>([rules](Role& role, const CSGuildImpeachReq&) {
     const Guild* guild = rules->Of(role);
     if (!guild) return role.Hint("你还没有行会");

@@ -451,11 +451,6 @@ void Gallery::SetUp() {
   Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
-  // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
-  // page: the day's kill task of the daily and liveness pages, which counts every monster killed, the turntable's boss
-  // task, the boss bounty, the boss investment and the plan's boss row count them alike, as do the boss activity by
-  // kind, the egg's and the two score pages' tasks, and the diamond task chain's boss task.
-  for (const char* line : kTheDaysBossKills) Gm(line);
   RaiseTheWingAndThePet();
   // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
   // attributes, the fight power counts them and the soul-stone competition their levels.
@@ -474,6 +469,12 @@ void Gallery::SetUp() {
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
+  // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
+  // page: the day's kill task of the daily and liveness pages, which counts every monster killed, the turntable's boss
+  // task, the boss bounty, the boss investment and the plan's boss row count them alike, as do the boss activity by
+  // kind, the egg's and the two score pages' tasks, the diamond task chain's boss task, and the guild offer's kill
+  // task, as it killed them as a member of its guild.
+  for (const char* line : kTheDaysBossKills) Gm(line);
   // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
   // has fought nobody.
   Gm("@heal");

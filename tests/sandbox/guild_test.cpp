@@ -406,6 +406,7 @@ TEST_F(GuildRulesTest, ASummonsNamesTheScenesWhereTheCallerStands) {
   EXPECT_EQ(called[0].scene_name, scene->name);
 }
 
+// A boss killed outside a guild is no guild's task: the offer counts the kills that the role makes as a member.
 TEST_F(GuildRulesTest, BossKillsCountForTheOffersKillTaskUpToItsTarget) {
   const auto kill_task = [&] {
     const auto offers = OfType<SCGuildOfferResult>(Ask(CSGuildOfferReq{.offer_type = 1}));
@@ -417,7 +418,9 @@ TEST_F(GuildRulesTest, BossKillsCountForTheOffersKillTaskUpToItsTarget) {
   };
   Gm("@bosskills 1 60 1");
   Found();
-  EXPECT_EQ(kill_task().complete_num, 1) << "the day's kills before the role joined";
+  EXPECT_EQ(kill_task().complete_num, 0) << "a kill made before the role joined";
+  Gm("@bosskills 1 60 1");
+  EXPECT_EQ(kill_task().complete_num, 1);
   Gm("@bosskills 2 60 1");
   EXPECT_EQ(kill_task().complete_num, 3);
   EXPECT_EQ(kill_task().task_state, 1);
