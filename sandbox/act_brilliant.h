@@ -55,6 +55,8 @@ Consume ActivityPrice(int money_type, int64_t amount);
 int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need);
 // The charges of the charge record that the activity's period holds, from its beginning to its end or now.
 std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id);
+// The treasure hunts that the role made within the activity's period, from its beginning to its end or now.
+int64_t HuntsOfThePeriod(GameServer& server, Role& role, int act_id);
 // The activity's day, 1 on the day it began.
 int ActivityDay(GameServer& server, int act_id);
 

@@ -17,6 +17,7 @@ void InstallFeatures(GameServer& server) {
   FEATURE(World);
   FEATURE(Calendar);
   FEATURE(BossKills);
+  FEATURE(TreasureHunts);
   FEATURE(Recharge);
   FEATURE(Privilege);
   FEATURE(ChargeReward);

@@ -15,6 +15,7 @@
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
+#include "sandbox/treasure_hunts.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -200,6 +201,11 @@ int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need) 
 std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id) {
   const Value config = ActivityConfig(server, act_id);
   return ChargesBetween(role, config["beg_time"].AsInt64(), config["end_time"].AsInt64());
+}
+
+int64_t HuntsOfThePeriod(GameServer& server, Role& role, int act_id) {
+  const Value config = ActivityConfig(server, act_id);
+  return HuntsBetween(role, config["beg_time"].AsInt64(), config["end_time"].AsInt64());
 }
 
 int ActivityDay(GameServer& server, int act_id) {

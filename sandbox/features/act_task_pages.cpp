@@ -1,9 +1,9 @@
 // The appraisal, card draw, score-task, degree, boss, hunt, money tree and fashion activities. The role's counters of
-// the day (treasure hunts, score from GM lines) make their records and reset when a day passes; the boss kills by
-// kind are the day's of the role's record of boss kills. The tasks of the score pages count the day's charge,
-// consumption and activity points, the hunts, the kills and the day's login. Prizes are picked with the seeded random
-// source. GM lines: "acthunts N", "actscore N", "actbosskill GROUP BOSS", "actonline MINUTES" and "actcarddraws CARD
-// N".
+// the day (score from GM lines) make their records and reset when a day passes; the boss kills by kind are the day's
+// of the role's record of boss kills. The hunt count, super draw and fashion activities count the hunts of the role's
+// record of treasure hunts made within their periods. The tasks of the score pages count the day's charge,
+// consumption and activity points, the day's hunts, the kills and the day's login. Prizes are picked with the seeded
+// random source. GM lines: "actscore N", "actbosskill GROUP BOSS", "actonline MINUTES" and "actcarddraws CARD N".
 #include <algorithm>
 #include <map>
 #include <string>
@@ -23,6 +23,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
+#include "sandbox/treasure_hunts.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -44,14 +45,13 @@ constexpr int64_t kSecondsAShake = 30 * 60;
 // role.State<TaskPages>()
 struct TaskPages {
   // The day's counters.
-  int64_t hunts = 0;
   int64_t extra_score = 0;
   int64_t spent_49 = 0;
   int64_t spent_35 = 0;
-  int64_t super_draws = 0;
-  int64_t fashion_spent = 0;
   std::map<int, int64_t> card_draws;  // by card type
   // What the activities keep.
+  int64_t super_draws = 0;
+  int64_t fashion_spent = 0;
   uint32_t bz_taken = 0;  // tier i at bit i - 1
   uint32_t xb_taken = 0;
   std::map<int, uint32_t> boss_sign;      // by row key: bit 0 the total, bit i tier i
@@ -91,7 +91,7 @@ void Refuse(Role& role, int act_id, std::string_view why) {
 // What a task of the score pages has counted today: 1 the gold charged, 2 the gold consumed, 3 the activity points,
 // 4 the day's boss kills, 5 those of bosses of the task's `condition` level and above, 8 hunts, 10 the login; the
 // others nothing.
-int64_t TaskProgress(GameServer& server, Role& role, const TaskPages& pages, int type, const Value& task) {
+int64_t TaskProgress(GameServer& server, Role& role, int type, const Value& task) {
   const SCChargeInfoData& sums = role.State<SCChargeInfoData>();
   switch (type) {
     case 1: return sums.day_charge_gold_num;
@@ -99,7 +99,7 @@ int64_t TaskProgress(GameServer& server, Role& role, const TaskPages& pages, int
     case 3: return ActivityPointsOfTheDay(server, role);
     case 4: return BossKillsToday(role);
     case 5: return BossKillsToday(role, static_cast<int>(At(task["condition"], 1).AsInt64()));
-    case 8: return pages.hunts;
+    case 8: return HuntsToday(role);
     case 10: return 1;
     default: return 0;
   }
@@ -117,21 +117,21 @@ int64_t Score49(GameServer& server, Role& role) {
   int64_t earned = pages.extra_score;
   const Value tasks = Config(server, kScoreTasks)["tasks"];
   for (int type = 1; type <= 16; ++type) {
-    earned += TaskScore(At(tasks, type), TaskProgress(server, role, pages, type, At(tasks, type)));
+    earned += TaskScore(At(tasks, type), TaskProgress(server, role, type, At(tasks, type)));
   }
   return earned - pages.spent_49;
 }
 
-// The degree tasks: 1 the day's boss kills, 2 hunts, 3 the login, each worth its score a completion.
-int64_t DegreeTaskMine(const Value& task, Role& role, const TaskPages& pages, int id) {
-  const int64_t done = id == 1 ? BossKillsToday(role) : id == 2 ? pages.hunts : id == 3 ? 1 : 0;
+// The degree tasks: 1 the day's boss kills, 2 the day's hunts, 3 the login, each worth its score a completion.
+int64_t DegreeTaskMine(const Value& task, Role& role, int id) {
+  const int64_t done = id == 1 ? BossKillsToday(role) : id == 2 ? HuntsToday(role) : id == 3 ? 1 : 0;
   return std::min(done * task["score"].AsInt64(), task["maxscore"].AsInt64());
 }
 
 int64_t Score35(GameServer& server, Role& role, const TaskPages& pages) {
   int64_t earned = pages.extra_score;
   const Value tasks = Config(server, kDegree)["tasks"];
-  for (int id = 1; id <= 8; ++id) earned += DegreeTaskMine(At(tasks, id), role, pages, id);
+  for (int id = 1; id <= 8; ++id) earned += DegreeTaskMine(At(tasks, id), role, id);
   return earned - pages.spent_35;
 }
 
@@ -272,7 +272,7 @@ void SuperDraw(GameServer& server, Role& role) {
   const Value config = Config(server, kSuperDraw);
   TaskPages& pages = role.State<TaskPages>();
   const int64_t per = At(config["params"], 1).AsInt64();
-  if (per <= 0 || pages.hunts - pages.super_draws * per < per) return Refuse(role, kSuperDraw, "no super draw is due");
+  if (per <= 0 || HuntsOfThePeriod(server, role, kSuperDraw) - pages.super_draws * per < per) return Refuse(role, kSuperDraw, "no super draw is due");
   ++pages.super_draws;
   const int prize = Pick(config["award"]);
   Give(server, role, AwardOf(At(config["award"], prize)));
@@ -284,7 +284,7 @@ void RedeemFashion(GameServer& server, Role& role, int set) {
   TaskPages& pages = role.State<TaskPages>();
   const int64_t price = At(config["params"], set).AsInt64();
   const Value& awards = At(config["award"], set);
-  if (set < 1 || set > 3 || !awards.IsTable() || price > pages.hunts - pages.fashion_spent) {
+  if (set < 1 || set > 3 || !awards.IsTable() || price > HuntsOfThePeriod(server, role, kFashion) - pages.fashion_spent) {
     return Refuse(role, kFashion, "the set is not to redeem");
   }
   pages.fashion_spent += price;
@@ -353,7 +353,7 @@ Value ScoreTaskRecord(GameServer& server, Role& role) {
   for (int type = 1; type <= 16; ++type) {
     const Value& task = At(tasks, type);
     if (!task.IsTable()) continue;
-    const int64_t progress = TaskProgress(server, role, pages, type, task);
+    const int64_t progress = TaskProgress(server, role, type, task);
     rank.Set(std::to_string(type), Value::Array({Value(progress), Value(TaskScore(task, progress))}));
   }
   return Value::Object({{"rank_list", rank},
@@ -371,7 +371,7 @@ Value DegreeRecord(GameServer& server, Role& role) {
     if (!task.IsTable()) continue;
     list.Push(Value::Object({{"task_id", id},
                              {"task_target", task["maxscore"].AsInt64()},
-                             {"task_mine", DegreeTaskMine(task, role, pages, id)}}));
+                             {"task_mine", DegreeTaskMine(task, role, id)}}));
   }
   return Value::Object({{"task_list", list}, {"all_mine", Score35(server, role, pages)}});
 }
@@ -425,32 +425,37 @@ void InstallActTaskPages(GameServer& server) {
   OnActivityOperation(server, kBossKills, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ClaimBoss(server, role, request.activity_index, request.act_tag);
   });
-  OnActivityRecord(server, kHuntTiers, [](Role& role) {
+  OnActivityRecord(server, kHuntTiers, [&server](Role& role) {
     const TaskPages& pages = role.State<TaskPages>();
-    return Value::Object({{"baozan_num", pages.hunts}, {"sign", static_cast<int64_t>(pages.bz_taken)}});
+    return Value::Object({{"baozan_num", HuntsOfThePeriod(server, role, kHuntTiers)},
+                          {"sign", static_cast<int64_t>(pages.bz_taken)}});
   });
   OnActivityOperation(server, kHuntTiers, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     TaskPages& pages = role.State<TaskPages>();
-    ClaimTier(server, role, kHuntTiers, "times", pages.hunts, pages.bz_taken, request.activity_index);
+    ClaimTier(server, role, kHuntTiers, "times", HuntsOfThePeriod(server, role, kHuntTiers), pages.bz_taken,
+              request.activity_index);
   });
-  OnActivityRecord(server, kXunbao, [](Role& role) {
+  OnActivityRecord(server, kXunbao, [&server](Role& role) {
     const TaskPages& pages = role.State<TaskPages>();
-    return Value::Object({{"xunbao_num", pages.hunts}, {"sign", static_cast<int64_t>(pages.xb_taken)}});
+    return Value::Object(
+        {{"xunbao_num", HuntsOfThePeriod(server, role, kXunbao)}, {"sign", static_cast<int64_t>(pages.xb_taken)}});
   });
   OnActivityOperation(server, kXunbao, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     TaskPages& pages = role.State<TaskPages>();
-    ClaimTier(server, role, kXunbao, "count", pages.hunts, pages.xb_taken, request.activity_index);
+    ClaimTier(server, role, kXunbao, "count", HuntsOfThePeriod(server, role, kXunbao), pages.xb_taken,
+              request.activity_index);
   });
   OnActivityRecord(server, kSuperDraw, [&server](Role& role) {
     const TaskPages& pages = role.State<TaskPages>();
     const int64_t per = At(Config(server, kSuperDraw)["params"], 1).AsInt64();
-    return Value::Object({{"spare_xb_num", pages.hunts - pages.super_draws * std::max<int64_t>(per, 0)}});
+    return Value::Object({{"spare_xb_num", HuntsOfThePeriod(server, role, kSuperDraw) -
+                                               pages.super_draws * std::max<int64_t>(per, 0)}});
   });
   OnActivityOperation(server, kSuperDraw,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { SuperDraw(server, role); });
-  OnActivityRecord(server, kFashion, [](Role& role) {
+  OnActivityRecord(server, kFashion, [&server](Role& role) {
     const TaskPages& pages = role.State<TaskPages>();
-    return Value::Object({{"spare_szxb_num", pages.hunts - pages.fashion_spent}});
+    return Value::Object({{"spare_szxb_num", HuntsOfThePeriod(server, role, kFashion) - pages.fashion_spent}});
   });
   OnActivityOperation(server, kFashion, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     RedeemFashion(server, role, request.activity_index);
@@ -466,14 +471,11 @@ void InstallActTaskPages(GameServer& server) {
 
   OnNewDay(server, [](Role& role) {
     TaskPages& pages = role.State<TaskPages>();
-    pages.hunts = 0;
     pages.extra_score = pages.spent_49 = pages.spent_35 = 0;
-    pages.super_draws = pages.fashion_spent = 0;
     pages.card_draws.clear();
   });
 
-  server.Gm("acthunts N", [&server](Role& role, const GmArgs& args) {
-    role.State<TaskPages>().hunts += std::max<int64_t>(args.Int(0, 1), 0);
+  OnHunted(server, [&server](Role& role) {
     Resend(server, role, {kHuntTiers, kXunbao, kSuperDraw, kFashion, kScoreTasks, kDegree});
   });
   OnBossKilled(server, [&server](Role& role, const BossKill&) { Resend(server, role, {kBossKills, kScoreTasks, kDegree}); });

@@ -2,8 +2,8 @@
 // GM lines and a shop of six slots dealt again after its period or for yuanbao), the consumption wheel (act 27, turns
 // for what is spent today, up to a cap), the super-value wheel (act 78, points a draw), the gold multiple wheel (act
 // 38, a draw for each grade the charge unlocks, paying the multiple of its cost), the task-score wheel (act 102,
-// each prize once, at the cost of the lowest not yet won), the explore wheel (act 85, unlocked by treasure hunts,
-// in cycles of twelve), the lucky draw (act 45, a draw for
+// each prize once, at the cost of the lowest not yet won), the explore wheel (act 85, unlocked by the treasure hunts
+// of the role's record made within its period, in cycles of twelve), the lucky draw (act 45, a draw for
 // every step spent), the charge wheel (act 54, a draw for every step charged up to its most) and the score wheel (act
 // 57, score from what its tasks gave, each draw dearer and never the same prize twice), with GM lines that set a
 // wheel's score and its draws. The records are the server's, and a scripted player draws on a wheel by GM line.
@@ -29,6 +29,7 @@
 #include "sandbox/recharge.h"
 #include "sandbox/role.h"
 #include "sandbox/scripted.h"
+#include "sandbox/treasure_hunts.h"
 
 namespace tavo::sandbox {
 
@@ -128,7 +129,6 @@ struct WheelPages {
   int gold_grade = 0;      // grades drawn on the gold wheel
   int64_t task_score = 0;  // the task-score wheel's given by GM lines, less what its draws cost
   uint32_t task_won = 0;
-  int64_t hunts = 0;  // treasure hunts the explore wheel counts, given by GM lines
   int cycle = 1;
   int cycle_draws = 0;
   uint32_t explore_won = 0;
@@ -251,8 +251,9 @@ void DrawExplore(GameServer& server, Role& role) {
                      .won = &pages.explore_won,
                      .unwon_only = true,
                      .record = &server.State<WheelRecords>().explore};
+  const int64_t hunts = HuntsOfThePeriod(server, role, kExploreWheel);
   rule.gate = [&]() -> std::optional<std::string> {
-    if (!entry.IsObject() || entry["cost_dmkj_tms"].AsInt64() > pages.hunts) return "more hunts are needed";
+    if (!entry.IsObject() || entry["cost_dmkj_tms"].AsInt64() > hunts) return "more hunts are needed";
     return std::nullopt;
   };
   rule.record_fields = [&](int slot) { return std::to_string(pages.cycle) + "#" + std::to_string(slot); };
@@ -478,11 +479,11 @@ void InstallActWheelPages(GameServer& server) {
   });
   OnActivityOperation(server, kTaskWheel,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { DrawTaskWheel(server, role); });
-  OnActivityRecord(server, kExploreWheel, [&records](Role& role) {
+  OnActivityRecord(server, kExploreWheel, [&server, &records](Role& role) {
     const WheelPages& pages = role.State<WheelPages>();
     return Value::Object({{"tsmb_list", Value::Object({{"cound_time", pages.cycle},
                                                        {"luck_time", pages.cycle_draws},
-                                                       {"xunbao_time", pages.hunts},
+                                                       {"xunbao_time", HuntsOfThePeriod(server, role, kExploreWheel)},
                                                        {"zj_sign", static_cast<int64_t>(pages.explore_won)},
                                                        {"record_list", records.explore}})}});
   });
@@ -546,10 +547,8 @@ void InstallActWheelPages(GameServer& server) {
     SendActivityRecord(server, role, kSpendWheel);
     SendActivityRecord(server, role, kLuckyDraw);
   });
-  // Counts N more treasure hunts for the explore wheel.
-  server.Gm("wheelhunts N", [&server](Role& role, const GmArgs& args) {
-    role.State<WheelPages>().hunts += args.Int(0);
-    SendActivityRecord(server, role, kExploreWheel);
+  OnHunted(server, [&server](Role& role) {
+    if (ActivityOpen(server, kExploreWheel)) SendActivityRecord(server, role, kExploreWheel);
   });
   // A scripted player draws once on a wheel that keeps a record, given what the draw takes, and the role hears of
   // the record.
@@ -560,7 +559,7 @@ void InstallActWheelPages(GameServer& server) {
       pages.points += kSuperValuePoints;
       DrawSuperValue(server, bot);
     } else if (act_id == kExploreWheel) {
-      pages.hunts = std::numeric_limits<int32_t>::max();
+      CountHunts(server, bot, std::numeric_limits<int32_t>::max() - HuntsOfThePeriod(server, bot, kExploreWheel));
       DrawExplore(server, bot);
     } else if (act_id == kChargeWheel) {
       pages.charge_set = (pages.charge_draws + 1) * ActivityConfig(server, kChargeWheel)["config"]["money"].AsInt64();

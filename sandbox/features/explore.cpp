@@ -18,6 +18,7 @@
 #include "sandbox/inventory.h"
 #include "sandbox/role.h"
 #include "sandbox/scripted.h"
+#include "sandbox/treasure_hunts.h"
 
 namespace tavo::sandbox {
 namespace {
@@ -233,10 +234,13 @@ std::optional<std::vector<XunBaoItem>> DoHunt(GameServer& server, Role& role, co
   hunt.award_times += hunt.own_all_num / 50 - spins_before;
   hunt.bz_score += static_cast<int64_t>(draws) * kPointsPerDraw;
   if (counts_for_day) hunt.day_draws += draws;
+  CountHunts(server, role, draws);
   CountWorldDraws(server, role.name, static_cast<int>(role.Get(OBJ_ATTR::CREATURE_LEVEL)),
                   role.State<RoleFacts>().guild_name, draws);
   for (const WorldRecordEntry& record : records.record_list) KeepWorldRecord(server, record);
   role.Send(records);
+  // The rare treasure's page counts the hunts and the draws that they earned.
+  SendWheel(server, role);
   return items;
 }
 

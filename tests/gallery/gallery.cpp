@@ -451,6 +451,10 @@ void Gallery::SetUp() {
   Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
+  // It has hunted ten times today in the treasure-hunt window, on every page: the warehouse and the records hold the
+  // finds, the window counts the day's ten and the hunt activities, the super draw, the explore wheel and the egg's
+  // and score page's hunt tasks count them alike. The pieces that the explore swap takes are in every bag.
+  Gm(kTheDaysHunts);
   RaiseTheWingAndThePet();
   // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
   // attributes, the fight power counts them and the soul-stone competition their levels.
@@ -1411,8 +1415,6 @@ const std::vector<Before>& WhatHappensBefore() {
        &SampledGallery::ForgetTheChat,
        true,
        true},
-      // The role hunts: the warehouse and the records fill. The pieces that the swap takes are in every bag.
-      {std::regex("Explore#.*"), {"@explore hunt 2"}},
       // Scripted players have drawn on the wheels that keep a record.
       {std::regex("ActivityBrilliant1#Act38.*"), BotDraws(38), nullptr, false},
       {std::regex("ActivityBrilliant1#Act54.*"), BotDraws(54), nullptr, false},
@@ -2939,6 +2941,31 @@ TEST_F(SampledGallery, TheDailyPagesCountTheKillsOfTheBossPages) {
   int64_t bounty = 0;
   for (const BossOfferData::Target& target : BossOfferData::GetBossTypeData(1)) bounty += target.kill_num;
   EXPECT_EQ(bounty, kBossesKilledToday);
+}
+
+// The treasure-hunt window counts the ten hunts of the common set-up, and every activity page that counts hunts counts
+// the same: those of their periods and the egg's and score page's tasks of the day alike. No page reads 0 hunts beside
+// the window's ten.
+TEST_F(SampledGallery, TheActivityPagesCountTheHuntsOfTheTreasureHuntWindow) {
+  Prepare("Explore#Xunbao");
+  Wait(0.5);
+  const ExploreData& explore = ExploreData::Instance();
+  EXPECT_EQ(explore.GetNewXunBaoTimes(), kHuntsMadeToday) << "今日寻宝次数";
+  const int64_t hunts = explore.GetXunBaoData().own_all_num;
+  EXPECT_EQ(hunts, kHuntsMadeToday);
+  EXPECT_EQ(explore.GetXBStorageList().size(), static_cast<size_t>(kHuntsMadeToday)) << "the finds";
+  Prepare("Explore#RareTreasure");
+  Wait(0.5);
+  EXPECT_EQ(ExploreData::Instance().GetRareTreasureData().explore_times, hunts) << "当前寻宝次数";
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant4#Act86", 86)["xunbao_num"].AsInt64(), hunts);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant4#Act15", 15)["baozan_num"].AsInt64(), hunts);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant4#Act6", 6)["spare_xb_num"].AsInt64(), hunts) << "no super draw made";
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant4#Act74", 74)["spare_szxb_num"].AsInt64(), hunts) << "no set redeemed";
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act85", 85)["tsmb_list"]["xunbao_time"].AsInt64(), hunts);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act35", 35)["task_list"][size_t{1}]["task_mine"].AsInt64(),
+            std::min<int64_t>(5 * hunts, 50))
+      << "five a hunt, fifty at most";
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act49", 49)["rank_list"]["8"][size_t{0}].AsInt64(), hunts);
 }
 
 TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages) {

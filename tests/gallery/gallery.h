@@ -68,6 +68,10 @@ inline constexpr std::array<const char*, 2> kTheWeaponsGems = {"@gem 0 1 16", "@
 inline constexpr std::array<const char*, 2> kTheDaysBossKills = {"@bosskills 3 60 1", "@bosskills 2 60 2"};
 inline constexpr int64_t kBossesKilledToday = 5;
 
+// The treasure hunts that the role has made today, on every page: one hunt of ten draws in the treasure-hunt window.
+inline constexpr const char* kTheDaysHunts = "@explore hunt 2";
+inline constexpr int64_t kHuntsMadeToday = 10;
+
 // What the role and the others have done with the dragon treasure on every picture of it: six plays that earned two
 // openings of the first treasure, and two wins of others in its log.
 inline constexpr std::array<const char*, 4> kDragonTreasurePlays = {"@dragonplays 6", "@dragonopens 1 2",

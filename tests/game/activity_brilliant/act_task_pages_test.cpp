@@ -592,16 +592,30 @@ TEST_F(TaskPages, AFashionSetRedeemsAtItsPriceAndTheChoiceOutlastsARefresh) {
 
 // --- The sandbox's counters
 
-TEST_F(TaskPages, TheSandboxCountsHuntsAndKillsForTheDayAndClaimsEachTierOnce) {
+TEST_F(TaskPages, TheSandboxCountsHuntsForThePeriodAndKillsForTheDayAndClaimsEachTierOnce) {
   TestNet net;
   Gm("@actclose 0 3");
-  Gm("@actopen 15 3");
-  Gm("@actopen 36 3");
+  for (const int act : {15, 86, 6, 85, 35, 36}) Gm("@actopen " + std::to_string(act) + " 3");
   Wait(1.5);
-  Gm("@acthunts 12");
+  // Ten draws in the treasure-hunt window and two of the GM line: every page that counts hunts counts the twelve.
+  Gm("@explore hunt 2");
+  Gm("@acthunts 2");
   Gm("@bosskills 6 45");
   Wait(0.5);
-  EXPECT_EQ(ActivityBrilliantData::GetActData(15)["baozan_num"].AsInt(), 12);
+  const auto degree_hunts = [] {
+    for (const Value& task : ActivityBrilliantData::GetActData(35)["task_list"].Items()) {
+      if (task["task_id"].AsInt() == 2) return task["task_mine"].AsInt64();
+    }
+    return int64_t{-1};
+  };
+  const auto period_counts = [] {
+    return std::vector<int64_t>{ActivityBrilliantData::GetActData(15)["baozan_num"].AsInt64(),
+                                ActivityBrilliantData::GetActData(86)["xunbao_num"].AsInt64(),
+                                ActivityBrilliantData::GetActData(6)["spare_xb_num"].AsInt64(),
+                                ActivityBrilliantData::GetActData(85)["tsmb_list"]["xunbao_time"].AsInt64()};
+  };
+  EXPECT_EQ(period_counts(), (std::vector<int64_t>{12, 12, 12, 12})) << "the hunt tiers, the super draw, the wheel";
+  EXPECT_GT(degree_hunts(), 0) << "the egg's hunt task";
   EXPECT_EQ(ActivityBrilliantData::GetActData(36)["boss_list"][0]["kill_num"].AsInt(), 6);
   ActivityBrilliantCtrl::ActivityReq(4, 15, 1);
   Wait(0.5);
@@ -612,10 +626,11 @@ TEST_F(TaskPages, TheSandboxCountsHuntsAndKillsForTheDayAndClaimsEachTierOnce) {
   EXPECT_EQ(ActivityBrilliantData::GetActData(15)["sign"].AsInt(), 1) << "once each, and tier 2 is not reached";
   Gm("@passday");
   Wait(0.5);
-  ActivityBrilliantCtrl::ActivityReq(3, 15);
-  ActivityBrilliantCtrl::ActivityReq(3, 36);
+  for (const int act : {15, 86, 6, 85, 35, 36}) ActivityBrilliantCtrl::ActivityReq(3, act);
   Wait(0.5);
-  EXPECT_EQ(ActivityBrilliantData::GetActData(15)["baozan_num"].AsInt(), 0);
+  EXPECT_EQ(period_counts(), (std::vector<int64_t>{12, 12, 12, 12})) << "the activities' periods hold yesterday";
+  EXPECT_EQ(ActivityBrilliantData::GetActData(15)["sign"].AsInt(), 1);
+  EXPECT_EQ(degree_hunts(), 0) << "the egg's task counts the day";
   EXPECT_EQ(ActivityBrilliantData::GetActData(36)["boss_list"][0]["kill_num"].AsInt(), 0);
 }
 

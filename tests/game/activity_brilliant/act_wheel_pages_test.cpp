@@ -726,7 +726,7 @@ TEST_F(WheelPages, TheExploreWheelWaitsForItsHuntsAndListsTheDrawsWithTheNameAsP
   page.OnClickTurntableHandler();
   Wait(1.5);
   EXPECT_TRUE(Draws(net, 85).empty()) << "2 hunts are needed";
-  Gm("@wheelhunts 5");
+  Gm("@acthunts 5");
   Wait(0.5);
   page.OnClickZhuanPanAutoUse(ActTurnbleBaseView::kSkipBox);
   page.OnClickTurntableHandler();
