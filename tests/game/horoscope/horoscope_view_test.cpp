@@ -248,12 +248,32 @@ TEST_F(StarSoulWindow, DecomposeStopsAtTwentyChosen) {
   EXPECT_THAT(Texts(), Has("1920"));
 }
 
+// A collection grid whose privilege card the role does not hold offers nothing: a tap opens no picker of star souls
+// to put in it. Once the card is held the same tap does.
+TEST_F(StarSoulWindow, ACollectionGridOffersAPutOnlyWhileItsCardIsHeld) {
+  Give(kPurple0);
+  DismissItemOffers();
+  OpenPage("Collection");
+  Tap("ph_start_0/item_1");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ReplaceEquip").IsOpen());
+  Gm("@privilege 1");
+  Wait(0.3);
+  Tap("ph_start_0/item_1");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ReplaceEquip").IsOpen());
+}
+
 TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
   Give(kPurple0);
   Give(kPurple0);
+  // Collected while the first privilege card, which opens the purple grids, was held; it has run out since.
+  Gm("@privilege 1");
   HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 0);
   Wait(0.3);
   HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 1);
+  Wait(0.3);
+  Gm("@privilege 1 0");
   Wait(0.3);
   OpenPage("Collection");
   const std::string both = PowerShown("layout_fighting_power");
