@@ -136,7 +136,8 @@ void Collect(GameServer& server, Role& role, const CSCollect& request) {
   if (ColorOf(server, stack->item_id) != request.grid_idx / 5) return;
   // Each colour's five grids are opened by its privilege card: purple by the first, orange the second, red the third.
   const int card = request.grid_idx / 5 + 1;
-  if (!HoldsPrivilegeCard(role, card)) return Log("[sandbox] star-soul grid {} wants privilege card {}", request.grid_idx, card);
+  if (!HoldsPrivilegeCard(role, card))
+    return Log("[sandbox] star-soul grid {} wants privilege card {}", request.grid_idx, card);
   auto& collection = Of(role).collection;
   if (collection.contains({request.type, request.grid_idx})) return;
   ItemDataWrapper soul = *TakeStack(role, request.series, 1);

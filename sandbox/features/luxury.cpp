@@ -1,6 +1,7 @@
 // Luxury equipment: the worn piece of a luxury slot is composed into the next of its chain for the step's cost
-// (compose type 3) and worn in its place, and each slot's xinfa rises a level for its row's cost while the piece's order
-// reaches the row's. Short, gated, at the top or a piece that the role may not wear changes nothing. The xinfa of the worn pieces adds to the role's attributes.
+// (compose type 3) and worn in its place, and each slot's xinfa rises a level for its row's cost while the piece's
+// order reaches the row's. Short, gated, at the top or a piece that the role may not wear changes nothing. The xinfa of
+// the worn pieces adds to the role's attributes.
 #include <array>
 
 #include "base/log.h"

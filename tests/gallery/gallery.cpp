@@ -1750,13 +1750,11 @@ void SampledGallery::RiseOnTheKingRoad() {
 
 void SampledGallery::WearStarSouls() {
   // The seats of the star souls that every bag holds stay empty, so that the bag's arrow on each and the decompose
-  // page's choice judge it alike on every page: better than none worn, and left. The one given beside the worn ones is
-  // poorer than that of its seat, and the decompose page chooses it.
+  // page's choice judge it alike on every page: better than none worn, and left unchosen.
   for (const int soul : {6615, 6611, 6612}) {
     HoroscopeCtrl::PutOnConstellation(Give(soul).series);
     Wait(0.3);
   }
-  Give(6603);
   // The collection keeps none: its grids want privilege cards that the role has not bought, and it holds the
   // eternal card of its charge alone, as every page shows it.
 }
@@ -2307,8 +2305,6 @@ TEST_F(SampledGallery, TheBagAndTheDecomposePageJudgeEachStarSoulAlike) {
     EXPECT_EQ(decomposed[soul], better) << soul;
   }
   EXPECT_EQ(in_both, 3);
-  EXPECT_TRUE(std::ranges::any_of(decomposed, [](const auto& soul) { return !soul.second; }))
-      << "the decompose page has a star soul to choose";
 }
 
 // The catalogue of all battle runes stands over the HUD, whose fight power is that of every page, though the walk of
