@@ -2,6 +2,7 @@
 // decomposing fills, collecting spare ones, and turning a worn one into a better one.
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/lookup.h"
 #include "config/item_synthesis_cfg.h"
 #include "config/star_soul_cfg.h"
@@ -11,6 +12,7 @@
 #include "protocolcommon/protocol/protocol_7.h"
 #include "sandbox/calendar.h"
 #include "sandbox/inventory.h"
+#include "sandbox/recharge.h"
 #include "sandbox/role_attrs.h"
 #include "sandbox/star_souls.h"
 
@@ -132,6 +134,10 @@ void Collect(GameServer& server, Role& role, const CSCollect& request) {
   const ItemDataWrapper* stack = FindStack(role, request.series);
   if (!stack || SeatOf(server, *stack) != request.type || request.grid_idx < 0 || request.grid_idx >= kGrids) return;
   if (ColorOf(server, stack->item_id) != request.grid_idx / 5) return;
+  // Each colour's five grids are opened by its privilege card: purple by the first, orange the second, red the third.
+  const int card = request.grid_idx / 5 + 1;
+  if (!HoldsPrivilegeCard(role, card))
+    return Log("[sandbox] star-soul grid {} wants privilege card {}", request.grid_idx, card);
   auto& collection = Of(role).collection;
   if (collection.contains({request.type, request.grid_idx})) return;
   ItemDataWrapper soul = *TakeStack(role, request.series, 1);

@@ -1,6 +1,7 @@
 // Luxury equipment: the worn piece of a luxury slot is composed into the next of its chain for the step's cost
-// (compose type 3), and each slot's xinfa rises a level for its row's cost while the piece's order reaches the row's.
-// Short, gated or at the top changes nothing. The xinfa of the worn pieces adds to the role's attributes.
+// (compose type 3) and worn in its place, and each slot's xinfa rises a level for its row's cost while the piece's
+// order reaches the row's. Short, gated, at the top or a piece that the role may not wear changes nothing. The xinfa of
+// the worn pieces adds to the role's attributes.
 #include <array>
 
 #include "base/log.h"
@@ -45,6 +46,14 @@ void Compose(GameServer& server, Role& role, int slot) {
   const auto& worn = WornEquipment(role);
   const auto found = worn.find(slot);
   const int worn_id = found == worn.end() ? 0 : found->second.item_id;
+  // The piece made goes on in place of the one it is made from: one that the role may not wear yet is not made, and
+  // nothing is paid for it.
+  const EquipComposeRow* row = table->front().Find(slot, worn_id);
+  const int next = row ? row->Product(role.Get(OBJ_ATTR::ACTOR_SEX)) : 0;
+  if (next != 0 && !MeetsConditions(role, GetItemConfig(server, next))) {
+    Log("[sandbox] {} may not wear luxury piece {}", role.name, next);
+    return role.Hint("无法升级");
+  }
   const std::optional<int> made =
       PayComposeStep(server, role, table->front(), slot, worn_id, ComposeGate::EveryBound, true);
   if (!made) return role.Hint("无法升级");

@@ -561,6 +561,16 @@ Gallery::RoleState Gallery::StateOfTheRole() {
                 return held;
               }(),
           .bag = ItemsInTheBag(),
+          .star_souls =
+              [] {
+                std::map<int, bool> better;
+                for (const ItemRef& item : BagData::Instance().GetBagConstellationAndStoneList()) {
+                  if (ItemData::GetIsConstellation(item->item_id)) {
+                    better[item->item_id] = HoroscopeData::GetAttrSetScore(*item, 2);
+                  }
+                }
+                return better;
+              }(),
           .recycling =
               [] {
                 std::vector<bool> choices;
@@ -1335,7 +1345,7 @@ class SampledGallery : public Gallery {
   const Value& ActRecordOn(const std::string& link, int act);  // the activity's record, opened and asked for on its page
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
   void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
-  void WearStarSouls();         // on the first three seats, the first of the orange grade
+  void WearStarSouls();         // on the third seat, orange, and the last two, purple
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void ChooseTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
   void LookAtTheFirstChapter();  // the same in town, the walk of the VIP page having fought the boss in its scene
@@ -1743,7 +1753,9 @@ void SampledGallery::RiseOnTheKingRoad() {
 }
 
 void SampledGallery::WearStarSouls() {
-  for (const int soul : {6613, 6602, 6603}) {
+  // The seats of the star souls that every bag holds stay empty, so that the bag's arrow on each and the decompose
+  // page's choice judge it alike on every page: better than none worn, and left unchosen.
+  for (const int soul : {6615, 6611, 6612}) {
     HoroscopeCtrl::PutOnConstellation(Give(soul).series);
     Wait(0.3);
   }
@@ -2274,6 +2286,29 @@ TEST_F(SampledGallery, EveryPictureShowsTheFightPowerOfTheSetUp) {
   }
   ASSERT_GE(pictured().size(), 11u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.power, set_up.power) << picture;
+}
+
+// A star soul that the bag's pages show with the arrow of a better piece is one that the decompose page leaves, and one
+// that it chooses has no arrow: the handbook's role wears its star souls on seats that those of every bag leave empty.
+TEST_F(SampledGallery, TheBagAndTheDecomposePageJudgeEachStarSoulAlike) {
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"MainBagView#BagView", "CardHandlebook#Horoscope#Decompose"}) WalkPage(link, set_up, false);
+  std::map<int, bool> in_the_bag;
+  std::map<int, bool> decomposed;
+  for (const auto& [picture, shown] : pictured()) {
+    if (picture.starts_with("MainBagView.BagView")) in_the_bag.insert(shown.star_souls.begin(), shown.star_souls.end());
+    if (picture.starts_with("CardHandlebook.Horoscope.Decompose")) {
+      decomposed.insert(shown.star_souls.begin(), shown.star_souls.end());
+    }
+  }
+  ASSERT_GE(in_the_bag.size(), 3u);
+  int in_both = 0;
+  for (const auto& [soul, better] : in_the_bag) {
+    if (!decomposed.contains(soul)) continue;
+    ++in_both;
+    EXPECT_EQ(decomposed[soul], better) << soul;
+  }
+  EXPECT_EQ(in_both, 3);
 }
 
 // The catalogue of all battle runes stands over the HUD, whose fight power is that of every page, though the walk of

@@ -105,6 +105,7 @@ class Gallery : public LoginTest {
     int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
     std::vector<bool> privileges;  // whether each privilege card, 1 to 4, is held
     std::map<int, int64_t> bag;   // how many of each item the bag holds
+    std::map<int, bool> star_souls;  // the bag's star souls, and whether each beats the one worn on its seat
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
     // The guild boss that its pages show: each stage's HP left and whether it fell, the current stage, the damage

@@ -6,7 +6,9 @@
 #include "game/bag/bag_data.h"
 #include "game/common/view_def.h"
 #include "game/horoscope/horoscope_ctrl.h"
+#include "game/item/base_cell.h"
 #include "game/tip/tip_ctrl.h"
+#include "gameui/widgets/grid_type.h"
 #include "protocolcommon/protocol/protocol_240_horoscope.h"
 #include "sandbox/inventory.h"
 #include "tests/support/playing_test.h"
@@ -199,6 +201,34 @@ TEST_F(StarSoulWindow, DecomposePreselectsThePoorOnesAndSendsWholeStacks) {
   EXPECT_TRUE(net.Take<CSStrengthenExpReq>().empty());
 }
 
+// The bag's arrow and the decompose page's choice judge a star soul by one score against the one worn on its seat:
+// as good as the worn one or poorer, it has no arrow and is chosen; for an empty seat it has the arrow and is left.
+TEST_F(StarSoulWindow, TheBagsArrowAndTheDecomposeChoiceJudgeAStarSoulAlike) {
+  Give(kOrange0);
+  HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
+  Give(kOrange0);
+  Give(kPurple0);
+  Give(kPurple0 + 1);
+  DismissItemOffers();
+  const std::map<int, bool> better = {{kOrange0, false}, {kPurple0, false}, {kPurple0 + 1, true}};
+  for (const auto& [item_id, beats] : better) {
+    BaseCell cell;
+    cell.SetName(GRID_TYPE_BAG);
+    cell.SetData(*BagData::Instance().GetOneItem(item_id));
+    EXPECT_EQ(std::ranges::count(ShownPictures(*cell.GetView()), "uparrow_green2"), beats ? 1 : 0) << item_id;
+  }
+  OpenPage("Decompose");
+  std::map<int, bool> chosen;
+  for (int cell = 1; cell <= 3; ++cell) {
+    const std::vector<std::string> shown = ShownPictures(*Find("ph_bag/item_" + std::to_string(cell)));
+    for (const auto& [item_id, beats] : better) {
+      if (std::ranges::count(shown, std::to_string(item_id))) chosen[item_id] = std::ranges::count(shown, "img_gou");
+    }
+  }
+  ASSERT_EQ(chosen.size(), better.size());
+  for (const auto& [item_id, beats] : better) EXPECT_EQ(chosen[item_id], !beats) << item_id;
+}
+
 TEST_F(StarSoulWindow, DecomposeStopsAtTwentyChosen) {
   Give(kOrange0);
   HoroscopeCtrl::PutOnConstellation(BagData::Instance().GetOneItem(kOrange0)->series);
@@ -218,12 +248,32 @@ TEST_F(StarSoulWindow, DecomposeStopsAtTwentyChosen) {
   EXPECT_THAT(Texts(), Has("1920"));
 }
 
+// A collection grid whose privilege card the role does not hold offers nothing: a tap opens no picker of star souls
+// to put in it. Once the card is held the same tap does.
+TEST_F(StarSoulWindow, ACollectionGridOffersAPutOnlyWhileItsCardIsHeld) {
+  Give(kPurple0);
+  DismissItemOffers();
+  OpenPage("Collection");
+  Tap("ph_start_0/item_1");
+  Wait(0.5);
+  EXPECT_FALSE(ViewDef("ReplaceEquip").IsOpen());
+  Gm("@privilege 1");
+  Wait(0.3);
+  Tap("ph_start_0/item_1");
+  Wait(0.5);
+  EXPECT_TRUE(ViewDef("ReplaceEquip").IsOpen());
+}
+
 TEST_F(StarSoulWindow, CollectionPowerFollowsWhatIsTakenOut) {
   Give(kPurple0);
   Give(kPurple0);
+  // Collected while the first privilege card, which opens the purple grids, was held; it has run out since.
+  Gm("@privilege 1");
   HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 0);
   Wait(0.3);
   HoroscopeCtrl::CollectReq(BagData::Instance().GetOneItem(kPurple0)->series, 0, 1);
+  Wait(0.3);
+  Gm("@privilege 1 0");
   Wait(0.3);
   OpenPage("Collection");
   const std::string both = PowerShown("layout_fighting_power");

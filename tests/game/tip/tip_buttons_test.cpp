@@ -289,7 +289,9 @@ TEST_F(TipButtonsTest, StarSoulsShashenPiecesAndWholeStacksMakeTheirRoundTrips) 
   EXPECT_EQ(Held(soul), 1);
   EXPECT_FALSE(HoroscopeData::GetConstellationData(0));
 
-  // The collection takes a spare soul into the grid that its opener names, and gives it back.
+  // The collection takes a spare soul into the grid that its opener names, and gives it back: the purple grids are
+  // open to the holder of the first privilege card.
+  Gm("@privilege 1");
   TipCtrl::OpenItem(soul, FROM_COLLECTION_BAG, {.type = 0, .grid_idx = 0});
   Wait(0.3);
   TapButton("收藏");
