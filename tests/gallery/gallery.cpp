@@ -85,6 +85,7 @@
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/login_reward_data.h"
+#include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
@@ -474,6 +475,7 @@ void Gallery::SetUp() {
   // The scripted players, so that rankings and the lists of other players have rows.
   Gm("@bots");
   JoinTheGuild();
+  SignInToday();
   // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
   // has fought nobody.
   Gm("@heal");
@@ -508,6 +510,15 @@ void Gallery::RaiseTheWingAndThePet() {
   Gm("@herolevel 11");
   for (const int piece : {7501, 7502, 7503, 7505, 7506, 7507}) Gm("@heroequip " + std::to_string(piece));
   Wait(0.5);
+}
+
+void Gallery::SignInToday() {
+  // The role has signed today in, with the request that the sign-in page sends when it is shown: the sign-in page
+  // shows the day signed, and the liveness and magic-weapon pages count the sign-in task done, on every picture.
+  WelfareCtrl::EveryDaySignReq(WelfareData::Instance().GetSignInData().cur_day);
+  RunUntil([] { return ShenDingData::Instance().GetTaskTimes(kSignInTask) > 0; }, 2);
+  // Until the word of the day's prize has faded.
+  RunUntil([] { return !FloatingNoticeShown(); }, 5);
 }
 
 void Gallery::JoinTheGuild() {
@@ -2226,6 +2237,27 @@ TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
               std::tuple(first.boss_stages, first.boss_stage, first.boss_ranks, first.boss_challenges))
         << picture;
   }
+}
+
+// The sign-in page and the liveness and magic-weapon pages show one day of the sign-in alike, on every picture: the
+// role signed today in before any page, so that the pages taken before the sign-in page, which signs the day as it is
+// shown, count the sign-in task done as those after it do.
+TEST_F(SampledGallery, ThePagesOfTheDayCountTheSignInThatTheSignInPageShows) {
+  ASSERT_EQ(ShenDingData::GetTaskCfg(kSignInTask)->view_def, "Welfare#DailyRignIn");
+  const auto signed_today = [] {
+    const SignInState& sign_in = WelfareData::Instance().GetSignInData();
+    const auto today = std::ranges::find(sign_in.day_datas, sign_in.cur_day, &SignInCell::day);
+    return today != sign_in.day_datas.end() && today->status == SIGN_IN_STATUS::ALREADYGET;
+  };
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_TRUE(signed_today());
+  EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kSignInTask), 1);
+  for (const char* link : {"Activity#ShenDing", "Activity#Fabao", "Welfare#DailyRignIn", "Activity#ShenDing"}) {
+    WalkPage(link, set_up, false);
+    EXPECT_TRUE(signed_today()) << link;
+    EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kSignInTask), 1) << link;
+  }
+  EXPECT_EQ(pictured().size(), 4u);
 }
 
 // Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its

@@ -81,6 +81,10 @@ class Gallery : public LoginTest {
 
   // Into 青龙会, unless the role is in a guild.
   void JoinTheGuild();
+  // The day signed on the sign-in page.
+  void SignInToday();
+  // The position of the sign-in among the liveness page's tasks, from 1.
+  static constexpr int kSignInTask = 1;
   // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
   void RaiseTheWingAndThePet();
   // The dragon treasure's page in its activity window, with the activity on and its rules read: its pop-ups open
