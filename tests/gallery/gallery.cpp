@@ -1739,7 +1739,9 @@ void SampledGallery::PutOnAppearances() {
 }
 
 void SampledGallery::RiseOnTheKingRoad() {
-  Gm("@kingroad 3 1 1");
+  // Opened, not bought: the forever part is paid as a charge of its price, and the role charged none but the 100元 of
+  // yesterday and the 18元 of today that the VIP and charge pages count. Its levels and their awards need no purchase.
+  Gm("@kingroad 3 1 0");
   Gm("@additem 6321 25");
   Wait(0.5);
   ZsVipCtrl::SendKingRoadReq(4, 1);
@@ -2258,6 +2260,31 @@ TEST_F(SampledGallery, ThePagesOfTheDayCountTheSignInThatTheSignInPageShows) {
     EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kSignInTask), 1) << link;
   }
   EXPECT_EQ(pictured().size(), 4u);
+}
+
+// The king road's pages show the forever part as the charges show it: it is paid as a charge of its price, and the
+// role has charged the 100元 of yesterday and the 18元 of today alone, so no page shows it bought, and nothing that
+// sets up the king road's pages charges what the VIP and charge pages would not count.
+TEST_F(SampledGallery, TheKingRoadIsBoughtByNoChargeThatTheChargePagesMiss) {
+  const auto charged = [this] {
+    int64_t gold = 0;
+    for (const sandbox::ChargeMade& charge : role().State<sandbox::RoleCharges>().charges) gold += charge.gold;
+    return std::pair(gold, role().State<SCChargeInfoData>().charge_gold_sum);
+  };
+  const auto before = charged();
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"KingRoad", "KingRoadGift", "KingRoadShop", "KingRoadExchange", "KingRoadExp"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    Wait(0.5);
+    EXPECT_EQ(ZsVipData::Instance().GetKingRoadData().is_open, 1);
+    EXPECT_EQ(ZsVipData::Instance().GetKingRoadData().buy_tag, 0);
+    EXPECT_EQ(charged(), before);
+    Undo(link);
+  }
+  WalkPage("KingRoad", set_up, false);
+  EXPECT_EQ(charged(), before);
+  EXPECT_EQ(StateOfTheRole().vip, set_up.vip);
 }
 
 // Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its
