@@ -2541,19 +2541,20 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
 }
 
-// The king road's window opens on the road that its pages walk, activated and bought: its rows, the last stamped as
-// bought, and no door over them.
+// The king road's window opens on the road that its pages walk, activated and not bought, as no charge paid for it:
+// its rows, the last with its price and its buy button, and no door over them.
 TEST_F(SampledGallery, TheKingRoadWindowOpensOnTheRoadThatItsPagesWalk) {
   Prepare("KingRoad");
   const KingRoadRecord road = ZsVipData::Instance().GetKingRoadData();
   EXPECT_EQ(road.is_open, 1);
-  EXPECT_EQ(road.buy_tag, 1);
+  EXPECT_EQ(road.buy_tag, 0);
   EXPECT_EQ(road.level, 3) << "the level of the shop's and the exchange's pages";
   ViewDef("KingRoad").Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("KingRoad").IsOpen());
   EXPECT_FALSE(Visible("act_btn")) << "the door's button";
-  EXPECT_TRUE(Visible("img_stamp")) << "the bought road's stamp";
+  EXPECT_FALSE(Visible("img_stamp")) << "the bought road's stamp";
+  EXPECT_TRUE(Shows("立即购买"));
 }
 
 // The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
