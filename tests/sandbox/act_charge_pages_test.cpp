@@ -73,7 +73,8 @@ TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsTheEarlierDaysOf
 
 // The same day, with the single charge and the charge rebate opened as of the server's first day: each counts the
 // charges of the charge record that its period holds, yesterday's one charge of 100元 and today's of 18元, by the tier
-// or band that holds each. Yesterday's rebate was paid on its day; today's is paid once, at the rebate's first look.
+// or band that holds each. Each rebate was paid at its charge, and a charge made while the rebate runs pays its share
+// into the purse as it is made: a look at the page pays nothing.
 TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsYesterdaysSingleChargeAndItsRebate) {
   SetOpenDay(server, 2);
   SetLoginDays(role, 2);
@@ -96,12 +97,15 @@ TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsYesterdaysSingle
   const int64_t gold = role.Get(OBJ_ATTR::ACTOR_GOLD);
   Gm("@actopen 9");
   EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3000 + 360) << "15 % of 20000 and 10 % of 3600";
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360) << "today's rebate, once";
-  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3360);
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold) << "both were paid at their charges";
   Gm("@charge 1000");
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 1000 + 100) << "10 % of 1000, at the charge";
   EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3460);
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360 + 1000 + 100);
+  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3460);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 1000 + 100) << "the looks paid nothing";
+  Gm("@actclose 9");
+  Gm("@charge 1000");
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 2000 + 100) << "no rebate while the activity is closed";
 }
 
 TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {
