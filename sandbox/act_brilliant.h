@@ -55,6 +55,9 @@ Consume ActivityPrice(int money_type, int64_t amount);
 int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need);
 // The charges of the charge record that the activity's period holds, from its beginning to its end or now.
 std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id);
+// The gold consumed before today (`EarlierSpending`) when the activity's period holds the day it was spent: what a
+// page of the period's consumption counts beside the gold that the sandbox saw consumed.
+int64_t EarlierSpendingOfThePeriod(GameServer& server, Role& role, int act_id);
 // The activity's day, 1 on the day it began.
 int ActivityDay(GameServer& server, int act_id);
 

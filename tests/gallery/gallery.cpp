@@ -468,6 +468,9 @@ void Gallery::SetUp() {
   // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that some
   // pages' role charges today, its second day with a charge, moves it to neither grade's next.
   Gm("@noble 2 20000");
+  // It spent that day's diamonds, the 20000 of the charge and the 3000 of the rebate, keeping the 100 that it was made
+  // with: the pages that count the consumption of an activity's period, which began that day, count them with today's.
+  Gm("@consumed " + std::to_string(kSpentYesterday));
   // The activities that a page's GM line opens were opened with the server, yesterday, as those of the calendar run:
   // their periods hold yesterday's charge, which their sums, their days of charge and their single charges count, and
   // they end together.
@@ -2893,10 +2896,11 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
 // The 18元 charged today were spent the same day, on the beads that the bag then holds: the purse is the set-up's,
 // and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
-// consumption that the server keeps: the consumption tiers and count, the consumption wheel, the rebate wheel and the
-// ticket wheel's consumption tickets, the consumption ranking and contest, the score wheel's task and the investment
-// window's consumption rewards. A press on a page before them that bought with diamonds, which were given back after
-// it, spent nothing that they count.
+// consumption that the server keeps: the consumption wheel, the ticket wheel's consumption tickets, the consumption
+// contest, the score wheel's task and the investment window's consumption rewards. The pages that count the
+// consumption of their activity's period, which began yesterday, count yesterday's 23000 with them: the consumption
+// tiers and count, the rebate wheel and the consumption ranking. A press on a page before them that bought with
+// diamonds, which were given back after it, spent nothing that they count.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   {
     const std::optional<StoreRow> bead = ShopData::GetItemPriceCfg(6028, MoneyType::Yuanbao);
@@ -2910,22 +2914,25 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
     Gm("@actopen 52");
     ActivityBrilliantCtrl::ActivityReq(3, 52);
     Wait(0.5);
-    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), bead->Price().price);
+    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), kSpentYesterday + bead->Price().price);
     GiveBack(purse());
     Wait(0.3);
   }
   const RoleState set_up = StateOfTheRole();
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
   const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
   EXPECT_EQ(beads(StateOfTheRole()), beads(set_up) + 18) << "on large experience beads, which the bag holds";
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act101", 101)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act29", 29)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act89", 89)["act_pay_num"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act94", 94)["gold_consume"].AsInt64(), kSpentYesterday + kChargedToday);
   const Value& contest = ActRecordOn("ActivityBrilliant1#Act90", 90);
   EXPECT_EQ(contest["today_value"].AsInt64(), kChargedToday);
   // The contest places the role by that sum among the others.

@@ -141,6 +141,8 @@ class Gallery : public LoginTest {
   // experience beads of the experience store, which the bag then holds. The purse is what it was before the charge,
   // and the day's consumption, which every page of consumption counts, is 3600.
   static constexpr int64_t kChargedToday = 3600;
+  // The diamonds that the role spent yesterday, those of its charge of 100元 and of that charge's rebate.
+  static constexpr int64_t kSpentYesterday = 20000 + 3000;
   void SpendTheDaysCharge();
   const Purse& purse() const { return purse_; }
 
