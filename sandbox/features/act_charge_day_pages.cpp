@@ -193,8 +193,8 @@ void InstallConsecutive(GameServer& server, int act_id) {
 // Tiers of the consumption total, claimed once each.
 void InstallConsumeTiers(GameServer& server) {
   OnActivityRecord(server, kConsumeTiers, [&server](Role& role) {
-    return Value::Object(
-        {{"consum_gold", Spent(server, role, kConsumeTiers)}, {"sign", Word(role.State<ChargeDayPages>().words[kConsumeTiers])}});
+    return Value::Object({{"consum_gold", Spent(server, role, kConsumeTiers)},
+                          {"sign", Word(role.State<ChargeDayPages>().words[kConsumeTiers])}});
   });
   OnActivityOperation(server, kConsumeTiers, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     const int k = request.activity_index;
@@ -236,8 +236,8 @@ void InstallSingleCharge(GameServer& server) {
 // The client counts the claims made as `lingqu_num_52` - 1.
 void InstallConsumeCount(GameServer& server) {
   OnActivityRecord(server, kConsumeCount, [&server](Role& role) {
-    return Value::Object(
-        {{"mine_num", Spent(server, role, kConsumeCount)}, {"lingqu_num_52", role.State<ChargeDayPages>().consume_claims + 1}});
+    return Value::Object({{"mine_num", Spent(server, role, kConsumeCount)},
+                          {"lingqu_num_52", role.State<ChargeDayPages>().consume_claims + 1}});
   });
   OnActivityOperation(server, kConsumeCount, [&server](Role& role, const CSSendActivityBrillantReq&) {
     const Value config = ActivityOwnConfig(server, kConsumeCount);

@@ -191,7 +191,8 @@ void ClaimJoin(GameServer& server, Role& role, int act_id) {
   if (!join.IsObject() || join["count"].AsInt64() <= 0)
     return RefuseActivity(role, act_id, 0, "no participation reward");
   if (joined) return RefuseActivity(role, act_id, 0, "participation reward taken");
-  if (OwnAmount(server, act_id, role) < join["count"].AsInt64()) return RefuseActivity(role, act_id, 0, "amount not reached");
+  if (OwnAmount(server, act_id, role) < join["count"].AsInt64())
+    return RefuseActivity(role, act_id, 0, "amount not reached");
   joined = true;
   GrantActivity(server, role, act_id, 0, join["award"]);
 }
@@ -229,7 +230,8 @@ void ClaimTier(GameServer& server, Role& role, int act_id, int index) {
   if (index < 1 || index > std::ssize(tiers) || index > 63) return RefuseActivity(role, act_id, index, "no such tier");
   const Value& tier = tiers[static_cast<size_t>(index - 1)];
   if (HasBit(word, index - 1)) return RefuseActivity(role, act_id, index, "tier taken");
-  if (TierNeed(act_id, tier) > TierTotal(server, act_id, role)) return RefuseActivity(role, act_id, index, "tier not reached");
+  if (TierNeed(act_id, tier) > TierTotal(server, act_id, role))
+    return RefuseActivity(role, act_id, index, "tier not reached");
   word |= uint64_t{1} << (index - 1);
   GrantActivity(server, role, act_id, index, act_id == kConsumeRewards ? tier["awards"] : tier["award"]);
 }
