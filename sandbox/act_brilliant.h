@@ -57,6 +57,9 @@ int EarlierChargeDays(GameServer& server, Role& role, int act_id, int64_t need);
 std::vector<ChargeMade> ChargesOfThePeriod(GameServer& server, Role& role, int act_id);
 // The treasure hunts that the role made within the activity's period, from its beginning to its end or now.
 int64_t HuntsOfThePeriod(GameServer& server, Role& role, int act_id);
+// The gold consumed before today (`EarlierSpending`) when the activity's period holds the day it was spent: what a
+// page of the period's consumption counts beside the gold that the sandbox saw consumed.
+int64_t EarlierSpendingOfThePeriod(GameServer& server, Role& role, int act_id);
 // The activity's day, 1 on the day it began.
 int ActivityDay(GameServer& server, int act_id);
 

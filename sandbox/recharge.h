@@ -73,6 +73,13 @@ int64_t WholeMoneyReaching(GameServer& server, int64_t gold);
 // Hears gold consumed, by any feature that spends it or by the GM line, after the day's sums went out; with the gold
 // spent.
 void OnConsumed(GameServer& server, std::function<void(Role&, int64_t gold)> tell);
+// role.State<EarlierSpending>(): the gold that the role consumed before today, as one sum spent a day before the GM
+// line set it (`@consumed GOLD`), as a total of earlier charge stands as one charge of the day before: the pages that
+// count the consumption of an activity's period add it when the period holds that day.
+struct EarlierSpending {
+  int64_t gold = 0;
+  int64_t time = 0;  // Unix time
+};
 // Gold that was consumed and given back is no longer consumed: the day's sums and every listener of consumption lose
 // it, the listeners as a negative amount. No more than the day's consumption is taken back.
 void GiveBackConsumed(GameServer& server, Role& role, int64_t gold);

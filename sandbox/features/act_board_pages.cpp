@@ -388,6 +388,11 @@ void DrawTicketWheel(GameServer& server, Role& role) {
 // A draw for each `consumMoney` consumed, `maxTime` at most; the slot pays back its reward.
 const Value& RebateSlots(const Value& config) { return config["rateconfig"]["non_iso"]; }
 
+// The gold of the rebate wheel's period: what the sandbox saw consumed, or a GM line set, and the earlier days'.
+int64_t RebateWheelSpent(GameServer& server, Role& role) {
+  return role.State<BoardPages>().rebate_consumed + EarlierSpendingOfThePeriod(server, role, kRebateWheel);
+}
+
 void DrawRebateWheel(GameServer& server, Role& role) {
   const Value config = ActivityConfig(server, kRebateWheel)["config"];
   BoardPages& pages = role.State<BoardPages>();
@@ -397,7 +402,7 @@ void DrawRebateWheel(GameServer& server, Role& role) {
   rule.gate = [&]() -> std::optional<std::string> {
     const int64_t step = config["consumMoney"].AsInt64();
     if (step <= 0) return "the wheel has no step";
-    if (std::min(pages.rebate_consumed / step, config["maxTime"].AsInt64()) <= pages.rebate_draws) {
+    if (std::min(RebateWheelSpent(server, role) / step, config["maxTime"].AsInt64()) <= pages.rebate_draws) {
       return "no draw is left";
     }
     return std::nullopt;
@@ -425,7 +430,7 @@ Value RebateRecord(GameServer& server, Role& role) {
     const auto won = pages.rebate_wins.find(slot);
     times.Push(Value::Object({{"times", won == pages.rebate_wins.end() ? 0 : won->second}}));
   }
-  return Value::Object({{"gold_46_num", pages.rebate_consumed},
+  return Value::Object({{"gold_46_num", RebateWheelSpent(server, role)},
                         {"draw_46_num", pages.rebate_draws},
                         {"fl_time_list", times},
                         {"fl_qf_record", pages.rebate_record}});

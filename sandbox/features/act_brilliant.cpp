@@ -208,6 +208,14 @@ int64_t HuntsOfThePeriod(GameServer& server, Role& role, int act_id) {
   return HuntsBetween(role, config["beg_time"].AsInt64(), config["end_time"].AsInt64());
 }
 
+int64_t EarlierSpendingOfThePeriod(GameServer& server, Role& role, int act_id) {
+  const EarlierSpending& earlier = role.State<EarlierSpending>();
+  const Value config = ActivityConfig(server, act_id);
+  const int64_t ends = config["end_time"].AsInt64();
+  if (earlier.gold <= 0 || earlier.time < config["beg_time"].AsInt64() || (ends > 0 && earlier.time > ends)) return 0;
+  return earlier.gold;
+}
+
 int ActivityDay(GameServer& server, int act_id) {
   constexpr int64_t kOneDay = 24 * 3600;
   const int64_t begins = ActivityConfig(server, act_id)["beg_time"].AsInt64();

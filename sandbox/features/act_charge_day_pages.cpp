@@ -55,12 +55,14 @@ void Set(uint32_t& word, int k) {
   if (k >= 1 && k <= 32) word |= 1u << (k - 1);
 }
 
-int64_t Spent(Role& role) {
+// The gold consumed over the activity's period: what the sandbox saw consumed, and the earlier days' that the period
+// holds.
+int64_t Spent(GameServer& server, Role& role, int act_id) {
   ChargeDayPages& pages = role.State<ChargeDayPages>();
   const int64_t today = role.State<SCChargeInfoData>().day_consume_gold_num;
   pages.spent += today >= pages.spent_today_seen ? today - pages.spent_today_seen : today;
   pages.spent_today_seen = today;
-  return pages.spent;
+  return pages.spent + EarlierSpendingOfThePeriod(server, role, act_id);
 }
 
 // --- Days of charging, counted after each charge
@@ -190,16 +192,16 @@ void InstallConsecutive(GameServer& server, int act_id) {
 
 // Tiers of the consumption total, claimed once each.
 void InstallConsumeTiers(GameServer& server) {
-  OnActivityRecord(server, kConsumeTiers, [](Role& role) {
-    return Value::Object(
-        {{"consum_gold", Spent(role)}, {"sign", Word(role.State<ChargeDayPages>().words[kConsumeTiers])}});
+  OnActivityRecord(server, kConsumeTiers, [&server](Role& role) {
+    return Value::Object({{"consum_gold", Spent(server, role, kConsumeTiers)},
+                          {"sign", Word(role.State<ChargeDayPages>().words[kConsumeTiers])}});
   });
   OnActivityOperation(server, kConsumeTiers, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     const int k = request.activity_index;
     const Value tier = k >= 1 ? ActivityOwnConfig(server, kConsumeTiers)[static_cast<size_t>(k - 1)] : Value();
     uint32_t& word = role.State<ChargeDayPages>().words[kConsumeTiers];
     const int64_t need = tier["money"].IsNull() ? tier["numbers"].AsInt64() : tier["money"].AsInt64();
-    if (!tier.IsObject() || Spent(role) < need || Has(word, k))
+    if (!tier.IsObject() || Spent(server, role, kConsumeTiers) < need || Has(word, k))
       return RefuseActivity(role, kConsumeTiers, k, "not to claim");
     Set(word, k);
     GrantActivity(server, role, kConsumeTiers, k, tier["award"]);
@@ -233,15 +235,15 @@ void InstallSingleCharge(GameServer& server) {
 
 // The client counts the claims made as `lingqu_num_52` - 1.
 void InstallConsumeCount(GameServer& server) {
-  OnActivityRecord(server, kConsumeCount, [](Role& role) {
-    return Value::Object(
-        {{"mine_num", Spent(role)}, {"lingqu_num_52", role.State<ChargeDayPages>().consume_claims + 1}});
+  OnActivityRecord(server, kConsumeCount, [&server](Role& role) {
+    return Value::Object({{"mine_num", Spent(server, role, kConsumeCount)},
+                          {"lingqu_num_52", role.State<ChargeDayPages>().consume_claims + 1}});
   });
   OnActivityOperation(server, kConsumeCount, [&server](Role& role, const CSSendActivityBrillantReq&) {
     const Value config = ActivityOwnConfig(server, kConsumeCount);
     const int64_t money = config["money"].AsInt64();
     int& claims = role.State<ChargeDayPages>().consume_claims;
-    if (money <= 0 || Spent(role) - claims * money < money)
+    if (money <= 0 || Spent(server, role, kConsumeCount) - claims * money < money)
       return RefuseActivity(role, kConsumeCount, 1, "too little spent");
     ++claims;
     GrantActivity(server, role, kConsumeCount, 1, config["award"]);

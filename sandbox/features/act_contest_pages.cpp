@@ -54,14 +54,18 @@ bool HasBit(uint64_t word, int bit) { return bit >= 0 && bit < 64 && ((word >> b
 int64_t TodayCharge(Role& role) { return role.State<SCChargeInfoData>().day_charge_gold_num; }
 int64_t TotalCharge(Role& role) { return role.State<SCChargeInfoData>().charge_gold_sum; }
 int64_t TodayConsume(Role& role) { return role.State<SCChargeInfoData>().day_consume_gold_num; }
-int64_t TotalConsume(Role& role) { return role.State<ContestPages>().consumed; }
+// The gold consumed over the activity's period: what the sandbox saw consumed, and the earlier days' that the period
+// holds.
+int64_t TotalConsume(GameServer& server, Role& role, int act_id) {
+  return role.State<ContestPages>().consumed + EarlierSpendingOfThePeriod(server, role, act_id);
+}
 bool IsChargeAct(int act_id) { return act_id == kTopup || act_id == kChargeRank || act_id == kChargeGift; }
 
 // The role's own amount in a contest or ranking.
-int64_t OwnAmount(int act_id, Role& role) {
+int64_t OwnAmount(GameServer& server, int act_id, Role& role) {
   if (act_id == kTopup) return TodayCharge(role);
   if (act_id == kContend) return TodayConsume(role);
-  return IsChargeAct(act_id) ? TotalCharge(role) : TotalConsume(role);
+  return IsChargeAct(act_id) ? TotalCharge(role) : TotalConsume(server, role, act_id);
 }
 
 struct Ranked {
@@ -108,7 +112,7 @@ std::vector<Ranked> Standings(GameServer& server, Role& role, int act_id) {
     if (!IsScripted(*other)) continue;
     if (const int64_t amount = CastAmount(act_id, *other); amount > 0) rows.push_back({other->name, amount});
   }
-  if (const int64_t own = OwnAmount(act_id, role); own > 0) rows.push_back({role.name, own, true});
+  if (const int64_t own = OwnAmount(server, act_id, role); own > 0) rows.push_back({role.name, own, true});
   std::ranges::stable_sort(rows, std::greater{}, &Ranked::amount);
   std::vector<int64_t> amounts;
   for (const Ranked& row : rows) amounts.push_back(row.amount);
@@ -162,7 +166,7 @@ void ClaimContest(GameServer& server, Role& role, int act_id, int grade) {
     return RefuseActivity(role, act_id, grade, "no such reward");
   const Value& row = rows[static_cast<size_t>(grade - 1)];
   if (HasBit(word, grade)) return RefuseActivity(role, act_id, grade, "reward taken");
-  if (row["count"].AsInt64() > OwnAmount(act_id, role))
+  if (row["count"].AsInt64() > OwnAmount(server, act_id, role))
     return RefuseActivity(role, act_id, grade, "amount not reached");
   word |= uint64_t{1} << grade;
   GrantActivity(server, role, act_id, grade, row["award"]);
@@ -176,7 +180,7 @@ Value RankRecord(GameServer& server, Role& role, int act_id) {
     return Value::Array({static_cast<int64_t>(row.place), row.name, row.amount});
   });
   return Value::Object({{"rank_list", list},
-                        {"mine_num", OwnAmount(act_id, role)},
+                        {"mine_num", OwnAmount(server, act_id, role)},
                         {"mine_rank", OwnRank(rows)},
                         {"is_lingqu", role.State<ContestPages>().joined[act_id] ? 1 : 0}});
 }
@@ -187,17 +191,18 @@ void ClaimJoin(GameServer& server, Role& role, int act_id) {
   if (!join.IsObject() || join["count"].AsInt64() <= 0)
     return RefuseActivity(role, act_id, 0, "no participation reward");
   if (joined) return RefuseActivity(role, act_id, 0, "participation reward taken");
-  if (OwnAmount(act_id, role) < join["count"].AsInt64()) return RefuseActivity(role, act_id, 0, "amount not reached");
+  if (OwnAmount(server, act_id, role) < join["count"].AsInt64())
+    return RefuseActivity(role, act_id, 0, "amount not reached");
   joined = true;
   GrantActivity(server, role, act_id, 0, join["award"]);
 }
 
 // --- The tier lists: tier i at bit i - 1, reached by a running total
 
-int64_t TierTotal(int act_id, Role& role) {
+int64_t TierTotal(GameServer& server, int act_id, Role& role) {
   if (act_id == kLeiChong) return TodayCharge(role);
   if (act_id == kLeiJi || act_id == kLimitCharge) return TotalCharge(role);
-  return TotalConsume(role);
+  return TotalConsume(server, role, act_id);
 }
 
 int64_t TierNeed(int act_id, const Value& tier) {
@@ -206,9 +211,9 @@ int64_t TierNeed(int act_id, const Value& tier) {
   return tier.Has("money") ? tier["money"].AsInt64() : tier["numbers"].AsInt64();
 }
 
-Value TierRecord(int act_id, Role& role) {
+Value TierRecord(GameServer& server, int act_id, Role& role) {
   const auto word = static_cast<int64_t>(role.State<ContestPages>().words[act_id]);
-  const int64_t total = TierTotal(act_id, role);
+  const int64_t total = TierTotal(server, act_id, role);
   switch (act_id) {
     case kLeiChong: return Value::Object({{"sign", word}, {"mine_num", 0}});
     case kLeiJi: return Value::Object({{"sign", word}, {"all_charge", total}});
@@ -225,7 +230,8 @@ void ClaimTier(GameServer& server, Role& role, int act_id, int index) {
   if (index < 1 || index > std::ssize(tiers) || index > 63) return RefuseActivity(role, act_id, index, "no such tier");
   const Value& tier = tiers[static_cast<size_t>(index - 1)];
   if (HasBit(word, index - 1)) return RefuseActivity(role, act_id, index, "tier taken");
-  if (TierNeed(act_id, tier) > TierTotal(act_id, role)) return RefuseActivity(role, act_id, index, "tier not reached");
+  if (TierNeed(act_id, tier) > TierTotal(server, act_id, role))
+    return RefuseActivity(role, act_id, index, "tier not reached");
   word |= uint64_t{1} << (index - 1);
   GrantActivity(server, role, act_id, index, act_id == kConsumeRewards ? tier["awards"] : tier["award"]);
 }
@@ -356,7 +362,7 @@ void InstallActContestPages(GameServer& server) {
     });
   }
   for (const int act_id : {kLeiChong, kLeiJi, kConsumeTiers, kLimitCharge, kConsumeRewards}) {
-    OnActivityRecord(server, act_id, [act_id](Role& role) { return TierRecord(act_id, role); });
+    OnActivityRecord(server, act_id, [&server, act_id](Role& role) { return TierRecord(server, act_id, role); });
     OnActivityOperation(server, act_id, [&server, act_id](Role& role, const CSSendActivityBrillantReq& request) {
       ClaimTier(server, role, act_id, request.activity_index);
     });
@@ -380,7 +386,9 @@ void InstallActContestPages(GameServer& server) {
   OnActivityOperation(server, kSuperValue, [&server](Role& role, const CSSendActivityBrillantReq& request) {
     ClaimSuperValue(server, role, request.activity_index, request.act_tag);
   });
-  OnActivityRecord(server, kReturns, [](Role& role) { return Value::Object({{"gold_consume", TotalConsume(role)}}); });
+  OnActivityRecord(server, kReturns, [&server](Role& role) {
+    return Value::Object({{"gold_consume", TotalConsume(server, role, kReturns)}});
+  });
 
   // A charge or a consumption moves the standings and totals at once.
   OnCharged(server, [&server](Role& role) {

@@ -332,8 +332,9 @@ LuckyDraws LuckyDrawsOf(GameServer& server, Role& role) {
   const int64_t per_draw = ActivityConfig(server, kLuckyDraw)["config"]["money"].AsInt64();
   const WheelPages& pages = role.State<WheelPages>();
   if (per_draw <= 0) return {};
-  return {std::max<int64_t>(pages.lucky_spent / per_draw - pages.lucky_draws, 0),
-          per_draw - pages.lucky_spent % per_draw};
+  // The gold of the activity's period, the earlier days' with it.
+  const int64_t spent = pages.lucky_spent + EarlierSpendingOfThePeriod(server, role, kLuckyDraw);
+  return {std::max<int64_t>(spent / per_draw - pages.lucky_draws, 0), per_draw - spent % per_draw};
 }
 
 void DrawLucky(GameServer& server, Role& role) {

@@ -40,9 +40,6 @@ constexpr int64_t kDay = 86400;
 // role.State<WindowPages>()
 struct WindowPages {
   std::map<int, int> gm_bought;  // goods → purchases
-  double rebate = 0;             // the charge rebate's total, as its record shows it
-  int64_t rebate_day = 0;        // the start of the day of `rebate_paid`
-  int64_t rebate_paid = 0;       // the rebate of that day's charges paid into the purse
   int tower_level = 1;
   std::map<int64_t, int> shelf_bought;  // an offer's price → purchases
   uint32_t ladder_sign = 0;             // grade k bought at bit k - 1, its return claimed at bit k + 15
@@ -125,27 +122,29 @@ double RebateOf(GameServer& server, double pay) {
   return 0;
 }
 
-// Every charge of the charge record within the activity's period earns its band's share, once: a charge of today is
-// paid into the purse at the charge, or at the first look of an activity that opened after it; one of an earlier day
-// was paid on its day, with the gold that the role had and spent then. Whether anything was paid now.
-bool PayRebate(GameServer& server, Role& role) {
-  if (!ActivityOpen(server, kRebate)) return false;
-  WindowPages& pages = role.State<WindowPages>();
-  const int64_t today = DayStart(server.UnixTime());
+// The rebate gained over the activity's period: the band's share of every charge of the charge record that the
+// period holds.
+double RebateOfThePeriod(GameServer& server, Role& role) {
   int64_t total = 0;
-  int64_t of_today = 0;
   for (const ChargeMade& charge : ChargesOfThePeriod(server, role, kRebate)) {
-    const auto gold = static_cast<int64_t>(RebateOf(server, static_cast<double>(charge.gold)));
-    total += gold;
-    if (charge.time >= today) of_today += gold;
+    total += static_cast<int64_t>(RebateOf(server, static_cast<double>(charge.gold)));
   }
-  pages.rebate = static_cast<double>(total);
-  if (pages.rebate_day != today) pages.rebate_paid = 0;
-  pages.rebate_day = today;
-  const int64_t due = of_today - pages.rebate_paid;
-  if (due <= 0) return false;
-  pages.rebate_paid = of_today;
-  role.Add(OBJ_ATTR::ACTOR_GOLD, due);
+  return static_cast<double>(total);
+}
+
+// A charge earns its band's share as it is made, while the activity runs, and the share goes into the purse then. A
+// charge of the period made before the activity was opened here, today's as an earlier day's, was paid at its charge,
+// with the gold that the role had and spent then: a look at the page pays nothing. Whether anything was paid.
+bool PayTheChargesRebate(GameServer& server, Role& role) {
+  if (!ActivityOpen(server, kRebate)) return false;
+  const std::vector<ChargeMade>& charges = role.State<RoleCharges>().charges;
+  const std::vector<ChargeMade> of_the_period = ChargesOfThePeriod(server, role, kRebate);
+  if (charges.empty() || of_the_period.empty()) return false;
+  const ChargeMade& made = charges.back();
+  if (of_the_period.back().time != made.time || of_the_period.back().gold != made.gold) return false;
+  const auto gold = static_cast<int64_t>(RebateOf(server, static_cast<double>(made.gold)));
+  if (gold <= 0) return false;
+  role.Add(OBJ_ATTR::ACTOR_GOLD, gold);
   return true;
 }
 
@@ -284,11 +283,10 @@ void InstallActWindowPages(GameServer& server) {
     role.Send(GmShopData(role));
   });
   OnCharged(server, [&server](Role& role) {
-    if (PayRebate(server, role)) SendActivityRecord(server, role, kRebate);
+    if (PayTheChargesRebate(server, role)) SendActivityRecord(server, role, kRebate);
   });
   OnActivityRecord(server, kRebate, [&server](Role& role) {
-    PayRebate(server, role);
-    return Value::Object({{"charge_fanli", role.State<WindowPages>().rebate}});
+    return Value::Object({{"charge_fanli", RebateOfThePeriod(server, role)}});
   });
 
   OnActivityRecord(server, kTower, [&server](Role& role) {

@@ -313,6 +313,11 @@ void InstallRecharge(GameServer& server) {
     SendFreeRound(server, role);
   });
   server.Gm("charge GOLD", [&server](Role& role, const GmArgs& args) { Charge(server, role, args.Int(0)); });
+  server.Gm("consumed GOLD", [&server](Role& role, const GmArgs& args) {
+    role.State<EarlierSpending>() = {.gold = std::max<int64_t>(args.Int(0), 0), .time = server.UnixTime() - kDay};
+    if (OpenDay(server) <= 1 || LoginDays(role) <= 1)
+      Log("[sandbox] {} is given gold consumed on earlier days on its first day", role.name);
+  });
   server.Gm("consume GOLD", [](Role& role, const GmArgs& args) {
     const int64_t gold = args.Int(0);
     if (gold <= 0 || !role.Spend(ACTOR_GOLD, gold)) return Log("[sandbox] {} cannot spend {} gold", role.name, gold);

@@ -85,6 +85,7 @@
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/login_reward_data.h"
+#include "game/welfare/welfare_ctrl.h"
 #include "game/welfare/welfare_data.h"
 #include "game/welfare/welfare_strings.h"
 #include "game/welfare_turnbel/welfare_turnbel_ctrl.h"
@@ -466,6 +467,9 @@ void Gallery::SetUp() {
   // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that some
   // pages' role charges today, its second day with a charge, moves it to neither grade's next.
   Gm("@noble 2 20000");
+  // It spent that day's diamonds, the 20000 of the charge and the 3000 of the rebate, keeping the 100 that it was made
+  // with: the pages that count the consumption of an activity's period, which began that day, count them with today's.
+  Gm("@consumed " + std::to_string(kSpentYesterday));
   // The activities that a page's GM line opens were opened with the server, yesterday, as those of the calendar run:
   // their periods hold yesterday's charge, which their sums, their days of charge and their single charges count, and
   // they end together.
@@ -479,6 +483,7 @@ void Gallery::SetUp() {
   // kind, the egg's and the two score pages' tasks, the diamond task chain's boss task, and the guild offer's kill
   // task, as it killed them as a member of its guild.
   for (const char* line : kTheDaysBossKills) Gm(line);
+  SignInToday();
   // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
   // has fought nobody.
   Gm("@heal");
@@ -513,6 +518,15 @@ void Gallery::RaiseTheWingAndThePet() {
   Gm("@herolevel 11");
   for (const int piece : {7501, 7502, 7503, 7505, 7506, 7507}) Gm("@heroequip " + std::to_string(piece));
   Wait(0.5);
+}
+
+void Gallery::SignInToday() {
+  // The role has signed today in, with the request that the sign-in page sends when it is shown: the sign-in page
+  // shows the day signed, and the liveness and magic-weapon pages count the sign-in task done, on every picture.
+  WelfareCtrl::EveryDaySignReq(WelfareData::Instance().GetSignInData().cur_day);
+  RunUntil([] { return ShenDingData::Instance().GetTaskTimes(kSignInTask) > 0; }, 2);
+  // Until the word of the day's prize has faded.
+  RunUntil([] { return !FloatingNoticeShown(); }, 5);
 }
 
 void Gallery::JoinTheGuild() {
@@ -1742,7 +1756,9 @@ void SampledGallery::PutOnAppearances() {
 }
 
 void SampledGallery::RiseOnTheKingRoad() {
-  Gm("@kingroad 3 1 1");
+  // Opened, not bought: the forever part is paid as a charge of its price, and the role charged none but the 100元 of
+  // yesterday and the 18元 of today that the VIP and charge pages count. Its levels and their awards need no purchase.
+  Gm("@kingroad 3 1 0");
   Gm("@additem 6321 25");
   Wait(0.5);
   ZsVipCtrl::SendKingRoadReq(4, 1);
@@ -2244,6 +2260,52 @@ TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
   }
 }
 
+// The sign-in page and the liveness and magic-weapon pages show one day of the sign-in alike, on every picture: the
+// role signed today in before any page, so that the pages taken before the sign-in page, which signs the day as it is
+// shown, count the sign-in task done as those after it do.
+TEST_F(SampledGallery, ThePagesOfTheDayCountTheSignInThatTheSignInPageShows) {
+  ASSERT_EQ(ShenDingData::GetTaskCfg(kSignInTask)->view_def, "Welfare#DailyRignIn");
+  const auto signed_today = [] {
+    const SignInState& sign_in = WelfareData::Instance().GetSignInData();
+    const auto today = std::ranges::find(sign_in.day_datas, sign_in.cur_day, &SignInCell::day);
+    return today != sign_in.day_datas.end() && today->status == SIGN_IN_STATUS::ALREADYGET;
+  };
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_TRUE(signed_today());
+  EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kSignInTask), 1);
+  for (const char* link : {"Activity#ShenDing", "Activity#Fabao", "Welfare#DailyRignIn", "Activity#ShenDing"}) {
+    WalkPage(link, set_up, false);
+    EXPECT_TRUE(signed_today()) << link;
+    EXPECT_EQ(ShenDingData::Instance().GetTaskTimes(kSignInTask), 1) << link;
+  }
+  EXPECT_EQ(pictured().size(), 4u);
+}
+
+// The king road's pages show the forever part as the charges show it: it is paid as a charge of its price, and the
+// role has charged the 100元 of yesterday and the 18元 of today alone, so no page shows it bought, and nothing that
+// sets up the king road's pages charges what the VIP and charge pages would not count.
+TEST_F(SampledGallery, TheKingRoadIsBoughtByNoChargeThatTheChargePagesMiss) {
+  const auto charged = [this] {
+    int64_t gold = 0;
+    for (const sandbox::ChargeMade& charge : role().State<sandbox::RoleCharges>().charges) gold += charge.gold;
+    return std::pair(gold, role().State<SCChargeInfoData>().charge_gold_sum);
+  };
+  const auto before = charged();
+  const RoleState set_up = StateOfTheRole();
+  for (const char* link : {"KingRoad", "KingRoadGift", "KingRoadShop", "KingRoadExchange", "KingRoadExp"}) {
+    SCOPED_TRACE(link);
+    Prepare(link);
+    Wait(0.5);
+    EXPECT_EQ(ZsVipData::Instance().GetKingRoadData().is_open, 1);
+    EXPECT_EQ(ZsVipData::Instance().GetKingRoadData().buy_tag, 0);
+    EXPECT_EQ(charged(), before);
+    Undo(link);
+  }
+  WalkPage("KingRoad", set_up, false);
+  EXPECT_EQ(charged(), before);
+  EXPECT_EQ(StateOfTheRole().vip, set_up.vip);
+}
+
 // Every picture shows the VIP grade and the noble grade of the common set-up: the VIP tip lists the privileges of its
 // VIP grade, the trial's tip the hours of practice of its noble grade, and the noble pages the grades above it.
 TEST_F(SampledGallery, EveryPictureShowsTheGradesOfTheSetUp) {
@@ -2521,19 +2583,20 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
 }
 
-// The king road's window opens on the road that its pages walk, activated and bought: its rows, the last stamped as
-// bought, and no door over them.
+// The king road's window opens on the road that its pages walk, activated and not bought, as no charge paid for it:
+// its rows, the last with its price and its buy button, and no door over them.
 TEST_F(SampledGallery, TheKingRoadWindowOpensOnTheRoadThatItsPagesWalk) {
   Prepare("KingRoad");
   const KingRoadRecord road = ZsVipData::Instance().GetKingRoadData();
   EXPECT_EQ(road.is_open, 1);
-  EXPECT_EQ(road.buy_tag, 1);
+  EXPECT_EQ(road.buy_tag, 0);
   EXPECT_EQ(road.level, 3) << "the level of the shop's and the exchange's pages";
   ViewDef("KingRoad").Open();
   Wait(1);
   ASSERT_TRUE(ViewDef("KingRoad").IsOpen());
   EXPECT_FALSE(Visible("act_btn")) << "the door's button";
-  EXPECT_TRUE(Visible("img_stamp")) << "the bought road's stamp";
+  EXPECT_FALSE(Visible("img_stamp")) << "the bought road's stamp";
+  EXPECT_TRUE(Shows("立即购买"));
 }
 
 // The dragon treasure's pop-ups open over the activity's page, as its boxes, treasures and jackpot link open them:
@@ -2872,10 +2935,11 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // kind, the egg's task and the two score pages' tasks; so does the diamond task chain's boss task, up to its need.
 // The 18元 charged today were spent the same day, on the beads that the bag then holds: the purse is the set-up's,
 // and every page that counts the day's consumption counts those 3600 diamonds, from the one record of the day's
-// consumption that the server keeps: the consumption tiers and count, the consumption wheel, the rebate wheel and the
-// ticket wheel's consumption tickets, the consumption ranking and contest, the score wheel's task and the investment
-// window's consumption rewards. A press on a page before them that bought with diamonds, which were given back after
-// it, spent nothing that they count.
+// consumption that the server keeps: the consumption wheel, the ticket wheel's consumption tickets, the consumption
+// contest, the score wheel's task and the investment window's consumption rewards. The pages that count the
+// consumption of their activity's period, which began yesterday, count yesterday's 23000 with them: the consumption
+// tiers and count, the rebate wheel and the consumption ranking. A press on a page before them that bought with
+// diamonds, which were given back after it, spent nothing that they count.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
   {
     const std::optional<StoreRow> bead = ShopData::GetItemPriceCfg(6028, MoneyType::Yuanbao);
@@ -2889,22 +2953,25 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
     Gm("@actopen 52");
     ActivityBrilliantCtrl::ActivityReq(3, 52);
     Wait(0.5);
-    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), bead->Price().price);
+    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), kSpentYesterday + bead->Price().price);
     GiveBack(purse());
     Wait(0.3);
   }
   const RoleState set_up = StateOfTheRole();
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
   const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
   EXPECT_EQ(beads(StateOfTheRole()), beads(set_up) + 18) << "on large experience beads, which the bag holds";
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act27", 27)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act46", 46)["gold_46_num"].AsInt64(), kSpentYesterday + kChargedToday);
   EXPECT_EQ(ActRecordOn("ActivityBrilliant3#Act101", 101)["consum_gold"].AsInt64(), kChargedToday);
-  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act87", 87)["mine_num"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act29", 29)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act89", 89)["act_pay_num"].AsInt64(), kSpentYesterday + kChargedToday);
+  EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act94", 94)["gold_consume"].AsInt64(), kSpentYesterday + kChargedToday);
   const Value& contest = ActRecordOn("ActivityBrilliant1#Act90", 90);
   EXPECT_EQ(contest["today_value"].AsInt64(), kChargedToday);
   // The contest places the role by that sum among the others.

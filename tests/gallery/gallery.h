@@ -85,6 +85,10 @@ class Gallery : public LoginTest {
 
   // Into 青龙会, unless the role is in a guild.
   void JoinTheGuild();
+  // The day signed on the sign-in page.
+  void SignInToday();
+  // The position of the sign-in among the liveness page's tasks, from 1.
+  static constexpr int kSignInTask = 1;
   // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
   void RaiseTheWingAndThePet();
   // The dragon treasure's page in its activity window, with the activity on and its rules read: its pop-ups open
@@ -142,6 +146,8 @@ class Gallery : public LoginTest {
   // experience beads of the experience store, which the bag then holds. The purse is what it was before the charge,
   // and the day's consumption, which every page of consumption counts, is 3600.
   static constexpr int64_t kChargedToday = 3600;
+  // The diamonds that the role spent yesterday, those of its charge of 100元 and of that charge's rebate.
+  static constexpr int64_t kSpentYesterday = 20000 + 3000;
   void SpendTheDaysCharge();
   const Purse& purse() const { return purse_; }
 

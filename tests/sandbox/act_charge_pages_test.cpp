@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/server_table.h"
 #include "protocolcommon/obj_attr.h"
+#include "protocolcommon/protocol/protocol_201_session.h"
 #include "protocolcommon/protocol/protocol_221_activity.h"
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
@@ -73,7 +74,8 @@ TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsTheEarlierDaysOf
 
 // The same day, with the single charge and the charge rebate opened as of the server's first day: each counts the
 // charges of the charge record that its period holds, yesterday's one charge of 100元 and today's of 18元, by the tier
-// or band that holds each. Yesterday's rebate was paid on its day; today's is paid once, at the rebate's first look.
+// or band that holds each. Each rebate was paid at its charge, and a charge made while the rebate runs pays its share
+// into the purse as it is made: a look at the page pays nothing.
 TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsYesterdaysSingleChargeAndItsRebate) {
   SetOpenDay(server, 2);
   SetLoginDays(role, 2);
@@ -96,12 +98,55 @@ TEST_F(ActChargePagesTest, AnActivityOpenedAsOfTheFirstDayCountsYesterdaysSingle
   const int64_t gold = role.Get(OBJ_ATTR::ACTOR_GOLD);
   Gm("@actopen 9");
   EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3000 + 360) << "15 % of 20000 and 10 % of 3600";
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360) << "today's rebate, once";
-  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3360);
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold) << "both were paid at their charges";
   Gm("@charge 1000");
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 1000 + 100) << "10 % of 1000, at the charge";
   EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3460);
-  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 360 + 1000 + 100);
+  EXPECT_EQ(Record(9)["charge_fanli"].AsInt64(), 3460);
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 1000 + 100) << "the looks paid nothing";
+  Gm("@actclose 9");
+  Gm("@charge 1000");
+  EXPECT_EQ(role.Get(OBJ_ATTR::ACTOR_GOLD), gold + 2000 + 100) << "no rebate while the activity is closed";
+}
+
+// On the server's second day, after 23000 gold consumed yesterday and 3600 today: the pages that count the
+// consumption of their period count both days when the period began yesterday, today's alone when it began today,
+// and the pages of the day's consumption count today's whatever their period.
+TEST_F(ActChargePagesTest, ThePagesOfAPeriodsConsumptionCountTheEarlierDaysThatItHolds) {
+  SetOpenDay(server, 2);
+  SetLoginDays(role, 2);
+  Gm("@consumed 23000");
+  role.Add(OBJ_ATTR::ACTOR_GOLD, 3600);
+  Gm("@consume 3600");
+  Gm("@actopen 28");
+  EXPECT_EQ(Record(28)["consum_gold"].AsInt64(), 3600) << "opened today, it holds today's consumption alone";
+  Gm("@actsince 1");
+  // Each page's sum, by the field that its record gives it.
+  const std::vector<std::pair<int, std::string>> of_the_period = {
+      {29, "consum_gold"}, {52, "mine_num"},     {87, "mine_num"},   {88, "mine_num"},
+      {89, "act_pay_num"}, {94, "gold_consume"}, {46, "gold_46_num"}};
+  std::map<int, int64_t> sums, both_days;
+  for (const auto& [act, field] : of_the_period) {
+    Gm("@actopen " + std::to_string(act));
+    sums[act] = Record(act)[field].AsInt64();
+    both_days[act] = 23000 + 3600;
+  }
+  EXPECT_EQ(sums, both_days) << "opened as of the server's first day";
+  Gm("@actopen 45");
+  const int64_t per_draw = ActivityOwnConfig(server, 45)["money"].AsInt64();
+  ASSERT_GT(per_draw, 0);
+  EXPECT_EQ(Record(45)["lk_draw_num"].AsInt64(), (23000 + 3600) / per_draw);
+  for (const int act : {27, 90}) Gm("@actopen " + std::to_string(act));
+  EXPECT_EQ(Record(27)["consum_gold"].AsInt64(), 3600) << "the consumption wheel's day";
+  EXPECT_EQ(Record(90)["today_value"].AsInt64(), 3600) << "the contest's day";
+  EXPECT_EQ(role.State<SCChargeInfoData>().day_consume_gold_num, 3600);
+  // A tier that only the earlier days reach is claimed.
+  const std::vector<Value> tiers = ActivityEntries(ActivityOwnConfig(server, 29));
+  ASSERT_FALSE(tiers.empty());
+  const int last = static_cast<int>(tiers.size());
+  ASSERT_GT(tiers.back()["money"].AsInt64(), 3600);
+  ASSERT_LE(tiers.back()["money"].AsInt64(), 23000 + 3600);
+  EXPECT_EQ(Claim(29, last).first, 0);
 }
 
 TEST_F(ActChargePagesTest, AThresholdTierIsClaimedOnceWhenTheChargeTotalReachesIt) {

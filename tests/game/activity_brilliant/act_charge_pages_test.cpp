@@ -537,8 +537,8 @@ std::vector<int> TabActsOfTheCommonWorldAnd(int window, int act_id) {
 // The consecutive charge, opened with the server yesterday, counts both days with a charge for the tiers of 3元 and
 // 15元, which yesterday's 100元 and today's 18元 reached, and yesterday alone for the one of 30元; the money bar shows
 // the set-up's gold on both windows. The consumption tiers of the common set-up's page of them count the 3600 diamonds
-// of the day's charge spent and nothing of the window's own, so that its tab offers the same tiers on every page:
-// those of 500 and 2000.
+// of the day's charge spent, beside the 23000 of yesterday that their period holds, and nothing of the window's own,
+// so that its tab offers the same tiers on every page: all four, up to 10000.
 TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOfTheSetUp) {
   const RoleState set_up = StateOfTheRole();
   const std::vector<int> tabs = TabActsOfTheCommonWorldAnd(1, 32);
@@ -553,12 +553,12 @@ TEST_F(GalleryActChargePages1, CountsTheDaysThatItsChargeReachedBesideTheMoneyOf
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
   Gm("@actopen 28 3");
   ASSERT_TRUE(RunUntil([] { return ActivityBrilliantData::GetActData(28).IsTable(); }, 3));
-  EXPECT_EQ(ActivityBrilliantData::GetActData(28)["consum_gold"].AsInt64(), kChargedToday);
+  EXPECT_EQ(ActivityBrilliantData::GetActData(28)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
   std::vector<int64_t> reached;
   for (const ChargeTierRow& tier :
        ActChargeQueries::GetLeiJiCommonRewardList(28).value_or(std::vector<ChargeTierRow>{}))
-    if (tier.money <= kChargedToday) reached.push_back(tier.money);
-  EXPECT_EQ(reached, (std::vector<int64_t>{500, 2000}));
+    if (tier.money <= kSpentYesterday + kChargedToday) reached.push_back(tier.money);
+  EXPECT_EQ(reached, (std::vector<int64_t>{500, 2000, 5000, 10000}));
 }
 
 TEST_F(GalleryActChargePages2, ShowsTheMoneyOfTheSetUp) {
