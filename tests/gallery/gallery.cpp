@@ -1211,6 +1211,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "Team#NearPlayer",
     "Team#NearTeam",
     "Team#TeamApplyList",
+    "TaskEquipTiYanGuide",
     "TaskKelvorResultGuide",
     "TaskNewXiTongGuide",
     "TaskZhanChongEffect",
