@@ -113,6 +113,8 @@ void EndBattle(GameServer& server, uint32_t role_id, int type, int generation, i
     state.week_score += kWinScore;
   }
   SendTimes(*role);
+  // The match is over: the client's page offers its match buttons again.
+  role->Send(SCBattleMateResult{.jj_type = type, .pp_type = pp_type, .pp_state = 0});
   World::Of(server).Teleport(*role, state.before);
 }
 

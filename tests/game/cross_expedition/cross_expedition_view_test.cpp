@@ -216,6 +216,21 @@ TEST_F(CrossExpeditionWindow, TheHudInvitesWhileAPeriodRuns) {
   EXPECT_EQ(tips[MAINUI_TIP_TYPE::JINGJICHANG].first, 0);
 }
 
+// After a battle, the arena's page offers its match buttons again, with the day's score and a try fewer.
+TEST_F(CrossExpeditionWindow, AfterABattleThePageOffersItsMatchButtonsAgain) {
+  Gm("@level 80");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  Tap("btn_match_1");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("JJCResultView").IsOpen(); }, 90)) << "the battle ends with its result";
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  EXPECT_TRUE(Visible("btn_match_1"));
+  EXPECT_TRUE(Visible("btn_match_2"));
+  EXPECT_THAT(Texts(), testing::Not(Has("正在匹配中")));
+  EXPECT_EQ(CrossExpeditionData::GetDayScore(), 120);
+}
+
 // Order 2 of the ring costs merit and coins: the amounts of both follow the role's money.
 TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
   Gm("@level 80");
