@@ -478,8 +478,8 @@ GALLERY(FindreTip) {
   const auto* tip = dynamic_cast<const FindresTips*>(ViewDef("FindreTip").view_obj);
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->Count(), rows.front().task_num) << "the tip offers the row's times left";
-  EXPECT_THAT(ShownTexts(*tip->GetRootNode()), testing::Contains(std::to_string(rows.front().task_num *
-                                                                                 rows.front().yb_find_num)))
+  EXPECT_THAT(ShownTexts(*tip->GetRootNode()),
+              testing::Contains(std::to_string(rows.front().task_num * rows.front().yb_find_num)))
       << "at the row's price";
 }
 
