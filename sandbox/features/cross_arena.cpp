@@ -79,7 +79,8 @@ void SendWeek(Role& role) {
   role.Send(week);
 }
 
-// Both camps: the role with four of its side, and five opponents; the role's camp leads.
+// Both camps: the role with four of its side, and five opponents; the role's camp leads. Each camp's kills are the
+// other camp's deaths, and its team score is what its players scored.
 SCCrossBattleData Standings(Role& role, int type, int seconds, int win_id) {
   SCCrossBattleData data{.competition_type = type, .remind_time = seconds, .win_id = win_id};
   for (int place = 1; place <= 10; ++place) {
@@ -89,12 +90,13 @@ SCCrossBattleData Standings(Role& role, int type, int seconds, int win_id) {
          .role_name = own ? role.name : "s" + std::to_string(2 + place % 4) + ".勇士" + std::to_string(place),
          .per_score = own ? kWinScore : 150 - place * 10,
          .js_time = 11 - place,
-         .bs_time = place / 2,
+         .bs_time = place,
          .zy_id = own || place % 2 == 1 ? 1 : 2,
          .per_gxjifen = 300 - place * 20,
          .real_score = 500 - place * 30});
   }
-  data.zy_data = {{.zy_id = 1, .td_score = 1250}, {.zy_id = 2, .td_score = 980}};
+  data.zy_data = {{.zy_id = 1}, {.zy_id = 2}};
+  for (const auto& entry : data.zy_rank_data) data.zy_data[entry.zy_id - 1].td_score += entry.per_score;
   return data;
 }
 
@@ -111,6 +113,8 @@ void EndBattle(GameServer& server, uint32_t role_id, int type, int generation, i
     state.week_score += kWinScore;
   }
   SendTimes(*role);
+  // The match is over: the client's page offers its match buttons again.
+  role->Send(SCBattleMateResult{.jj_type = type, .pp_type = pp_type, .pp_state = 0});
   World::Of(server).Teleport(*role, state.before);
 }
 

@@ -754,9 +754,9 @@ std::string Gallery::PageShown() const {
 }
 
 // The pictures of the common world that are of a moment of their own, on another day than the world's second: the
-// first siege's end, on the third. The walks of a role of their own, such as the young role of the guides, whose
-// fixtures skip the common set-up, keep the days of their own role.
-constexpr std::string_view kOfTheirOwnDay[] = {"TaskKelvorResultGuide"};
+// first siege's end, on the third, and an arena battle, on the eighth. The walks of a role of their own, such as the
+// young role of the guides, whose fixtures skip the common set-up, keep the days of their own role.
+constexpr std::string_view kOfTheirOwnDay[] = {"TaskKelvorResultGuide", "JJCResultView"};
 
 void Gallery::Picture(const std::string& picture, bool whole_screen, bool saved) {
   pictured_.emplace_back(picture, StateOfTheRole());
@@ -1235,6 +1235,7 @@ const std::set<std::string, std::less<>> kShownWithData = {
     "Team#NearPlayer",
     "Team#NearTeam",
     "Team#TeamApplyList",
+    "TaskEquipTiYanGuide",
     "TaskKelvorResultGuide",
     "TaskNewXiTongGuide",
     "TaskZhanChongEffect",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "config/battlefield_cfg.h"
@@ -36,6 +37,37 @@ TEST_F(CrossArena, EveryRivalOfTheWeekHasTheScoreThatItsPlaceAsks) {
     EXPECT_GE(row.per_score, reward->scroe) << row.rank << " " << row.role_name;
     EXPECT_TRUE(row.role_name.starts_with('s') && row.role_name.find('.') != std::string::npos) << row.role_name;
   }
+}
+
+// An arena battle fought to its end: the result that the server sends agrees with itself, its camp of the role won,
+// and the day's score and tries count it.
+TEST_F(CrossArena, ABattleFoughtEndsWithAResultThatAgreesWithItself) {
+  std::vector<Bytes> got = Ask(CSBattleMatchReq{.sport_type = 1, .match_type = 1});
+  std::vector<SCJingjiRankData> results;
+  for (int second = 0; second < 90 && results.empty(); ++second) {
+    const std::vector<Bytes> step = Step(1);
+    got.insert(got.end(), step.begin(), step.end());
+    results = OfType<SCJingjiRankData>(step);
+  }
+  ASSERT_EQ(results.size(), 1u);
+  std::map<int, int> kills, deaths, scores;
+  int own_camp = 0, own_score = 0;
+  for (const auto& entry : results[0].zy_rank_data) {
+    kills[entry.zy_id] += entry.js_time;
+    deaths[entry.zy_id] += entry.bs_time;
+    scores[entry.zy_id] += entry.per_score;
+    if (entry.role_id == role.id) own_camp = entry.zy_id, own_score = entry.per_score;
+  }
+  ASSERT_EQ(own_camp, 1) << "the role fought in the first camp";
+  EXPECT_EQ(kills[1], deaths[2]) << "the winners' kills are the losers' deaths";
+  EXPECT_EQ(kills[2], deaths[1]);
+  ASSERT_EQ(results[0].zy_data.size(), 2u);
+  for (const auto& camp : results[0].zy_data) EXPECT_EQ(camp.td_score, scores[camp.zy_id]) << camp.zy_id;
+  EXPECT_GT(scores[1], scores[2]) << "the role's camp won";
+  const auto times = OfType<SCJingjiChangTime>(got);
+  ASSERT_FALSE(times.empty());
+  EXPECT_EQ(times.back().jj_jifen, own_score) << "the day's score is the battle's";
+  EXPECT_EQ(times.back().jj_time_list.at(0).day_enter_time, 1);
 }
 
 // The merit shop (store 2) sells what the cross server sells for a point currency, and the arena is where that

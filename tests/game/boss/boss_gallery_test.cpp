@@ -5,6 +5,8 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/newly_boss/newly_boss_ctrl.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
@@ -24,11 +26,39 @@ GALLERY(AwardPreview) {
   FAIL() << "no world boss has ranking awards";
 }
 
-// The panel of a scene's bosses, in a field with some up and some waiting.
+// The panel of a scene's bosses, in a field with one up and two waiting: the role has just killed 黑风狼王 and
+// 落霞狐王, as the boss hall's 挑战 takes it to each, and their respawn times are the server's, counted from the kills.
 GALLERY(BossTips) {
-  Gm("@teleport 3");
-  ASSERT_TRUE(RunUntil([] { return Scene::Find() && Scene::Instance().GetSceneId() == 3; }));
-  BossData::Instance().SetSceneBossList({{102, 1, 3, NOW_TIME + 95}, {112, 1, 3, NOW_TIME + 3600}});
+  constexpr int kField = 3;
+  static constexpr int kKilled[] = {102, 112};
+  const auto waiting = [] {
+    const std::vector<int> alive = BossData::GetOneSceneBossList(kField);
+    return std::ranges::none_of(kKilled, [&alive](int id) { return std::ranges::count(alive, id) > 0; });
+  };
+  if (Scene::Instance().GetSceneId() != kField || !waiting()) {
+    const AttrSet before = role().attr;
+    SetAttack(1'000'000);  // the hours of growth that a quick kill asks for
+    for (const int id : kKilled) {
+      const BossInfo* boss = FindIn(BossData::GetSceneBossListBySceneId(kField), id);
+      ASSERT_TRUE(boss && boss->IsAlive()) << id << " stands in the field";
+      GuajiCtrl::TakeOverForFight(id);
+      BossCtrl::CSChuanSongBossScene(boss->boss_type, id, kField);
+      NewlyBossCtrl::GetChange(true, id, kField);
+      ASSERT_TRUE(RunUntil([id] { return !BossData::GetSceneBossListBySceneId(kField).at(id).IsAlive(); }, 120))
+          << "the role kills " << id;
+    }
+    GuajiCtrl::ClearAllOperate();
+    GuajiCtrl::SetGuajiType(GuajiType::None);
+    for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
+                                  OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
+                                  OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
+      role().Set(attack, before.Get(attack));  // the role's own attacks again
+    }
+    Wait(1);
+  }
+  ASSERT_EQ(Scene::Instance().GetSceneId(), kField);
+  EXPECT_TRUE(waiting()) << "the bosses killed wait for their respawn";
+  EXPECT_EQ(BossData::GetOneSceneBossList(kField).size(), 1u) << "the third stands";
   ViewDef("BossTips").Open();
 }
 

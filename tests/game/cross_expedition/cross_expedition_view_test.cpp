@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
 #include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_expedition/cross_expedition_data.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "protocolcommon/protocol/protocol_225_cross_arena.h"
 #include "sandbox/game_server.h"
@@ -46,7 +48,7 @@ TEST_F(CrossExpeditionWindow, AMatchCountsUntilTheWindowClosesIt) {
   EXPECT_THAT(Texts(), Has("今日剩余次数："));
   EXPECT_THAT(Texts(), Has("开放时间："));
   EXPECT_TRUE(Visible("btn_match_1"));
-  Tap("btn_match_1");
+  CrossExpeditionCtrl::SendBattleMatchReq(CrossExpeditionData::kArena, 1);  // the page's 单人匹配
   Wait(1.6);
   EXPECT_EQ(State(1), 1);
   EXPECT_FALSE(Visible("btn_match_1"));
@@ -214,6 +216,21 @@ TEST_F(CrossExpeditionWindow, TheHudInvitesWhileAPeriodRuns) {
   EXPECT_EQ(tips[MAINUI_TIP_TYPE::JINGJICHANG].first, 0);
 }
 
+// After a battle, the arena's page offers its match buttons again, with the day's score and a try fewer.
+TEST_F(CrossExpeditionWindow, AfterABattleThePageOffersItsMatchButtonsAgain) {
+  Gm("@level 80");
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  Tap("btn_match_1");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("JJCResultView").IsOpen(); }, 90)) << "the battle ends with its result";
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  OpenPage("CrossExpedition#CrossMate#JingjiChang");
+  EXPECT_TRUE(Visible("btn_match_1"));
+  EXPECT_TRUE(Visible("btn_match_2"));
+  EXPECT_THAT(Texts(), testing::Not(Has("正在匹配中")));
+  EXPECT_EQ(CrossExpeditionData::GetDayScore(), 120);
+}
+
 // Order 2 of the ring costs merit and coins: the amounts of both follow the role's money.
 TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
   Gm("@level 80");
@@ -233,30 +250,28 @@ TEST_F(CrossExpeditionWindow, TheSynthesisCostFollowsEveryCurrencyItShows) {
 
 }  // namespace
 
-// An arena battle that the role's camp won; a camp's team score is what its players scored, and its kills are the
-// other camp's deaths.
+// An arena battle that the role's camp won, fought through the sandbox in a world of its own moment: the arena opens
+// on the server's eighth day, at 12:00. The role asks for a match as the arena's page does, fights, and the result is
+// the one the server sends at the battle's end, with the try used and the battle's score counted on the arena's pages.
 GALLERY(JJCResultView) {
-  const auto player = [](uint32_t id, std::string name, int camp, int kills, int deaths, int score) {
-    return CrossRankEntry{.role_id = id,
-                          .role_name = std::move(name),
-                          .per_score = score,
-                          .js_time = kills,
-                          .bs_time = deaths,
-                          .zy_id = camp,
-                          .per_gxjifen = kills * 10,
-                          .real_score = score / 2};
-  };
-  const std::vector<CrossRankEntry> players = {
-      player(GameVoManager::Instance().GetMainRoleVo().role_id, "s1.云游", 1, 5, 1, 120),
-      player(91, "s3.勇士1", 2, 3, 3, 90), player(92, "s2.冰封千里", 1, 2, 3, 60), player(93, "s5.烈焰刀", 2, 1, 4, 30)};
-  std::map<int, int> kills, deaths;
-  for (const CrossRankEntry& entry : players) kills[entry.zy_id] += entry.js_time, deaths[entry.zy_id] += entry.bs_time;
-  EXPECT_EQ(kills[1], deaths[2]) << "the winners' kills are the losers' deaths";
-  EXPECT_EQ(kills[2], deaths[1]);
-  TestNet().Deliver(SCJingjiRankData{.jj_type = 1,
-                                     .pp_type = 1,
-                                     .zy_data = {{.zy_id = 1, .td_score = 180}, {.zy_id = 2, .td_score = 120}},
-                                     .zy_rank_data = players});
+  Gm("@openday 8");
+  Gm("@time 12:30");
+  Wait(1);
+  const int score_before = CrossExpeditionData::GetDayScore();
+  const JingjiTimes* tries = CrossExpeditionData::GetTries(CrossExpeditionData::kArena);
+  const int tries_before = tries ? tries->day_enter_time : 0;
+  CrossExpeditionCtrl::SendBattleMatchReq(CrossExpeditionData::kArena, 1);  // the arena page's 单人匹配
+  ASSERT_TRUE(RunUntil([] { return ViewDef("JJCResultView").IsOpen(); }, 90)) << "the battle ends with its result";
+  Wait(1);
+  const CrossMateData& fought = CrossExpeditionData::GetFormerData().at(CrossExpeditionData::kArena);
+  const auto own = std::ranges::find(fought.zy_rank_data, GameVoManager::Instance().GetMainRoleVo().role_id,
+                                     &CrossRankEntry::role_id);
+  ASSERT_NE(own, fought.zy_rank_data.end()) << "the role stands in the result of its battle";
+  EXPECT_EQ(CrossExpeditionData::GetDayScore(), score_before + own->per_score)
+      << "the arena's pages count the score of the battle won";
+  tries = CrossExpeditionData::GetTries(CrossExpeditionData::kArena);
+  ASSERT_TRUE(tries);
+  EXPECT_EQ(tries->day_enter_time, tries_before + 1) << "the battle used a try";
 }
 
 }  // namespace tavo

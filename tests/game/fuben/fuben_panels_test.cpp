@@ -13,6 +13,7 @@
 #include "game/fuben/fuben_scene_logics.h"
 #include "game/fuben/fuben_strings.h"
 #include "game/fuben/fuben_views.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/guaji/guaji_data.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
@@ -298,19 +299,32 @@ GALLERY(FubenCLSceneTip) {
     RunUntil([] { return ViewDef("ShowExpTip").IsOpen(); }, 10);
     Wait(2);
   }
-  // The kills are those of the run beside it: the waves beaten whole, and the fallen of the wave under way.
+  // The kills are those of the run beside it: the waves beaten whole, and the fallen of the wave under way. The
+  // auto-fight stops first, so that no monster falls between the count and the picture.
+  GuajiCtrl::ClearAllOperate();
+  GuajiCtrl::SetGuajiType(GuajiType::None);
   const FubenData& run = FubenData::Instance();
+  const auto standing = [&run] { return std::pair{run.GetCurBoNum(), run.GetCurMonsterNum()}; };
+  for (auto before = standing();; before = standing()) {  // the blows already under way land
+    Wait(1);
+    if (standing() == before) break;
+  }
   const int waves = DungeonData::GetHadMonsterLevel(std::max(run.GetCurFightLevel(), 1));
   const FubenZongGuanTable::Row* row = FindAt(Config(FubenZongGuanCfg).fubens, 4);  // the experience dungeon's row
   ASSERT_TRUE(row && waves > 0);
   const int per_wave = row->monsterMaxCount / waves;
   const int kills = (run.GetCurBoNum() - 1) * per_wave + std::max(per_wave - run.GetCurMonsterNum(), 0);
+  const auto counted = standing();
   FbJySceneTip::ShowEXPFubenTip("update", JyProgress{.monster = kills});
   Wait(0.3);
+  EXPECT_EQ(standing(), counted) << "a monster fell after the count";
   // On the screen's top, the count stays clear of the name over the role's head.
   const BaseView* panel = ViewDef("FubenCLSceneTip").view_obj;
   const NameBoard* board = Scene::Instance().GetMainRole().GetNameBoard();
   ASSERT_TRUE(panel && panel->GetRootNode() && board);
+  const std::vector<std::string> texts = ShownTexts(*panel->GetRootNode());
+  EXPECT_TRUE(std::ranges::count(texts, Format("%s/%s", kills, row->monsterMaxCount)))
+      << "the tip counts the kills of the panel beside it, " << kills;
   const auto drawn = [](const NodePtr& root) {
     std::vector<NodePtr> nodes{root}, shown;
     while (!nodes.empty()) {

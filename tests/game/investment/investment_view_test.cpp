@@ -464,10 +464,23 @@ TEST_F(WelfarePages, TheSevenDayPageSelectsTheFirstDayLeftAndSaysWhatEachDaysExt
 
 }  // namespace
 
-// The retrieval of three rounds of a task, paid in bound gold.
+// The retrieval of a task for coins, as the retrieval page's row opens it: its first row, with the times left, the
+// price and the rewards that the server's list gives it.
 GALLERY(FindreTip) {
-  const Value awards = Value::Array({Value::Object({{"item_id", 5937}, {"num", 5}, {"is_bind", 1}})});
-  WelfareCtrl::OpenFindreTipItem(Value::Array({1, awards, 3, 100, 8}));
+  ViewDef("Welfare#FindRes").Open();  // no tab leads to it
+  ASSERT_TRUE(RunUntil([] { return ViewDef("Welfare#FindRes").IsOpen(); }, 3));
+  Wait(0.5);
+  const std::vector<FindResRow>& rows = WelfareData::Instance().GetFindResList();
+  ASSERT_FALSE(rows.empty()) << "the server offers a retrieval";
+  Tap("ph_list/item_1/btn_find_now");
+  ASSERT_TRUE(RunUntil([] { return ViewDef("FindreTip").IsOpen(); }, 2)) << "the row's 金币找回 opens the tip";
+  Wait(0.3);
+  const auto* tip = dynamic_cast<const FindresTips*>(ViewDef("FindreTip").view_obj);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->Count(), rows.front().task_num) << "the tip offers the row's times left";
+  EXPECT_THAT(ShownTexts(*tip->GetRootNode()),
+              testing::Contains(std::to_string(rows.front().task_num * rows.front().yb_find_num)))
+      << "at the row's price";
 }
 
 }  // namespace tavo

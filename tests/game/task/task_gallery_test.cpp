@@ -1,11 +1,16 @@
 // Pictures of the task windows that open only on the server's word or with a record.
 #include <gmock/gmock.h>
 
+#include <utility>
+
+#include "base/clock.h"
 #include "base/lookup.h"
 #include "base/text.h"
 #include "config/task_cfg.h"
 #include "core/render_unit.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_data.h"
 #include "game/map/map_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/npc.h"
@@ -76,6 +81,43 @@ TEST_F(RisingRole, MeetsTheGuidesOfWhatItHasNotGot) {
   const std::vector<std::string> shown = ShownPictures(*HandleRenderUnit().GetUiNode());
   EXPECT_THAT(shown, testing::Contains("text_img0")) << "the skill setting that the task's finish opens";
   EXPECT_THAT(shown, testing::Not(testing::Contains("text_img2"))) << "not the guild";
+}
+
+// The notice that a trial weapon has run out: a young role puts on the trial piece of its profession, whose half an
+// hour of use passes, and the equipment's watch opens the notice as the server's clock passes the piece's end.
+class TrialRole : public TaskGallery {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play());
+    Gm("@level 15");
+    Gm("@teleport 2 93 99");
+    Wait(1);
+    DismissItemOffers();
+  }
+  bool noticed_ = false;  // the trial piece has run out
+};
+
+GALLERY_OF(TaskEquipTiYanGuide, TrialRole) {
+  // The watch opens the notice once while the equipment's controller lives: the walk's later openings, on the role of
+  // the first, open it again as the watch did.
+  if (std::exchange(noticed_, true)) {
+    ViewDef("TaskEquipTiYanGuide").Open();
+    ViewDef("TaskEquipTiYanGuide").Flush(0, "change_btn", Value::Object({{"index", 1}}));
+    return;
+  }
+  constexpr int kTrialPiece[] = {2093, 2094, 2095};  // the sword, the staff and the fan
+  const int* piece = FindAt(kTrialPiece, RoleData::Instance().GetRoleBaseProf() - 1);
+  ASSERT_TRUE(piece);
+  const ItemDataWrapper trial = Give(*piece);
+  ASSERT_GT(trial.use_time, 0) << "a trial piece has an end";
+  EquipCtrl::SendFitOutEquip(trial.series);
+  ASSERT_TRUE(RunUntil([&trial] { return EquipData::Instance().GetEquipBySeries(trial.series) != nullptr; }, 3))
+      << "the role wears the trial piece";
+  EXPECT_FALSE(ViewDef("TaskEquipTiYanGuide").IsOpen()) << "not before its end";
+  const int64_t after_the_end = trial.use_time + 2 - DayStart(trial.use_time);
+  Gm(Format("@time %02d:%02d:%02d", after_the_end / 3600, after_the_end / 60 % 60, after_the_end % 60));
+  ASSERT_TRUE(RunUntil([] { return ViewDef("TaskEquipTiYanGuide").IsOpen(); }, 3)) << "the piece's end opens it";
+  Wait(0.5);
 }
 
 GALLERY_OF(TaskZhanChongEffect, RisingRole) { ActivateTheWarPet(); }

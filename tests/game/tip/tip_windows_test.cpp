@@ -14,6 +14,8 @@
 #include "game/common/events/scene_event_type.h"
 #include "game/common/view_def.h"
 #include "game/common/view_manager.h"
+#include "game/diamond_pet/diamond_pet_ctrl.h"
+#include "game/diamond_pet/diamond_pet_data.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_views.h"
 #include "game/item/item_data.h"
@@ -635,10 +637,18 @@ GALLERY(RedPacketTip) {
   Wait(0.5);
 }
 
-// As the diamond pet opens it on its activation: the first pet's figure, twice its size.
+// The diamond pet's answer to its activation: the role, whose pet 月娥仙子 stands ready to be activated, activates
+// it as the pet page's 激活 does, and the sandbox's new level opens the tip with the first pet's figure.
+// The walk's later openings, on the role of the first, take the pet back to the world's first and activate it again.
 GALLERY(UpgradeTip) {
-  TipCtrl::OpenUpgradeTip(
-      {.lv = 1, .anim = ResPath::GetEffectUiAnimPath(2320), .frame_time = FrameTime::Stand, .scale = 2});
+  if (DiamondPetData::GetDiamondPetData().pet_lv > 0) {
+    Gm("@diamondpet 0");
+    RunUntil([] { return DiamondPetData::GetDiamondPetData().pet_lv == 0; }, 2);
+  }
+  ASSERT_EQ(DiamondPetData::GetDiamondPetData().pet_lv, 0) << "the pet of the world is not activated yet";
+  DiamondPetCtrl::SendActivationDiamondPetReq();
+  ASSERT_TRUE(RunUntil([] { return ViewDef("UpgradeTip").IsOpen(); }, 3)) << "the activation opens the tip";
+  EXPECT_EQ(DiamondPetData::GetDiamondPetData().pet_lv, 1) << "the tip is of the pet that the world holds";
 }
 GALLERY(PreviewTip) { TipCtrl::OpenPreviewTip({.item_id = 6705}); }
 
