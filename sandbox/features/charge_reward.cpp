@@ -1,7 +1,11 @@
 // The rewards of charging. The first charge's tiers are reached by the charge total, tier 1 paying a day at a time;
-// the daily charge's rows by today's charge; the day welfare's grades and the luxury gift's rows are bought on the
-// recharge road; the daily welfare's grades ask a level and a charge total. Each reward is given once. The newcomer's
-// gift is taken once too: the choice of outfit and the rewards that come with it.
+// the daily charge's rows by today's charge; the day welfare's grades are bought on the recharge road and the luxury
+// gift's rows are paid once the charge record reaches their price; the daily welfare's grades ask a level and a
+// charge total. Each reward is given once. The newcomer's gift is taken once too: the choice of outfit and the rewards
+// that come with it.
+#include <algorithm>
+
+#include "base/clock.h"
 #include "base/log.h"
 #include "config/charge_reward_cfg.h"
 #include "config/novice_welfare_cfg.h"
@@ -29,7 +33,6 @@ struct ChargeRewards {
   uint32_t buy_sign = 0;
   uint64_t luxury_sign = 0;
   std::array<int, 2> luxury_days{};
-  double luxury_paid = 0;  // yuan paid on the recharge road, toward the luxury rows
   uint32_t welfare_sign = 0;
   bool novice_taken = false;  // the newcomer's gift
 };
@@ -198,31 +201,44 @@ void TakeDailyWelfare(GameServer& server, Role& role, int grade) {
   SendDailyWelfare(role);
 }
 
-// What a paid order buys of these: the day welfare's grades by their price or all at the group price, and the luxury
-// rows, each once the payments reach its price, as the row's button and its window's lines name it.
+// What a paid order buys of these: the day welfare's grades by their price or all at the group price.
 void OnPaid(GameServer& server, Role& role, const RechargeType& type, double amount) {
-  if (type.cmd_id) return;
+  if (type.cmd_id || type.code != 5) return;
+  const auto* group = DayWelfareGroup(server);
+  if (!group) return;
   auto& state = role.State<ChargeRewards>();
-  if (type.code == 5) {
-    const auto* group = DayWelfareGroup(server);
-    if (!group) return;
-    for (int k = 1; k <= std::ssize(group->grade); ++k) {
-      if (amount == group->groupBuy.currRmb || amount == group->grade[static_cast<size_t>(k - 1)].rmb) {
-        state.buy_sign |= 1u << k;
-      }
+  for (int k = 1; k <= std::ssize(group->grade); ++k) {
+    if (amount == group->groupBuy.currRmb || amount == group->grade[static_cast<size_t>(k - 1)].rmb) {
+      state.buy_sign |= 1u << k;
     }
-    return SendDayWelfare(role);
   }
-  if (type.code != 0) return;
+  SendDayWelfare(role);
+}
+
+// The luxury rows are paid by the charge record, which every page of the total reads: a row once the charges reach its
+// price, on the day of the charge that reached it, its days coming one a day from then.
+void FollowLuxuryRows(GameServer& server, Role& role) {
+  auto& state = role.State<ChargeRewards>();
   const auto& rows = server.Tables().Keep(FirstPayLuxuryGiftCfg).awardcfg;
-  state.luxury_paid += amount;
+  const int64_t now = server.UnixTime();
+  const std::vector<ChargeMade> charges = ChargesBetween(role, 0, now);
+  bool changed = false;
   for (int row = 1; row <= std::min<int>(2, static_cast<int>(rows.size())); ++row) {
     const int base = 8 * (row - 1);
-    if ((state.luxury_sign >> base & 1) || state.luxury_paid < rows[static_cast<size_t>(row - 1)].rmb) continue;
-    state.luxury_sign |= uint64_t{1} << base;
-    state.luxury_days[static_cast<size_t>(row - 1)] = 1;
+    if (state.luxury_sign >> base & 1) continue;
+    const auto price = static_cast<int64_t>(rows[static_cast<size_t>(row - 1)].rmb * GoldPerMoney(server));
+    int64_t paid = 0;
+    for (const ChargeMade& charge : charges) {
+      if ((paid += charge.gold) < price) continue;
+      const auto days = static_cast<int>((DayStart(now) - DayStart(charge.time)) / 86400) + 1;
+      const int most = static_cast<int>(rows[static_cast<size_t>(row - 1)].awards.size());
+      state.luxury_sign |= uint64_t{1} << base;
+      state.luxury_days[static_cast<size_t>(row - 1)] = std::clamp(days, 1, std::max(most, 1));
+      changed = true;
+      break;
+    }
   }
-  SendLuxury(role);
+  if (changed) SendLuxury(role);
 }
 
 }  // namespace
@@ -262,7 +278,10 @@ void InstallChargeReward(GameServer& server) {
   OnRecharge(server,
              [&server](Role& role, const RechargeType& type, double amount) { OnPaid(server, role, type, amount); });
   // The first charge's tiers are those that the total charge reaches, however it came to be.
-  OnChargeTotal(server, [&server](Role& role) { SendFirstCharge(server, role); });
+  OnChargeTotal(server, [&server](Role& role) {
+    SendFirstCharge(server, role);
+    FollowLuxuryRows(server, role);
+  });
   OnNewDay(server, [&server](Role& role) {
     auto& state = role.State<ChargeRewards>();
     state.linqu_state = 0;

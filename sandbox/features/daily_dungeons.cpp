@@ -134,7 +134,7 @@ void Purgatory(GameServer& server, Role& role, const CSEnterLianYuFuben& request
     case 3: {  // the waves' awards at a multiple
       const PurgatoryTable::Multiple* multiple = FindAt(table.getAwardsType, request.reward_index - 1);
       if (day.had_bo_num <= 0 || !multiple) return role.Hint("没有可领取的奖励");
-      if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
+      if (!TakeConsumes(role, multiple->consume)) return role.Hint("绑定钻石不足");
       for (int wave = 0; wave < std::min(day.had_bo_num, waves); ++wave) {
         GiveAndTell(server, role, table.MonsterWaveNum[static_cast<size_t>(wave)].award, multiple->times);
       }
@@ -259,7 +259,7 @@ void ExpReward(GameServer& server, Role& role, int times) {
   const FubenMultiple* multiple = FindBy(table.getAwardsType, &FubenMultiple::times, times);
   const ExpFubenTable::Level* level = FindAt(table.level, info.last_level - 1);
   if (!multiple || !level) return role.Hint("没有可领取的奖励");
-  if (!TakeConsumes(role, multiple->consume)) return role.Hint("钻石不足");
+  if (!TakeConsumes(role, multiple->consume)) return role.Hint("绑定钻石不足");
   const ExpFubenTable::Wave* wave = FindAt(level->MonsterWaveNum, std::max(info.last_bo_num, 1) - 1);
   if (const auto* awards = FindAt(level->scoreAwards, (wave ? wave->scorelv : 1) - 1)) {
     GiveAndTell(server, role, *awards, times);

@@ -110,6 +110,18 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(pooled, 6);
+  // The privilege pack returns at once, by mail, the diamonds of its price.
+  int returns = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 105) continue;
+    const Value& config = act["record"]["config"];
+    for (const Value& award : config["mail"]["awards"].Items()) {
+      if (award["type"].AsInt() != 15) continue;
+      ++returns;
+      EXPECT_EQ(award["count"].AsInt64(), config["rmb"].AsInt64() * rate) << "privilege pack of " << config["rmb"].AsInt();
+    }
+  }
+  EXPECT_EQ(returns, 1);
   // A single charge's tier holds the gold of the whole 元 that it shows, from the first to the last.
   int ranges = 0;
   for (const Value& act : samples.Items()) {

@@ -13,6 +13,7 @@
 #include "config/equip_slots.h"
 #include "config/god_equip_cfg.h"
 #include "config/helper_cfg.h"
+#include "config/hero_cfg.h"
 #include "config/item_config.h"
 #include "config/item_display_cfg.h"
 #include "config/level_cfg.h"
@@ -351,6 +352,22 @@ TEST_F(ShippedTables, TheGodCastingOfAPieceCastsWhatThePieceIsFor) {
       {itLeftRingPos, true},      {itShoesPos, false},  {itHandedDownWeaponPos, true},
       {itLeftBraceletPos, false}, {itGirdlePos, false}, {itWarmBloodDivineswordPos, true}};
   for (const auto& [slot, strikes] : cases) EXPECT_EQ(attacks(slot), strikes) << "slot " << slot;
+}
+
+// Every signet level of the war pet's slots asks for stones, more at each level: no level costs nothing.
+TEST_F(ShippedTables, EveryWarPetSignetLevelAsksForMoreStonesThanTheLast) {
+  const HeroConfigTable& hero = tables.Keep(HeroConfig);
+  ASSERT_FALSE(hero.slotlvcfg.empty());
+  for (size_t slot = 0; slot < hero.slotlvcfg.size(); ++slot) {
+    int64_t last = 0;
+    for (size_t level = 0; level < hero.slotlvcfg[slot].upcfg.size(); ++level) {
+      const std::vector<Consume>& consume = hero.slotlvcfg[slot].upcfg[level].consume;
+      ASSERT_FALSE(consume.empty()) << "slot " << slot + 1 << " level " << level + 1;
+      const int64_t count = consume.front().count.value_or(0);
+      EXPECT_GT(count, last) << "slot " << slot + 1 << " level " << level + 1;
+      last = count;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Paying on the development channel: the client's order, the sandbox's payment notice and what it credits.
 #include "sandbox/recharge.h"
 
+#include "game/charge_reward/charge_reward_data.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/investment/investment_data.h"
@@ -76,6 +77,38 @@ INSTANTIATE_TEST_SUITE_P(Recharge, ChargeTotal,
                                          TotalCase{{"@vip 3", "@charge 1000"}, 2000, 4, 0},  // a charge adds to it
                                          TotalCase{{"@noble 2 20000", "@charge 3600"}, 23600, 7, 2},
                                          TotalCase{{"@vip 0"}, 0, 0, 0}));
+
+// The luxury gift's rows are paid by the charge record, however the charges came: a total set as charged yesterday pays
+// both rows of 30元 and 98元 yesterday, so that their second days are reached today; charges made today pay a row
+// once they reach its price, and only its first day is reached.
+TEST_F(Recharge, TheLuxuryRowsArePaidByTheChargeRecord) {
+  const auto& data = ChargeRewardData::Instance();
+  const auto row = [&](int r) {
+    std::vector<bool> days;
+    for (int day = 1; day <= 3; ++day) days.push_back(data.GetIndexSign(r, day).CanTake());
+    return days;
+  };
+  Gm("@charge 2000");
+  Wait(0.5);
+  EXPECT_FALSE(data.GetIndexSign(1, 1).paid) << "10元 of 30";
+  Gm("@charge 4000");
+  Wait(0.5);
+  EXPECT_EQ(row(1), (std::vector<bool>{true, false, false})) << "30元 today";
+  EXPECT_FALSE(data.GetIndexSign(2, 1).paid);
+}
+
+TEST_F(Recharge, ATotalChargedYesterdayPaidTheLuxuryRowsYesterday) {
+  const auto& data = ChargeRewardData::Instance();
+  Gm("@openday 2");
+  Gm("@loginday 2");
+  Gm("@noble 2 20000");
+  Wait(0.5);
+  for (const int r : {1, 2}) {
+    EXPECT_TRUE(data.GetIndexSign(r, 1).CanTake()) << r;
+    EXPECT_TRUE(data.GetIndexSign(r, 2).CanTake()) << r;
+    EXPECT_FALSE(data.GetIndexSign(r, 3).reached) << r;
+  }
+}
 
 // The days with a charge are one record: a total set as charged before today counts one earlier day, which the
 // server's and the role's first day cannot hold; the day's first charge counts today, a second one nothing more, and

@@ -495,6 +495,30 @@ TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
   }
 }
 
+// An out-of-print pack's pet, which the out-of-print window draws from the pack's effect, is the animal of the baby gift
+// page's picture of its gift type: one pack, one animal on both windows.
+TEST(ShippedStandIns, AnOutOfPrintPacksPetIsTheAnimalOfItsGiftTypesPicture) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/welfare/JueBanQiangGouConfig.json");
+  ASSERT_TRUE(text);
+  const auto table = Value::ParseJson(*text);
+  ASSERT_TRUE(table);
+  const auto& packs = (*table)["JBQGAwards"].Items();
+  ASSERT_GE(packs.size(), 3u);
+  std::map<std::string, int> type_of_animal;
+  for (const Value& pack : packs) {
+    const int type = pack["gift_type"].AsInt();
+    SCOPED_TRACE(pack["name"].AsString());
+    const auto pet = book.Find("effect_ui_" + std::to_string(pack["effect_id"].AsInt()));
+    const auto picture = book.Find("xui/out_of_print/img_bb_" + std::to_string(type));
+    ASSERT_TRUE(pet && picture);
+    ASSERT_TRUE(pet->contains("emoji") && picture->contains("emoji"));
+    EXPECT_EQ(pet->at("emoji").Text(), picture->at("emoji").Text());
+    const auto [seen, fresh] = type_of_animal.emplace(pet->at("emoji").Text(), type);
+    EXPECT_EQ(seen->second, type) << "an animal of one gift type only";
+  }
+}
+
 // The plate of a child area of the HUD's icons is centred at (190, 158) of its 380 x 186 panel, whose icons take the
 // whole panel: the picture frames the panel, and the room above it, where a window over the whole picture stood empty
 // over the icons, stays clear.

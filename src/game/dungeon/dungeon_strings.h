@@ -35,7 +35,7 @@ inline constexpr char LianyuMonsters[] = "%d只";
 inline constexpr char LianyuShowDesc[] = "本次挑战通过{color;1eff00;%d}波";
 inline constexpr char LianyuTimes[] = "X%s";
 inline constexpr char LianyuConsume[] = "消耗：{image;%s;%s;%s;%s;%s}{color;%s;%d}";
-inline constexpr char LianyuNoGold[] = "钻石不足，是否前往充值？";
+inline constexpr char LianyuNoGold[] = "绑定钻石不足，是否前往充值？";
 
 // The experience dungeon.
 inline constexpr std::array JyDesc{

@@ -15,7 +15,7 @@
 namespace tavo {
 namespace {
 
-constexpr int kKey = 2353;      // 2 yuanbao, with no limit.
+constexpr int kKey = 2353;      // 20 yuanbao, with no limit.
 constexpr int kPill = 351;      // 20 yuanbao, five a day.
 constexpr int kRevive = 26900;  // 10 yuanbao.
 
@@ -31,21 +31,21 @@ class Buying : public PlayingTest {
 TEST_F(Buying, TheCountStaysWithinThePurse) {
   TestNet net;
   TipCtrl::OpenQuickBuyItem(kKey);
-  Own(5);
+  Own(50);
   for (const char* button : {"btn_minus", "btn_plus", "btn_plus"}) Tap(button);
-  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "2 4");
+  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "2 40");
   EXPECT_TRUE(Shows("最大数量"));
   Own(999999);
   Tap("btn_max");
-  EXPECT_EQ(TextOf("lbl_num"), "60000");
+  EXPECT_EQ(TextOf("lbl_num"), "49999");
 
-  Own(50);
+  Own(500);
   Tap("img9_buy_num_bg");
   for (const char* key : {"layout_num_9", "btn_num_ok", "btn_OK"}) Tap(key);
   EXPECT_EQ(net.TakeOne<CSBuyItemFromStore>().buy_count, 25);
 
   TipCtrl::OpenQuickBuyItem(kKey);
-  Own(1);
+  Own(10);
   EXPECT_EQ(TextOf("lbl_num"), "1");
   Tap("btn_OK");
   EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty());
@@ -98,7 +98,7 @@ TEST_F(Buying, QuickTipsStepsAndLeavesTheMoneyToTheServer) {
   UiInstanceMgr::Instance().GetQuickTips().SetOnceAutoUse(true);
   for (const int auto_use : {1, 0}) {
     TipCtrl::OpenQuickTipItem(false, kKey, MoneyType::Yuanbao, 1, 10);
-    Own(50);
+    Own(500);
     for (const char* button : {"btn_minus", "btn_plus", "btn_plus"}) Tap(button);
     Own(0);
     Tap("btn_OK");
@@ -128,10 +128,10 @@ TEST_F(Buying, ATipShowsNothingOfTheItemBeforeIt) {
 // The tip opens at the count it is asked for, whatever the purse pays for, and sends nothing that it cannot pay.
 TEST_F(Buying, ANewBuyTipOpensAtItsCountAndSendsOnlyWhatIsPaidFor) {
   TestNet net;
-  Own(20);
+  Own(200);
   TipCtrl::OpenNewBuyTip("{reward;0;2353;30}");
   Wait(1);
-  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "30 60");
+  EXPECT_EQ(TextOf("lbl_num") + " " + TextOf("label_cost"), "30 600");
   Tap("btn_OK");
   EXPECT_TRUE(net.Take<CSBuyItemFromStore>().empty());
   EXPECT_TRUE(ViewDef("BuyTip").IsOpen() && !ViewDef("NewBuyTip").IsOpen());

@@ -4,6 +4,7 @@
 #include "base/lookup.h"
 #include "config/fuben_cfg.h"
 #include "engine/widgets/x_button.h"
+#include "game/bag/bag_consumes.h"
 #include "game/common/events/other_event_type.h"
 #include "game/common/view_def.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -273,6 +274,37 @@ TEST_F(MaterialDungeons, ThePurgatorysRewardCollectsByThePositionOfItsMultiple) 
   EXPECT_EQ(get.reward_index, 1);
   EXPECT_FALSE(ViewDef("LianyuReward").IsOpen());
   ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetRewardCanGet() == 0; }, 5));
+}
+
+// The dearer multiples are drawn priced in bound diamonds, and that is what collecting them takes: not diamonds.
+TEST_F(MaterialDungeons, ThePurgatorysDearerMultiplesTakeTheBoundDiamondsTheyShow) {
+  const PurgatoryTable& table = Config(PurgatoryFubenConfig);
+  for (const PurgatoryTable::Multiple& row : table.getAwardsType) {
+    for (const Consume& consume : row.consume) EXPECT_EQ(consume.type, tagAwardType::qat_7) << row.times;
+  }
+  ASSERT_GE(table.getAwardsType.size(), 2U);
+  ASSERT_FALSE(table.getAwardsType[1].consume.empty());
+  const double price = static_cast<double>(table.getAwardsType[1].consume.front().count.value_or(0));
+  Gm("@addmoney 2 1000");
+  Gm("@lianyu 1 0 4");
+  Wait(0.3);
+  const double bound = BagConsumes::GetConsumesCount(0, tagAwardType::qat_7);
+  const double diamonds = BagConsumes::GetConsumesCount(0, tagAwardType::qatYuanbao);
+  ViewDef("LianyuReward").Open();
+  Wait(0.5);
+  Tap("ph_list/item_2/btn_get");
+  ASSERT_TRUE(RunUntil([] { return FubenData::Instance().GetRewardCanGet() == 0; }, 5)) << "collected, not refused";
+  Wait(0.3);
+  EXPECT_EQ(BagConsumes::GetConsumesCount(0, tagAwardType::qat_7), bound - price);
+  EXPECT_EQ(BagConsumes::GetConsumesCount(0, tagAwardType::qatYuanbao), diamonds);
+
+  // Without enough bound diamonds the sandbox refuses in their name.
+  Gm(Format("@addmoney 2 %d", -static_cast<int>(BagConsumes::GetConsumesCount(0, tagAwardType::qat_7))));
+  Gm("@lianyu 1 0 4");
+  Wait(0.3);
+  net().Clear();
+  DungeonCtrl::SendOprateLianYuFubenReq(DUNGEONDATA_LIANYU_OPRATE_TYPE::get, 2);
+  EXPECT_TRUE(RunUntil([this] { return Shows("绑定钻石不足"); }, 3));
 }
 
 TEST_F(MaterialDungeons, InsideThePurgatoryTheGuideCountsTheWavesAndTheTime) {

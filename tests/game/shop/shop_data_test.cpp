@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "agent/dev/dev_adapter.h"
+#include "config/activity_samples_cfg.h"
 #include "config/welfare_cfg.h"
 #include "game/common/feature_tables.h"
 #include "game/common/view_manager.h"
@@ -14,7 +15,7 @@
 namespace tavo {
 namespace {
 
-const KnownTables kTables{kStoreTables, SecretShopConfig, shop_preview_cfg, SevenDayAwardCfg};
+const KnownTables kTables{kStoreTables, SecretShopConfig, shop_preview_cfg, SevenDayAwardCfg, ActivitySamples};
 
 constexpr int kStone = 6094;  // In store 1 for bound yuanbao, and in store 3 for yuanbao.
 constexpr int kHorn = 26908;  // In store 1, but not on a cross server.
@@ -125,8 +126,8 @@ void ExpectTheMysticalShopListsAt(const ListPrices& list, int64_t MysticalRow::*
 }
 
 // A good has one list price in diamonds, whichever shop sells it: the stores' rows ask it for each item, the mystical
-// shop lists it before the discount that it shows, and the king road shop strikes it through above the bound diamonds
-// that it asks instead. Each level's tab of the king road shop sells goods of its own, not another level's again.
+// shop lists it before the discount that it shows, the king road shop strikes it through above the bound diamonds
+// that it asks instead, and an activity's ticket shop asks it. Each level's tab of the king road shop sells goods of its own, not another level's again.
 TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
   const ListPrices list = ListPricesIn(MoneyType::Yuanbao);
   ExpectTheMysticalShopListsAt(list, &MysticalRow::yb);
@@ -142,6 +143,22 @@ TEST_F(Shop, AGoodsListPriceInDiamondsIsOneAmountInEveryShop) {
     EXPECT_EQ(row.yuan_jia, sold->second.first * row.buyOnceCount) << "the king road shop's row " << row.id;
   }
   EXPECT_GE(struck, 3);
+  // An activity's ticket shop shows no struck price: each of its rows asks the list price of as many.
+  int tickets = 0;
+  for (const ActivitySample& act : Config(ActivitySamples)) {
+    for (const Value& row : act.record["config"]["buy_key"].Items()) {
+      const Value& good = row["awards"][0];
+      const Value& price = row["consumes"][0];
+      if (price["type"].AsInt() != static_cast<int>(tagAwardType::qatYuanbao)) continue;
+      const auto sold = list.find(good["id"].AsInt());
+      ASSERT_NE(sold, list.end()) << "activity " << act.act_id << " sells " << good["id"].AsInt();
+      ++tickets;
+      EXPECT_EQ(price["count"].AsInt64(), sold->second.first * good["count"].AsInt64())
+          << "activity " << act.act_id << "'s ticket shop, " << good["count"].AsInt() << " of item "
+          << good["id"].AsInt();
+    }
+  }
+  EXPECT_GE(tickets, 2);
 }
 
 // So has a good in bound diamonds: the stores that sell it for them ask one amount for each item, and the mystical

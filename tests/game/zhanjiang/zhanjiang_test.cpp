@@ -280,7 +280,7 @@ TEST_F(WarPet, TheRedDotsFollowTheBagAndTheCoins) {
   EXPECT_EQ(count(RemindName::ZhanChongUp), 0);
 }
 
-TEST_F(WarPet, TheEngravingPageTitlesAFreeLevelAndStopsAtTheTop) {
+TEST_F(WarPet, TheEngravingPageAsksTheNextLevelsStonesAndStopsAtTheTop) {
   HeroLevel(5);
   Open("ZhanjiangView#keyin#Vic");
   // The war pet wears nothing yet: an empty list, empty cells and texts, and no engrave button.
@@ -294,11 +294,16 @@ TEST_F(WarPet, TheEngravingPageTitlesAFreeLevelAndStopsAtTheTop) {
   Wait(0.5);
   Open("ZhanjiangView#keyin#Vic");
   EXPECT_TRUE(Visible("btn_keyin"));
-  EXPECT_THAT(Texts(), Has("免费刻印"));
-  EXPECT_THAT(Texts(), Has("0/0"));
+  // Slot 1's first level asks for stones as every slot's does.
+  EXPECT_THAT(Texts(), Has("刻 印"));
+  EXPECT_THAT(Texts(), testing::Not(Has("免费刻印")));
+  EXPECT_THAT(Texts(), Has("0/2")) << "red: none held";
+  sandbox::GiveItem(server(), role(), kSignetStone, 2);
+  Wait(1);
+  EXPECT_THAT(Texts(), Has("2/2"));
   Tap("btn_keyin");
   Wait(1);
-  EXPECT_EQ(Pet().GetSignetData(0), 1) << "level 1 of slot 1 is free";
+  EXPECT_EQ(Pet().GetSignetData(0), 1) << "paid with the two stones";
   EXPECT_THAT(Texts(), Has("0/4")) << "red: none held";
   sandbox::GiveItem(server(), role(), kSignetStone, 4);
   Wait(1);
@@ -348,13 +353,14 @@ TEST_F(WarPet, TheSignetWindowPairsTheAttributesByType) {
   ViewDef("ZhanjiangKy").Close();
   Wait(0.5);
 
-  // The bell's first level is free: its material is named with a count of 0, and what is held covers it.
+  // The bell's first level names its material and the two stones that it asks, not 0.
   net.Deliver(SCHeroSignetData{.data_list = {0, 0, 0, 0, 0, 0, 0, 0}});
   Open("ZhanjiangKy");
   EXPECT_TRUE(Find("btn_1"));
-  EXPECT_THAT(Texts(), Has("消耗：印记石*0"));
+  EXPECT_THAT(Texts(), Has("消耗：印记石*2"));
+  EXPECT_THAT(Texts(), testing::Not(Has("消耗：印记石*0")));
   EXPECT_THAT(Texts(), Has("拥有：0"));
-  Shot("war_pet_signet_window_free");
+  Shot("war_pet_signet_window_first");
 }
 
 TEST_F(WarPet, EachTransformRowCarriesItsOwnType) {
