@@ -18,7 +18,7 @@ namespace {
 // each hand whose spirits have risen. It wears no official seal: a seal's record has no icon of its own, so that a worn
 // one would show the bare item picture where the empty slot names the seal, as the role's own page does. It puts on
 // only the pieces that its level and circle let it wear: the luxury pieces, which ask the second circle, stay off a
-// player below it, as they do off any player's.
+// player below it, as they do off any player's, and so do the red star souls below the first.
 struct ScriptedPiece {
   int item_id;
   int hand_pos = 0;  // 1 for the right-hand ring or bracelet
@@ -28,7 +28,13 @@ constexpr ScriptedPiece kScriptedPieces[] = {
     {7651}, {7652}, {7653}, {7654}, {7655}, {7655, 1}, {7656},    {7656, 1}, {7657},    {7658}, {1351},
     {1401}, {1451}, {1475}, {1476}, {1477}, {1478},    {1479},    {1480},    {1481},    {1482}, {951},
     {1001}, {1051}, {1101}, {1151}, {1201}, {1251},    {7401}};
-constexpr int kScriptedStarSouls[] = {6601, 6614, 6615, 6628, 6605, 6606, 6619, 6608, 6609, 6622, 6611, 6612};
+// The red grade opens at the first circle: a player below it wears the orange soul of that seat in its place.
+struct ScriptedStarSoul {
+  int item_id;
+  int below_circle = 0;
+};
+constexpr ScriptedStarSoul kScriptedStarSouls[] = {{6601}, {6614}, {6615}, {6628, 6616}, {6605}, {6606},
+                                                   {6619}, {6608}, {6609}, {6622},       {6611}, {6612}};
 struct ScriptedRing {
   int item_id;
   int spirit_level;
@@ -81,7 +87,10 @@ void InstallBrowse(GameServer& server) {
       Wear(server, other, piece);
     }
     if (known) other.Set(OBJ_ATTR::ENTITY_MODEL_ID, body);
-    for (int item_id : kScriptedStarSouls) WearStarSoul(server, other, item_id);
+    for (const ScriptedStarSoul& soul : kScriptedStarSouls) {
+      const bool fits = MeetsConditions(other, GetItemConfig(server, soul.item_id));
+      if (fits || soul.below_circle) WearStarSoul(server, other, fits ? soul.item_id : soul.below_circle);
+    }
     for (const ScriptedRing& ring : kScriptedRings) WearSpecialRing(server, other, ring.item_id, ring.spirit_level);
     Place beside = World::PlaceOf(asker);
     beside.tile.x += 2;

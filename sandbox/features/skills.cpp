@@ -12,7 +12,6 @@
 namespace tavo::sandbox {
 namespace {
 
-constexpr int kBornSpecialSkill = 123;
 // By profession. They are taught after the first list, so that the client puts them on its skill bar.
 constexpr int kFirstSkills[][2] = {{4, 6}, {17, 11}, {28, 21}};
 // It and the next two teach whichever skill of their profession comes next.
@@ -29,6 +28,12 @@ struct Skills {
 std::map<int, SkillRecord>& Learned(Role& role) { return role.State<Skills>().learned; }
 
 int ProfOf(const Role& role) { return std::clamp(BaseProf(static_cast<int>(role.Get(OBJ_ATTR::ACTOR_PROF))), 1, 3); }
+
+// Each profession is born with its own special skill; one without an entry has the first.
+int BornSpecialSkill(const Role& role) {
+  const int prof = ProfOf(role);
+  return prof <= std::ssize(SPECIAL_SKILL_LIST) ? SPECIAL_SKILL_LIST[prof - 1] : SPECIAL_SKILL_LIST.front();
+}
 
 void SendList(Role& role) {
   SCSkillListInfoAck message;
@@ -116,7 +121,7 @@ std::optional<Cast> CastSkill(GameServer& server, Role& role, int skill_id) {
 void InstallSkills(GameServer& server) {
   server.OnRoleCreated([&](Role& role) {
     LearnSkill(server, role, NOT_SETING_SKILL[ProfOf(role) - 1]);
-    LearnSkill(server, role, kBornSpecialSkill);
+    LearnSkill(server, role, BornSpecialSkill(role));
   });
   // A visitor to a cross server brings the skills it learned at home, so that none reaches its client there as
   // newly learned and takes a free cell of the skill bar.

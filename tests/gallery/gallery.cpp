@@ -74,7 +74,9 @@
 #include "game/role/role_data.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
+#include "game/setting/setting_ctrl.h"
 #include "game/shop/shop_ctrl.h"
+#include "game/skill/skill_data.h"
 #include "game/society/society_ctrl.h"
 #include "game/society/society_data.h"
 #include "game/special_ring/special_ring_data.h"
@@ -487,6 +489,10 @@ void Gallery::SetUp() {
   // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
   // has fought nobody.
   Gm("@heal");
+  // The HUD's special-skill button, which holds the second profession's by default, holds its own profession's, which
+  // it learnt: the player put it there from the skill page.
+  SettingCtrl::Instance().SetOneShowSkill(SkillBarEntry::Skill(SkillData::GetMainRoleSpecSkillId()),
+                                          HOT_KEY::SKILL_BAR_0);
   // Among the town's houses, where no name of an NPC falls under a button of the HUD: at the town's entry the mining
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
@@ -1434,7 +1440,7 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("Chat#.*"), {"@bots"}, &SampledGallery::JoinTeam},
       {std::regex("Chat#.*"),
        {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
-        "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 这里的野怪刷新好快",
+        "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 龙城今天人真多，好热闹",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
         "@bot s1.小白 sayguild 收到，准时到", "@bot s1.青锋 speaker 出售极品装备，有意者私聊"},
        &SampledGallery::ForgetTheChat,
@@ -1705,7 +1711,8 @@ void SampledGallery::AskRelations() {
   SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::FRIEND, 0, "s1.紫烟");
   Wait(0.3);
   Gm("@bot s1.紫烟 agree");
-  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
+  // The player who killed the role, of no guild: not a guild mate, whose lines the chat pages show.
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.玄机");
   // Until the hint of the request has faded.
   Wait(3);
 }
@@ -1922,7 +1929,10 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   ASSERT_FALSE(GuildData::GetGuildName().empty());
   for (const RelationRecord& enemy : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::ENEMY))
     EXPECT_NE(enemy.guild_name, GuildData::GetGuildName()) << "an enemy is not of the role's own guild";
-  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.小白"));
+  EXPECT_THAT(names(SOCIETY_RELATION_TYPE::BLACKLIST), testing::ElementsAre("s1.玄机"));
+  for (const RelationRecord& blocked : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::BLACKLIST)) {
+    EXPECT_NE(blocked.guild_name, GuildData::GetGuildName()) << blocked.name << " is blocked by a fellow member";
+  }
 }
 
 // The fashion resolve grid lists every appearance piece of the bag side by side. A robe and a gown of one suit are one
@@ -2169,6 +2179,15 @@ TEST_F(Gallery, TheRareTreasuresPeriodStandsUnderItsIconFromTheLogin) {
   EXPECT_GT(ExploreData::Instance().GetRareTreasureData().end_time, 0);
   Frame();
   EXPECT_THAT(Texts(), Has("小时后结束"));
+}
+
+// The role holds the special skill of its own profession and not the other's, and the HUD's special-skill button
+// holds the one that it learnt, as the skill page and the special-skill window name it.
+TEST_F(Gallery, TheRoleHoldsItsOwnProfessionsSpecialSkillOnItsButton) {
+  const int own = SkillData::GetMainRoleSpecSkillId();
+  EXPECT_EQ(own, SPECIAL_SKILL_LIST.front()) << "a role of the first profession";
+  for (const int special : SPECIAL_SKILL_LIST) EXPECT_EQ(SkillData::GetSkill(special) != nullptr, special == own) << special;
+  EXPECT_EQ(SettingData::GetOneShowSkill(HOT_KEY::SKILL_BAR_0), SkillBarEntry::Skill(own));
 }
 
 // The red packet page and its alert tell one day: the page counts the packet that the alert shows, which the sandbox

@@ -13,6 +13,7 @@
 #include "protocolcommon/protocol/protocol_217_guild.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/inventory.h"
+#include "sandbox/star_souls.h"
 #include "sandbox/world.h"
 #include "tests/sandbox/played_role.h"
 #include "tests/support/log_check.h"
@@ -90,7 +91,8 @@ TEST_F(ScriptedTest, LookingAtAMemberDressesItOnceAndKeepsItsRecord) {
 }
 
 // A looked-at player is dressed in what its level and circle let it wear: no player of the cast, nor a new one, wears a
-// piece that asks more, such as the luxury pieces of the second circle on one of none. Each wears a weapon of its
+// piece that asks more, such as the luxury pieces of the second circle on one of none, nor a star soul that asks more,
+// as the red ones of the first circle do, though a soul sits on every star seat. Each wears a weapon of its
 // profession, a warrior a sword, a mage a staff and a taoist a fan, as it comes into the world and once dressed to be
 // looked at, and holds the weapon that it wears; a role that takes its weapon off holds none. Every piece it wears has
 // an icon of its own, so that no cell of its pages shows the bare item picture.
@@ -122,6 +124,12 @@ TEST_F(ScriptedTest, ALookedAtPlayerWearsNoPieceAboveItsLevelOrCircle) {
           << name << " at circle " << player->Get(OBJ_ATTR::ACTOR_CIRCLE) << ", level "
           << player->Get(OBJ_ATTR::CREATURE_LEVEL) << " wears " << piece.item_id;
       EXPECT_NE(GetItemConfig(server, piece.item_id).icon, 0) << name << " wears " << piece.item_id << " in slot " << slot;
+    }
+    const auto& souls = WornStarSouls(*player);
+    EXPECT_EQ(souls.size(), 12u) << name << " leaves a star seat empty";
+    for (const auto& [seat, soul] : souls) {
+      EXPECT_TRUE(MeetsConditions(*player, GetItemConfig(server, soul.item_id)))
+          << name << " at circle " << player->Get(OBJ_ATTR::ACTOR_CIRCLE) << " wears the star soul " << soul.item_id;
     }
     holds_what_it_wears(*player, "to be looked at");
   }

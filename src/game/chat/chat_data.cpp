@@ -291,7 +291,8 @@ std::vector<BlacklistEntry> ChatData::GetBlacklist() {
                        .role_profession = role.prof,
                        .prof = role.prof,
                        .sex = role.sex,
-                       .level = role.level,
+                       // With the circle, as the level string reads a single number: a row tells 78级2转.
+                       .level = role.circle * 1000 + role.level,
                        .guild_name = role.guild_name,
                        .online = role.is_online == SOCIETY_ONLINE});
   }

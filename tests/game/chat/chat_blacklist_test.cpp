@@ -39,6 +39,7 @@ TEST_F(Blacklist, OneSelfAndNoOneAreRefusedAndOthersAreBlocked) {
   EXPECT_EQ(net.Take<CSAddOrDelSomeOne>().size(), 1u);
   ASSERT_EQ(ChatData::GetBlacklist().size(), 1u);
   EXPECT_TRUE(ChatData::InBlacklist("s1.青锋"));
+  EXPECT_THAT(Texts(), Has("75级1转")) << "the row tells the circle with the level";
   Shot("blacklist_add");
   Block("s1.青锋");
   EXPECT_THAT(Texts(), Has("该玩家已在黑名单中"));
@@ -83,8 +84,8 @@ TEST_F(Blacklist, ARefreshClearsTheTicks) {
 
 // The blacklist windows stand on no node of the view tree. The role has put one of the others on its blacklist.
 GALLERY(BlacklistView) {
-  if (!ChatData::InBlacklist("s1.小白")) {
-    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.小白");
+  if (!ChatData::InBlacklist("s1.玄机")) {
+    SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.玄机");
     // Until the hint of the request has faded.
     Wait(3);
   }

@@ -15,6 +15,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
+#include "game/skill/skill_data.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "tests/support/playing_test.h"
 #include "tests/support/test_views.h"
@@ -291,7 +292,13 @@ TEST_F(BottomBar, TheSpecialSkillButtonCastsTheCentreSkill) {
   Wait(0.5);
   const auto icon = [&] { return Find("special_skill"); };
   ASSERT_TRUE(icon());
-  EXPECT_FALSE(icon()->isGrey());
+  // The button holds the second profession's special skill by default, which a role of the first does not learn.
+  ASSERT_EQ(SettingData::GetOneShowSkill(HOT_KEY::SKILL_BAR_0), SkillBarEntry::Skill(123));
+  EXPECT_TRUE(icon()->isGrey());
+  SettingCtrl::Instance().SetOneShowSkill(SkillBarEntry::Skill(SkillData::GetMainRoleSpecSkillId()),
+                                          HOT_KEY::SKILL_BAR_0);
+  Wait(0.3);
+  EXPECT_FALSE(icon()->isGrey()) << "its own, which it was born with";
   Tap("special_skill");
   EXPECT_TRUE(Shows("技能CD中...")) << "nothing to attack nearby";
 

@@ -27,7 +27,7 @@ TEST_F(SkillModel, NewSkillsFindTheirButtonsAndForgottenOnesLeaveThem) {
   EXPECT_THAT((std::array{SkillOn(0), SkillOn(1), SkillOn(2), SkillOn(3)}), testing::ElementsAre(123, 4, 6, 0));
   EXPECT_THAT(SkillData::GetActSkillList(), testing::ElementsAre(4, 6));
   EXPECT_TRUE(SkillData::GetSkillAuto(4));
-  EXPECT_FALSE(SkillData::GetSkillAuto(123)) << "it came in the first list";
+  EXPECT_FALSE(SkillData::GetSkillAuto(122)) << "it came in the first list";
   EXPECT_TRUE(SkillData::IsBookOfLearnedSkill(7204));
   EXPECT_FALSE(SkillData::IsBookOfLearnedSkill(7207));
   SkillData& model = SkillData::Instance();
@@ -42,10 +42,12 @@ TEST_F(SkillModel, NewSkillsFindTheirButtonsAndForgottenOnesLeaveThem) {
   int guides = 0, changes = 0;
   const Handle guide = GlobalEventSystem().Bind(ObjectEventType::MAIN_ROLE_LEARN_BISHA, [&] { ++guides; });
   SettingCtrl::Instance().SetOneShowSkill(std::nullopt, HOT_KEY::SKILL_BAR_1);
-  for (const char* line : {"@skill 1", "@skill 7", "@skill 122"}) Gm(line);
+  // A special skill learnt after the first list, here the other profession's by a GM line, starts its guide.
+  for (const char* line : {"@skill 1", "@skill 7", "@skill 123"}) Gm(line);
   EXPECT_THAT((std::array{SkillOn(1), SkillOn(3), SkillOn(4)}), testing::ElementsAre(0, 7, 0));
   EXPECT_EQ(guides, 1);
-  EXPECT_TRUE(SkillData::GetSkill(122)->is_guideing_bisha);
+  EXPECT_TRUE(SkillData::GetSkill(123)->is_guideing_bisha);
+  EXPECT_FALSE(SkillData::GetSkill(122)->is_guideing_bisha) << "born with it";
 
   // An item that shares the skill's number stays where it is.
   SettingCtrl::Instance().SetOneShowSkill(SkillBarEntry::Item(7), HOT_KEY::SKILL_BAR_1);
