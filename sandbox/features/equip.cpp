@@ -120,6 +120,21 @@ void TakeOffShashen(GameServer& server, Role& role, int slot) {
   }
 }
 
+// A worn piece with an end, such as a trial piece, is gone once its time has passed: taken off and away, not back to
+// the bag, as the client hears by the piece's deletion.
+void DropExpired(GameServer& server, Role& role) {
+  Pieces& worn = role.State<Worn>().equipment;
+  const int64_t now = server.UnixTime();
+  for (auto it = worn.begin(); it != worn.end();) {
+    const auto [slot, piece] = *it++;
+    if (piece.use_time <= 0 || piece.use_time > now) continue;
+    Log("[sandbox] {}'s {} has run out and is gone", role.name, piece.item_id);
+    role.Send(SCDelOneEquip{.series = piece.series});
+    worn.erase(slot);
+    OnSlotChange(server, role, slot);
+  }
+}
+
 void SendLists(Role& role) {
   SCEquipList equipment;
   for (const auto& [slot, piece] : role.State<Worn>().equipment) equipment.equip_list.push_back(piece);
@@ -152,6 +167,9 @@ bool WearShashen(GameServer& server, Role& role, ItemDataWrapper piece) {
 void InstallEquip(GameServer& server) {
   AddAttrSource(server, [&](Role& role) { return EquipmentAttrs(server, role); });
 
+  server.OnTick([&server](double) {
+    for (Role* role : server.Roles()) DropExpired(server, *role);
+  });
   server.On<CSGetOwnEquipInfo>([](Role& role, const CSGetOwnEquipInfo&) { SendLists(role); });
   server.On<CSFitOutEquipReq>([&](Role& role, const CSFitOutEquipReq& request) { PutOn(server, role, request); });
   server.On<CSTakeOffEquip>([&](Role& role, const CSTakeOffEquip& request) { TakeOff(server, role, request.series); });

@@ -25,7 +25,9 @@ struct Member {
   int prof, sex;
   int circle, level;  // within the level cap of the circle
   bool online;
-  Tile tile;  // in the town
+  // On open ground of the town, each far enough from the others that their name boards stand apart: a tile off the
+  // open ground would land them all on the open tile nearest to it.
+  Tile tile;
   // The weapon of its profession that its level and circle allow, which it holds, and a piece of another kind, 0 for
   // none: what it wears.
   int weapon, piece;
@@ -34,13 +36,13 @@ struct Member {
 };
 
 constexpr Member kCast[] = {
-    {"s1.青锋", 1, 0, 1, 75, true, {24, 30}, 4, 0, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
+    {"s1.青锋", 1, 0, 1, 75, true, {33, 40}, 4, 0, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
      {.wing = 26, .prestige = 1600, .office = 5, .war_pet = 20, .gems = 18, .dragon_soul = 15, .soul_stones = 60, .dominion = 156000, .tower_floor = 8}},
-    {"s1.紫烟", 2, 1, 0, 65, true, {27, 31}, 7, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
+    {"s1.紫烟", 2, 1, 0, 65, true, {39, 40}, 7, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
      {.wing = 21, .prestige = 1300, .office = 4, .war_pet = 16, .gems = 12, .dragon_soul = 9, .soul_stones = 40, .dominion = 52000, .tower_floor = 6}},
-    {"s1.玄机", 3, 0, 2, 78, false, {30, 29}, 8, 0, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
+    {"s1.玄机", 3, 0, 2, 78, false, {51, 41}, 8, 0, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
      {.wing = 30, .prestige = 1800, .office = 6, .war_pet = 22, .gems = 24, .dragon_soul = 21, .soul_stones = 80, .dominion = 240000, .tower_floor = 11}},
-    {"s1.小白", 1, 1, 0, 20, true, {22, 33}, 3, 0, {},
+    {"s1.小白", 1, 1, 0, 20, true, {45, 41}, 3, 0, {},
      {.wing = 6, .prestige = 400, .office = 1, .war_pet = 5, .gems = 3, .soul_stones = 10, .tower_floor = 4}},
 };
 
@@ -72,6 +74,8 @@ void MakeCast(GameServer& server) {
       const auto& worn = WornEquipment(*kept);
       if (const auto weapon = worn.find(EquipSlot::itWeaponPos); weapon == worn.end() || weapon->second.item_id != member.weapon)
         Wear(server, *kept, NewItem(server, member.weapon));
+      // And its own place in the town, of one stored before the cast stood apart.
+      if (World::PlaceOf(*kept).map.scene_id == kTownSceneId) kept->State<Place>() = {{kTownSceneId}, member.tile};
       Show(server, *kept);
       continue;
     }

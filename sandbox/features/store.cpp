@@ -71,8 +71,9 @@ bool Sell(GameServer& server, Role& role, const CSBuyItemFromStore& request) {
 
 constexpr double kMysticalPeriod = 3600;
 constexpr int kMysticalSlots = 6;
-// The discounts that a slot may take; 0 is none.
-constexpr int kDiscounts[] = {0, 85, 8, 7, 0, 95};
+// The discounts that a slot may take. Each slot is an offer below its list price, which the page shows beside the price:
+// a slot without a discount would list the same amount twice.
+constexpr int kDiscounts[] = {9, 85, 8, 7, 75, 95};
 
 struct Mystical {
   std::vector<MysticalSlot> slots;
@@ -97,7 +98,7 @@ void Draw(GameServer& server, Role& role) {
     const MoneyType money = kMoneys[random() % std::size(kMoneys)];
     const int64_t list = money == MoneyType::BindYuanbao ? row.bj : money == MoneyType::Coin ? row.jb : row.yb;
     const int zhekou = kDiscounts[random() % std::size(kDiscounts)];
-    const int tenths = zhekou == 0 ? 100 : zhekou < 10 ? zhekou * 10 : zhekou;
+    const int tenths = zhekou < 10 ? zhekou * 10 : zhekou;
     shop.slots.push_back({.shop_id = shop.next_id++,
                           .type = equip ? MysticalSlot::kEquip : MysticalSlot::kMaterial,
                           .index = index + 1,

@@ -2603,6 +2603,20 @@ TEST_F(SampledGallery, TheShopsThatAChargeOrAnAwardFilledShowTheMoneyOfTheSetUp)
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.money, set_up.money) << picture;
 }
 
+// Every offer of the mystical shop's picture asks less than the list price that it shows beside the price.
+TEST_F(SampledGallery, TheMysticalShopListsNoOfferAtTheAmountThatItAsks) {
+  Prepare("Shop#Mystical");
+  ViewDef("Shop#Mystical").Open();
+  Wait(0.5);
+  const std::vector<MysticalOffer> offers = ShopData::Instance().GetMysticalShopList();
+  ASSERT_FALSE(offers.empty());
+  for (const auto& [row, slot] : offers) {
+    const auto money = static_cast<MoneyType>(slot.money_type);
+    const int64_t list = money == MoneyType::BindYuanbao ? row.bj : money == MoneyType::Coin ? row.jb : row.yb;
+    EXPECT_LT(slot.price, list) << "item " << row.id << " at the discount " << slot.zhekou;
+  }
+}
+
 // The king road's window opens on the road that its pages walk, activated and not bought, as no charge paid for it:
 // its rows, the last with its price and its buy button, and no door over them.
 TEST_F(SampledGallery, TheKingRoadWindowOpensOnTheRoadThatItsPagesWalk) {

@@ -7,6 +7,7 @@
 #include "config/equip_slots.h"
 #include "config/level_cfg.h"
 #include "config/role_cfg.h"
+#include "engine/map/zone_grid.h"
 #include "protocolcommon/protocol/protocol_202_chat.h"
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
@@ -239,6 +240,35 @@ TEST_F(ScriptedTest, FeaturesAddActionsAndWhatNoBotCanDoIsOnlyLogged) {
   LogCapture log;
   Gm("@bot s1.小白 jump");
   EXPECT_TRUE(log.Contains("wave HAND")) << "lists what it can do";
+}
+
+
+// The cast stands in the town on open ground, the offline member too once it comes, each on a tile of its own and far
+// enough from the others that two name boards (a name and a guild line, some 150 pixels wide) never overlap.
+TEST_F(ScriptedTest, TheCastStandsApartOnOpenGroundOfTheTown) {
+  constexpr int kNameBoardWidth = 160;
+  Gm("@bot s1.玄机 online");
+  const ZoneGrid* const town = World::Of(server).Zones(kTownSceneId);
+  ASSERT_TRUE(town);
+  std::vector<std::pair<std::string, Tile>> stands;
+  for (const char* name : {"s1.玄机", "s1.青锋", "s1.紫烟", "s1.小白"}) {
+    Role* const member = server.FindRole(name);
+    ASSERT_TRUE(member) << name;
+    const Entity* const shown = World::Of(server).Find(*member);
+    ASSERT_TRUE(shown) << name << " is not in the world";
+    EXPECT_EQ(shown->place.map.scene_id, kTownSceneId) << name;
+    EXPECT_TRUE(town->isOpen(shown->place.tile)) << name;
+    EXPECT_EQ(shown->place.tile, World::PlaceOf(*member).tile) << name;
+    stands.emplace_back(name, shown->place.tile);
+  }
+  for (size_t i = 0; i < stands.size(); ++i) {
+    for (size_t j = i + 1; j < stands.size(); ++j) {
+      const Tile a = stands[i].second, b = stands[j].second;
+      EXPECT_GE(std::abs(a.x - b.x) * SCENE_TILE_WIDTH, kNameBoardWidth)
+          << stands[i].first << " at " << a.x << "," << a.y << " and " << stands[j].first << " at " << b.x << ","
+          << b.y;
+    }
+  }
 }
 
 }  // namespace

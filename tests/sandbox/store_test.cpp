@@ -1,3 +1,4 @@
+#include "config/store_cfg.h"
 #include "protocolcommon/protocol/protocol_205_store.h"
 #include "tests/sandbox/played_role.h"
 
@@ -65,6 +66,34 @@ TEST_F(StoreTest, ARowWithoutALimitSellsAsManyAsTheBalancePays) {
   EXPECT_FALSE(short_of_money.sold);
   EXPECT_EQ(short_of_money.tips, std::vector<std::string>{"货币不足"});
   EXPECT_EQ(CountItem(role, kFeather), affordable);
+}
+
+
+// Every slot of the mystical shop is an offer below the list price that its page shows beside it, in its money, at the
+// price that its discount gives: no slot lists the amount that it asks.
+TEST_F(StoreTest, EveryMysticalSlotAsksLessThanItsListPrice) {
+  const SecretShop& table = server.Tables().Keep(SecretShopConfig);
+  Gm("@charge " + std::to_string(table.payCount));
+  int slots = 0;
+  for (int draw = 0; draw < 20; ++draw) {
+    Step(3601);
+    for (const SCMysticalShopInfo& shop : AskFor<SCMysticalShopInfo>(CSRefreshMysticalItemReq{.refresh_type = 0})) {
+      for (const MysticalSlot& slot : shop.item_list) {
+        const auto& rows = slot.type == MysticalSlot::kEquip ? table.equip : table.material;
+        ASSERT_GE(slot.index, 1);
+        ASSERT_LE(slot.index, std::ssize(rows));
+        const MysticalRow& row = rows[slot.index - 1];
+        const auto money = static_cast<MoneyType>(slot.money_type);
+        const int64_t list = money == MoneyType::BindYuanbao ? row.bj : money == MoneyType::Coin ? row.jb : row.yb;
+        ++slots;
+        EXPECT_NE(slot.zhekou, 0) << "item " << row.id;
+        EXPECT_LT(slot.price, list) << "item " << row.id << " in money " << slot.money_type << " at " << slot.zhekou;
+        const int tenths = slot.zhekou < 10 ? slot.zhekou * 10 : slot.zhekou;
+        EXPECT_EQ(slot.price, list * tenths / 100) << "item " << row.id;
+      }
+    }
+  }
+  EXPECT_GE(slots, 60);
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ GALLERY_OF(TaskEquipTiYanGuide, TrialRole) {
   const int64_t after_the_end = trial.use_time + 2 - DayStart(trial.use_time);
   Gm(Format("@time %02d:%02d:%02d", after_the_end / 3600, after_the_end / 60 % 60, after_the_end % 60));
   ASSERT_TRUE(RunUntil([] { return ViewDef("TaskEquipTiYanGuide").IsOpen(); }, 3)) << "the piece's end opens it";
+  EXPECT_TRUE(RunUntil([&trial] { return EquipData::Instance().GetEquipBySeries(trial.series) == nullptr; }, 3))
+      << "the piece is gone at its end, as the notice says";
   Wait(0.5);
 }
 
