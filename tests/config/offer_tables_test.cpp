@@ -96,6 +96,19 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(direct_gifts, 4);
+  // So do the packs of the shelf that sells gift packs for money.
+  int packs = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 103) continue;
+    for (const auto& [key, pack] : act["record"]["config"]["grades"].Members()) {
+      for (const Value& award : pack["awards"].Items()) {
+        if (award["type"].AsInt() != 15) continue;
+        ++packs;
+        EXPECT_EQ(award["count"].AsInt64(), pack["rmb"].AsInt64() * rate) << "gift pack of " << pack["rmb"].AsInt();
+      }
+    }
+  }
+  EXPECT_EQ(packs, 2);
   // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
   int pooled = 0;
   for (const Value& act : samples.Items()) {
