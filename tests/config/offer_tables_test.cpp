@@ -1,6 +1,7 @@
 // Every offer of the shipped tables sells gold at the price list's one rate, and every amount of charged gold that a
 // page asks for is a whole number of 元 at that rate, so that no page reads "需要充值0.5元" or sells at another rate.
 // No offer gives back the money that it costs, and what a festival asks to hand in is a festival's own.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,6 +96,19 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(direct_gifts, 4);
+  // So do the packs of the shelf that sells gift packs for money.
+  int packs = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 103) continue;
+    for (const auto& [key, pack] : act["record"]["config"]["grades"].Members()) {
+      for (const Value& award : pack["awards"].Items()) {
+        if (award["type"].AsInt() != 15) continue;
+        ++packs;
+        EXPECT_EQ(award["count"].AsInt64(), pack["rmb"].AsInt64() * rate) << "gift pack of " << pack["rmb"].AsInt();
+      }
+    }
+  }
+  EXPECT_EQ(packs, 2);
   // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
   int pooled = 0;
   for (const Value& act : samples.Items()) {
@@ -335,6 +349,42 @@ TEST(Offers, EveryGrowthCompetitionPaysTiersOfItsOwn) {
     }
   }
   EXPECT_EQ(lists.size(), kOwnReward.size());
+}
+
+// The diamond wheel's window opens over its activity's page, and both draw the one wheel: the window's ten slots are
+// ten of the page's twelve prizes, with every share of the jackpot among them.
+TEST(ShippedStandIns, TheGoldTurntablesSlotsAreSlotsOfItsPagesWheel) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  const Value* config = nullptr;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() == 33) config = &act["record"]["config"];
+  }
+  ASSERT_NE(config, nullptr);
+  // A prize as a slot shows it: its kind, item, count and share.
+  const auto prize = [](const Value& award) {
+    return std::to_string(award["type"].AsInt()) + "/" + std::to_string(award["id"].AsInt()) + " x" +
+           std::to_string(award["count"].AsInt64()) + " " +
+           std::to_string(std::lround(award["percent"].AsDouble() * 100)) + "%";
+  };
+  std::multiset<std::string> page;
+  std::set<std::string> page_shares;
+  for (const Value& slot : (*config)["award_pool"].Items()) {
+    page.insert(prize(slot["awards"][0]));
+    if (slot["awards"][0].Has("percent")) page_shares.insert(prize(slot["awards"][0]));
+  }
+  ASSERT_EQ(page.size(), 12u);
+  std::set<std::string> window_shares;
+  int slots = 0;
+  for (const Value& slot : (*config)["award_1"].Items()) {
+    ++slots;
+    const auto found = page.find(prize(slot));
+    EXPECT_NE(found, page.end()) << "the window's slot " << slots << " (" << prize(slot) << ") is not on the page";
+    if (found != page.end()) page.erase(found);
+    if (slot.Has("percent")) window_shares.insert(prize(slot));
+  }
+  EXPECT_EQ(slots, 10);
+  EXPECT_EQ(window_shares, page_shares);
+  EXPECT_EQ(page_shares.size(), 4u) << testing::PrintToString(page_shares);
 }
 
 // The escort window names the four grades of cart as the carts that walk the world are named.
