@@ -436,6 +436,48 @@ TEST(ShippedStandIns, TheTimedScenesAreNamedAlikeByTheSceneAndTheBossTables) {
   EXPECT_GT(named, 10) << "the VIP, privilege, star-soul, gold, devil and gods' bosses name their scenes";
 }
 
+// A timed scene's HUD panel lists what its bosses drop, and the pieces it shows are ones that a fighter of that scene
+// can wear: none asks a rebirth circle above the highest that the scene's bosses ask to enter, nor a level far above
+// the strongest of its bosses. The dark hall's guards (levels 20 and 45, no circle) drop no 5转 blade nor a 21转 gown.
+TEST(ShippedStandIns, ATimedScenesShownDropsFitTheScenesBosses) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  constexpr int kLevelMargin = 10;
+  constexpr int kLevelCond = 1, kCircleCond = 13;
+  const auto client = read("data/config/client/client_game_global_cfg.json");
+  const auto bosses = read("data/config/server/config/boss/ModBossConfig.json");
+  ASSERT_TRUE(client && bosses);
+  int pieces = 0;
+  for (const Value::Member& timed : (*client)["time_limit_scene_show"].Members()) {
+    int circle = 0, boss_level = 0;
+    for (const Value::Member& kind : bosses->Members()) {
+      for (const Value& row : kind.value.Items()) {
+        if (std::to_string(row["SceneId"].AsInt()) != timed.key) continue;
+        if (row["circle"].IsNumber()) circle = std::max(circle, row["circle"].AsInt());
+        boss_level = std::max(boss_level, row["bosslv"].AsInt());
+      }
+    }
+    ASSERT_GT(boss_level, 0) << "scene " << timed.key << " has no bosses";
+    for (const Value& shown : timed.value.Items()) {
+      const int id = shown["item_id"].AsInt();
+      const auto item = read("generated/config/client/item_cfg/" + std::to_string(id) + ".json");
+      ASSERT_TRUE(item) << "scene " << timed.key << " shows item " << id << ", which has no record";
+      for (const Value& cond : (*item)["conds"].Items()) {
+        if (cond["cond"].AsInt() == kCircleCond) {
+          EXPECT_LE(cond["value"].AsInt(), circle) << "scene " << timed.key << " item " << id << ": circle";
+        }
+        if (cond["cond"].AsInt() == kLevelCond) {
+          EXPECT_LE(cond["value"].AsInt(), boss_level + kLevelMargin) << "scene " << timed.key << " item " << id;
+        }
+        ++pieces;
+      }
+    }
+  }
+  EXPECT_GT(pieces, 10);
+}
+
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
 // rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
 // button says the level of the boar king, the first of them.
