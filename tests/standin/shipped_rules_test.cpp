@@ -483,6 +483,25 @@ TEST(ShippedStandIns, ATempleTabsRowsAreCaptionedByTheTabsName) {
   }
 }
 
+// The scroll hall's rows are captioned by the picture of their scene: two scenes of one list are never captioned
+// alike, as 暗殿秘境 and 神秘禁地 are two places, whose doubling and time differ.
+TEST(ShippedStandIns, TheScrollHallsScenesAreCaptionedApart) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/boss/ModBossConfig.json");
+  ASSERT_TRUE(text);
+  const std::optional<Value> halls = Value::ParseJson(*text);
+  ASSERT_TRUE(halls);
+  std::map<std::string, int> captions;  // caption, scene
+  for (const Value& row : (*halls)["20"].Items()) {
+    const int scene = row["SceneId"].AsInt();
+    const auto scope = book.Find("xui/boss/scene_type_name_" + std::to_string(scene));
+    ASSERT_TRUE(scope) << scene;
+    const auto [seen, added] = captions.emplace(scope->at("text").Text(), scene);
+    EXPECT_TRUE(added || seen->second == scene) << scene << " and " << seen->second << " share " << seen->first;
+  }
+  EXPECT_GE(captions.size(), 2u);
+}
+
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
 // figure read as a format left unfilled.
 TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {
