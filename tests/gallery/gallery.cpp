@@ -1025,6 +1025,14 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     if (common_hud && std::ranges::find(*common_hud, link) == common_hud->end()) std::erase(*in_sight, link);
     EXPECT_EQ(in_sight, WhatAPageLeaves(common_hud)) << shown << " shows the HUD of a world of its own activities";
   }
+  // The experience bar of every HUD in sight reads the set-up's experience, whatever a fight or run before it paid;
+  // inside a dungeon, whose run pays as the picture is taken, it reads what the run has paid so far.
+  if (pictured && pictured_.back().second.hud && Scene::Instance().GetFuBenId() <= 0) {
+    const auto exp = std::ranges::find(purse_.held, OBJ_ATTR::ACTOR_EXP_L, &std::pair<OBJ_ATTR, int64_t>::first);
+    if (exp != purse_.held.end()) {
+      EXPECT_EQ(pictured_.back().second.exp, exp->second) << shown << " shows the experience that a walk before paid";
+    }
+  }
   // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.
   if (pictured && pictured_.back().second.hud) {
     for (const std::string& invitation : AsTheDaysChargeLeavesIt(invitations_)) {
@@ -1797,6 +1805,8 @@ void SampledGallery::LeaveTheDungeon() {
   if (dungeon <= 0) return;
   FubenCtrl::OutFubenReq(dungeon);
   RunUntil([] { return Scene::Instance().GetFuBenId() <= 0; }, 5);
+  // What the run paid, the experience dungeon's experience among it, is no part of the pages after it.
+  GiveBack(purse());
 }
 
 void SampledGallery::LeaveTheBossFight() {

@@ -525,6 +525,58 @@ TEST(ShippedStandIns, ATempleTabsRowsAreCaptionedByTheTabsName) {
   }
 }
 
+// The scroll hall's rows are captioned by the picture of their scene: two scenes of one list are never captioned
+// alike, as 暗殿秘境 and 神秘禁地 are two places, whose doubling and time differ.
+TEST(ShippedStandIns, TheScrollHallsScenesAreCaptionedApart) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto text = ReadFile(ExecutableFolder() + "/data/config/server/config/boss/ModBossConfig.json");
+  ASSERT_TRUE(text);
+  const std::optional<Value> halls = Value::ParseJson(*text);
+  ASSERT_TRUE(halls);
+  std::map<std::string, int> captions;  // caption, scene
+  for (const Value& row : (*halls)["20"].Items()) {
+    const int scene = row["SceneId"].AsInt();
+    const auto scope = book.Find("xui/boss/scene_type_name_" + std::to_string(scene));
+    ASSERT_TRUE(scope) << scene;
+    const auto [seen, added] = captions.emplace(scope->at("text").Text(), scene);
+    EXPECT_TRUE(added || seen->second == scene) << scene << " and " << seen->second << " share " << seen->first;
+  }
+  EXPECT_GE(captions.size(), 2u);
+}
+
+// Every level tier of the activity tables, a level (value1) at a rebirth circle (value2), is one that a role of that
+// circle can reach: the cap of circle c is the level table's entry c, or its last one from the circles beyond it.
+TEST(ShippedStandIns, EveryLevelTierIsReachableUnderItsCirclesCap) {
+  const auto global = ReadFile(ExecutableFolder() + "/data/config/server/config/misc/GlobalConfig.json");
+  ASSERT_TRUE(global);
+  const std::optional<Value> config = Value::ParseJson(*global);
+  ASSERT_TRUE(config);
+  const std::vector<Value>& caps = (*config)["maxLevel"].Items();
+  ASSERT_FALSE(caps.empty());
+  const auto cap_of = [&caps](int circle) {
+    return caps[std::min(static_cast<size_t>(std::max(circle, 0)), caps.size() - 1)].AsInt();
+  };
+  int tiers = 0;
+  std::function<void(const Value&, const std::string&)> look = [&](const Value& node, const std::string& file) {
+    if (node.IsObject() && node.Has("value1") && node.Has("value2")) {
+      ++tiers;
+      const int level = node["value1"].AsInt(), circle = node["value2"].AsInt();
+      EXPECT_LE(level, cap_of(circle)) << file << ": " << circle << "转" << level << "级 is beyond the circle's cap";
+    }
+    for (const Value& item : node.Items()) look(item, file);
+    for (const Value::Member& member : node.Members()) look(member.value, file);
+  };
+  for (const auto& entry :
+       std::filesystem::directory_iterator(ExecutableFolder() + "/data/config/server/config/activity")) {
+    const auto text = ReadFile(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const std::optional<Value> table = Value::ParseJson(*text);
+    ASSERT_TRUE(table) << entry.path();
+    look(*table, entry.path().filename().string());
+  }
+  EXPECT_GE(tiers, 4) << "the level contest's tiers are read";
+}
+
 // The out-of-print packs' name plates count them in words: "绝版礼包（一）", not "绝版礼包·1", whose lone dot and
 // figure read as a format left unfilled.
 TEST(ShippedStandIns, TheOutOfPrintPlatesNameTheirPackInWords) {

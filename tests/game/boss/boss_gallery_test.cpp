@@ -55,6 +55,7 @@ GALLERY(BossTips) {
       role().Set(attack, before.Get(attack));  // the role's own attacks again
     }
     Wait(1);
+    GiveBack(purse());  // nor is the experience that the kills paid the page's
   }
   ASSERT_EQ(Scene::Instance().GetSceneId(), kField);
   EXPECT_TRUE(waiting()) << "the bosses killed wait for their respawn";

@@ -444,6 +444,7 @@ GALLERY(ShowRewardExp) {
   if (ViewDef("ShowRewardExp").IsOpen()) return;
   // A reward that waits opens at once, as the page's buttons open it.
   if (FubenData::Instance().GetCurFightLevel() > 0 && Scene::Instance().GetFuBenId() <= 0) {
+    GiveBack(purse());
     ViewDef("ShowRewardExp").Open();
     return;
   }
@@ -461,6 +462,8 @@ GALLERY(ShowRewardExp) {
   FubenCtrl::OutFubenReq(Scene::Instance().GetFuBenId());
   RunUntil([] { return ViewDef("ShowRewardExp").IsOpen(); }, 10);
   Wait(1);
+  // The experience that the run paid is no part of the page: its bar reads the role's experience before it.
+  GiveBack(purse());
 }
 
 // The panel of a run of the experience dungeon, as the role sees it inside one: it has its level and waves.

@@ -20,9 +20,12 @@
 namespace tavo {
 namespace {
 
-// The field map where 黑风狼王 stands, and a tile a few steps from it in the dangerous ground.
-constexpr int kWolfKingsMap = 3;
-constexpr const char* kBesideTheWolfKing = "@teleport 3 92 82";
+// The circle hall that a role of the second circle may enter, and the boss of that circle which stands in it:
+// 混沌泥魔 (level 200) can kill a role of level 80 at 2转, as 黑风狼王 (level 45) of the field could not.
+constexpr int kKillersMap = 980;
+constexpr const char* kInTheKillersHall = "@teleport 980";
+constexpr int kKiller = 107;
+constexpr const char* kKillersName = "混沌泥魔";
 
 using enum OBJ_ATTR;
 using Fights = PlayingTest;
@@ -172,32 +175,44 @@ TEST_F(LoginTest, TheButtonlessReviveWindowOffersTheGoldReviveAtTheShopsPrice) {
   view.Close();
 }
 
-// The role falls where its killer stands: beside 黑风狼王 on its field map, not on a safe ground.
+// The role falls where its killer stands: beside 混沌泥魔 in the circle hall, not on a safe ground.
+bool KillerStandsBeside() {
+  const Tile role = Scene::Instance().GetMainRole().GetLogicPos();
+  return std::ranges::any_of(Scene::Instance().GetMonsterList(), [&role](const Monster* monster) {
+    const Tile at = monster->GetLogicPos();
+    return monster->GetMonsterId() == kKiller && std::abs(at.x - role.x) <= 5 && std::abs(at.y - role.y) <= 5;
+  });
+}
+
 GALLERY(Fuhuo) {
-  if (Scene::Instance().GetSceneId() != kWolfKingsMap) {
-    Gm(kBesideTheWolfKing);
-    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kWolfKingsMap; }, 5));
+  if (Scene::Instance().GetSceneId() != kKillersMap) {
+    Gm(kInTheKillersHall);
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kKillersMap; }, 5));
+    Gm("@monster " + std::to_string(kKiller));
     Wait(1);
   }
+  EXPECT_TRUE(KillerStandsBeside()) << kKillersName << " stands beside the role";
   Gm("@die");
-  Push(SCFuhuoAck{.killer_name = "黑风狼王"});
+  Push(SCFuhuoAck{.killer_name = kKillersName});
   Wait(3);
 }
 
 // The button-less window names the same killer, and so shows the role fallen beside it too.
 GALLERY(FuhuoNoBtn) {
-  if (Scene::Instance().GetSceneId() != kWolfKingsMap) {
-    Gm(kBesideTheWolfKing);
-    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kWolfKingsMap; }, 5));
+  if (Scene::Instance().GetSceneId() != kKillersMap) {
+    Gm(kInTheKillersHall);
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().GetSceneId() == kKillersMap; }, 5));
+    Gm("@monster " + std::to_string(kKiller));
     Wait(1);
   }
+  EXPECT_TRUE(KillerStandsBeside()) << kKillersName << " stands beside the role";
   Gm("@die");
   Wait(1);
   EXPECT_EQ(RoleData::Instance().GetHp(), 0);
   FuhuoCtrl::Instance().GetFuhuoView().Close();
   FuhuoNoBtnView& view = FuhuoCtrl::Instance().GetNoBtnView();
   view.Open();
-  view.SetKillerName("黑风狼王");
+  view.SetKillerName(kKillersName);
   view.SetCountDown(10);
 }
 
