@@ -526,6 +526,16 @@ void Gallery::RaiseTheWingAndThePet() {
   Wait(0.5);
 }
 
+bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
+  if (!Play()) return false;
+  Gm("@level " + std::to_string(level));
+  for (const std::string& line : lines) Gm(line);
+  Gm("@teleport 2 93 99");
+  Wait(1);
+  DismissItemOffers();
+  return true;
+}
+
 void Gallery::SignInToday() {
   // The role has signed today in, with the request that the sign-in page sends when it is shown: the sign-in page
   // shows the day signed, and the liveness and magic-weapon pages count the sign-in task done, on every picture.

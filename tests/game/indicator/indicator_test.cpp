@@ -51,11 +51,7 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
 class YoungRole : public Gallery {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Play());
-    Gm("@level 15");
-    Gm("@teleport 2 93 99");
-    Wait(1);
-    DismissItemOffers();
+    ASSERT_TRUE(PlayAYoungRole(15));
   }
   void ShowTheStrip() {
     Keep<IndicatorData>().CheckShowIndicatorBar(

@@ -57,12 +57,7 @@ class RisingRole : public TaskGallery {
  protected:
   static constexpr int kGrowingUp = 12;
   void SetUp() override {
-    ASSERT_TRUE(Play());
-    Gm("@level 15");
-    Gm("@task " + std::to_string(kGrowingUp));
-    Gm("@teleport 2 93 99");
-    Wait(1);
-    DismissItemOffers();
+    ASSERT_TRUE(PlayAYoungRole(15, {"@task " + std::to_string(kGrowingUp)}));
   }
   static void OpenTheNewFunctionGuide() {
     const TaskConfigRow* task = FindIn(Config(TaskConfig), kGrowingUp);
@@ -88,11 +83,7 @@ TEST_F(RisingRole, MeetsTheGuidesOfWhatItHasNotGot) {
 class TrialRole : public TaskGallery {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Play());
-    Gm("@level 15");
-    Gm("@teleport 2 93 99");
-    Wait(1);
-    DismissItemOffers();
+    ASSERT_TRUE(PlayAYoungRole(15));
   }
   bool noticed_ = false;  // the trial piece has run out
 };
