@@ -478,6 +478,64 @@ TEST(ShippedStandIns, ATimedScenesShownDropsFitTheScenesBosses) {
   EXPECT_GT(pieces, 10);
 }
 
+// The field maps' award list offers pieces that a fighter of the map can wear: none asks a rebirth circle above what
+// the map itself or its bosses ask, nor a level far above the map's level or the strongest of its bosses. 落霞谷's kings
+// (levels 25 to 45, no circle) award no 5转 blade, and the maps of 100级 to 250级, which ask no circle, no 6转 to 9转 one.
+TEST(ShippedStandIns, AFieldMapsAwardsFitTheMapAndItsBosses) {
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  constexpr int kLevelMargin = 10;
+  constexpr int kLevelCond = 1, kCircleCond = 13;
+  const auto maps = read("data/config/client/cleint_boss_map_info_cfg.json");
+  const auto bosses = read("data/config/server/config/boss/ModBossConfig.json");
+  ASSERT_TRUE(maps && bosses);
+  std::map<std::string, int> scene_ids;
+  for (const auto& file : std::filesystem::directory_iterator(ExecutableFolder() + "/data/config/scenes")) {
+    const auto scene = read("data/config/scenes/" + file.path().filename().string());
+    if (scene && (*scene)["name"].IsString()) scene_ids[(*scene)["name"].AsString()] = (*scene)["id"].AsInt();
+  }
+  int pieces = 0, with_bosses = 0;
+  for (const Value& group : maps->Items()) {
+    for (const Value& map : group["InfoList"].Items()) {
+      const std::string name = map["name"].AsString();
+      int circle = map["level"][0].AsInt(), level = map["level"][1].AsInt();
+      if (const auto scene = scene_ids.find(name); scene != scene_ids.end()) {
+        int boss_circle = 0, boss_level = 0;
+        for (const Value::Member& kind : bosses->Members()) {
+          for (const Value& row : kind.value.Items()) {
+            if (row["SceneId"].AsInt() != scene->second) continue;
+            if (row["circle"].IsNumber()) boss_circle = std::max(boss_circle, row["circle"].AsInt());
+            boss_level = std::max(boss_level, row["bosslv"].AsInt());
+          }
+        }
+        if (boss_level > 0) {
+          circle = std::min(circle, boss_circle);
+          level = std::min(level, boss_level);
+          ++with_bosses;
+        }
+      }
+      for (const Value& award : map["awards"].Items()) {
+        const int id = award["id"].AsInt();
+        const auto item = read("generated/config/client/item_cfg/" + std::to_string(id) + ".json");
+        ASSERT_TRUE(item) << name << " awards item " << id << ", which has no record";
+        for (const Value& cond : (*item)["conds"].Items()) {
+          if (cond["cond"].AsInt() == kCircleCond) {
+            EXPECT_LE(cond["value"].AsInt(), circle) << name << " item " << id;
+          }
+          if (cond["cond"].AsInt() == kLevelCond) {
+            EXPECT_LE(cond["value"].AsInt(), level + kLevelMargin) << name << " item " << id;
+          }
+        }
+        ++pieces;
+      }
+    }
+  }
+  EXPECT_GE(pieces, 5);
+  EXPECT_GE(with_bosses, 1) << "落霞谷's bosses judge its awards";
+}
+
 // A boss land's button in the teleport list asks what the first boss of its page asks: the Maya temple's floors ask a
 // rebirth circle, so its button says "1转" and not a level that the temple page never asks for, and the field bosses'
 // button says the level of the boar king, the first of them.
