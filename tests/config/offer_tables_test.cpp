@@ -109,11 +109,13 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(packs, 2);
-  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
+  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more, and name the VIP
+  // points that a charge of their price earns (one for each gold), as the VIP page counts them.
   int pooled = 0;
   for (const Value& act : samples.Items()) {
     if (act["act_id"].AsInt() != 99) continue;
     for (const auto& [rmb, grade] : act["record"]["config"]["grade"].Members()) {
+      EXPECT_EQ(grade["svipexp"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
       for (const Value& pool : grade["award_pool"].Items()) {
         for (const Value& award : pool.Items()) {
           if (award["type"].AsInt() != 15) continue;
