@@ -58,13 +58,19 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
 
 // The rank mark before a name stands for the noble level on a name board and for the VIP grade in a chat line, which
 // the head reads as "VIP 4": it carries no word, so that one rank is not called 贵族 in the chat and VIP on the head.
+// So does the level mark of the shop pages, which the gift grid puts before a gift's noble level and the rush
+// purchase before a row's VIP level ("VIP专享", below it): a 贵族等级 there told a VIP 7 role of 贵族2 that a row of
+// VIP 5 was barred to it while its button was live.
 TEST(ShippedStandIns, TheRankMarkBeforeANameNamesNoRank) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
-  const auto scope = book.Find("xui/scene/zs_vip_num_name");
-  ASSERT_TRUE(scope);
-  const auto text = scope->find("text");
-  EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
-  EXPECT_EQ(scope->at("emoji").Text(), "👑");
+  for (const char* path : {"xui/scene/zs_vip_num_name", "xui/activity_brilliant/act_37_4"}) {
+    SCOPED_TRACE(path);
+    const auto scope = book.Find(path);
+    ASSERT_TRUE(scope);
+    const auto text = scope->find("text");
+    EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
+    EXPECT_EQ(scope->at("emoji").Text(), "👑");
+  }
 }
 
 // A price in red diamonds shows the red diamond, as the purse under the grid does, and not the blue 钻石.
