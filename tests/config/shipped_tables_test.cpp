@@ -198,7 +198,9 @@ TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
 }
 
 // A boss that several field lists hold behind a rebirth circle asks the same circle in each, so that no page offers it
-// at a circle that another page says is too low.
+// at a circle that another page says is too low, nor to a role of a level alone: 蛮荒兽神, whom every other list holds
+// behind 3转, is not offered in a high-drop hall at 60级. A row that holds it behind a stage of reincarnation, a
+// scroll that calls it, a growth of the rare tabs or a day's charge asks its own price instead.
 TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
   std::map<std::pair<int, std::string>, std::set<int>> circles;
   for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
@@ -209,6 +211,19 @@ TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
   EXPECT_TRUE(circles.contains({108, "蛮荒兽神"})) << "a boss that two lists hold behind a circle";
   for (const auto& [boss, asked] : circles)
     EXPECT_EQ(asked.size(), 1u) << boss.second << " asks " << testing::PrintToString(asked);
+  int uncircled = 0;
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) {
+      if (row.circle > 0 || !circles.contains({row.BossId, row.BossName})) continue;
+      if (row.lhlv > 0 || row.smjztype > 0 || row.swinglv > 0 || row.officelv > 0 || row.yslv > 0 || row.daypay > 0)
+        continue;
+      ++uncircled;
+      ADD_FAILURE() << row.BossName << " of kind " << kind << " in scene " << row.SceneId << " asks level " << row.level
+                    << " and no circle, where other lists ask "
+                    << testing::PrintToString(circles.at({row.BossId, row.BossName}));
+    }
+  }
+  EXPECT_EQ(uncircled, 0);
 }
 
 // A boss hall's row names its boss as the world's name plate does, the monster's own name: the gold boss page does not
