@@ -713,6 +713,23 @@ TEST(ShippedStandIns, TheTrialsCurrentFloorIsFramedAndItsCardShowsThrough) {
   }
 }
 
+// The tower puts the grand prize's stamp at the prize's cell, centred on it: the stamp is a frame the size of the cell
+// (68 x 68) with its word in a corner, and the cell's middle, where the prize and its count stand, stays clear, where a
+// tag across the middle hid what the prize was.
+TEST(ShippedStandIns, TheGrandPrizesStampLeavesThePrizeInSight) {
+  const StandIn stand_in({ExecutableFolder() + "/data/standin"});
+  const auto picture = stand_in.makePicture("res/xui/common/stamp_18.png");
+  ASSERT_TRUE(picture);
+  const Bitmap& bitmap = picture->bitmap;
+  EXPECT_EQ(bitmap.width(), 68);
+  EXPECT_EQ(bitmap.height(), 68);
+  for (int y = 24; y < 60; y += 4) {
+    for (int x = 10; x < 58; x += 4) EXPECT_LE(bitmap.at(x, y).a, 32) << x << "," << y;
+  }
+  EXPECT_GE(bitmap.at(34, 65).a, 200) << "a frame along the bottom";
+  EXPECT_GE(bitmap.at(14, 9).a, 200) << "the word's ribbon in the top left corner";
+}
+
 // A page whose centre is a thing shows the thing: the furnace's relic, the war pet, the guard, the magic treasure, a
 // tier's showcase, the king road's level, the holy pattern's beast, the ring spirits. The effects that the tables give
 // for such a place, and those that the pages name for one, are drawn as a figure or a picture, never as the sparkle
