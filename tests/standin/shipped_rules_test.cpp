@@ -731,9 +731,10 @@ TEST(ShippedStandIns, TheGrandPrizesStampLeavesThePrizeInSight) {
 }
 
 // A page whose centre is a thing shows the thing: the furnace's relic, the war pet, the guard, the magic treasure, a
-// tier's showcase, the king road's level, the holy pattern's beast, the ring spirits. The effects that the tables give
-// for such a place, and those that the pages name for one, are drawn as a figure or a picture, never as the sparkle
-// that any other effect gets; two tables that gave one number two meanings would draw one of them wrong, and so fail.
+// tier's showcase, the king road's level, the holy pattern's beast, the ring spirits, the treasure that names an
+// investment. The effects that the tables give for such a place, and those that the pages name for one, are drawn as
+// a figure or a picture, never as the sparkle that any other effect gets; two tables that gave one number two meanings
+// would draw one of them wrong, and so fail.
 // The guard that stands on each guard page is a figure of its own: none is drawn as a role is, which would read as
 // the player's role on one page and not on the next.
 TEST(ShippedStandIns, NoGuardIsDrawnAsARole) {
@@ -782,6 +783,7 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
       {"item/itemEnhance/EquipSynthesis/ReXueGodEquipSynthesisCfg.json", "effect_id"},
       {"item/itemEnhance/EquipSynthesis/HandedDownEquipSynthesisCfg.json", "effect_id"},
       {"item/itemEnhance/EquipSynthesis/HoweEquipSynthesisCfg.json", "effect_id"},
+      {"vip/NobleInvestmentsCfg.json", "effectId"},
   };
   std::function<void(const Value&, std::string_view, std::set<int>&)> collect =
       [&](const Value& value, std::string_view key, std::set<int>& into) {
@@ -805,7 +807,10 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
     std::set<int> effects;
     collect(*table, key, effects);
     EXPECT_FALSE(effects.empty()) << file;
-    for (const int effect : effects) EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
+    for (const int effect : effects) {
+      if (effect == 0) continue;  // a row without one
+      EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
+    }
   }
   // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
   // honour page's model, the magic pill, the office's step stars, the day welfare's opened box, the holy pattern
