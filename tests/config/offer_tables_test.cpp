@@ -109,11 +109,13 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(packs, 2);
-  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more.
+  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more, and name the VIP
+  // points that a charge of their price earns (one for each gold), as the VIP page counts them.
   int pooled = 0;
   for (const Value& act : samples.Items()) {
     if (act["act_id"].AsInt() != 99) continue;
     for (const auto& [rmb, grade] : act["record"]["config"]["grade"].Members()) {
+      EXPECT_EQ(grade["svipexp"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
       for (const Value& pool : grade["award_pool"].Items()) {
         for (const Value& award : pool.Items()) {
           if (award["type"].AsInt() != 15) continue;
@@ -290,7 +292,36 @@ void CollectOriginals(const Value& value, const std::string& where,
   for (const auto& member : value.Members()) CollectOriginals(member.value, where, originals);
 }
 
-// A good has one original price wherever it is sold, and one price in any one shop.
+// What a row of an activity's shop asks for its good, in the row's currency.
+struct Asked {
+  int64_t price;
+  int currency;
+  std::string where;
+};
+
+void CollectAsked(const Value& value, const std::string& where, std::map<std::pair<int, int64_t>, std::vector<Asked>>& out,
+                  std::map<std::pair<std::pair<int, int64_t>, int>, std::map<int64_t, std::string>>& originals) {
+  if (value.IsObject() && value.Has("money_type")) {
+    if (const auto good = GoodOf(value)) {
+      const int currency = value["money_type"].AsInt();
+      for (const char* key : {"money", "money_value"}) {
+        if (value[key].IsNumber()) out[*good].push_back({value[key].AsInt64(), currency, where});
+      }
+      for (const char* key : {"money_old", "original_price", "src_price"}) {
+        if (value.Has(key)) originals[{*good, currency}].emplace(value[key].AsInt64(), where + " " + key);
+      }
+      const int64_t discount = value["discount"].AsInt64();
+      if (value["money"].IsNumber() && discount > 0 && discount < 10)
+        originals[{*good, currency}].emplace(value["money"].AsInt64() * 10 / discount, where + " discount");
+    }
+  }
+  for (const Value& item : value.Items()) CollectAsked(item, where, out, originals);
+  for (const auto& member : value.Members()) CollectAsked(member.value, where, out, originals);
+}
+
+// A good has one original price wherever it is sold, and one price in any one shop. No shop asks more for it than
+// its original price in the same currency, which another shop writes beside its own: the player would pay more at
+// one counter than the list price that the next one crosses out.
 TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
   std::map<std::pair<int, int64_t>, std::map<int64_t, std::string>> originals;
   const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
@@ -313,6 +344,41 @@ TEST(Offers, EveryGoodHasOneOriginalPriceAndOnePriceInAShop) {
     for (const auto& [price, where] : prices) seen += Format(" %d (%s)", price, where);
     EXPECT_EQ(prices.size(), 1u) << "item " << good.first << " x" << good.second << ":" << seen;
   }
+  std::map<std::pair<int, int64_t>, std::vector<Asked>> asked;
+  std::map<std::pair<std::pair<int, int64_t>, int>, std::map<int64_t, std::string>> listed;
+  for (const Value& act : samples.Items()) CollectAsked(act, Format("act %d", act["act_id"].AsInt()), asked, listed);
+  int compared = 0;
+  for (const auto& [good, rows] : asked) {
+    for (const Asked& row : rows) {
+      const auto list = listed.find({good, row.currency});
+      if (list == listed.end()) continue;
+      for (const auto& [original, where] : list->second) {
+        ++compared;
+        EXPECT_LE(row.price, original) << row.where << " asks " << row.price << " for item " << good.first << " x"
+                                       << good.second << ", whose original price is " << original << " (" << where << ")";
+      }
+    }
+  }
+  EXPECT_GE(compared, 20);
+}
+
+// The rush purchase's rows that ask a VIP level say so: the page names a row's level after its mark, and a caption or
+// a description of 贵族 would name the noble rank, which a role of VIP 7 and 贵族2 reads as barring a row of VIP 5.
+TEST(Offers, TheRushPurchasesRowsForAVipLevelSpeakOfVip) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  int vip_rows = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 67) continue;
+    EXPECT_THAT(act["record"]["act_desc"].AsString(), testing::Not(testing::HasSubstr("贵族")));
+    for (const Value& day : act["record"]["config"]["items"].Items()) {
+      for (const Value& row : day.Items()) {
+        if (row["viptype"].AsInt() <= 0) continue;
+        ++vip_rows;
+        EXPECT_THAT(row["str"].AsString(), testing::Not(testing::HasSubstr("贵族"))) << "VIP " << row["viptype"].AsInt();
+      }
+    }
+  }
+  EXPECT_GE(vip_rows, 5);
 }
 
 // The growth competitions each count a growth of their own, a wing's stage, the stones' levels, the office, a slot of
@@ -349,6 +415,33 @@ TEST(Offers, EveryGrowthCompetitionPaysTiersOfItsOwn) {
     }
   }
   EXPECT_EQ(lists.size(), kOwnReward.size());
+}
+
+// The rankings, of a day's charge or spending, of a span's charge or spending, with a lavish first place or five
+// alike, each rank by amounts of their own and pay rewards of their own: no two share the list of their places'
+// amounts, the list of their places' rewards, or their join award.
+TEST(Offers, EveryRankingRanksAndPaysByAListOfItsOwn) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  std::map<std::string, int> amounts, rewards, joins;  // a list, and the ranking that shows it
+  for (const Value& act : samples.Items()) {
+    const int id = act["act_id"].AsInt();
+    const Value& config = act["record"]["config"];
+    if (!config.IsObject() || !config.Has("rankings")) continue;
+    std::string counts, awards;
+    for (const Value& place : config["rankings"].Items()) {
+      counts += place["count"].ToJson() + " ";
+      awards += place["award"].ToJson() + " ";
+    }
+    const auto check = [id](std::map<std::string, int>& seen, const std::string& list, const char* what) {
+      const auto [first, fresh] = seen.emplace(list, id);
+      EXPECT_TRUE(fresh) << "act " << id << " has the " << what << " of act " << first->second << ": " << list;
+    };
+    // A ranking whose places ask no amount (placed by score alone) shares nothing by that.
+    if (config["rankings"][0].Has("count")) check(amounts, counts, "places' amounts");
+    check(rewards, awards, "places' rewards");
+    if (config.Has("join_award")) check(joins, config["join_award"].ToJson(), "join award");
+  }
+  EXPECT_GE(rewards.size(), 9u);
 }
 
 // The diamond wheel's window opens over its activity's page, and both draw the one wheel: the window's ten slots are

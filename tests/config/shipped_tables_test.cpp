@@ -24,6 +24,7 @@
 #include "config/random_name.h"
 #include "config/role_cfg.h"
 #include "config/scene_config.h"
+#include "config/special_ring_cfg.h"
 #include "config/story_script.h"
 #include "config/suit_cfg.h"
 #include "config/table_cache.h"
@@ -198,7 +199,9 @@ TEST_F(ShippedTables, TheBossHallAsksALevelNearItsBosses) {
 }
 
 // A boss that several field lists hold behind a rebirth circle asks the same circle in each, so that no page offers it
-// at a circle that another page says is too low.
+// at a circle that another page says is too low, nor to a role of a level alone: 蛮荒兽神, whom every other list holds
+// behind 3转, is not offered in a high-drop hall at 60级. A row that holds it behind a stage of reincarnation, a
+// scroll that calls it, a growth of the rare tabs or a day's charge asks its own price instead.
 TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
   std::map<std::pair<int, std::string>, std::set<int>> circles;
   for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
@@ -209,6 +212,19 @@ TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
   EXPECT_TRUE(circles.contains({108, "蛮荒兽神"})) << "a boss that two lists hold behind a circle";
   for (const auto& [boss, asked] : circles)
     EXPECT_EQ(asked.size(), 1u) << boss.second << " asks " << testing::PrintToString(asked);
+  int uncircled = 0;
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) {
+      if (row.circle > 0 || !circles.contains({row.BossId, row.BossName})) continue;
+      if (row.lhlv > 0 || row.smjztype > 0 || row.swinglv > 0 || row.officelv > 0 || row.yslv > 0 || row.daypay > 0)
+        continue;
+      ++uncircled;
+      ADD_FAILURE() << row.BossName << " of kind " << kind << " in scene " << row.SceneId << " asks level " << row.level
+                    << " and no circle, where other lists ask "
+                    << testing::PrintToString(circles.at({row.BossId, row.BossName}));
+    }
+  }
+  EXPECT_EQ(uncircled, 0);
 }
 
 // A boss hall's row names its boss as the world's name plate does, the monster's own name: the gold boss page does not
@@ -352,6 +368,46 @@ TEST_F(ShippedTables, TheGodCastingOfAPieceCastsWhatThePieceIsFor) {
       {itLeftRingPos, true},      {itShoesPos, false},  {itHandedDownWeaponPos, true},
       {itLeftBraceletPos, false}, {itGirdlePos, false}, {itWarmBloodDivineswordPos, true}};
   for (const auto& [slot, strikes] : cases) EXPECT_EQ(attacks(slot), strikes) << "slot " << slot;
+}
+
+// The steel grain and the mastery of a piece give what its god-casting does, attack to a piece that strikes and
+// defence to one that guards: the handed-down blade's grain is not 物理防御. A ring's spirit gives what the ring's name
+// says: 防御 and 生命 guard, 神力 and 麻痹 strike.
+TEST_F(ShippedTables, TheGrainMasteryAndSpiritOfAPieceGiveWhatThePieceIsFor) {
+  const auto attack = [](const std::vector<TypedAttr>& attrs) {
+    return std::ranges::any_of(attrs, [](const TypedAttr& attr) {
+      return attr.type == GAME_ATTRIBUTE_TYPE::PHYSICAL_ATTACK_MAX_ADD;
+    });
+  };
+  const auto casts_attack = [&](int equip_slot) {
+    const auto rows = tables.Get(GodCastingSlot, equip_slot);
+    return rows && !rows->empty() && attack(rows->front().attrs);
+  };
+  using namespace EquipSlot;
+  const std::pair<int, int> grains[] = {{1, itWarmBloodDivineswordPos}, {3, itWarmBloodElbowPadsPos},
+                                        {9, itKillArrayShaPos},         {10, itKillArrayMostPos},
+                                        {13, itHandedDownWeaponPos},    {14, itHandedDownDressPos},
+                                        {16, itHandedDownNecklacePos},  {22, itHandedDownShoesPos}};
+  std::set<bool> seen;
+  for (const auto& [grain, equip_slot] : grains) {
+    const auto rows = tables.Get(BloodSteelTexSlot, grain);
+    ASSERT_TRUE(rows && !rows->empty()) << "steel grain " << grain;
+    EXPECT_EQ(attack(rows->front().attrs), casts_attack(equip_slot)) << "steel grain " << grain;
+    seen.insert(casts_attack(equip_slot));
+  }
+  EXPECT_EQ(seen.size(), 2u) << "pieces that strike and pieces that guard";
+  const auto& master = tables.Keep(DominateSlotCfg);
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::vector<DominateLevel>* levels = FindIn(master, slot);
+    ASSERT_TRUE(levels && !levels->empty()) << "master slot " << slot;
+    EXPECT_EQ(attack(levels->front().attrs), casts_attack(itKillArrayShaPos + slot - 1)) << "master slot " << slot;
+  }
+  const SpecialRingSlot& spirits = tables.Keep(SpecialRingSlotCfg);
+  for (const auto& [type, strikes] : {std::pair(1, true), {2, true}, {7, false}, {8, false}}) {
+    const SpiritTypeLevels* levels = FindIn(spirits.levelattrs, type);
+    ASSERT_TRUE(levels && !levels->levels.empty()) << "ring type " << type;
+    EXPECT_EQ(attack(levels->levels.begin()->second.attrs), strikes) << "ring type " << type;
+  }
 }
 
 // Every signet level of the war pet's slots asks for stones, more at each level: no level costs nothing.

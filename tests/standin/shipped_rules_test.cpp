@@ -58,13 +58,19 @@ TEST(ShippedStandIns, TheTeamCardsPortraitIsAPortraitOfTheMembersSex) {
 
 // The rank mark before a name stands for the noble level on a name board and for the VIP grade in a chat line, which
 // the head reads as "VIP 4": it carries no word, so that one rank is not called 贵族 in the chat and VIP on the head.
+// So does the level mark of the shop pages, which the gift grid puts before a gift's noble level and the rush
+// purchase before a row's VIP level ("VIP专享", below it): a 贵族等级 there told a VIP 7 role of 贵族2 that a row of
+// VIP 5 was barred to it while its button was live.
 TEST(ShippedStandIns, TheRankMarkBeforeANameNamesNoRank) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
-  const auto scope = book.Find("xui/scene/zs_vip_num_name");
-  ASSERT_TRUE(scope);
-  const auto text = scope->find("text");
-  EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
-  EXPECT_EQ(scope->at("emoji").Text(), "👑");
+  for (const char* path : {"xui/scene/zs_vip_num_name", "xui/activity_brilliant/act_37_4"}) {
+    SCOPED_TRACE(path);
+    const auto scope = book.Find(path);
+    ASSERT_TRUE(scope);
+    const auto text = scope->find("text");
+    EXPECT_TRUE(text == scope->end() || text->second.Text().empty());
+    EXPECT_EQ(scope->at("emoji").Text(), "👑");
+  }
 }
 
 // A price in red diamonds shows the red diamond, as the purse under the grid does, and not the blue 钻石.
@@ -707,10 +713,28 @@ TEST(ShippedStandIns, TheTrialsCurrentFloorIsFramedAndItsCardShowsThrough) {
   }
 }
 
+// The tower puts the grand prize's stamp at the prize's cell, centred on it: the stamp is a frame the size of the cell
+// (68 x 68) with its word in a corner, and the cell's middle, where the prize and its count stand, stays clear, where a
+// tag across the middle hid what the prize was.
+TEST(ShippedStandIns, TheGrandPrizesStampLeavesThePrizeInSight) {
+  const StandIn stand_in({ExecutableFolder() + "/data/standin"});
+  const auto picture = stand_in.makePicture("res/xui/common/stamp_18.png");
+  ASSERT_TRUE(picture);
+  const Bitmap& bitmap = picture->bitmap;
+  EXPECT_EQ(bitmap.width(), 68);
+  EXPECT_EQ(bitmap.height(), 68);
+  for (int y = 24; y < 60; y += 4) {
+    for (int x = 10; x < 58; x += 4) EXPECT_LE(bitmap.at(x, y).a, 32) << x << "," << y;
+  }
+  EXPECT_GE(bitmap.at(34, 65).a, 200) << "a frame along the bottom";
+  EXPECT_GE(bitmap.at(14, 9).a, 200) << "the word's ribbon in the top left corner";
+}
+
 // A page whose centre is a thing shows the thing: the furnace's relic, the war pet, the guard, the magic treasure, a
-// tier's showcase, the king road's level, the holy pattern's beast, the ring spirits. The effects that the tables give
-// for such a place, and those that the pages name for one, are drawn as a figure or a picture, never as the sparkle
-// that any other effect gets; two tables that gave one number two meanings would draw one of them wrong, and so fail.
+// tier's showcase, the king road's level, the holy pattern's beast, the ring spirits, the treasure that names an
+// investment. The effects that the tables give for such a place, and those that the pages name for one, are drawn as
+// a figure or a picture, never as the sparkle that any other effect gets; two tables that gave one number two meanings
+// would draw one of them wrong, and so fail.
 // The guard that stands on each guard page is a figure of its own: none is drawn as a role is, which would read as
 // the player's role on one page and not on the next.
 TEST(ShippedStandIns, NoGuardIsDrawnAsARole) {
@@ -759,6 +783,7 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
       {"item/itemEnhance/EquipSynthesis/ReXueGodEquipSynthesisCfg.json", "effect_id"},
       {"item/itemEnhance/EquipSynthesis/HandedDownEquipSynthesisCfg.json", "effect_id"},
       {"item/itemEnhance/EquipSynthesis/HoweEquipSynthesisCfg.json", "effect_id"},
+      {"vip/NobleInvestmentsCfg.json", "effectId"},
   };
   std::function<void(const Value&, std::string_view, std::set<int>&)> collect =
       [&](const Value& value, std::string_view key, std::set<int>& into) {
@@ -782,7 +807,10 @@ TEST(ShippedStandIns, TheEffectsThatStandForAThingDrawTheThing) {
     std::set<int> effects;
     collect(*table, key, effects);
     EXPECT_FALSE(effects.empty()) << file;
-    for (const int effect : effects) EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
+    for (const int effect : effects) {
+      if (effect == 0) continue;  // a row without one
+      EXPECT_EQ(draws_a_thing(effect), "") << file << ": effect " << effect;
+    }
   }
   // The numbers that the pages themselves give: the war pet that its task's activation summons, the cross-server
   // honour page's model, the magic pill, the office's step stars, the day welfare's opened box, the holy pattern

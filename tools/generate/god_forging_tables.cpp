@@ -123,7 +123,24 @@ Value CastingGroups() {
   return groups;
 }
 
-// Slots 1..8 are the warm-blood pieces and the seal, whose grain is injected soul.
+// The piece of each steel-grain slot, from slot 1: the warm-blood pieces and the seal, the kill array, the handed-down
+// set.
+constexpr int kSteelGrainPieces[kSteelGrainSlots] = {
+    EquipSlot::itWarmBloodDivineswordPos,   EquipSlot::itWarmBloodGodNailPos,
+    EquipSlot::itWarmBloodElbowPadsPos,     EquipSlot::itWarmBloodShoulderPadsPos,
+    EquipSlot::itWarmBloodShieldPos,        EquipSlot::itWarmBloodJadePos,
+    EquipSlot::itWarmBloodDrumPos,          EquipSlot::itWarmBloodOfficialSealPos,
+    EquipSlot::itKillArrayShaPos,           EquipSlot::itKillArrayMostPos,
+    EquipSlot::itKillArrayRobberyPos,       EquipSlot::itKillArrayLifePos,
+    EquipSlot::itHandedDownWeaponPos,       EquipSlot::itHandedDownDressPos,
+    EquipSlot::itHandedDownHelmetPos,       EquipSlot::itHandedDownNecklacePos,
+    EquipSlot::itHandedDownLeftBraceletPos, EquipSlot::itHandedDownRightBraceletPos,
+    EquipSlot::itHandedDownLeftRingPos,     EquipSlot::itHandedDownRightRingPos,
+    EquipSlot::itHandedDownGirdlePos,       EquipSlot::itHandedDownShoesPos,
+};
+
+// Slots 1..8 are the warm-blood pieces and the seal, whose grain is injected soul. A piece that strikes gains attack,
+// one that guards life and defence, as in its god-casting.
 Value SteelGrainSlot(int slot) {
   constexpr const char* kStages[] = {"一", "二", "三"};
   const bool soul = slot <= 8;
@@ -133,7 +150,7 @@ Value SteelGrainSlot(int slot) {
     rows.Push(Value::Object({
         {"consumes", Value::Array({Item(soul ? kSoulStone : kGrainStone, 1 + (level - 1) / 6), Gold(10 * level)})},
         {"orderType", order},
-        {"attrs", slot % 2 == 0 ? StrikeAttrs(5 * level) : GuardAttrs(5 * level)},
+        {"attrs", Strikes(kSteelGrainPieces[slot - 1]) ? StrikeAttrs(5 * level) : GuardAttrs(5 * level)},
         {"name",
          fmt::format("{{color;ff9c00;{}{}重{}}}", soul ? "注魂" : "钢纹", kStages[order - 1], (level - 1) % 16 + 1)},
     }));
@@ -284,7 +301,8 @@ Value PetGearChains() {
   return Value::Object({{"list", std::move(list)}});
 }
 
-// Thirty master levels a slot, ten for each order of the worn piece; the rate falls to thirty percent.
+// Thirty master levels a slot, ten for each order of the worn piece; the rate falls to thirty percent. Master slot s is
+// the kill-array slot 19 + s, and casts what its piece's god-casting does.
 Value DominateSlots() {
   constexpr int kLevels = 30;
   Value slots = Value::Object();
@@ -296,7 +314,7 @@ Value DominateSlots() {
           {"consumes", Value::Array({Item(kMasterStone, 1 + (level - 1) / 5)})},
           {"circle", (level - 1) / 10},
           {"succrate", std::max(10000 - 250 * (level - 1), 3000)},
-          {"attrs", slot % 2 == 0 ? StrikeAttrs(4 * level) : GuardAttrs(4 * level)},
+          {"attrs", Strikes(EquipSlot::itKillArrayShaPos + slot - 1) ? StrikeAttrs(4 * level) : GuardAttrs(4 * level)},
       }));
     }
     slots.Set(std::to_string(slot), std::move(rows));
@@ -331,6 +349,12 @@ Value SpecialRingHandle() {
       {{"type_name", std::move(names)}, {"upgradeCfg", Value::Object({{"upgrade", std::move(upgrades)}})}});
 }
 
+// Whether a ring type's spirit strikes or guards, by what its name says: 治愈, 复活, 防御, 生命, 护身 and 免伤 guard.
+bool RingStrikes(int type) {
+  constexpr std::string_view kGuarding[] = {"治愈", "复活", "防御", "生命", "护身", "免伤"};
+  return std::ranges::count(kGuarding, std::string_view(kRingNames[type - 1])) == 0;
+}
+
 // Thirty spirit levels a ring slot; each feed gives ten experience.
 Value SpecialRingSlots() {
   constexpr int kLevels = 30;
@@ -344,7 +368,7 @@ Value SpecialRingSlots() {
                    Value::Object({{"consumes", Value::Array({Item(kSpiritStone, 1 + (level - 1) / 10)})},
                                   {"maxexp", 20 + 10 * (level - 1)}}));
       attr_levels.Set(std::to_string(level),
-                      Value::Object({{"attrs", type % 2 == 0 ? StrikeAttrs(2 * level) : GuardAttrs(2 * level)}}));
+                      Value::Object({{"attrs", RingStrikes(type) ? StrikeAttrs(2 * level) : GuardAttrs(2 * level)}}));
     }
     steps.Set(std::to_string(type), std::move(by_level));
     attrs.Set(std::to_string(type), Value::Object({{"levels", std::move(attr_levels)}}));

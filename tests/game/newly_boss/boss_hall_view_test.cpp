@@ -107,7 +107,7 @@ TEST_F(BossHall, TheKillCostCountsTheDevilTokensAndARefusalLeavesThePage) {
 }
 
 TEST_F(BossHall, ARowWithATeleportPointTakesTheQuickTeleport) {
-  Gm("@level 60");  // the row's own condition, below the cap of a role without a circle
+  Gm("@level 60");  // short of the row's 5转: the button leaves the condition to the server
   Wait(0.3);
   TestNet net;
   Open("NewlyBossView#Merge#MidianBoss");

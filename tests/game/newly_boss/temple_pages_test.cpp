@@ -208,6 +208,7 @@ TEST_F(TemplePages, TheGodsFloorsCaptionsNameTheirFloors) {
 
 // The row's button pays for the scene that it goes to: the chosen line's free time counts, not the first line's.
 TEST_F(TemplePages, TheSceneListTestsTheFreeTimeOfTheLineItSends) {
+  Gm("@circle 5");  // what 九幽魔尊's floor asks
   Visit(331);
   TestNet net;
   Open("NewlyBossView#Merge#GodsBoss");
