@@ -29,7 +29,8 @@ GALLERY(AwardPreview) {
 }
 
 // The panel of a scene's bosses, in a field with one up and two waiting: the role has just killed 黑风狼王 and
-// 落霞狐王, as the boss hall's 挑战 takes it to each, and their respawn times are the server's, counted from the kills.
+// 落霞狐王, as the boss hall's 挑战 takes it to each, and picked up what they dropped; their respawn times are the
+// server's, counted from the kills.
 GALLERY(BossTips) {
   constexpr int kField = 3;
   static constexpr int kKilled[] = {102, 112};
