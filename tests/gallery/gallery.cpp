@@ -319,6 +319,26 @@ std::map<int, int64_t> ItemsInTheBag() {
   return bag;
 }
 
+// Where each stack of the bag lies in each of its tabs. The client keeps the order, not the server: a tidy changes it
+// and nothing else, and a login again lays the stacks out as the grid order file says.
+BagData::BagIndexList OrderOfTheBag() {
+  BagData::BagIndexList order;
+  for (int tab = static_cast<int>(BagData::BagType::all); tab <= static_cast<int>(BagData::BagType::horoscope); ++tab) {
+    for (const auto& [cell, stack] : BagData::Instance().GetBagItemDataListByBagType(BagData::BagType(tab))) {
+      order[stack->series][tab] = cell;
+    }
+  }
+  return order;
+}
+
+// The items of the bag's first tab, 常用, cell by cell, an empty cell 0.
+std::vector<int> FirstTabOfTheBag() {
+  const BagGrid::Cells& cells = BagData::Instance().GetBagItemDataListByBagType(BagData::BagType::all);
+  std::vector<int> items(cells.empty() ? 0 : cells.rbegin()->first + 1);
+  for (const auto& [cell, stack] : cells) items[cell] = stack->item_id;
+  return items;
+}
+
 // The currencies of the money bars and of the pages' own lines of money.
 const std::vector<OBJ_ATTR>& Currencies() {
   static const std::vector<OBJ_ATTR> kinds = [] {
@@ -591,6 +611,7 @@ Gallery::RoleState Gallery::StateOfTheRole() {
                 return held;
               }(),
           .bag = ItemsInTheBag(),
+          .bag_order = FirstTabOfTheBag(),
           .star_souls =
               [] {
                 std::map<int, bool> better;
@@ -696,7 +717,8 @@ Gallery::Record Gallery::RecordOfTheRole() {
   return {.attr = role().attr,
           .states = role().Note(),
           .logs = server().NoteLogs(),
-          .map = sandbox::World::PlaceOf(role()).map};
+          .map = sandbox::World::PlaceOf(role()).map,
+          .bag_order = OrderOfTheBag()};
 }
 
 std::vector<std::string> Gallery::ChangedSince(const Record& record) {
@@ -720,6 +742,14 @@ std::vector<std::string> Gallery::ChangedSince(const Record& record) {
   }
   for (const std::type_index& type : role().ChangedSince(record.states)) changed.push_back(Demangled(type.name()));
   for (const std::type_index& type : server().ChangedSince(record.logs)) changed.push_back(Demangled(type.name()));
+  // A stack that lies elsewhere than it lay, as the bag's 整理 moves them. What came or went since is the server's.
+  const BagData::BagIndexList order = OrderOfTheBag();
+  if (std::ranges::any_of(record.bag_order, [&order](const auto& noted) {
+        const auto now = order.find(noted.first);
+        return now != order.end() && now->second != noted.second;
+      })) {
+    changed.push_back("the bag's order");
+  }
   return changed;
 }
 
@@ -727,6 +757,14 @@ bool Gallery::PutBack(const Record& record) {
   role().attr = record.attr;
   role().PutBack(record.states);
   server().PutBack(record.logs);
+  // The client that logs in again lays the bag out as its grid order file says: as it lay when it was noted.
+  const std::string order_file = BagData::GetBagIndexFilePath();
+  if (record.bag_order.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(order_file, ignored);
+  } else if (!UtilEx::writeText(order_file, BagData::WriteBagIndexText(record.bag_order))) {
+    ADD_FAILURE() << "the bag's order cannot be written to " << order_file;
+  }
   DropKept();
   if (!Reopen()) return false;
   Wait(1);
@@ -2279,6 +2317,20 @@ TEST_F(SampledGallery, EveryPictureShowsTheBagOfTheSetUp) {
   }
   ASSERT_GE(pictured().size(), 8u);
   for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.bag, set_up.bag) << picture;
+}
+
+// Every picture of the bag lays it out in the one order: that of the window as it opens, which the 整理 of the bag
+// page and of the storage's bag column change. A tab pressed after the tidy, and the pages after it, show the bag
+// laid out as it lay before the tidy.
+TEST_F(SampledGallery, EveryPictureOfTheBagLaysItOutInOneOrder) {
+  const RoleState set_up = StateOfTheRole();
+  ASSERT_GT(set_up.bag_order.size(), 40u);
+  for (const char* link : {"MainBagView#BagView", "MainBagView#Storage"}) WalkPage(link, set_up, false);
+  EXPECT_EQ(std::ranges::count(presses(), std::string("btn_storage_cleanup/XButton"), &Press::kind), 2)
+      << "each page's tidy was pressed";
+  ASSERT_GE(pictured().size(), 8u);
+  for (const auto& [picture, shown] : pictured()) EXPECT_EQ(shown.bag_order, set_up.bag_order) << picture;
+  EXPECT_EQ(StateOfTheRole().bag_order, set_up.bag_order) << "the pages after them";
 }
 
 // The damage ranking of the guild boss shows the experience of the common set-up, and the boss's pages and the

@@ -49,6 +49,7 @@
 #include <set>
 #include <typeindex>
 
+#include "protocolcommon/item_series.h"
 #include "sandbox/world.h"
 #include "tests/support/playing_test.h"
 
@@ -112,6 +113,7 @@ class Gallery : public LoginTest {
     int64_t cards = 0;            // the fight power of the handbook's cards, which their levels give
     std::vector<bool> privileges;  // whether each privilege card, 1 to 4, is held
     std::map<int, int64_t> bag;   // how many of each item the bag holds
+    std::vector<int> bag_order;   // the items of the bag's first tab, cell by cell, an empty cell 0
     std::map<int, bool> star_souls;  // the bag's star souls, and whether each beats the one worn on its seat
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
@@ -164,6 +166,8 @@ class Gallery : public LoginTest {
     sandbox::StateSlots::Record states;
     sandbox::StateSlots::Record logs;
     sandbox::MapId map;
+    // Where the client lays each stack out in the bag's tabs, which the server does not know.
+    std::map<ItemSeries, std::map<int, int>> bag_order;  // series -> (tab -> cell), as the grid order file has it
   };
   Record RecordOfTheRole();
   // What differs from the record beyond the purse: an attribute's number, or the name of a kind of state. Nothing for

@@ -4,9 +4,11 @@
 #include "config/rare_world_boss_cfg.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/common/events/object_event_type.h"
 #include "game/common/view_def.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/newly_boss/newly_boss_ctrl.h"
+#include "game/scene/fall_item.h"
 #include "game/scene/logic/base_scene_logic.h"
 #include "game/scene/scene.h"
 #include "manager/config_manager.h"
@@ -27,7 +29,8 @@ GALLERY(AwardPreview) {
 }
 
 // The panel of a scene's bosses, in a field with one up and two waiting: the role has just killed 黑风狼王 and
-// 落霞狐王, as the boss hall's 挑战 takes it to each, and their respawn times are the server's, counted from the kills.
+// 落霞狐王, as the boss hall's 挑战 takes it to each, and picked up what they dropped; their respawn times are the
+// server's, counted from the kills.
 GALLERY(BossTips) {
   constexpr int kField = 3;
   static constexpr int kKilled[] = {102, 112};
@@ -49,6 +52,17 @@ GALLERY(BossTips) {
     }
     GuajiCtrl::ClearAllOperate();
     GuajiCtrl::SetGuajiType(GuajiType::None);
+    // Then it picks up what they dropped, a drop after another as a player taps them: no name of a drop lies on the
+    // ground under the panel.
+    for (int picked = 0; picked < 64 && !Scene::Instance().GetFallItemList().empty(); ++picked) {
+      FallItem* drop = Scene::Instance().GetFallItemList().front();
+      const ObjId id = drop->GetObjId();
+      GuajiCtrl::OnSelectObj(drop, SelectSource::Scene);
+      if (!RunUntil([id] { return !Scene::Instance().FindObj<FallItem>(id); }, 10)) break;
+    }
+    EXPECT_THAT(Scene::Instance().GetFallItemList(), testing::IsEmpty()) << "the role picks up what the kills dropped";
+    GuajiCtrl::ClearAllOperate();
+    DismissItemOffers();
     for (const OBJ_ATTR attack : {OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MIN, OBJ_ATTR::CREATURE_PHYSICAL_ATTACK_MAX,
                                   OBJ_ATTR::CREATURE_MAGIC_ATTACK_MIN, OBJ_ATTR::CREATURE_MAGIC_ATTACK_MAX,
                                   OBJ_ATTR::CREATURE_WIZARD_ATTACK_MIN, OBJ_ATTR::CREATURE_WIZARD_ATTACK_MAX}) {
