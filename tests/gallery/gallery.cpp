@@ -2115,7 +2115,8 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
     for (size_t i = pictures_before; i < pictured().size(); ++i) {
       const auto& [picture, state] = pictured()[i];
       if (state.invitations) {
-        EXPECT_EQ(of_the_role(*state.invitations), of_the_role(*role.invitations)) << picture << "'s row of invitations";
+        EXPECT_EQ(of_the_role(*state.invitations), of_the_role(*role.invitations))
+            << picture << "'s row of invitations";
       }
     }
   }
