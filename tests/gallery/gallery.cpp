@@ -202,13 +202,6 @@ bool TheWorshipInvites() {
 
 std::string InvitationName(MAINUI_TIP_TYPE kind) { return "tip_" + std::to_string(static_cast<int>(kind)); }
 
-// The daily rebate invites the role to charge for its next day only while today has no charge: the role of the pages
-// that count the day's charge has charged today, and its HUD is compared without that invitation.
-std::vector<std::string> AsTheDaysChargeLeavesIt(std::vector<std::string> hud) {
-  if (OtherData::Instance().GetDayChargeGoldNum() > 0) std::erase(hud, InvitationName(MAINUI_TIP_TYPE::DAYFANLI));
-  return hud;
-}
-
 // The invitations of the day's schedule to the first three activities running at a time, by their icons' names.
 std::set<std::string> TheSchedulesInvitations(double at) {
   std::set<std::string> invited;
@@ -251,7 +244,7 @@ std::string WhereTheScheduleDisagrees(const std::vector<std::string>& hud) {
 // themselves.
 std::optional<std::vector<std::string>> WhatAPageLeaves(const std::optional<std::vector<std::string>>& hud) {
   if (!hud) return hud;
-  std::vector<std::string> left = AsTheDaysChargeLeavesIt(*hud);
+  std::vector<std::string> left = *hud;
   for (int n = 1; n <= 12; ++n) {
     if (const std::optional<MAINUI_TIP_TYPE> kind = DailyActTipType(n)) std::erase(left, InvitationName(*kind));
   }
@@ -486,8 +479,8 @@ void Gallery::SetUp() {
   // the single charge counts it in its tier of 100元 and more, and the charge rebate paid its share that day, which
   // the role spent with the rest of that day's diamonds. It gives the VIP points of the seventh VIP grade, whose
   // privileges the VIP tip lists, the points of the second noble grade, whose trial keeps hours of practice and whose
-  // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that some
-  // pages' role charges today, its second day with a charge, moves it to neither grade's next.
+  // noble pages show the grades above it, and the gratitude gifts and first charge of that total. The 18元 that it
+  // charged today, below, its second day with a charge, move it to neither grade's next.
   Gm("@noble 2 20000");
   // It spent that day's diamonds, the 20000 of the charge and the 3000 of the rebate, keeping the 100 that it was made
   // with: the pages that count the consumption of an activity's period, which began that day, count them with today's.
@@ -506,6 +499,15 @@ void Gallery::SetUp() {
   // task, as it killed them as a member of its guild.
   for (const char* line : kTheDaysBossKills) Gm(line);
   SignInToday();
+  // It has charged today 18元, on top of the 100元 charged yesterday that open the mystical shop's offers, in one
+  // charge made while the single charge ran: every page counts one total, 118元, and one day's charge, 18元. The
+  // pages that count the day's charge, the day's activity tasks, the investment window's pages, the privilege hall
+  // and the seven-day login's extra for the day's first charge among them, count its 18元; those that count the whole
+  // charge, the VIP and noble pages, the daily welfare, the gift treasury, the free illusion weapon's task and the
+  // charge rankings, count 118元. The role spent the diamonds that it credited the same day, so that the money bar
+  // shows the purse of every page, and the pages that count the day's consumption count those 3600 diamonds. The HUD
+  // shows what a role that charged today sees: the daily rebate invites to no day's charge.
+  ChargeTheDay();
   // What the wing, the war pet and the grades added to its life has come back, as a rest in town brings it: the role
   // has fought nobody.
   Gm("@heal");
@@ -678,7 +680,12 @@ Gallery::Purse Gallery::PurseOfTheRole() {
   return purse;
 }
 
-void Gallery::SpendTheDaysCharge() {
+void Gallery::ChargeTheDay() {
+  for (const std::string& line : {std::string("@actopen 47"), "@charge " + std::to_string(kChargedToday),
+                                  std::string("@actclose 47")})
+    Gm(line);
+  Wait(3);
+  DismissItemOffers();
   constexpr int kLargeExpBead = 6028;
   const std::optional<StoreRow> row = ShopData::GetItemPriceCfg(kLargeExpBead, MoneyType::Yuanbao);
   ASSERT_TRUE(row) << "the experience store sells no large experience bead for diamonds";
@@ -1083,7 +1090,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   }
   // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.
   if (pictured && pictured_.back().second.hud) {
-    for (const std::string& invitation : AsTheDaysChargeLeavesIt(invitations_)) {
+    for (const std::string& invitation : invitations_) {
       EXPECT_THAT(*pictured_.back().second.hud, testing::Contains(invitation))
           << shown << " shows a HUD without the invitation " << invitation << " of the set-up";
     }
@@ -1430,8 +1437,6 @@ class SampledGallery : public Gallery {
   void LookAtAnother();         // a player beside the role, who wears rings, described by the server
   void LightTheFurnaces();      // the five slots of the god furnace activated, each at its first stage
   void ReadTheGameNotice();     // as the login road shows it at the first login of a run
-  // The 18元 that the role of the pages that count a day's charge charged today, unless it has, spent the same day.
-  void ChargeTheDay();
 
   void ComeBackToLife();       // after a fight that a press on a page before lost
   void LeaveTheBossFight();    // the guild boss's scene that a challenge on an earlier page entered
@@ -1453,14 +1458,6 @@ class SampledGallery : public Gallery {
 
 // What happens in the world before the first page whose link matches, so that the picture shows the page working:
 // the role's own requests first, then the GM lines.
-// The pages whose role charged 18元 today and spent them.
-constexpr const char* kChargedTodayPages =
-    "Shop#Mystical|ActivityBrilliant1#Act(3|14|17|18|27|28|29|32|42|45|47|52|54|57|87|88|89|90|94|102)|"
-    "ActivityBrilliant2#Act(16|59|61|66|69|72|73|108|109)|ActivityBrilliant3#Act(34|35|46|49|101)|"
-    "ActivityBrilliant11#Act107|Act_105|"
-    "GiftTreasure|Activity#(ShenDing|Fabao)|Investment#.*|FreeFashion#WuHuan|NewlyBossView#Temple#Privilege|"
-    "Welfare#LoginReward|DailyWelfare";
-
 struct Before {
   std::regex links;
   std::vector<std::string> gm_lines;
@@ -1621,24 +1618,6 @@ const std::vector<Before>& WhatHappensBefore() {
       {.links = std::regex("Trial(Win|Tip)"), .gm_lines = {"@trial 5", "@trial hours 3"}, .settle_seconds = 1},
       // War souls enough for the second drum, and some way towards the third.
       {std::regex("Role#Prestige"), {"@attr 113 800"}},
-      // The role has charged today 18元, on top of the 100元 charged yesterday that open the mystical shop's offers,
-      // which the mystical shop and every page that shows the day's charge count, as the charge pages' own set-ups do:
-      // the day's activity tasks, the investment window's pages (whose plan it activates), the free illusion weapon's
-      // task, the privilege hall that asks for a day's charge and the seven-day
-      // login's extra for the day's first charge among them. The daily welfare, a page of the day like the investment
-      // window's, counts its grades by the whole charge, the earlier days' and today's, as the gift treasury and the
-      // investment window's thanks page do. It was one charge, made while the single charge ran. The role spent the
-      // diamonds that it credited the same day, on goods of the store that it holds, so that the money bar shows the
-      // purse of every other page and the pages that count the day's consumption, the consumption tiers, count,
-      // wheels, rankings and contests, the score pages' tasks and the investment window's consumption rewards, count
-      // those 3600 diamonds.
-      // The charge is those pages' own: each is charged for its walk, and the role's record is put back after it, so
-      // that the pages after it show the day without a charge of every other page, its daily rebate's invitation on
-      // the HUD among them.
-      {.links = std::regex(kChargedTodayPages),
-       .requests = &SampledGallery::ChargeTheDay,
-       .each_page = true,
-       .own_walk = true},
       // The win is that of the first VIP chapter, whose next boss waits, in the chapter's scene.
       {.links = std::regex("VipBossWin"), .requests = &SampledGallery::FightTheFirstChapter},
       // The boss window that the card of the first chapter, the one open, opens in the VIP window: in town, where
@@ -1744,14 +1723,6 @@ void SampledGallery::LeaveTheGuild() {
   RunUntil([] { return RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0; }, 2);
   // Until the word of the leaving has faded.
   RunUntil([] { return !FloatingNoticeShown(); }, 5);
-}
-
-void SampledGallery::ChargeTheDay() {
-  if (role().State<SCChargeInfoData>().day_charge_gold_num > 0) return;
-  for (const char* line : {"@actopen 47", "@charge 3600", "@actclose 47"}) Gm(line);
-  Wait(3);
-  DismissItemOffers();
-  SpendTheDaysCharge();
 }
 
 void SampledGallery::TurnTheWelfareWheel() {
@@ -2165,16 +2136,25 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
       EXPECT_TRUE(disagreeing.empty()) << link << " leaves a HUD with " << disagreeing;
     }
   }
-  // The row of invitations above the bottom bar is the common world's on every picture of the town: a page's own
-  // moment, such as the day's charge, which hides the daily rebate's invitation, is put back before the next, and
-  // only the pages of the day's charge show the row of a charged day.
-  static const std::regex charged_today(kChargedTodayPages);
-  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link) &&
-      !std::regex_match(link, charged_today)) {
+  // The row of invitations above the bottom bar is the common world's on every picture of the town, that of a role
+  // that charged today, whose daily rebate invites to no day's charge: a page's own moment is put back before the
+  // next. The invitations of the day's schedule follow the clock, which a long walk runs past 10:30, and each HUD's are
+  // checked against its own clock.
+  const auto of_the_role = [](std::vector<int> kinds) {
+    std::erase_if(kinds, [](int kind) {
+      for (int n = 1; n <= 12; ++n) {
+        if (DailyActTipType(n) == static_cast<MAINUI_TIP_TYPE>(kind)) return true;
+      }
+      return false;
+    });
+    return kinds;
+  };
+  if (role.invitations && !kWithInvitationsOfTheirOwn.contains(link)) {
     for (size_t i = pictures_before; i < pictured().size(); ++i) {
       const auto& [picture, state] = pictured()[i];
       if (state.invitations) {
-        EXPECT_EQ(*state.invitations, *role.invitations) << picture << "'s row of invitations";
+        EXPECT_EQ(of_the_role(*state.invitations), of_the_role(*role.invitations))
+            << picture << "'s row of invitations";
       }
     }
   }
@@ -2215,14 +2195,7 @@ TEST_P(GalleryOfViews, Walk) {
   // Every page shows the one role: what a page's set-up gives it adds to what it owns, but leaves its circle, level
   // and guild as they are, but for the join list, which is a page of a role of no guild.
   const RoleState role = StateOfTheRole();
-  // The pages that count the day's charge come last: the 18元 that their role charged today stay charged, and the
-  // pages before them show the role of the set-up, who has not charged today, as the daily rebate's invitation says.
-  const std::regex charged_today(kChargedTodayPages);
-  for (const bool charged : {false, true}) {
-    for (const Value::Member& view : (*file)["views"].Members()) {
-      if (std::regex_match(view.key, charged_today) == charged) WalkPage(view.key, role);
-    }
-  }
+  for (const Value::Member& view : (*file)["views"].Members()) WalkPage(view.key, role);
 }
 
 // Every HUD in town shows the invitation to 膜拜城主, which runs from the set-up on.
@@ -2767,15 +2740,16 @@ TEST_F(SampledGallery, TheGuildPagesShowThePostThatMayUseThem) {
   }
 }
 
-// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, on the mystical shop that it opens and on the charge
-// pages of the activity windows, the repeat charge and the charge wheel among them, as on the charge pages' own
-// set-ups: the pages charge once between them.
+// The day's charge is one whole-元 sum, 18元 at 200 gold a 元, the set-up's, on the mystical shop and on the charge
+// pages of the activity windows, the repeat charge and the charge wheel among them: no page's set-up charges again.
 TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
+  EXPECT_EQ(kChargedToday % 200, 0);
   for (const char* link : {"Shop#Mystical", "ActivityBrilliant1#Act32", "ActivityBrilliant2#Act72",
                            "ActivityBrilliant1#Act14", "ActivityBrilliant1#Act54", "ActivityBrilliant11#Act107",
                            "Activity#ShenDing", "ChargeFirst", "Investment#DailyChange"}) {
     Prepare(link);
-    EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << link;
+    EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday) << link;
+    EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kChargeTotal) << link;
   }
   // The first charge's window, on the last of them, offers the award of its tier of any sum.
   EXPECT_EQ(ChargeRewardData::Instance().GetTierState(1), FirstChargeState::Claimable);
@@ -2797,18 +2771,19 @@ TEST_F(SampledGallery, EveryPageThatShowsTheDaysChargeCountsOneWholeYuanSum) {
   Gm("@actclose 9");
   // The gift treasure counts the role's whole charge, which holds the day's.
   Prepare("GiftTreasure");
-  EXPECT_GE(OtherData::Instance().GetChargeGoldSum(), 3600);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kChargeTotal);
 }
 
-// The pages that ask for a charge today see the day's 18元 as the charge pages do: the privilege hall that it opens,
-// the seven-day login's extra for the day's first charge, and the charge pages of the activity windows that count the
-// day's charge by their own tiers, days, eggs and rankings, the repeat charge's window among them. Each page is set up
-// alone, since a charge that an earlier page made would stand for it.
+// The pages that ask for a charge today see the day's 18元 of the set-up as the charge pages do: the privilege hall
+// that it opens, the seven-day login's extra for the day's first charge, and the charge pages of the activity windows
+// that count the day's charge by their own tiers, days, eggs and rankings, the repeat charge's window among them.
+// Each page is set up alone, as the gallery takes it, so that a set-up of its own that charged again would show.
 class PageOfTheDaysCharge : public SampledGallery, public testing::WithParamInterface<std::string> {};
 
 TEST_P(PageOfTheDaysCharge, CountsTheDaysCharge) {
   Prepare(GetParam());
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600) << GetParam();
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday) << GetParam();
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kChargeTotal) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
@@ -2819,54 +2794,15 @@ INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheDaysCharge,
                                          "ActivityBrilliant3#Act34", "ActivityBrilliant3#Act101", "Act_105"),
                          [](const auto& link) { return std::regex_replace(link.param, std::regex("#"), "_"); });
 
-// Every page of an activity whose record the sandbox fills from the day's charge is a page of the day's charge, which
-// its set-up charges: a page added later is found by its record, which the day's charge changes, and not left showing
-// an uncharged day beside the others' 18元.
-TEST_F(SampledGallery, EveryPageWhoseRecordCountsTheDaysChargeIsChargedBeforeIt) {
-  std::map<int, std::set<std::string>> pages;
-  for (const std::string& feature : FeatureNames()) {
-    const auto file =
-        Value::ParseJson(UtilEx::readText(FeaturesFolder().string() + "/" + feature + ".json").value_or(""));
-    ASSERT_TRUE(file) << feature;
-    for (const Value::Member& view : (*file)["views"].Members()) {
-      if (const std::optional<std::string> act = ActivityOfPage(view.key)) pages[std::stoi(*act)].insert(view.key);
-    }
-  }
-  ASSERT_FALSE(pages.empty());
-  for (const auto& [act, links] : pages) Gm("@actopen " + std::to_string(act));
-  const auto records = [this, &pages] {
-    for (const auto& [act, links] : pages) ActivityBrilliantCtrl::ActivityReq(3, act);
-    Wait(1);
-    std::map<int, std::string> shown;
-    for (const auto& [act, links] : pages) shown[act] = ActivityBrilliantData::GetActData(act).ToJson();
-    return shown;
-  };
-  const std::map<int, std::string> uncharged = records(), again = records();
-  // Only the day's charge changes, not the role's whole charge nor its purse.
-  role().State<SCChargeInfoData>().day_charge_gold_num = kChargedToday;
-  const std::map<int, std::string> charged = records();
-  role().State<SCChargeInfoData>().day_charge_gold_num = 0;
-  const std::regex charged_today(kChargedTodayPages);
-  int counting = 0;
-  for (const auto& [act, links] : pages) {
-    // A record that changes by itself, such as one of a clock, says nothing of the charge.
-    if (uncharged.at(act) != again.at(act) || again.at(act) == charged.at(act)) continue;
-    ++counting;
-    for (const std::string& link : links) {
-      EXPECT_TRUE(std::regex_match(link, charged_today)) << link << " counts the day's charge, but its set-up charges none";
-    }
-  }
-  EXPECT_GE(counting, 10) << "the charge pages of the activity windows count the day's charge";
-}
-
-// The role's total charge, 100元, is one sum on every page that reads it: the VIP points of the VIP pages, the 元
-// charged of the noble page and the gratitude gifts of the total charge, whose tiers up to it are reached and the
-// others not. Each page is set up alone, as the gallery takes it.
+// The role's total charge, 118元, yesterday's 100元 and today's 18元, is one sum on every page that reads it: the VIP
+// points of the VIP pages, still of the seventh grade, the 元 charged of the noble page, still of the second grade,
+// the daily welfare's grades, the free illusion weapon's charge task, and the gratitude gifts of the total charge,
+// whose tiers up to it are reached and the others not. Each page is set up alone, as the gallery takes it.
 class PageOfTheTotalCharge : public SampledGallery,
                              public testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(PageOfTheTotalCharge, ReadsOneTotal) {
-  constexpr int64_t kTotal = 20000;
+  constexpr int64_t kTotal = kChargeTotal;
   const auto& [link, shown] = GetParam();
   Prepare(link);
   ViewDef(link).Open();
@@ -2875,6 +2811,8 @@ TEST_P(PageOfTheTotalCharge, ReadsOneTotal) {
   EXPECT_EQ(VipData::GetVipPoint(), kTotal);
   EXPECT_EQ(VipData::Instance().GetChargeTotal(), kTotal);
   EXPECT_EQ(ZsVipData::GetZsVipPoint(), kTotal);
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday);
+  EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), 7);
   if (!shown.empty()) {
     EXPECT_THAT(Texts(), Has(shown));
   }
@@ -2889,28 +2827,16 @@ TEST_P(PageOfTheTotalCharge, ReadsOneTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, PageOfTheTotalCharge,
-                         testing::Values(std::pair<std::string, std::string>("Vip", "20000/30000"),
-                                         std::pair<std::string, std::string>("ZsVip#Vip", "20000/30000"),
-                                         std::pair<std::string, std::string>("ZsVip#VipChild", "100/180元"),
+                         testing::Values(std::pair<std::string, std::string>("Vip", "23600/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#Vip", "23600/30000"),
+                                         std::pair<std::string, std::string>("ZsVip#VipChild", "118/180元"),
+                                         std::pair<std::string, std::string>("DailyWelfare", "累计充值500(118/500)"),
+                                         std::pair<std::string, std::string>("FreeFashion#WuHuan", "23600/1000"),
+                                         std::pair<std::string, std::string>("GiftTreasure", ""),
+                                         std::pair<std::string, std::string>("Investment#OweCharge", ""),
                                          std::pair<std::string, std::string>("OwnCharge", ""),
                                          std::pair<std::string, std::string>("ChargeFirst", "")),
                          [](const auto& page) { return std::regex_replace(page.param.first, std::regex("#"), "_"); });
-
-// The daily welfare counts its grades by the one charge total, 118元, that the gift treasury and the investment
-// window's thanks page show beside the day's 18元: its 100元 grade is paid and its 500元 grade reads 118 of 500.
-TEST_F(SampledGallery, TheDailyWelfareCountsTheChargeTotalOfThePagesOfTheDay) {
-  Prepare("Investment#OweCharge");
-  const int64_t total = OtherData::Instance().GetChargeGoldSum();
-  EXPECT_EQ(total, 20000 + 3600);
-  Prepare("DailyWelfare");
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
-  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), total);
-  ViewDef("DailyWelfare").Open();
-  Wait(1);
-  EXPECT_THAT(Texts(), Has("累计充值500(118/500)"));
-  Prepare("GiftTreasure");
-  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), total);
-}
 
 // The growth contest's office gears and the office pages show the role at one rank, the first.
 TEST_F(SampledGallery, TheGrowthContestCountsTheRankOfTheOfficePages) {
@@ -2926,14 +2852,13 @@ TEST_F(SampledGallery, TheFinancingNoticeAsksForAGradeAboveTheRoles) {
   EXPECT_LT(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE), Config(FinancingCfg).vipLevel);
 }
 
-// The daily charge page counts the day's one charge of 18元 that the mystical shop and the gift treasury count.
+// The daily charge page counts the day's one charge of 18元 that the mystical shop counts, within the charge total
+// that the gift treasury counts.
 TEST_F(SampledGallery, TheDailyChargePageCountsTheDaysCharge) {
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 0);
-  const int64_t before = OtherData::Instance().GetChargeGoldSum();
   Prepare("Investment#DailyChange");
-  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), 3600);
-  EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), 3600);
-  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), before + 3600)
+  EXPECT_EQ(OtherData::Instance().GetDayChargeGoldNum(), kChargedToday);
+  EXPECT_EQ(ChargeRewardData::Instance().GetChargeMoney(), kChargedToday);
+  EXPECT_EQ(OtherData::Instance().GetChargeGoldSum(), kChargeTotal)
       << "the charge total that the thanks page counts, the earlier days' and today's";
 }
 
@@ -2953,7 +2878,7 @@ TEST_F(SampledGallery, TheChargeRankingShowsTheDaysChargeAndRanksTheSumOfTheActi
 
 // The server opened yesterday, and the role was made, logged in and charged its 100元 then: every count of days reads
 // today as the second, the server's and the role's, and the charge of earlier days stands on an earlier day. The
-// investment pages, whose role charges today, count its second day with a charge.
+// investment pages count today, when it charged 18元, its second day with a charge.
 TEST_F(SampledGallery, EveryCountOfDaysReadsTheSecondDayOfTheServerAndTheRole) {
   constexpr int64_t kDay = 86400;
   EXPECT_EQ(OtherData::GetOpenServerDays(), 2);
@@ -3047,6 +2972,8 @@ TEST_F(SampledGallery, TheInvestmentPagesCountTheSameBossKills) {
 // tiers and count, the rebate wheel and the consumption ranking. A press on a page before them that bought with
 // diamonds, which were given back after it, spent nothing that they count.
 TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
+  const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
+  EXPECT_EQ(beads(StateOfTheRole()), 18) << "the day's charge went on large experience beads, which the bag holds";
   {
     const std::optional<StoreRow> bead = ShopData::GetItemPriceCfg(6028, MoneyType::Yuanbao);
     ASSERT_TRUE(bead);
@@ -3054,20 +2981,20 @@ TEST_F(SampledGallery, ThePagesOfTheDaysConsumptionCountTheCharge) {
     Wait(0.3);
     ShopCtrl::BuyItemFromStore(bead->id, 1, 6028);
     Wait(0.5);
-    ASSERT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), bead->Price().price) << "the press spent";
+    ASSERT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday + bead->Price().price) << "the press spent";
     // The consumption count has seen it.
     Gm("@actopen 52");
     ActivityBrilliantCtrl::ActivityReq(3, 52);
     Wait(0.5);
-    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(), kSpentYesterday + bead->Price().price);
+    ASSERT_EQ(ActivityBrilliantData::GetActData(52)["mine_num"].AsInt64(),
+              kSpentYesterday + kChargedToday + bead->Price().price);
     GiveBack(purse());
     Wait(0.3);
   }
   const RoleState set_up = StateOfTheRole();
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act28", 28)["consum_gold"].AsInt64(), kSpentYesterday + kChargedToday);
-  EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the diamonds charged were spent";
-  const auto beads = [](const RoleState& state) { return state.bag.contains(6028) ? state.bag.at(6028) : 0; };
-  EXPECT_EQ(beads(StateOfTheRole()), beads(set_up) + 18) << "on large experience beads, which the bag holds";
+  EXPECT_EQ(StateOfTheRole().money, set_up.money) << "the page's set-up spends nothing of its own";
+  EXPECT_EQ(beads(StateOfTheRole()), beads(set_up)) << "the page's set-up buys nothing of its own";
   EXPECT_EQ(OtherData::Instance().GetDayConsumeGoldNum(), kChargedToday);
   EXPECT_EQ(OtherData::Instance().GetDayConsumeDiamondNum(), kChargedToday);
   EXPECT_EQ(ActRecordOn("ActivityBrilliant1#Act52", 52)["mine_num"].AsInt64(), kSpentYesterday + kChargedToday);

@@ -147,13 +147,16 @@ class Gallery : public LoginTest {
   };
   Purse PurseOfTheRole();
   void GiveBack(const Purse& purse);
-  // The 18元 that a page's role charges today, 3600 diamonds, are spent on the day they are charged: on large
-  // experience beads of the experience store, which the bag then holds. The purse is what it was before the charge,
-  // and the day's consumption, which every page of consumption counts, is 3600.
+  // The 18元 that the role charged today, 3600 diamonds, in one charge while the single charge ran, on top of the
+  // 100元 charged yesterday: every page counts the one total of 118元 and the one day's charge of 18元. The role spent
+  // them the same day, on large experience beads of the experience store, which the bag then holds: the purse is what
+  // it was before the charge, and the day's consumption, which every page of consumption counts, is 3600.
   static constexpr int64_t kChargedToday = 3600;
   // The diamonds that the role spent yesterday, those of its charge of 100元 and of that charge's rebate.
   static constexpr int64_t kSpentYesterday = 20000 + 3000;
-  void SpendTheDaysCharge();
+  // The role's whole charge, yesterday's and today's.
+  static constexpr int64_t kChargeTotal = 20000 + kChargedToday;
+  void ChargeTheDay();
   const Purse& purse() const { return purse_; }
 
   // The whole record of the role on the server: its attributes and the state that each feature keeps on it, such as

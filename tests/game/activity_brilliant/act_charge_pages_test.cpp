@@ -494,23 +494,19 @@ TEST_F(ChargePages, TheTwoMultiDayChargesShowTabsAndGroupsOfTheirOwn) {
 
 }  // namespace
 
-// The charge pages of window 1 and of window 2, with today's charge of 3600 gold (18元), which the role spent the
-// same day, as on every page that counts the day's charge: the money bar shows the purse of the common set-up, and the
-// consumption pages count the 3600 diamonds spent. Each window shows the tabs that it shows on every other page of
-// it: those of the activities that the common world runs, and the page's own.
+// The charge pages of window 1 and of window 2, with the set-up's charge of today, 3600 gold (18元), which the role
+// spent the same day: the money bar shows the purse of the common set-up, and the consumption pages count the 3600
+// diamonds spent. Each window shows the tabs that it shows on every other page of it: those of the activities that
+// the common world runs, and the page's own.
 GALLERY(ActChargePages1) {
   Gm("@actopen 32 3");
-  Gm("@charge 3600");
   Wait(1.5);
-  SpendTheDaysCharge();
   ViewDef("ActivityBrilliant1#Act32").Open();
 }
 
 GALLERY(ActChargePages2) {
   Gm("@actopen 72 3");
-  Gm("@charge 3600");
   Wait(1.5);
-  SpendTheDaysCharge();
   ViewDef("ActivityBrilliant2#Act72").Open();
 }
 

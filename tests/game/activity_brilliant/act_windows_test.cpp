@@ -697,12 +697,8 @@ GALLERY(TreasureAwardView) {
 // The first-charge window, with its activity open: over the page of the window of activities that the activity
 // belongs to, the first, which covers the HUD, so that no picture shows a HUD with the icons of an activity that the
 // common world does not run.
-// The role charged 18元 today before the activity opened and spent them, as on every page that counts the day's
-// charge, the repeated charge's below among them.
+// The role charged 18元 today, in the common set-up, before the activity opened, and spent them.
 GALLERY(FirstChargeView) {
-  Gm("@charge 3600");
-  Wait(1.5);
-  SpendTheDaysCharge();
   Gm("@actopen 71 3");
   Wait(1.5);
   ViewDef("ActivityBrilliant1").Open();
@@ -753,13 +749,12 @@ TEST_F(GalleryGmShopView, APurchaseIsGivenBackWithItsDiamonds) {
   EXPECT_THAT(Texts(), Has("今日还可购买5种商品"));
 }
 
-// The consumption honour ranks the role by the 18元 that it charged and spent today, among the server's others. The
-// window opens over the town, as the HUD's 跨服活动 icon opens it, which stands beside it on the HUD.
+// The consumption honour ranks the role by the 18元 that it charged and spent today, in the common set-up, among the
+// server's others. The window opens over the town, as the HUD's 跨服活动 icon opens it, which stands beside it on
+// the HUD.
 GALLERY(CrossServerOperateAct) {
   for (const int act_id : {200, 201, 202}) Gm("@actopen " + std::to_string(act_id) + " 3");
-  Gm("@charge 3600");
   Wait(1.5);
-  SpendTheDaysCharge();
   within_link_ = "CrossServerOperateAct";
   ViewDef("CrossServerOperateAct").Open();
 }
