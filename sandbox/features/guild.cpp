@@ -110,6 +110,14 @@ struct FoundersDonation {
   std::string_view founder;
   int64_t units;
 };
+// The scripted players' places in the scripted guilds: the leader founded it, the others joined it after.
+struct FoundingMember {
+  std::string_view guild;
+  std::string_view role;
+  SOCIAL_MASK_DEF post;
+};
+constexpr FoundingMember kFoundingMembers[] = {
+    {"青龙会", "s1.青锋", GUILD_LEADER}, {"青龙会", "s1.小白", GUILD_ASSIST_LEADER}, {"紫云阁", "s1.紫烟", GUILD_LEADER}};
 constexpr FoundersDonation kFoundersDonations[] = {
     {"青龙会", "s1.青锋", 30}, {"青龙会", "s1.小白", 15}, {"紫云阁", "s1.紫烟", 20}};
 // The pieces that they put into the storage after, each for its contribution value.
@@ -197,9 +205,8 @@ class GuildRules {
       Seed(guilds, "青龙会", "s1.青锋");
       Seed(guilds, "紫云阁", "s1.紫烟");
     }
-    Place(guilds, "青龙会", "s1.青锋", GUILD_LEADER);
-    Place(guilds, "青龙会", "s1.小白", GUILD_ASSIST_LEADER);
-    Place(guilds, "紫云阁", "s1.紫烟", GUILD_LEADER);
+    for (const FoundingMember& member : kFoundingMembers)
+      Place(guilds, std::string(member.guild), std::string(member.role), member.post);
     return guilds;
   }
 
@@ -500,7 +507,8 @@ class GuildRules {
 
   void SendEvents(Role& role) {
     SCGuildEventList message;
-    if (Guild* guild = Of(role)) message.record_list = guild->events;
+    // Newest first, as the page lists them, so that of two lines written in one second the later one reads above.
+    if (Guild* guild = Of(role)) message.record_list.assign(guild->events.rbegin(), guild->events.rend());
     role.Send(message);
   }
 
@@ -615,24 +623,31 @@ class GuildRules {
   }
 
  private:
-  // A scripted guild as its founders left it: founded on the server's first day, then raised by their gold
-  // donations at the table's gains, each logged, up to the level that its experience reaches.
+  // A scripted guild as its founders left it: founded on the server's first day, joined by its other members, then
+  // raised by their gold donations at the table's gains, each logged, up to the level that its experience reaches.
   void Seed(Guilds& guilds, const std::string& name, const std::string& leader_name) {
     const uint32_t id = guilds.next_id++;
     Guild& guild = guilds.by_id[id] = Guild{.id = id, .name = name, .leader_name = leader_name};
-    // Ten minutes apart from the morning of the first day, and before now on a server that opened today: a donation
-    // and the levels that it brings at one time.
+    // Ten minutes apart from the morning of the first day, and before now on a server that opened today; the levels
+    // that a donation brings come a minute after it, one after the other.
     const GuildConfigTable& cfg = Cfg();
-    const int64_t steps = 1 + std::ranges::count(kFoundersDonations, std::string_view(name), &FoundersDonation::guild) +
+    const auto joined = [&](const FoundingMember& member) { return member.guild == name && member.role != leader_name; };
+    const int64_t steps = 1 + std::ranges::count_if(kFoundingMembers, joined) +
+                          std::ranges::count(kFoundersDonations, std::string_view(name), &FoundersDonation::guild) +
                           std::ranges::count(kFoundersDeposits, std::string_view(name), &FoundersDeposit::guild) +
                           (id == 1 ? 1 : 0);
     int64_t time = std::min(OpenTime(server_) + 10 * 3600, server_.UnixTime() - 600 * steps);
     const auto at = [&guild, &time](size_t from) {
-      for (size_t i = from; i < guild.events.size(); ++i) guild.events[i].time = time;
+      for (size_t i = from; i < guild.events.size(); ++i) guild.events[i].time = time + 60 * int64_t(i - from);
       time += 600;
     };
     Log(guild, Plain(leader_name) + "创建了行会");
     at(0);
+    for (const FoundingMember& member : kFoundingMembers) {
+      if (!joined(member)) continue;
+      Log(guild, Plain(member.role) + "加入了行会");
+      at(guild.events.size() - 1);
+    }
     for (const FoundersDonation& given : kFoundersDonations) {
       if (given.guild != name) continue;
       const size_t from = guild.events.size();
@@ -958,11 +973,12 @@ void InstallGuild(GameServer& server) {
     }
     (coins ? day.coins : day.gold) += amount;
     guild->funds += cfg.GXAward.guildCion * request.donate_num;
+    // The donation is logged before the levels that it brings.
+    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "钻石"));
     rules->GainExp(*guild, cfg.GXAward.exp * request.donate_num);
     // The contribution earned is both the storage's currency and the crests': each spends its own.
     role.Add(OBJ_ATTR::ACTOR_GUILD_CON, cfg.GXAward.gx * request.donate_num);
     role.Add(OBJ_ATTR::ACTOR_GUILD_GONXIAN, cfg.GXAward.gx * request.donate_num);
-    rules->Log(*guild, Plain(role.name) + "捐献了" + std::to_string(amount) + (coins ? "金币" : "钻石"));
     rules->CountOffer(role, kDonateTask, request.donate_num);
     role.Send(SCGuildDonateVal{.donate_val = day.coins});
     rules->TellMembers(*guild);

@@ -84,6 +84,7 @@
 #include "game/task/task_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "game/title/title_data.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
 #include "game/welfare/login_reward_data.h"
@@ -1552,9 +1553,9 @@ const std::vector<Before>& WhatHappensBefore() {
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
       // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
-      // titles are those of ways that it has gone, the main quest and the login rewards, not the camp war's hundred
-      // kills: it has fought nobody.
-      {std::regex("Fashion#.*"), {"@title 2", "@title 3", "@title 101"}, &SampledGallery::PutOnAppearances},
+      // titles are those of ways that it has gone, the main quest, the login rewards and the first charge, not the
+      // camp war's hundred kills nor the king road that it has not bought: it has fought nobody.
+      {std::regex("Fashion#.*"), {"@title 2", "@title 3", "@title 4"}, &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
@@ -1976,6 +1977,23 @@ TEST_F(SampledGallery, TheFashionResolveGridShowsNoTwoItemsOfOneLook) {
     EXPECT_TRUE(fresh || first->second == item->item_id) << item->item_id << " looks like " << first->second;
   }
   EXPECT_GE(item_of_suit.size(), 2u);
+}
+
+// The wardrobe's role holds the titles of ways that it has gone: the main quest that it finished, the login rewards of
+// its two days and the first charge of its 100元.
+TEST_F(SampledGallery, TheWardrobesTitlesAreOfWaysThatTheRoleHasGone) {
+  Prepare("Fashion#Title");
+  Wait(0.5);
+  const std::set<std::string> gone = {"通过主线任务可获得", "通过登录奖励可获得", "通过首充可获得"};
+  EXPECT_GT(role().State<SCChargeInfoData>().charge_gold_sum, 0) << "the first charge is made";
+  int owned = 0;
+  for (const TitleEntry& entry : TitleData::Instance().GetAllTitlelist()) {
+    if (TitleData::GetTitleActive(entry.title_id) == 0) continue;
+    ++owned;
+    const std::string way = TitleData::GetCond(entry.title_id).value_or("");
+    EXPECT_TRUE(gone.contains(way)) << "title " << entry.title_id << ": " << way;
+  }
+  EXPECT_GE(owned, 3);
 }
 
 // The rankings of wings and war pets list the role by the wing and the pet that their own windows show it with.

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "base/text.h"
 #include "core/render_unit.h"
 #include "engine/texture_cache.h"
@@ -11,6 +14,7 @@
 #include "gameui/widgets/fight_power_view.h"
 #include "gameui/widgets/tabbar.h"
 #include "gameui/xui.h"
+#include "manager/config_manager.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/shown.h"
 
@@ -48,6 +52,35 @@ TEST_F(SmallWidgetsTest, ARecordsButtonTakesItsPicturesOwnSize) {
   EXPECT_EQ(button->getContentSize(), XUI::GetSpriteFrame(path).size());
   EXPECT_NE(button->getContentSize(), Size(300, 90));
   EXPECT_EQ(button->getPosition(), Vec2(300, 200));
+}
+
+// Since a record's button takes its picture's size, a layout that titles a button names a picture that holds the
+// title: a narrow button with a caption in a column, such as the face panel's page buttons, needs a tall picture.
+TEST_F(SmallWidgetsTest, EveryShippedLayoutsButtonHoldsItsTitle) {
+  const auto folder =
+      std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data") / "ui";
+  int titled = 0;
+  std::function<void(const std::string&, const LayoutRecord&)> walk = [&](const std::string& where,
+                                                                          const LayoutRecord& record) {
+    if ((record.type == LayoutType::Button || record.type == LayoutType::Toggle) && !record.text.empty()) {
+      const auto button = std::dynamic_pointer_cast<XButton>(XUI::CreateControl(record));
+      ASSERT_TRUE(button) << where << " " << record.name;
+      ++titled;
+      const Size title = button->getTitleLabel()->getTextSize();
+      const Size own = button->getContentSize();
+      EXPECT_TRUE(title.width <= own.width && title.height <= own.height)
+          << where << " " << record.name << ": a title of " << title.width << " × " << title.height << " on "
+          << record.pictures[0] << " of " << own.width << " × " << own.height;
+    }
+    for (const LayoutPtr& child : record.children) walk(where, *child);
+  };
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const std::string name = file.path().stem().string();
+    const auto layouts = ConfigManager::Instance().GetUiConfig<LayoutFile>(name, Lookup::Quiet);
+    ASSERT_TRUE(layouts) << name;
+    for (const auto& [key, root] : layouts->records) walk(name + " " + std::to_string(key), *root);
+  }
+  EXPECT_GT(titled, 500);
 }
 
 TEST_F(SmallWidgetsTest, ClicksAreDebouncedAndUntakenTouchesReachTheBus) {

@@ -161,6 +161,59 @@ TEST_F(GuildRulesTest, TheScriptedGuildsHoldWhatTheirFoundersGave) {
   EXPECT_EQ(listed[1].guild_level, 2);
 }
 
+// The events log, newest first as it is sent and listed, reads as things happened: a guild is founded, then each of
+// its members joins before anything that he gives, and each level comes after the donation that brought it, also when
+// both are written in one second.
+TEST_F(GuildRulesTest, TheEventsLogReadsInTheOrderThingsHappened) {
+  const auto as_happened = [this] {
+    std::vector<GuildEventRecord> events = AskFor<SCGuildEventList>(CSGetGuildEvents{}).at(0).record_list;
+    EXPECT_TRUE(std::ranges::is_sorted(events, std::greater<>(), &GuildEventRecord::time)) << "newest first";
+    std::ranges::reverse(events);
+    return events;
+  };
+  const std::regex founded("(.*)创建了行会"), joined("(.*)加入了行会"), gave("(.*)(捐献了.*|向仓库存入了物品)");
+  for (const uint32_t guild_id : {1u, 2u}) {
+    SCOPED_TRACE(guild_id);
+    Ask(CSSubmitJoinGuildReq{.guild_id = guild_id});
+    const std::vector<GuildEventRecord> events = as_happened();
+    ASSERT_FALSE(events.empty());
+    std::set<std::string> in;
+    std::string last;
+    int64_t last_time = 0;
+    for (const GuildEventRecord& event : events) {
+      SCOPED_TRACE(event.content);
+      std::smatch found;
+      if (std::regex_match(event.content, found, founded)) {
+        EXPECT_TRUE(in.empty()) << "the founding comes first";
+        in.insert(found[1]);
+      } else if (std::regex_match(event.content, found, joined)) {
+        EXPECT_TRUE(in.insert(found[1]).second);
+      } else if (std::regex_match(event.content, found, gave)) {
+        EXPECT_TRUE(in.contains(found[1])) << "a gift by one who has not joined";
+      } else if (event.content.starts_with("行会升到了")) {
+        EXPECT_TRUE(last.find("捐献了") != std::string::npos || last.starts_with("行会升到了")) << last;
+        EXPECT_GT(event.time, last_time) << "a level is shown after the donation that brought it";
+      }
+      last = event.content, last_time = event.time;
+    }
+    const std::vector<GuildMemberRecord> members = AskFor<SCGuildMemberList>(CSGetGuildMemberList{}).at(0).list;
+    for (const GuildMemberRecord& member : members)
+      EXPECT_TRUE(in.contains(member.name)) << member.name << " is a member whose joining is not logged";
+    Ask(CSLeaveGuild{});
+  }
+
+  Found();
+  const GuildConfigTable& cfg = server.Tables().Keep(GuildConfig);
+  const int64_t units = cfg.guildLevel[0].needExp.value_or(0) / cfg.GXAward.exp + 1;
+  role.Set(OBJ_ATTR::ACTOR_GOLD, cfg.global.ybLimit * units);
+  Ask(CSDonateGuildBankroll{.opt_type = 2, .donate_num = static_cast<int>(units)});
+  const std::vector<GuildEventRecord> events = as_happened();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_THAT(events[events.size() - 2].content,
+              testing::EndsWith("捐献了" + std::to_string(cfg.global.ybLimit * units) + "钻石"));
+  EXPECT_THAT(events.back().content, testing::StartsWith("行会升到了"));
+}
+
 TEST_F(GuildRulesTest, PostsAreCheckedOnEveryOfficersRequest) {
   // A plain member of a scripted guild.
   Ask(CSSubmitJoinGuildReq{.guild_id = 1});
