@@ -8,7 +8,7 @@ exceptions=tools/look_exceptions.txt
 most=12
 failed=0
 lines=$(grep -v '^#' $exceptions || true)
-bad=$(echo "$lines" | sed '/^$/d' | grep -vE '^[^ ]+ (clipped|overlap|under|offscreen|raw|empty|selected|widow) [^ ]+( [^ ]+)?$' || true)
+bad=$(echo "$lines" | sed '/^$/d' | grep -vE '^[^ ]+ (clipped|overlap|under|offscreen|raw|empty|selected|widow|cut) [^ ]+( [^ ]+)?$' || true)
 if [[ -n $bad ]]; then
   echo "These lines of $exceptions are not PICTURE KIND PATH [OTHER]:"
   echo "$bad"

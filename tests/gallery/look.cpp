@@ -242,6 +242,19 @@ bool SaysNone(const std::string& text) {
   return std::regex_search(text, kNone);
 }
 
+// An item cell: a node whose slot picture, the plain one or a quality's, lies behind what it draws.
+bool IsItemCell(const Node& node) {
+  static const std::regex kSlot(R"((^|/)cell_(100|quality_[0-9]+)(\.png)?$)");
+  for (const NodePtr& child : node.getChildren()) {
+    const auto* image = dynamic_cast<const XImage*>(child.get());
+    if (image && image->isVisible() && image->getLocalZOrder() < 0 && image->hasTexture() &&
+        std::regex_search(image->getTexturePath(), kSlot)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string WithoutBlanks(std::string text) {
   std::erase_if(text, [](unsigned char c) { return c == ' ' || c == '\n' || c == '\t'; });
   return text;
@@ -269,6 +282,7 @@ class Looker {
     LookEmptyLists();
     LookGroups();
     LookListRows();
+    LookCutCells();
     return std::move(flaws_);
   }
 
@@ -296,6 +310,7 @@ class Looker {
       const int index = ++seen[name];
       paths.push_back(path + "/" + (count[name] > 1 && index > 1 ? name + "#" + std::to_string(index) : name));
     }
+    if (IsItemCell(node)) cells_.push_back({.node = &node, .path = path, .clip = clip});
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) Visit(*children[i], paths[i], clip, alpha);
     Record(node, path, clip);
@@ -559,6 +574,40 @@ class Looker {
     }
   }
 
+  // An item cell shows whole or not at all. A list cuts what it scrolls out, but only along the way it scrolls: a
+  // cell in a row is scrolled out with its row, and a strip of cells must bring in a cell's length more at least,
+  // since one whose cells run past it by a sliver was meant to show them all.
+  void LookCutCells() {
+    const float slack = options_.slack;
+    for (const Drawn& cell : cells_) {
+      const Rect box = cell.node->getWorldBoundingBox();
+      if (box.Intersection(cell.clip).IsEmpty() || !RunsPast(box, cell.clip, slack)) continue;
+      for (const Node* above = cell.node->getParent(); above; above = above->getParent()) {
+        if (!above->isClippingEnabled()) continue;
+        const Rect clip = above->getWorldBoundingBox();
+        if (!RunsPast(box, clip, slack)) continue;
+        const auto* list = dynamic_cast<const XScrollView*>(above);
+        if (list && ScrollsOut(*list, *cell.node, box, clip, slack)) break;
+        Drawn cut = cell;
+        cut.box = box;
+        Add(LookKind::Cut, cut, PathOfNode(above), clip);
+        break;
+      }
+    }
+  }
+
+  static bool ScrollsOut(const XScrollView& list, const Node& node, const Rect& cell, const Rect& clip, float slack) {
+    const Rect content = list.getInnerContainer()->getWorldBoundingBox();
+    const bool own_row = node.getParent() == list.getInnerContainer().get();
+    const bool across_x = cell.x < clip.x - slack || cell.Right() > clip.Right() + slack;
+    const bool across_y = cell.y < clip.y - slack || cell.Top() > clip.Top() + slack;
+    const float more_x = content.width - clip.width;
+    const float more_y = content.height - clip.height;
+    const bool by_x = more_x > slack && (!own_row || more_x >= cell.width - slack);
+    const bool by_y = more_y > slack && (!own_row || more_y >= cell.height - slack);
+    return (!across_x || by_x) && (!across_y || by_y);
+  }
+
   // A text under a picture is a flaw where part of it shows: one that a panel hides whole is not seen.
   void LookOverlaps() {
     const float least = kLeast;
@@ -713,6 +762,7 @@ class Looker {
   std::vector<Drawn> drawn_;
   std::unordered_map<const Node*, size_t> index_;
   std::vector<LookFlaw> flaws_;
+  std::vector<Drawn> cells_;  // the item cells, with the clips above them
 };
 
 std::string BoxText(const Rect& box) {
@@ -731,6 +781,7 @@ std::string_view LookKindName(LookKind kind) {
     case LookKind::Empty: return "empty";
     case LookKind::Selected: return "selected";
     case LookKind::Widow: return "widow";
+    case LookKind::Cut: return "cut";
   }
   return "?";
 }

@@ -15,6 +15,8 @@
 //   empty      a list has no rows and nothing over it says why
 //   selected   a group of tabs or toggles shows two of them selected, or none
 //   widow      a text wraps so that its last line holds one character alone
+//   cut        an item cell that the clip of the list it stands in, or of another clipping node above, cuts: across
+//              the way the list scrolls, or along it where the list brings in less than a cell more by scrolling
 //
 // A node path names each node from the root given: its name, or its class when it has none, with "#2", "#3", ...
 // after a name that siblings share.
@@ -30,7 +32,7 @@ namespace tavo {
 
 class Node;
 
-enum class LookKind { Clipped, Overlap, Under, OffScreen, Raw, Empty, Selected, Widow };
+enum class LookKind { Clipped, Overlap, Under, OffScreen, Raw, Empty, Selected, Widow, Cut };
 
 std::string_view LookKindName(LookKind kind);
 

@@ -86,6 +86,16 @@ std::shared_ptr<XListView> List(Node& parent, int rows, float row_height = 40) {
   return list;
 }
 
+// An item cell: its slot picture behind it.
+std::shared_ptr<XLayout> Cell(const std::string& name) {
+  auto cell = XLayout::create(80, 80);
+  cell->setName(name);
+  auto slot = cell->addChild(XImage::create9Sprite("cell_100"), -1);
+  slot->setContentSize({80, 80});
+  slot->setPosition(40, 40);
+  return cell;
+}
+
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> kScreens = {
       {"a label that fits its button",
@@ -291,6 +301,32 @@ const std::vector<Screen>& Screens() {
          Picture(*strip, "cell", "plate", {50, 10}, Size{40, 20});
        },
        {}},
+      {"strips of item cells: two in a strip a sliver too short for them, beside one that holds them whole and a long "
+       "one that scrolls, a cell past the right edge of a list's row, and cells in rows that a list scrolls out",
+       [](Node& root, Groups&) {
+         const auto strip = [&](const std::string& name, float width, int cells, Vec2 at) {
+           auto list = root.addChild(XListView::create(ScrollDir::Horizontal));
+           list->setName(name);
+           list->setContentSize({width, 86});
+           list->setItemsInterval(2);
+           list->setPosition(at);
+           for (int i = 0; i < cells; ++i) list->pushBackItem(Cell("item_" + std::to_string(i + 1)));
+         };
+         strip("short", 148, 2, {100, 300});
+         strip("whole", 162, 2, {400, 300});
+         strip("long", 148, 6, {700, 300});
+         auto rows = List(root, 1, 90);
+         rows->setName("rows");
+         rows->setPosition(900, 500);
+         auto cell = rows->getItem(0)->addChild(Cell("cell"));
+         cell->setPosition(260, 5);
+         // Three rows of 90 in 200: the third, its cell with it, is scrolled out by less than a cell's height.
+         auto offers = List(root, 3, 90);
+         offers->setName("offers");
+         offers->setPosition(100, 450);
+         for (int i = 0; i < 3; ++i) offers->getItem(i)->addChild(Cell("cell"))->setPosition(10, 5);
+       },
+       {"cut root/rows/Node/item_1/cell root/rows", "cut root/short/Node/item_2 root/short"}},
       {"a notice that rolls through its window, and a label that stands past its window",
        [](Node& root, Groups&) {
          const auto window = [&](const std::string& name, Vec2 at) {
@@ -413,6 +449,7 @@ class Look : public testing::Test, protected TestEngine {
     assets.AddPicture("tab_select", 80, 40, {200, 120, 60, 255});
     assets.AddPicture("tab_normal", 80, 40, {120, 90, 60, 255});
     assets.AddPicture("plate", 40, 40);
+    assets.AddPicture("cell_100", 80, 80);
     assets.AddPicture("bar", 40, 14, {200, 60, 40, 255});
     assets.AddPicture("track", 44, 18, {30, 20, 10, 255});
     Bitmap ring(40, 40, {0, 0, 0, 0});

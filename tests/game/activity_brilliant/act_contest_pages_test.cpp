@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/widgets/x_loading_bar.h"
+#include "engine/widgets/x_scroll_view.h"
 #include "game/activity_brilliant/activity_brilliant_ctrl.h"
 #include "game/activity_brilliant/activity_brilliant_data.h"
 #include "game/activity_brilliant/activity_remind_rules.h"
@@ -181,9 +182,9 @@ TEST_F(ContestPages, TheConsumptionContestListsItsPlacesBesideItsPersonalRewards
 TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsPlainText) {
   TestNet net;
   const std::string places = R"(rankings = {{count = 20000, award = {{id = 352, count = 1}}},
-      {count = 10000, award = {{id = 345, count = 1}}}, {count = 5000, award = {{id = 338, count = 1}}}})";
+      {count = 10000, award = {{id = 352, count = 2}, {id = 345, count = 8}}}, {count = 5000, award = {{id = 338, count = 1}}}})";
   Stage(net, {{11, "{act_name = 'g', pkg_type = 1, config = {" + places +
-                       ", join_award = {count = 1000, award = {{id = 5937, count = 3}}}}}"},
+                       ", join_award = {count = 1000, award = {{id = 5937, count = 3}, {id = 338, count = 2}}}}}"},
               {88, "{act_name = 'x', pkg_type = 1, config = {" + places +
                        ", join_award = {count = 0, award = {{id = 5937, count = 3}}}}}"}});
   net.Deliver(
@@ -206,6 +207,23 @@ TEST_F(ContestPages, TheRankingGiftShowsThePlacesBelowTheFirstAndAHoldersNameAsP
   EXPECT_GT(ink.height, 18);
   EXPECT_LT(ink.height, 30) << "one line";
   EXPECT_LE(ink.x + ink.width, award->getWorldBoundingBox().x);
+  // Each row shows its awards whole, inside the row and the strip that holds them.
+  const std::vector<NodePtr> ranks = FindAll("img_rank");
+  ASSERT_EQ(ranks.size(), 3u);
+  for (size_t r = 0; r < ranks.size(); ++r) {
+    Node* place = ranks[r]->getParent();
+    const auto strip = place->findByName<XScrollView>("ph_award_list");
+    ASSERT_TRUE(strip) << "row " << r + 1;
+    const Rect row_box = place->getWorldBoundingBox();
+    const Rect strip_box = strip->getWorldBoundingBox();
+    const auto& cells = strip->getInnerContainer()->getChildren();
+    EXPECT_EQ(cells.size(), r == 1 ? 1u : 2u) << "row " << r + 1;
+    for (const NodePtr& cell : cells) {
+      const Rect box = cell->getWorldBoundingBox();
+      EXPECT_TRUE(box.Intersection(strip_box) == box) << "row " << r + 1 << ": a cell cut by its strip";
+      EXPECT_TRUE(box.Intersection(row_box) == box) << "row " << r + 1 << ": a cell past its row";
+    }
+  }
   Shot("act_11_charge_gift");
 
   OpenPage("ActivityBrilliant1#Act88");
