@@ -3141,8 +3141,39 @@ TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages
   EXPECT_EQ(boss->com_time, std::min<int64_t>(kills, boss->all_time)) << "the diamond task's kills, up to its need";
 }
 
+// The role charged yesterday and today, so the daily rebate's first two days wait to be taken, as do rewards of
+// other pages of the investment window: each of their tabs carries its red dot where the strip of tabs shows it.
+TEST_F(SampledGallery, TheInvestmentTabsOfRewardsToTakeShowTheirRedDots) {
+  Prepare("Investment#Everyrebate");
+  ViewDef("Investment#Everyrebate").Open();
+  Wait(1);
+  ASSERT_TRUE(ViewDef("Investment#Everyrebate").IsOpen());
+  const auto rows = InvestmentData::Instance().GetRebateEveryDayDataList();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].btn_state, 0) << "day 1 claimable";
+  EXPECT_EQ(rows[1].btn_state, 0) << "day 2 claimable";
+  const NodePtr strip = Find("scroll_tabbar");
+  ASSERT_TRUE(strip);
+  const Rect shown = strip->getWorldBoundingBox();
+  int dotted = 0;
+  for (const char* link : {"Investment#Investment", "Investment#Xiaofei", "Investment#DailyChange",
+                           "Investment#EveryDayWelfare", "Investment#Everyrebate", "Investment#LuxuryGifts",
+                           "Investment#OweCharge", "Investment#BossInvestment", "Investment#Infinite"}) {
+    const ViewNode& page = ViewDef(link);
+    const NodePtr dot = Find("tab_" + std::string(page.Key()) + "/remind_img");
+    const bool lit = dot && dot->isVisible();
+    EXPECT_EQ(lit, page.HasRemind()) << link;
+    if (!lit) continue;
+    ++dotted;
+    EXPECT_TRUE(shown.Contains(dot->getWorldBoundingBox().Center())) << link << "'s dot lies where the strip clips it";
+  }
+  EXPECT_TRUE(ViewDef("Investment#Everyrebate").HasRemind());
+  EXPECT_GE(dotted, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryOfViews, testing::ValuesIn(FeatureNames()),
                          [](const auto& feature) { return feature.param; });
 
 }  // namespace
 }  // namespace tavo
+

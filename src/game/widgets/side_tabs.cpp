@@ -88,11 +88,21 @@ void SideTabs::FlushVisible() {
 // A cross server counts none of the home server's reminders, so its tabs carry no dots.
 void SideTabs::FlushRedDots() {
   for (int i = 0; i < std::ssize(pages_); ++i) {
-    tabs_.SetRemindByIndex(i, options_.red_dots && !IS_ON_CROSSSERVER && pages_[i]->HasRemind(), options_.red_dot_at);
+    tabs_.SetRemindByIndex(i, options_.red_dots && !IS_ON_CROSSSERVER && pages_[i]->HasRemind(), DotAt(i));
   }
 }
 
-void SideTabs::SetRemind(int position, bool shown) { tabs_.SetRemindByIndex(position, shown, options_.red_dot_at); }
+void SideTabs::SetRemind(int position, bool shown) { tabs_.SetRemindByIndex(position, shown, DotAt(position)); }
+
+// The strip clips its tabs: a place beyond the tab's picture comes back to the tab's top-right corner, where the
+// tab bar puts a dot of no place of its own, and the dot shows.
+std::optional<Vec2> SideTabs::DotAt(int position) const {
+  const std::optional<Vec2>& at = options_.red_dot_at;
+  const auto tab = tabs_.GetToggle(position);
+  if (!at || !tab) return at;
+  const Size size = tab->getContentSize();
+  return Vec2(std::min(at->x, size.width - 10), std::min(at->y, size.height - 5));
+}
 
 void SideTabs::OnTab(int position) {
   ViewNode& page = *pages_[position];

@@ -28,7 +28,7 @@ struct SideTabsOptions {
   float interval = 15;
   std::string path = ResPath::GetCommon("toggle_121");
   int font_size = 22;
-  std::optional<Vec2> red_dot_at;
+  std::optional<Vec2> red_dot_at;  // on the tab; one beyond a smaller tab stays in its top-right corner
   // False where the window keeps no red dots, as some do on a cross server.
   bool red_dots = true;
 };
@@ -57,6 +57,7 @@ class SideTabs {
 
  private:
   bool MayOpen(int position) const;
+  std::optional<Vec2> DotAt(int position) const;
   void OnTab(int position);
 
   ScrollTabbar tabs_;

@@ -124,7 +124,13 @@ TEST_F(InvestmentWindow, TheTabDotsAndThePagesStandWhereTheirPartsPutThem) {
   std::vector<NodePtr> dots;
   CollectNamed(Find("scroll_tabbar"), "remind_img", dots);
   ASSERT_FALSE(dots.empty()) << "the bought investment with its kills reminds";
-  for (const NodePtr& dot : dots) EXPECT_EQ(dot->getPosition(), Vec2(210, 49));
+  // At (210, 49) of a tab as wide as that; on a narrower one in its top-right corner, inside the strip that clips it.
+  const Rect strip = Find("scroll_tabbar")->getWorldBoundingBox();
+  for (const NodePtr& dot : dots) {
+    const Size tab = dot->getParent()->getContentSize();
+    EXPECT_EQ(dot->getPosition(), Vec2(std::min(210.f, tab.width - 10), std::min(49.f, tab.height - 5)));
+    EXPECT_TRUE(strip.Contains(dot->getWorldBoundingBox().Center()));
+  }
 
   Open("Investment#BossOffer");
   // Every target of the first bounty reached and its reward not taken.
