@@ -556,17 +556,18 @@ void Gallery::RaiseTheWingAndThePet() {
 
 void Gallery::DressInTitlesAndAppearances() {
   // Its titles are those of ways that it has gone, the main quest, the login rewards and the first charge, not the
-  // camp war's hundred kills nor the king road that it has not bought: it has fought nobody. It wears the first two
-  // over its name; the third is held, and adds its attributes as every owned one does.
+  // camp war's hundred kills nor the king road that it has not bought: it has fought nobody. The first two put
+  // themselves on as they came, and the player took them off again: no title stands over its name under the HUD's
+  // icons, and each adds its attributes as an owned one does.
   for (const char* line : {"@title 2", "@title 3", "@title 4"}) Gm(line);
-  Wait(0.3);
-  TitleCtrl::SendTitleReq(kWornTitles.first, kWornTitles.second);
+  RunUntil([] { return TitleData::WornPair() != std::pair(0, 0); }, 2);
+  TitleCtrl::SendTitleReq(0, 0);
   // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
   for (const int piece : {1496, 1504, 7303}) {
     FashionCtrl::SendXingXiangGuan(Give(piece).series);
     Wait(0.3);
   }
-  RunUntil([] { return TitleData::WornPair() == kWornTitles; }, 2);
+  RunUntil([] { return TitleData::WornPair() == std::pair(0, 0); }, 2);
 }
 
 bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
@@ -2024,22 +2025,23 @@ TEST_F(SampledGallery, TheWardrobesTitlesAreOfWaysThatTheRoleHasGone) {
   EXPECT_GE(owned, 3);
 }
 
-// The role holds and wears on every page the titles and appearances that the wardrobe shows: the world's pictures, the
-// role's pages and the wardrobe's own show one role, with the two worn titles over its name.
+// The role holds on every page the titles and appearances that the wardrobe shows, and wears none of them: the world's
+// pictures, the role's pages and the wardrobe's own show one role, with no title over its name.
 TEST_F(SampledGallery, EveryPageShowsTheTitlesAndAppearancesOfTheWardrobe) {
   const RoleState set_up = StateOfTheRole();
   EXPECT_EQ(set_up.titles, (std::vector<int>{2, 3, 4}));
-  EXPECT_EQ(set_up.worn_titles, kWornTitles);
+  EXPECT_EQ(set_up.worn_titles, std::pair(0, 0));
   ASSERT_EQ(set_up.appearances.size(), 3u);
   for (const int kind : {FashionKind::HuanWu, FashionKind::Fashion, FashionKind::ZhenQi}) {
     EXPECT_EQ(std::ranges::count_if(set_up.appearances, [kind](const auto& entry) { return entry.first.first == kind; }),
               1)
         << "kind " << kind;
   }
+  for (const auto& [appearance, worn] : set_up.appearances) EXPECT_FALSE(worn) << appearance.second;
   ASSERT_TRUE(Scene::Instance().IsCreateMainRole());
   EXPECT_EQ(RoleTitleBoard::FilterTitle(Scene::Instance().GetMainRole().GetVo().attr.Get(OBJ_ATTR::ACTOR_CURRENT_HEAD_TITLE)),
-            (std::vector<int>{kWornTitles.first, kWornTitles.second}))
-      << "the head shows the worn titles";
+            std::vector<int>{})
+      << "the head shows no title";
   for (const char* link : {"Fashion#Title", "Fashion#FashionChild", "Fashion#WuHuan", "Fashion#ZhenQi",
                            "Role#RoleInfoList#Soaring", "MainBagView#BagView"}) {
     WalkPage(link, set_up, false);
@@ -2051,7 +2053,7 @@ TEST_F(SampledGallery, EveryPageShowsTheTitlesAndAppearancesOfTheWardrobe) {
         << picture;
     EXPECT_EQ(shown.power, set_up.power) << picture;
   }
-  EXPECT_EQ(StateOfTheRole().worn_titles, kWornTitles) << "the pages after them";
+  EXPECT_EQ(StateOfTheRole().worn_titles, std::pair(0, 0)) << "the pages after them";
 }
 
 // The rankings of wings and war pets list the role by the wing and the pet that their own windows show it with.

@@ -95,10 +95,9 @@ class Gallery : public LoginTest {
   static constexpr int kSignInTask = 1;
   // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
   void RaiseTheWingAndThePet();
-  // The titles of the ways that the role has gone, the two that its head shows worn, and the appearances that it
-  // activated: the wardrobe and the world show one role.
+  // The titles of the ways that the role has gone and the appearances that it activated, none of them worn: the
+  // wardrobe and the world show one role, with no title over its name and its own figure.
   void DressInTitlesAndAppearances();
-  static constexpr std::pair<int, int> kWornTitles{2, 3};  // 行侠仗义 and 名动一方
   // The dragon treasure's page in its activity window, with the activity on and its rules read: its pop-ups open
   // over it, as its boxes and treasures open them, and the window covers the HUD.
   bool OpenTheDragonTreasurePage();
