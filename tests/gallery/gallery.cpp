@@ -52,6 +52,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fashion/fashion_ctrl.h"
+#include "game/fashion/fashion_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/god_furnace/god_furnace_ctrl.h"
@@ -84,6 +85,9 @@
 #include "game/task/task_data.h"
 #include "game/team/team_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "game/scene/board/title_board.h"
+#include "game/scene/main_role.h"
+#include "game/title/title_ctrl.h"
 #include "game/title/title_data.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_data.h"
@@ -473,6 +477,7 @@ void Gallery::SetUp() {
   // and score page's hunt tasks count them alike. The pieces that the explore swap takes are in every bag.
   Gm(kTheDaysHunts);
   RaiseTheWingAndThePet();
+  DressInTitlesAndAppearances();
   // Its weapon holds two soul stones on every page: the inlay page shows them in its holes, the stone tip lists their
   // attributes, the fight power counts them and the soul-stone competition their levels.
   for (const char* line : kTheWeaponsGems) Gm(line);
@@ -547,6 +552,22 @@ void Gallery::RaiseTheWingAndThePet() {
   Gm("@herolevel 11");
   for (const int piece : {7501, 7502, 7503, 7505, 7506, 7507}) Gm("@heroequip " + std::to_string(piece));
   Wait(0.5);
+}
+
+void Gallery::DressInTitlesAndAppearances() {
+  // Its titles are those of ways that it has gone, the main quest, the login rewards and the first charge, not the
+  // camp war's hundred kills nor the king road that it has not bought: it has fought nobody. The first two put
+  // themselves on as they came, and the player took them off again: no title stands over its name under the HUD's
+  // icons, and each adds its attributes as an owned one does.
+  for (const char* line : {"@title 2", "@title 3", "@title 4"}) Gm(line);
+  RunUntil([] { return TitleData::WornPair() != std::pair(0, 0); }, 2);
+  TitleCtrl::SendTitleReq(0, 0);
+  // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
+  for (const int piece : {1496, 1504, 7303}) {
+    FashionCtrl::SendXingXiangGuan(Give(piece).series);
+    Wait(0.3);
+  }
+  RunUntil([] { return TitleData::WornPair() == std::pair(0, 0); }, 2);
 }
 
 bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
@@ -633,6 +654,27 @@ Gallery::RoleState Gallery::StateOfTheRole() {
               }(),
           .signets = ZhanjiangCtrl::GetData(HERO_TYPE::ZC) ? ZhanjiangCtrl::GetData(HERO_TYPE::ZC)->GetSignetData()
                                                            : std::vector<int>{},
+          .titles =
+              [] {
+                std::vector<int> held;
+                for (const TitleEntry& entry : TitleData::Instance().GetAllTitlelist()) {
+                  if (TitleData::GetTitleActive(entry.title_id) == 1) held.push_back(entry.title_id);
+                }
+                std::ranges::sort(held);
+                return held;
+              }(),
+          .worn_titles = TitleData::WornPair(),
+          .appearances =
+              [] {
+                std::map<std::pair<int, int>, bool> activated;
+                const FashionData& fashion = FashionData::Instance();
+                for (const int kind : {FashionKind::HuanWu, FashionKind::Fashion, FashionKind::ZhenQi}) {
+                  const OwnedFashions& owned = fashion.GetByKind(kind);
+                  const ItemDataWrapper* shown = FashionData::GetHadHuanhuaFashonData(owned);
+                  for (const auto& [item_id, item] : owned) activated[{kind, item_id}] = shown == &item;
+                }
+                return activated;
+              }(),
           .boss_stages = std::move(boss_stages),
           .boss_stage = guild.GetGuildBossIndex(),
           .boss_ranks = std::move(boss_ranks),
@@ -1429,7 +1471,6 @@ class SampledGallery : public Gallery {
   void TriggerARedPacket();     // an ordinary noble red packet of today's, whose award it has taken
   const Value& ActRecordOn(const std::string& link, int act);  // the activity's record, opened and asked for on its page
   void LeaveTheDungeon();       // the dungeon that a challenge on an earlier page entered
-  void PutOnAppearances();      // a fashion, an illusion weapon and a zhenqi of its own
   void WearStarSouls();         // on the third seat, orange, and the last two, purple
   void RiseOnTheKingRoad();     // the third level, its first award taken, experience exchanged towards the fourth
   void ChooseTheFirstChapter();  // the VIP boss of the first chapter, with the second after it
@@ -1552,10 +1593,6 @@ const std::vector<Before>& WhatHappensBefore() {
                     "@card 6 1 1"},
        .requests = &SampledGallery::WearStarSouls,
        .settle_seconds = 3},
-      // Appearances in the wardrobe, beside the pieces to resolve that every bag holds, and titles of its own. Its
-      // titles are those of ways that it has gone, the main quest, the login rewards and the first charge, not the
-      // camp war's hundred kills nor the king road that it has not bought: it has fought nobody.
-      {std::regex("Fashion#.*"), {"@title 2", "@title 3", "@title 4"}, &SampledGallery::PutOnAppearances},
       // The others' goods on the market, and the role's own.
       {std::regex("Consign#.*"),
        {"@bot s1.青锋 consign 2836 80", "@bot s1.紫烟 consign 4 500", "@bot s1.青锋 consign 3477 50",
@@ -1783,14 +1820,6 @@ void SampledGallery::SearchForInvitees() {
   GuildCtrl::SearchGuildQualifiedPlayer("s1.");
 }
 
-void SampledGallery::PutOnAppearances() {
-  // 烈焰战袍, 烈焰幻武 and 寒霜真气, given apart from the pieces that the resolve pages list.
-  for (const int piece : {1496, 1504, 7303}) {
-    FashionCtrl::SendXingXiangGuan(Give(piece).series);
-    Wait(0.3);
-  }
-}
-
 void SampledGallery::RiseOnTheKingRoad() {
   // Opened, not bought: the forever part is paid as a charge of its price, and the role charged none but the 100元 of
   // yesterday and the 18元 of today that the VIP and charge pages count. Its levels and their awards need no purchase.
@@ -1994,6 +2023,37 @@ TEST_F(SampledGallery, TheWardrobesTitlesAreOfWaysThatTheRoleHasGone) {
     EXPECT_TRUE(gone.contains(way)) << "title " << entry.title_id << ": " << way;
   }
   EXPECT_GE(owned, 3);
+}
+
+// The role holds on every page the titles and appearances that the wardrobe shows, and wears none of them: the world's
+// pictures, the role's pages and the wardrobe's own show one role, with no title over its name.
+TEST_F(SampledGallery, EveryPageShowsTheTitlesAndAppearancesOfTheWardrobe) {
+  const RoleState set_up = StateOfTheRole();
+  EXPECT_EQ(set_up.titles, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(set_up.worn_titles, std::pair(0, 0));
+  ASSERT_EQ(set_up.appearances.size(), 3u);
+  for (const int kind : {FashionKind::HuanWu, FashionKind::Fashion, FashionKind::ZhenQi}) {
+    EXPECT_EQ(std::ranges::count_if(set_up.appearances, [kind](const auto& entry) { return entry.first.first == kind; }),
+              1)
+        << "kind " << kind;
+  }
+  for (const auto& [appearance, worn] : set_up.appearances) EXPECT_FALSE(worn) << appearance.second;
+  ASSERT_TRUE(Scene::Instance().IsCreateMainRole());
+  EXPECT_EQ(RoleTitleBoard::FilterTitle(Scene::Instance().GetMainRole().GetVo().attr.Get(OBJ_ATTR::ACTOR_CURRENT_HEAD_TITLE)),
+            std::vector<int>{})
+      << "the head shows no title";
+  for (const char* link : {"Fashion#Title", "Fashion#FashionChild", "Fashion#WuHuan", "Fashion#ZhenQi",
+                           "Role#RoleInfoList#Soaring", "MainBagView#BagView"}) {
+    WalkPage(link, set_up, false);
+  }
+  ASSERT_GE(pictured().size(), 6u);
+  for (const auto& [picture, shown] : pictured()) {
+    EXPECT_EQ(std::tuple(shown.titles, shown.worn_titles, shown.appearances),
+              std::tuple(set_up.titles, set_up.worn_titles, set_up.appearances))
+        << picture;
+    EXPECT_EQ(shown.power, set_up.power) << picture;
+  }
+  EXPECT_EQ(StateOfTheRole().worn_titles, std::pair(0, 0)) << "the pages after them";
 }
 
 // The rankings of wings and war pets list the role by the wing and the pet that their own windows show it with.

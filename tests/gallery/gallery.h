@@ -95,6 +95,9 @@ class Gallery : public LoginTest {
   static constexpr int kSignInTask = 1;
   // The wing and the war pet that every page shows, the rankings' and the trial's too, with their pieces.
   void RaiseTheWingAndThePet();
+  // The titles of the ways that the role has gone and the appearances that it activated, none of them worn: the
+  // wardrobe and the world show one role, with no title over its name and its own figure.
+  void DressInTitlesAndAppearances();
   // The dragon treasure's page in its activity window, with the activity on and its rules read: its pop-ups open
   // over it, as its boxes and treasures open them, and the window covers the HUD.
   bool OpenTheDragonTreasurePage();
@@ -117,6 +120,10 @@ class Gallery : public LoginTest {
     std::map<int, bool> star_souls;  // the bag's star souls, and whether each beats the one worn on its seat
     std::vector<bool> recycling;  // the recycle's choices, by the index of their row
     std::vector<int> signets;     // the signet level of each slot of the war pet's pieces
+    std::vector<int> titles;      // the titles held, by id
+    std::pair<int, int> worn_titles;  // the two worn over the name, 0 for an empty slot
+    // The appearances activated, by kind and item id, and whether each is the one that the figure shows.
+    std::map<std::pair<int, int>, bool> appearances;
     // The guild boss that its pages show: each stage's HP left and whether it fell, the current stage, the damage
     // ranking of each stage by name, and the challenges used today.
     std::vector<std::pair<int64_t, int>> boss_stages;
