@@ -46,7 +46,7 @@ constexpr char kNotice[] =
     "<font color='#ffd700' size='24'>版本更新公告</font>\\n"
     "<font color='#ffffff' size='20'>亲爱的勇士：本服已于今日06:00完成版本更新，内容如下。</font>\\n"
     "<font color='#ffff00' size='22'>新增内容</font>\\n"
-    "<font color='#ffffff' size='20'>1. 新增活动“藏宝阁”：掷骰前行，赢取积分兑换好礼。</font>\\n"
+    "<font color='#ffffff' size='20'>1. 新增活动“步步登高”：掷骰前行，赢取积分兑换好礼。</font>\\n"
     "<font color='#ffffff' size='20'>2. 新增“连续充值”活动，达标天数越多，奖励越丰厚。</font>\\n"
     "<font color='#ffff00' size='22'>问题修复</font>\\n"
     "<font color='#ffffff' size='20'>1. 修复了行会BOSS伤害排行偶尔不刷新的问题。</font>\\n"

@@ -227,6 +227,54 @@ TEST_F(ShippedTables, AFieldBossAsksOneCircleOnEveryList) {
   EXPECT_EQ(uncircled, 0);
 }
 
+// What a row asks of a role to go to its scene, every kind of requirement.
+std::vector<int64_t> EntryOf(const BossCondition& c) {
+  return {c.level,   c.circle, c.viplv,  c.zslv,     c.swinglv, c.lhlv,      c.fslv,          c.daypay,
+          c.power,   c.cardlv, c.herolv, c.officelv, c.yslv,    c.gztzgrade, c.appraisalScroe};
+}
+
+// A boss hall's floors rise: each scene of a list of floors asks a higher rebirth circle than the floor below it, so
+// that the gods' bosses' third floor does not open at 3转 beneath a second that asks 5转.
+TEST_F(ShippedTables, TheFloorsOfABossHallRise) {
+  int floors = 0;
+  for (const int kind : {19, 21}) {
+    const std::vector<FieldBossConfig>* rows = FindIn(tables.Keep(ModBossConfig), kind);
+    ASSERT_TRUE(rows && !rows->empty()) << kind;
+    std::vector<int> scenes;  // in the order that the page lists them
+    std::map<int, int> circle;
+    for (const FieldBossConfig& row : *rows) {
+      if (circle.try_emplace(row.SceneId, row.circle).second) scenes.push_back(row.SceneId);
+    }
+    for (size_t i = 1; i < scenes.size(); ++i) {
+      ++floors;
+      EXPECT_GT(circle[scenes[i]], circle[scenes[i - 1]])
+          << "floor " << i + 1 << " of kind " << kind << " (scene " << scenes[i] << ")";
+    }
+  }
+  EXPECT_GE(floors, 3);
+}
+
+// A scene asks one entry of a role whatever list shows it: every list that holds a scene asks there what the others
+// ask, so that no page opens a hall to a role whom another page shows it closed to in red (众神秘境 asked 2转 of the
+// rebirth bosses' list, 二阶·一重轮回 of the gold bosses' and 4转 of the gods' floors).
+TEST_F(ShippedTables, AScenesEntryIsOneOnEveryList) {
+  std::map<int, std::map<int, std::set<std::vector<int64_t>>>> asked;  // scene, kind: the entries
+  for (const auto& [kind, rows] : tables.Keep(ModBossConfig)) {
+    for (const FieldBossConfig& row : rows) {
+      if (row.SceneId > 0) asked[row.SceneId][kind].insert(EntryOf(row));
+    }
+  }
+  int shared = 0;
+  for (const auto& [scene, kinds] : asked) {
+    if (kinds.size() < 2) continue;
+    ++shared;
+    for (const auto& [kind, entries] : kinds)
+      EXPECT_EQ(entries, kinds.begin()->second)
+          << "scene " << scene << ": kind " << kind << " against kind " << kinds.begin()->first;
+  }
+  EXPECT_GE(shared, 2) << "scenes that two lists show";
+}
+
 // A boss hall's row names its boss as the world's name plate does, the monster's own name: the gold boss page does not
 // call 黄金魔君 the 白骨魔君 whom the role meets in 青竹林 and the cross copies list.
 TEST_F(ShippedTables, EveryBossHallRowNamesItsBossAsTheWorldDoes) {

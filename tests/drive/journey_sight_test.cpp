@@ -57,11 +57,11 @@ class JourneySight : public LoginTest {
 // menu.
 TEST_F(JourneySight, TheTopIconsKeepToTwoRowsWhenTheTreasurePavilionOpens) {
   Gm("@level 60");
-  Gm("@actopen 4");  // 藏宝阁
+  Gm("@actopen 4");  // 步步登高
   Wait(1);
   ViewManager::Instance().CloseAllView();
   Wait(1);
-  ASSERT_TRUE(Visible("ActCanbaoge")) << "藏宝阁 shows";
+  ASSERT_TRUE(Visible("ActCanbaoge")) << "步步登高 shows";
   ASSERT_TRUE(Visible("CrossBoss#CrossBossInfo")) << "跨服BOSS shows";
   const auto icons = TopIcons();
   std::set<int> rows;

@@ -42,6 +42,8 @@
 #include "game/charge_reward/charge_reward_data.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_view.h"
+#include "game/clientcmd/client_cmd_data.h"
+#include "game/clientcmd/reload_script_manager.h"
 #include "game/common/base_view.h"
 #include "game/common/common_consts.h"
 #include "game/common/sys_settings.h"
@@ -1210,6 +1212,10 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     touched = false;
   }
 
+  // A boss sweep that a press on the console started stops with the walk: it would hunt on through the pages after it,
+  // and a boss that it killed there would pay them its experience.
+  if (ReloadScriptManager* tool = ClientCmdData::Instance().GetTool(); tool && tool->IsAutoKillBoss())
+    tool->AutoKillBoss(false);
   const std::vector<std::string> links = ViewManager::Instance().GetOpenLinks();
   CloseEverything();
   for (const std::string& link : links) {

@@ -571,6 +571,54 @@ TEST(ShippedStandIns, ABossLandsTeleportButtonAsksWhatItsFirstBossAsks) {
   EXPECT_EQ(buttons, 2);
 }
 
+// A window is called by one name wherever it is shown, and no two windows share one: the HUD's icon that opens it
+// and its title picture say the name of its view, and the market, whose title picture is 藏宝阁, shares it with no
+// activity, which the update notice and the activity list would announce under the market's name.
+TEST(ShippedStandIns, AWindowIsCalledByOneNameThatNoOtherWindowShares) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto read = [](const std::string& file) -> std::optional<Value> {
+    const auto text = ReadFile(ExecutableFolder() + "/data/" + file);
+    return text ? Value::ParseJson(*text) : std::nullopt;
+  };
+  struct Named {
+    const char* feature;
+    const char* view;
+    std::vector<const char*> pictures;  // the stand-ins that show the view's name
+  };
+  const Named kWindows[] = {
+      {"consign", "Consign", {"xui/mainui/icon_consign_img", "xui/word/word_canbaoge"}},
+      {"activity_brilliant", "ActCanbaoge", {"xui/mainui/icon_canbaoge_img"}},
+      {"activity_brilliant", "ActCanbaogeDuiHuan", {"xui/act_canbaoge/duihuan_title"}},
+      {"activity_brilliant", "ActivityBrilliant4#Act97", {}},
+  };
+  std::map<std::string, std::string> owners;  // name, view
+  std::string dice;
+  for (const Named& window : kWindows) {
+    const auto features = read(std::string("features/") + window.feature + ".json");
+    ASSERT_TRUE(features) << window.feature;
+    const std::string name = (*features)["views"][window.view]["name"].AsString();
+    ASSERT_FALSE(name.empty()) << window.view;
+    if (std::string_view(window.view) == "ActCanbaoge") dice = name;
+    const auto [owner, added] = owners.emplace(name, window.view);
+    EXPECT_TRUE(added) << window.view << " is called " << name << " as " << owner->second << " is";
+    for (const char* picture : window.pictures) {
+      const auto scope = book.Find(picture);
+      ASSERT_TRUE(scope) << picture;
+      EXPECT_EQ(scope->at("text").Text(), name) << picture;
+    }
+  }
+  // The dice activity's own record names it as its window does.
+  const auto samples = read("config/server/config/activity/ActivitySamples.json");
+  ASSERT_TRUE(samples);
+  int named = 0;
+  for (const Value& act : samples->Items()) {
+    if (act["act_id"].AsInt() != 4) continue;
+    ++named;
+    EXPECT_EQ(act["record"]["act_name"].AsString(), dice);
+  }
+  EXPECT_EQ(named, 1);
+}
+
 // A temple tab's rows are captioned with the tab's own name before their floor: the VIP, privilege and star-soul tabs
 // and the words of their rows' captions name one place.
 TEST(ShippedStandIns, ATempleTabsRowsAreCaptionedByTheTabsName) {

@@ -172,7 +172,7 @@ TEST_F(StorePages, TheCabinetSellsItsSlotsByNumberTotalsBuyAllAndHoldsItsRewards
 
   // Buy all totals every unsold goods, those past the grid too.
   Tap("btn_63_all_buy");
-  EXPECT_THAT(Texts(), Has("是否花费280钻石,80金币购买藏宝阁内全部宝物"));
+  EXPECT_THAT(Texts(), Has("是否花费280钻石,80金币购买珍宝阁内全部宝物"));
   Tap("btn_OK");
   buys = ActRequests(net, 97, 4);
   ASSERT_EQ(buys.size(), 1u);

@@ -361,7 +361,7 @@ TEST_F(Activities, ClosingAModuleCleansUpEachActAndEndsTheRedPacketPoll) {
 TEST_F(Activities, ANewListClosesTheWindowsAndAReopenedActIsAskedAgain) {
   TestNet net;
   const int fhb = ActNum(ACT_ID::FHB);
-  Stage(net, {{4, "{act_name = '藏宝阁'}"}, {107, "{act_name = 'b', pkg_type = 11}"}, {fhb, "{act_name = '红包'}"}});
+  Stage(net, {{4, "{act_name = '步步登高'}"}, {107, "{act_name = 'b', pkg_type = 11}"}, {fhb, "{act_name = '红包'}"}});
   net.Deliver(Data(107, "{}"));
   net.Deliver(Data(fhb, "{surplus_times = 2, cooling_time = 30}"));
   EXPECT_EQ(ActivityBrilliantData::GetRobNum(), 0) << "cooling down";

@@ -161,7 +161,7 @@ TEST_F(BossLists, RecordsOfSingleKindsFollowTheirMessages) {
 TEST_F(BossLists, TempleBossesGroupByScene) {
   const auto groups = BossData::GetTempleBossData(2);
   ASSERT_EQ(groups.size(), 1u) << "the rebirth bosses stand in one hall";
-  EXPECT_EQ(groups[0].scene_id, 980);
+  EXPECT_EQ(groups[0].scene_id, 982);
   EXPECT_EQ(groups[0].by_level.size(), 5u);
   EXPECT_EQ(groups[0].by_level.at(130).at(0).index, 2);
   EXPECT_TRUE(BossData::GetTempleBossData(99).empty());

@@ -1,4 +1,6 @@
+#include "config/monster_cfg.h"
 #include "core/render_unit.h"
+#include "game/boss/boss_data.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuhuo/fuhuo_view.h"
@@ -9,6 +11,7 @@
 #include "game/scene/role.h"
 #include "game/scene/scene.h"
 #include "game/shop/shop_data.h"
+#include "manager/config_manager.h"
 #include "protocolcommon/protocol/protocol_0_fight.h"
 #include "protocolcommon/protocol/protocol_211_fight.h"
 #include "sandbox/inventory.h"
@@ -21,9 +24,10 @@ namespace tavo {
 namespace {
 
 // The circle hall that a role of the second circle may enter, and the boss of that circle which stands in it:
-// 混沌泥魔 (level 200) can kill a role of level 80 at 2转, as 黑风狼王 (level 45) of the field could not.
-constexpr int kKillersMap = 980;
-constexpr const char* kInTheKillersHall = "@teleport 980";
+// 静之冰窟 asks 2转 on every boss list that shows it, and 混沌泥魔 (level 200) can kill a role of level 80 at 2转, as
+// 黑风狼王 (level 45) of the field could not.
+constexpr int kKillersMap = 989;
+constexpr const char* kInTheKillersHall = "@teleport 989";
 constexpr int kKiller = 107;
 constexpr const char* kKillersName = "混沌泥魔";
 
@@ -175,6 +179,23 @@ TEST_F(LoginTest, TheButtonlessReviveWindowOffersTheGoldReviveAtTheShopsPrice) {
   view.Close();
 }
 
+// The role falls in a hall that it may enter by every boss list that shows the hall, beside a boss of that hall.
+void ExpectTheRoleMayEnterTheKillersHall() {
+  int rows = 0;
+  bool killer_stands_there = false;
+  for (const auto& [kind, bosses] : Config(ModBossConfig)) {
+    for (const FieldBossConfig& row : bosses) {
+      if (row.SceneId != kKillersMap) continue;
+      ++rows;
+      killer_stands_there |= row.BossId == kKiller;
+      const BossData::Check check = BossData::BossIsEnoughAndTip(row);
+      EXPECT_TRUE(check.met) << row.BossName << " of kind " << kind << " asks " << check.text;
+    }
+  }
+  EXPECT_GT(rows, 0) << "a boss hall";
+  EXPECT_TRUE(killer_stands_there) << kKillersName << " is a boss of the hall";
+}
+
 // The role falls where its killer stands: beside 混沌泥魔 in the circle hall, not on a safe ground.
 bool KillerStandsBeside() {
   const Tile role = Scene::Instance().GetMainRole().GetLogicPos();
@@ -191,6 +212,7 @@ GALLERY(Fuhuo) {
     Gm("@monster " + std::to_string(kKiller));
     Wait(1);
   }
+  ExpectTheRoleMayEnterTheKillersHall();
   EXPECT_TRUE(KillerStandsBeside()) << kKillersName << " stands beside the role";
   Gm("@die");
   Push(SCFuhuoAck{.killer_name = kKillersName});
@@ -205,6 +227,7 @@ GALLERY(FuhuoNoBtn) {
     Gm("@monster " + std::to_string(kKiller));
     Wait(1);
   }
+  ExpectTheRoleMayEnterTheKillersHall();
   EXPECT_TRUE(KillerStandsBeside()) << kKillersName << " stands beside the role";
   Gm("@die");
   Wait(1);

@@ -9,8 +9,8 @@ namespace tavo::Language::ActivityBrilliant {
 
 // The treasure cabinet: the refresh confirm (cost), buy all (the price text), buy one (price text, colour, name), the
 // note that everything is sold, the currency names by money type, the refresh count's suffix and the VIP caption.
-inline constexpr char FlushCabinetAlert[] = "是否花费%s钻石刷新藏宝阁？";
-inline constexpr char BuyAllCabinetAlert[] = "是否花费%s购买藏宝阁内全部宝物？";
+inline constexpr char FlushCabinetAlert[] = "是否花费%s钻石刷新珍宝阁？";
+inline constexpr char BuyAllCabinetAlert[] = "是否花费%s购买珍宝阁内全部宝物？";
 inline constexpr char BuyCabinetAlert[] = "是否花费%s购买{color;%s;%s}？";
 inline constexpr char TreasureSellOut[] = "宝物已全部售罄";
 inline constexpr std::array MoneyTypeList{"绑金", "金币", "绑钻", "钻石"};
