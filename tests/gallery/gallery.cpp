@@ -563,6 +563,7 @@ bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Gm(line);
   Gm("@teleport 2 93 99");
   Wait(1);
+  Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);  // as in the common set-up's world
   DismissItemOffers();
   return true;
 }
