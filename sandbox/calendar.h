@@ -22,6 +22,9 @@ int CombinedDay(GameServer& server);
 // of the role's login days reads it; a new day counts one more. Its setter keeps at least 1.
 int LoginDays(Role& role);
 void SetLoginDays(Role& role, int days);
+// The seconds that the role has been online today, as its online timer counts them: from its login of the day, on
+// through a rejoin within a minute, from midnight for a role that stays on.
+int64_t OnlineToday(Role& role);
 
 // Runs for every role, online or not, when the calendar reaches a new day, so that the day's counters start again.
 // The hook tells an online role's client itself.

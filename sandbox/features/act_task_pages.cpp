@@ -293,11 +293,18 @@ void RedeemFashion(GameServer& server, Role& role, int set) {
 }
 
 // A shake is due once half an hour has passed since the last, while shakes are left.
+// The moment from which the money tree counts the online time: the last shake, or the role's login of the day while it
+// never shook, the moment its online timer counts from.
+int64_t ShakeCountsFrom(GameServer& server, Role& role) {
+  const TaskPages& pages = role.State<TaskPages>();
+  return pages.last_shake != 0 ? pages.last_shake : server.UnixTime() - OnlineToday(role);
+}
+
 void Shake(GameServer& server, Role& role) {
   const Value config = Config(server, kMoneyTree);
   TaskPages& pages = role.State<TaskPages>();
   const int64_t now = server.UnixTime();
-  if (pages.shakes >= At(config["params"], 2).AsInt() || now - pages.last_shake < kSecondsAShake) {
+  if (pages.shakes >= At(config["params"], 2).AsInt() || now - ShakeCountsFrom(server, role) < kSecondsAShake) {
     return Refuse(role, kMoneyTree, "no shake is due");
   }
   const int prize = Pick(config["award"]);
@@ -461,10 +468,10 @@ void InstallActTaskPages(GameServer& server) {
     RedeemFashion(server, role, request.activity_index);
   });
   OnActivityRecord(server, kMoneyTree, [&server](Role& role) {
-    TaskPages& pages = role.State<TaskPages>();
-    if (pages.last_shake == 0) pages.last_shake = server.UnixTime();
-    return Value::Object(
-        {{"last_yaoqian_time", pages.last_shake}, {"yaoqian_num", pages.shakes}, {"jilv", pages.shake_record}});
+    const TaskPages& pages = role.State<TaskPages>();
+    return Value::Object({{"last_yaoqian_time", ShakeCountsFrom(server, role)},
+                          {"yaoqian_num", pages.shakes},
+                          {"jilv", pages.shake_record}});
   });
   OnActivityOperation(server, kMoneyTree,
                       [&server](Role& role, const CSSendActivityBrillantReq&) { Shake(server, role); });
@@ -493,8 +500,7 @@ void InstallActTaskPages(GameServer& server) {
   // Moves the last shake back, as though the role had been online so long.
   server.Gm("actonline MINUTES", [&server](Role& role, const GmArgs& args) {
     TaskPages& pages = role.State<TaskPages>();
-    if (pages.last_shake == 0) pages.last_shake = server.UnixTime();
-    pages.last_shake -= args.Int(0) * 60;
+    pages.last_shake = ShakeCountsFrom(server, role) - args.Int(0) * 60;
     Resend(server, role, {kMoneyTree});
   });
   server.Gm("actcarddraws CARD N", [&server](Role& role, const GmArgs& args) {

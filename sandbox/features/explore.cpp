@@ -5,6 +5,7 @@
 // personal draw-count rewards and the rare treasure wheel follow the table.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "base/log.h"
@@ -173,6 +174,28 @@ void ScriptedDraws(GameServer& server, int draws) {
   }
 }
 
+// The others hunt as time passes, one draw in every kSecondsADraw: a record read again at the same moment holds the
+// same draws, however often a window asks for it. The first read finds the few that they made before it, and a read
+// after a long while the last few of those made meanwhile.
+constexpr int64_t kSecondsADraw = 5 * 60;
+constexpr int kDrawsAtMost = 5;
+
+struct ScriptedHuntClock {
+  std::optional<int64_t> drawn_until;  // Unix time
+};
+
+void ScriptedDrawsUntilNow(GameServer& server) {
+  ScriptedHuntClock& clock = server.State<ScriptedHuntClock>();
+  const int64_t now = server.UnixTime();
+  if (!clock.drawn_until) {
+    clock.drawn_until = now;
+    return ScriptedDraws(server, 1 + static_cast<int>(OthersRandom()() % kDrawsAtMost));
+  }
+  const int64_t due = std::max<int64_t>(now - *clock.drawn_until, 0) / kSecondsADraw;
+  *clock.drawn_until += due * kSecondsADraw;
+  if (due > 0) ScriptedDraws(server, static_cast<int>(std::min<int64_t>(due, kDrawsAtMost)));
+}
+
 // The maps for `draws` draws of a tier, or yuanbao for those missing when the player allows it.
 bool PayMaps(Role& role, const DmkjTable& table, const HuntTier& tier, bool replace) {
   const int64_t need = tier.count.value_or(0);
@@ -336,8 +359,7 @@ void SpinWheel(GameServer& server, Role& role) {
 
 void InstallExplore(GameServer& server) {
   server.On<CSFirstPageDataReq>([&](Role& role, const CSFirstPageDataReq&) {
-    // The others have hunted meanwhile.
-    ScriptedDraws(server, 1 + static_cast<int>(OthersRandom()() % 5));
+    ScriptedDrawsUntilNow(server);
     SendBlessing(role);
     role.Send(SCXunBaoInfo{.xunbao_jifen = role.State<HuntState>().bz_score});
     role.Send(SCXunBaoRecord{.bool_add = 2, .record_list = TheWorld(server).records});
@@ -366,7 +388,7 @@ void InstallExplore(GameServer& server) {
       [&](Role& role, const CSMovetoBagReq& request) { MoveToBag(server, role, request.series); });
   server.On<CSExchangeItemReq>([&](Role& role, const CSExchangeItemReq& request) { Exchange(server, role, request); });
   server.On<CSWorldInfoReq>([&](Role& role, const CSWorldInfoReq&) {
-    ScriptedDraws(server, 1 + static_cast<int>(Random()() % 5));
+    ScriptedDrawsUntilNow(server);
     SendWorld(server, role);
   });
   server.On<CSOwnNumRewardReq>(

@@ -171,6 +171,8 @@ void Retrieve(GameServer& server, Role& role, const CSResourceRecoveryReq& reque
 
 }  // namespace
 
+int64_t OnlineToday(Role& role) { return static_cast<int64_t>(role.State<Welfare>().online_time); }
+
 void InstallWelfare(GameServer& server) {
   server.Tables().Keep(EveryDayCheck);
   // A visitor plays on with its own days and hours: the online time goes on counting on the cross server.

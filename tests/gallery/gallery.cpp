@@ -50,6 +50,7 @@
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_data.h"
+#include "game/dialogs/ui_instance_mgr.h"
 #include "game/explore/explore_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
@@ -106,6 +107,7 @@
 #include "game/zs_vip/zs_vip_ctrl.h"
 #include "game/zs_vip/zs_vip_data.h"
 #include "game/zs_vip_redpacker/zs_vip_redpacker_data.h"
+#include "gameui/view/gather_bar.h"
 #include "gameui/xui.h"
 #include "host/host_adapter.h"
 #include "host/util_ex.h"
@@ -289,6 +291,9 @@ const std::set<std::string, std::less<>> kBesideTheHud = {
     "ActOpenRemind", "BabelFubenInfo", "BiShaPreview", "BossTips",   "Countdowns", "FubenCLSceneTip", "FubenTip",
     "IndicatorBar",  "LianyuGuide",    "RewardBar",    "ShowExpTip", "TimedBars",  "TimeLeave",
 };
+
+// The line that one of the others said on the world channel before the walks.
+constexpr const char* kTheWorldsLine = "有人一起去打野猪王吗？";
 
 // Where the pictures of the widgets shown on the stage go, beside those of the game's screens.
 constexpr const char* kSheetFolder = "widgets";
@@ -527,6 +532,9 @@ void Gallery::SetUp() {
   // keeper's lay under the mail and the bounty envoy's under the skill wheel.
   Gm("@teleport 2 93 99");
   Wait(1);
+  // One of the others has said a line on the world channel, as there always is one in a world with others: said
+  // once, it stands on the chat strip of every picture beside the HUD with the moment that it was said.
+  Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
@@ -578,6 +586,7 @@ bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Gm(line);
   Gm("@teleport 2 93 99");
   Wait(1);
+  Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);  // as in the common set-up's world
   DismissItemOffers();
   return true;
 }
@@ -1095,11 +1104,6 @@ void Gallery::PressOnlyWithin() {
 void Gallery::Walk(const std::string& name, const std::function<void()>& open, bool picture) {
   SCOPED_TRACE(name);
   walking_ = name;
-  // The chat strip beside such a panel has a line, as there always is one in a world with others.
-  if (kBesideTheHud.contains(name)) {
-    Gm("@bot s1.紫烟 say 有人一起去打野猪王吗？");
-    Wait(1);
-  }
   RememberPlainGame();
   pressed_within_ = {};
   const std::vector<ActivityEntry> running = ActivityBrilliantData::GetOpenList();
@@ -1537,10 +1541,10 @@ std::vector<std::string> BotDraws(int act_id) {
 const std::vector<Before>& WhatHappensBefore() {
   static const std::vector<Before> kBefore = {
       // The role teams up with one of the others; then they talk on every channel, again before each tab, whose walk
-      // clears its lines.
+      // clears its lines: the world's line of the set-up stays as it was said.
       {std::regex("Chat#.*"), {"@bots"}, &SampledGallery::JoinTeam},
       {std::regex("Chat#.*"),
-       {"@bot s1.紫烟 say 有人一起去打野猪王吗？", "@bot s1.小白 say 龙城门口组队刷副本，来人！",
+       {"@bot s1.小白 say 龙城门口组队刷副本，来人！",
         "@bot s1.紫烟 whisper 晚上一起去通天塔？", "@bot s1.青锋 saynear 龙城今天人真多，好热闹",
         "@bot s1.紫烟 sayteam 跟紧我，别掉队", "@bot s1.青锋 sayguild 今晚八点行会BOSS，都来！",
         "@bot s1.小白 sayguild 收到，准时到", "@bot s1.青锋 speaker 出售极品装备，有意者私聊"},
@@ -1740,10 +1744,17 @@ void SampledGallery::ReadTheGameNotice() {
 void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
 
 void SampledGallery::ForgetTheChat() {
-  for (int tab = 1; tab <= 6; ++tab) {
-    if (ChatChannel* channel = ChatData::Instance().GetChannel(ChatView::DisplayChannel(tab)))
-      channel->msg_list.clear();
+  ChatData& chat = ChatData::Instance();
+  std::optional<ChatMsgInfo> worlds_line;
+  if (const ChatChannel* world = chat.GetChannel(CHANNEL_TYPE::WORLD)) {
+    const auto said = std::ranges::find(world->msg_list, kTheWorldsLine, &ChatMsgInfo::content);
+    if (said != world->msg_list.end()) worlds_line = **said;
   }
+  for (int tab = 1; tab <= 6; ++tab) {
+    if (ChatChannel* channel = chat.GetChannel(ChatView::DisplayChannel(tab))) channel->msg_list.clear();
+  }
+  // The world's line of the set-up stays, with the moment that it was said.
+  if (worlds_line) chat.AddChannelMsg(*std::move(worlds_line));
 }
 
 void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
@@ -3165,6 +3176,34 @@ TEST_F(SampledGallery, TheDailyPagesCountTheKillsOfTheBossPages) {
 // The treasure-hunt window counts the ten hunts of the common set-up, and every activity page that counts hunts counts
 // the same: those of their periods and the egg's and score page's tasks of the day alike. No page reads 0 hunts beside
 // the window's ten.
+// The world's line of the set-up is one line said at one moment: every picture beside the HUD, each chat tab's too,
+// shows it with that moment, however long the walks before it ran.
+TEST_F(SampledGallery, TheWorldsLineStandsWithTheMomentItWasSaidOnEveryPicture) {
+  const auto stamps = [] {
+    std::vector<int64_t> times;
+    for (const CHANNEL_TYPE channel : {CHANNEL_TYPE::WORLD, CHANNEL_TYPE::ALL}) {
+      const ChatChannel* list = ChatData::Instance().GetChannel(channel);
+      if (!list) continue;
+      for (const ChatMsgPtr& line : list->msg_list) {
+        if (line->content == kTheWorldsLine) times.push_back(line->recv_time);
+      }
+    }
+    return times;
+  };
+  const std::vector<int64_t> said = stamps();
+  ASSERT_EQ(said.size(), 2u) << "once on the world channel and once among all";
+  EXPECT_EQ(said[0], said[1]);
+  Walk("RewardBar", [] { UiInstanceMgr::Instance().OpenRewardBar(2); }, false);
+  Wait(20);
+  Walk("TimedBars", [this] { Keep<GatherBar>().Open(); }, false);
+  EXPECT_EQ(stamps(), said) << "said again for a picture";
+  const std::string shown = FormatDate("%Y-%m-%d  %H:%M:%S", said[0]);
+  EXPECT_THAT(ShownTexts(*HandleRenderUnit().GetUiNode()), testing::Contains(testing::HasSubstr(shown.substr(11))))
+      << "the chat strip beside the HUD";
+  ForgetTheChat();
+  EXPECT_EQ(stamps(), said) << "the chat tabs' walks keep it";
+}
+
 TEST_F(SampledGallery, TheActivityPagesCountTheHuntsOfTheTreasureHuntWindow) {
   Prepare("Explore#Xunbao");
   Wait(0.5);

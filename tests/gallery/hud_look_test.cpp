@@ -19,8 +19,7 @@ class GalleryOfTheHud : public Gallery {
 };
 
 TEST_F(GalleryOfTheHud, Look) {
-  // A line on the chat strip, as there always is one in a world with others.
-  Gm("@bot s1.紫烟 say 有人一起去打野猪王吗？");
+  // The chat strip holds the line that the set-up's world heard.
   Wait(1);
   LookAtScreen("HUD.Town");
   Enter("@teleport 86", 86);

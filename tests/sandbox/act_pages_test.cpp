@@ -139,6 +139,21 @@ TEST_F(ActPagesTest, TheWheelRecordsNameTheScriptedPlayersWhoDrewThere) {
   EXPECT_THAT(Gm("@bot s1.青锋 wheeldraw 57"), testing::IsEmpty()) << "a wheel without a record";
 }
 
+TEST_F(ActPagesTest, TheMoneyTreeCountsTheOnlineTimeFromTheLoginUntilTheFirstShake) {
+  Open(95);
+  Step(20 * 60);  // online for 20 minutes before the page is first opened
+  const int64_t login = server.UnixTime() - 20 * 60;
+  EXPECT_EQ(Record(95)["last_yaoqian_time"].AsInt64(), login) << "the page counts from the login";
+  Step(5 * 60);
+  EXPECT_EQ(Record(95)["last_yaoqian_time"].AsInt64(), login) << "a later record counts from the same moment";
+  EXPECT_EQ(Operate(95, 0).result, 1) << "25 minutes online: no shake is due yet";
+  Step(5 * 60);
+  const Outcome shaken = Operate(95, 0);
+  EXPECT_EQ(shaken.result, 0) << "30 minutes online since the login";
+  EXPECT_EQ(shaken.record["last_yaoqian_time"].AsInt64(), server.UnixTime()) << "then from the shake";
+  EXPECT_EQ(shaken.record["yaoqian_num"].AsInt(), 1);
+}
+
 TEST_F(ActPagesTest, EventDaysAreClaimedOnceWhenTheyHaveCome) {
   for (const int act : {22, 23, 26}) Open(act);
   EXPECT_EQ(Operate(22, 2).result, 1) << "day 2 has not come";

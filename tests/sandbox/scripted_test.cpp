@@ -12,6 +12,7 @@
 #include "protocolcommon/protocol/protocol_203_scene.h"
 #include "protocolcommon/protocol/protocol_216_team.h"
 #include "protocolcommon/protocol/protocol_217_guild.h"
+#include "protocolcommon/protocol/protocol_36_explore.h"
 #include "protocolcommon/protocol/protocol_7_browse.h"
 #include "sandbox/inventory.h"
 #include "sandbox/star_souls.h"
@@ -245,6 +246,34 @@ TEST_F(ScriptedTest, FeaturesAddActionsAndWhatNoBotCanDoIsOnlyLogged) {
 
 // The cast stands in the town on open ground, the offline member too once it comes, each on a tile of its own and far
 // enough from the others that two name boards (a name and a guild line, some 150 pixels wide) never overlap.
+// The server's hunt records grow with its time: the treasure hunt's and the extreme hunt's pages, opened at one
+// moment in either order and as often, show one history of the others' draws.
+TEST_F(ScriptedTest, TheOthersHuntAsTimePassesAndNotAsTheHuntWindowsOpen) {
+  const auto records = [&] {
+    std::vector<std::string> rows;
+    for (const SCXunBaoRecord& got : AskFor<SCXunBaoRecord>(CSFirstPageDataReq{})) {
+      for (const WorldRecordEntry& row : got.record_list) rows.push_back(row.role_name + "#" + std::to_string(row.item_id));
+    }
+    return rows;
+  };
+  const auto drawn = [&] {
+    const auto got = AskFor<SCWorldRewardData>(CSWorldInfoReq{});
+    return got.empty() ? -1 : got[0].xb_time;
+  };
+  const std::vector<std::string> first = records();
+  ASSERT_FALSE(first.empty()) << "they hunted before the window first opened";
+  EXPECT_EQ(drawn(), static_cast<int>(first.size())) << "the stage of a new server counts the draws of the records";
+  EXPECT_EQ(records(), first) << "opened again at the same moment";
+  EXPECT_EQ(drawn(), static_cast<int>(first.size()));
+  Step(4 * 60);
+  EXPECT_EQ(records(), first) << "within the while of a draw";
+  Step(6 * 60);  // ten minutes from the first look: two draws
+  const std::vector<std::string> later = records();
+  ASSERT_EQ(later.size(), first.size() + 2);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), later.begin())) << "the history grows at its end";
+  EXPECT_EQ(drawn(), static_cast<int>(later.size()));
+}
+
 TEST_F(ScriptedTest, TheCastStandsApartOnOpenGroundOfTheTown) {
   constexpr int kNameBoardWidth = 160;
   Gm("@bot s1.玄机 online");
