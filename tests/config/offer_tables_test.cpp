@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -444,8 +445,9 @@ TEST(Offers, EveryRankingRanksAndPaysByAListOfItsOwn) {
   EXPECT_GE(rewards.size(), 9u);
 }
 
-// The diamond wheel's window opens over its activity's page, and both draw the one wheel: the window's ten slots are
-// ten of the page's twelve prizes, with every share of the jackpot among them.
+// The diamond wheel's window opens over its activity's page, and both draw the one wheel, whose records they share by
+// slot: the window's ten slots are the page's first ten, prize for prize, every share of the jackpot among them, and the
+// page's last two show items of the ten, so that neither shows an item that the other lacks.
 TEST(ShippedStandIns, TheGoldTurntablesSlotsAreSlotsOfItsPagesWheel) {
   const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
   const Value* config = nullptr;
@@ -453,31 +455,36 @@ TEST(ShippedStandIns, TheGoldTurntablesSlotsAreSlotsOfItsPagesWheel) {
     if (act["act_id"].AsInt() == 33) config = &act["record"]["config"];
   }
   ASSERT_NE(config, nullptr);
-  // A prize as a slot shows it: its kind, item, count and share.
+  // A prize as a slot shows it: its kind, item, count, share and effect.
   const auto prize = [](const Value& award) {
     return std::to_string(award["type"].AsInt()) + "/" + std::to_string(award["id"].AsInt()) + " x" +
            std::to_string(award["count"].AsInt64()) + " " +
-           std::to_string(std::lround(award["percent"].AsDouble() * 100)) + "%";
+           std::to_string(std::lround(award["percent"].AsDouble() * 100)) + "% fx" +
+           std::to_string(award["effectId"].AsInt());
   };
-  std::multiset<std::string> page;
+  std::vector<std::string> page;
+  std::set<int> page_items;
   std::set<std::string> page_shares;
   for (const Value& slot : (*config)["award_pool"].Items()) {
-    page.insert(prize(slot["awards"][0]));
-    if (slot["awards"][0].Has("percent")) page_shares.insert(prize(slot["awards"][0]));
+    const Value& shown = slot["awards"][0];
+    page.push_back(prize(shown));
+    if (shown.Has("percent")) page_shares.insert(prize(shown));
+    else page_items.insert(shown["id"].AsInt());
   }
   ASSERT_EQ(page.size(), 12u);
+  std::vector<std::string> window;
+  std::set<int> window_items;
   std::set<std::string> window_shares;
-  int slots = 0;
   for (const Value& slot : (*config)["award_1"].Items()) {
-    ++slots;
-    const auto found = page.find(prize(slot));
-    EXPECT_NE(found, page.end()) << "the window's slot " << slots << " (" << prize(slot) << ") is not on the page";
-    if (found != page.end()) page.erase(found);
+    window.push_back(prize(slot));
     if (slot.Has("percent")) window_shares.insert(prize(slot));
+    else window_items.insert(slot["id"].AsInt());
   }
-  EXPECT_EQ(slots, 10);
+  ASSERT_EQ(window.size(), 10u);
+  EXPECT_EQ(window, std::vector(page.begin(), page.begin() + 10)) << "slot i of the window is slot i of the page";
   EXPECT_EQ(window_shares, page_shares);
   EXPECT_EQ(page_shares.size(), 4u) << testing::PrintToString(page_shares);
+  EXPECT_EQ(window_items, page_items) << "the items that the two wheels show";
 }
 
 // The escort window names the four grades of cart as the carts that walk the world are named.
