@@ -15,6 +15,7 @@
 #include <set>
 
 #include "base/clock.h"
+#include "base/event_system.h"
 #include "base/text.h"
 #include "config/mainui_cfg.h"
 #include "config/welfare_cfg.h"
@@ -46,6 +47,7 @@
 #include "game/clientcmd/reload_script_manager.h"
 #include "game/common/base_view.h"
 #include "game/common/common_consts.h"
+#include "game/common/events/main_ui_event_type.h"
 #include "game/common/sys_settings.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
@@ -1506,6 +1508,7 @@ class SampledGallery : public Gallery {
  private:
   std::set<size_t> prepared_;
   std::function<void()> guild_boss_back_;
+  int guild_boss_first_line_ = 0;  // the id of the first chat line that came after the guild boss was kept
 };
 
 // What happens in the world before the first page whose link matches, so that the picture shows the page working:
@@ -1563,8 +1566,9 @@ const std::vector<Before>& WhatHappensBefore() {
       {std::regex("ZsVipRedpacker"), {}, &SampledGallery::TriggerARedPacket},
       // The boss's pages show one week of the guild boss, the ranking after them too: the fight that the info page's
       // 挑战 starts, and the kill that the role's power makes of it, are that page's own, and undone after its walk.
-      // The damage ranking opens from the boss's page in the town among the houses, then, and not in the boss's scene,
-      // with the drops of the fight flying in and its experience on the bar.
+      // The damage ranking opens from the boss's page in the town among the houses, then, and not in the boss's scene:
+      // the experience and the system's lines that the fight brought, its challenge reward among them, go with it, so
+      // the bar and the chat strip show the set-up's.
       {.links = std::regex("Guild#InifView#GuildBoss|GuildBossInfo"),
        .requests = &SampledGallery::NoteTheGuildBoss,
        .each_page = true,
@@ -1884,12 +1888,26 @@ void SampledGallery::LeaveTheBossFight() {
   GiveBack(purse());
 }
 
-void SampledGallery::NoteTheGuildBoss() { guild_boss_back_ = sandbox::KeepGuildBoss(server(), role()); }
+void SampledGallery::NoteTheGuildBoss() {
+  guild_boss_back_ = sandbox::KeepGuildBoss(server(), role());
+  guild_boss_first_line_ = ChatData::Instance().GetMsgId();
+}
 
 void SampledGallery::PutBackTheGuildBoss() {
   LeaveTheBossFight();
   if (const auto back = std::exchange(guild_boss_back_, nullptr)) back();
   Wait(0.5);
+  // The system's lines of the fight, its challenge reward among them, go with the fight.
+  ChatData& chat = ChatData::Instance();
+  const auto of_the_fight = [this](const ChatMsgPtr& line) {
+    return line->channel_type == CHANNEL_TYPE::SYSTEM && line->msg_id >= guild_boss_first_line_;
+  };
+  bool forgot = false;
+  for (const CHANNEL_TYPE channel : {CHANNEL_TYPE::SYSTEM, CHANNEL_TYPE::ALL}) {
+    if (ChatChannel* lines = chat.GetChannel(channel)) forgot |= std::erase_if(lines->msg_list, of_the_fight) > 0;
+  }
+  if (forgot) GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, CHANNEL_TYPE::SYSTEM, 0);
+  Frame();
 }
 
 void SampledGallery::ListOwnGoods() {
@@ -2401,14 +2419,24 @@ TEST_F(SampledGallery, EveryPictureOfTheBagLaysItOutInOneOrder) {
   EXPECT_EQ(StateOfTheRole().bag_order, set_up.bag_order) << "the pages after them";
 }
 
-// The damage ranking of the guild boss shows the experience of the common set-up, and the boss's pages and the
-// ranking show one week of the boss, its HP, its ranking and the role's challenges, though the info page's 挑战 took
-// the role into a fight that killed the boss.
+// The damage ranking of the guild boss shows the experience and the chat of the common set-up, and the boss's pages
+// and the ranking show one week of the boss, its HP, its ranking and the role's challenges, though the info page's 挑战
+// took the role into a fight that killed the boss: the lines that the fight brought, its challenge reward among them,
+// leave the chat with it.
 TEST_F(SampledGallery, TheBossRankingShowsNoFightBeforeIt) {
   const RoleState set_up = StateOfTheRole();
+  const auto lines = [] {
+    std::vector<int> ids;
+    for (const ChatMsgPtr& line : ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->msg_list) ids.push_back(line->msg_id);
+    return ids;
+  };
+  const std::vector<int> said = lines();
+  const int next_line = ChatData::Instance().GetMsgId();
   for (const char* link : {"Guild#InifView#GuildBoss", "GuildBossInfo", "GuildRankInfo"}) {
     WalkPage(link, set_up, false);
   }
+  EXPECT_GT(ChatData::Instance().GetMsgId(), next_line) << "the fight brought lines to the chat";
+  EXPECT_EQ(lines(), said) << "the chat after the fight, which the ranking's strip shows";
   ASSERT_GE(pictured().size(), 3u);
   const RoleState& first = pictured().front().second;
   EXPECT_FALSE(first.boss_ranks.empty()) << "the members have struck the boss";
