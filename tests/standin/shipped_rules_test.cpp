@@ -1392,6 +1392,33 @@ TEST(ShippedStandIns, TheAltarsBossesAreNoSecondBoarKing) {
 
 // The field bosses look like their names: 赤尾蝎王 of 落霞谷, whom the classic boss page shows beside the boar king, is
 // a scorpion with its own picture, not the spider of 万毒蛛后 and 守塔蛛母 in red.
+// The VIP window's chapter card and its boss's pop-up show one picture for the boss of every chapter, and the chapters
+// name bosses of many figures: the picture is the game's sign of a boss, the face of the BOSS icon, which stands for
+// any of them, and neither a weapon nor the figure of one boss that the next chapter's name would contradict.
+TEST(ShippedStandIns, TheVipBossPictureIsTheSignOfABossForEveryChapter) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto chapters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/vip/VipChapterConfig.json");
+  const auto monsters_text = ReadFile(ExecutableFolder() + "/data/config/server/config/monster/StdMonster.json");
+  ASSERT_TRUE(chapters_text && monsters_text);
+  const auto chapters = Value::ParseJson(*chapters_text);
+  const auto monsters = Value::ParseJson(*monsters_text);
+  ASSERT_TRUE(chapters && monsters);
+  std::set<int> models;
+  for (const Value& chapter : (*chapters)["Chapters"].Items()) {
+    models.insert((*monsters)[std::to_string(chapter["boss"]["monId"].AsInt())]["modelid"].AsInt());
+  }
+  EXPECT_GT(models.size(), 1u) << "the chapters' bosses are of one figure";
+  const auto emoji_of = [&](std::string_view path) {
+    const auto scope = book.Find(path);
+    const auto emoji = scope ? scope->find("emoji") : decltype(scope->find("emoji")){};
+    return scope && emoji != scope->end() ? emoji->second.Text() : std::string();
+  };
+  const std::string boss_sign = emoji_of("xui/mainui/icon_boss_img");
+  ASSERT_FALSE(boss_sign.empty());
+  EXPECT_EQ(DrawnFor(book, "xui/vip/vip_boss_img").style, "emoji");
+  EXPECT_EQ(emoji_of("xui/vip/vip_boss_img"), boss_sign);
+}
+
 TEST(ShippedStandIns, TheScorpionKingIsAScorpion) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
   const auto picture = ReadFile(ExecutableFolder() + "/data/standin/styles/monster.svg");
