@@ -38,7 +38,7 @@ struct Member {
 constexpr Member kCast[] = {
     {"s1.青锋", 1, 0, 1, 75, true, {33, 40}, 4, 0, {.charged_today = 5600, .charged = 34000, .consumed_today = 2240, .consumed = 9200},
      {.wing = 26, .prestige = 1600, .office = 5, .war_pet = 20, .gems = 18, .dragon_soul = 15, .soul_stones = 60, .dominion = 156000, .tower_floor = 8}},
-    {"s1.紫烟", 2, 1, 0, 65, true, {39, 40}, 7, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 33800},
+    {"s1.紫烟", 2, 1, 0, 65, true, {39, 40}, 7, 7401, {.charged_today = 4000, .charged = 21400, .consumed_today = 3780, .consumed = 23800},
      {.wing = 21, .prestige = 1300, .office = 4, .war_pet = 16, .gems = 12, .dragon_soul = 9, .soul_stones = 40, .dominion = 52000, .tower_floor = 6}},
     {"s1.玄机", 3, 0, 2, 78, false, {51, 41}, 8, 0, {.charged_today = 2000, .charged = 58000, .consumed_today = 5400, .consumed = 17200},
      {.wing = 30, .prestige = 1800, .office = 6, .war_pet = 22, .gems = 24, .dragon_soul = 21, .soul_stones = 80, .dominion = 240000, .tower_floor = 11}},

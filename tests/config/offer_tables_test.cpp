@@ -1,6 +1,7 @@
 // Every offer of the shipped tables sells gold at the price list's one rate, and every amount of charged gold that a
 // page asks for is a whole number of 元 at that rate, so that no page reads "需要充值0.5元" or sells at another rate.
 // No offer gives back the money that it costs, and what a festival asks to hand in is a festival's own.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -443,6 +444,53 @@ TEST(Offers, EveryRankingRanksAndPaysByAListOfItsOwn) {
     if (config.Has("join_award")) check(joins, config["join_award"].ToJson(), "join award");
   }
   EXPECT_GE(rewards.size(), 9u);
+}
+
+// The tiers that pay a list of rewards for an amount of gold charged or consumed, with no count of days beside it:
+// their reward lists, keyed by whether the activity counts what is charged or what is consumed, with the amounts
+// asked for each and where. A ranking's places are not prices, but its join awards are.
+void CollectPricedRewards(const Value& value, const std::string& counted, const std::string& where,
+                          std::map<std::pair<std::string, std::string>, std::map<int64_t, std::string>>& out) {
+  if (value.IsObject() && !value.Has("money_type")) {
+    for (const char* key : {"award", "awards"}) {
+      const Value& rewards = value[key];
+      if (!rewards.IsArray() || rewards.Items().empty()) continue;
+      if (std::ranges::any_of(std::initializer_list<const char*>{"payday", "keepday", "adddays", "day"},
+                              [&value](const char* days) { return value.Has(days); }))
+        continue;
+      for (const char* amount : {"money", "numbers", "paymoney", "paycount", "pay", "count"}) {
+        if (!value[amount].IsNumber()) continue;
+        out[{counted, rewards.ToJson()}].emplace(value[amount].AsInt64(), where);
+        break;
+      }
+    }
+  }
+  for (const Value& item : value.Items()) CollectPricedRewards(item, counted, where, out);
+  for (const auto& member : value.Members()) {
+    if (member.key != "rankings") CollectPricedRewards(member.value, counted, where, out);
+  }
+}
+
+// The activities of the samples run in one world at once: none pays a list of rewards for one amount of gold charged
+// or consumed that another pays for another amount, or one reward would read two prices on two pages that count the
+// same gold.
+TEST(Offers, NoRewardListIsPaidForTwoAmountsOfOneGold) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  std::map<std::pair<std::string, std::string>, std::map<int64_t, std::string>> priced;
+  for (const Value& act : samples.Items()) {
+    const std::string desc = act["record"]["act_desc"].AsString();
+    const std::string counted = desc.find("消费") != std::string::npos   ? "consumed"
+                                : desc.find("充值") != std::string::npos ? "charged"
+                                                                          : "";
+    if (!counted.empty())
+      CollectPricedRewards(act["record"]["config"], counted, Format("act %d", act["act_id"].AsInt()), priced);
+  }
+  EXPECT_GE(priced.size(), 40u);
+  for (const auto& [rewards, amounts] : priced) {
+    std::string seen;
+    for (const auto& [amount, where] : amounts) seen += Format(" %d (%s)", amount, where);
+    EXPECT_EQ(amounts.size(), 1u) << rewards.second << " for gold " << rewards.first << ":" << seen;
+  }
 }
 
 // The diamond wheel's window opens over its activity's page, and both draw the one wheel, whose records they share by

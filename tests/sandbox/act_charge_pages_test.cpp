@@ -11,6 +11,7 @@
 #include "sandbox/act_brilliant.h"
 #include "sandbox/calendar.h"
 #include "sandbox/recharge.h"
+#include "sandbox/scripted.h"
 #include "tests/sandbox/played_role.h"
 
 namespace tavo::sandbox {
@@ -213,6 +214,33 @@ TEST_F(ActChargePagesTest, EveryRankingReadsOneRecordOfThePlayersSums) {
     }
   }
   EXPECT_NE(listed[17], listed[87]) << "the charge ranking lists the consumption ranking's players and sums";
+}
+
+// No scripted player spends more than it charged and its charges gave back. The span holds the server's two days, and
+// a player's charges are one of yesterday's and one of today's, each given back at the charge rebate's band for it.
+TEST_F(ActChargePagesTest, NoPlayerSpendsMoreThanItsChargesAndTheirRebates) {
+  EnsureCast(server);
+  const std::vector<Value> bands = ActivityEntries(ActivityOwnConfig(server, 9));
+  ASSERT_GE(bands.size(), 3u);
+  const auto rebate = [&bands](int64_t pay) -> int64_t {
+    for (const Value& band : bands) {
+      if (pay >= band["minPayMoney"].AsInt64() && (!band.Has("maxPayMoney") || pay <= band["maxPayMoney"].AsInt64()))
+        return pay * band["rebateRate"].AsInt64() / 10000;
+    }
+    return 0;
+  };
+  int spenders = 0;
+  for (Role* other : server.Roles()) {
+    if (!IsScripted(*other)) continue;
+    const CastSums sums = CastSumsOf(*other);
+    spenders += sums.consumed > 0;
+    const int64_t yesterday = sums.charged - sums.charged_today;
+    ASSERT_GE(yesterday, 0) << other->name;
+    const int64_t had = sums.charged + rebate(yesterday) + rebate(sums.charged_today);
+    EXPECT_LE(sums.consumed, had) << other->name << " charged " << sums.charged << " and spent " << sums.consumed;
+    EXPECT_LE(sums.consumed_today, sums.consumed) << other->name;
+  }
+  EXPECT_GE(spenders, 3);
 }
 
 // A player short of one place's amount who meets a lower one's takes the best place he meets, and the places above
