@@ -176,6 +176,17 @@ const std::vector<ChainTask>& Chain() {
   return chain;
 }
 
+// The task that a role of the level holds on the chain: a new role the first; else the first level task that its level
+// has not passed, which it hands in when it is at that level; past the last of them, the chain's last task.
+int TaskOfLevel(int64_t level) {
+  const std::vector<ChainTask>& chain = Chain();
+  if (level <= 1) return chain.front().id;
+  for (const ChainTask& task : chain) {
+    if (task.kind == Kind::Level && task.target_value >= level) return task.id;
+  }
+  return chain.back().id;
+}
+
 // The heaven-book task's counters, and whether a reward waits to be taken.
 struct TianShu {
   int done = 0;
@@ -465,8 +476,10 @@ void InstallTasks(GameServer& server) {
       [&tasks](Role& role, const CSTaskTransmitReq& request) { tasks->Transmit(role, request); });
   World::Of(server).OnKilled([&tasks](Entity& victim, Entity* killer) { tasks->OnKilled(victim, killer); });
   server.OnTick([&tasks](double) { tasks->OnTick(); });
-  server.Gm("task ID",
-            [&tasks](Role& role, const GmArgs& args) { tasks->JumpTo(role, static_cast<int>(args.Int(0))); });
+  server.Gm("task ID|level", [&tasks](Role& role, const GmArgs& args) {
+    tasks->JumpTo(role, args.Text(0) == "level" ? TaskOfLevel(role.Get(OBJ_ATTR::CREATURE_LEVEL))
+                                                : static_cast<int>(args.Int(0)));
+  });
 }
 
 }  // namespace tavo::sandbox

@@ -264,6 +264,72 @@ TEST(Offers, NoneGivesBackTheMoneyItCostsAndAFestivalTakesItsOwnItems) {
   }
 }
 
+// The award lists that pay out whole, found under keys that name awards or rewards. The lists of which one entry is
+// drawn are left out: a wheel's slots (an activity's `config.award` and `award_1`), an egg's prizes, a pool's picks.
+void CollectPaidLists(const Value& value, const std::string& where, const std::string& key, bool drawn,
+                      std::vector<std::string>& found, int& lists) {
+  static const std::set<std::string> kDrawn{"egg_award", "supereggaward", "award_pool", "award_1", "awardPood"};
+  drawn = drawn || kDrawn.contains(key);
+  if (value.IsArray() && !drawn && !value.Items().empty() &&
+      (key.find("award") != std::string::npos || key.find("Award") != std::string::npos ||
+       key.find("reward") != std::string::npos || key.find("Reward") != std::string::npos)) {
+    std::map<std::string, int> named;
+    bool rows = true;
+    for (const Value& row : value.Items()) {
+      rows = rows && row.IsObject() && row.Has("id") && row.Has("count");
+      // Rows meant for one sex or one class are alternatives, not a list paid out together.
+      if (rows && !row.Has("sex") && !row.Has("prof"))
+        ++named[Format("%d/%d", row["type"].AsInt(), row["id"].AsInt())];
+    }
+    if (rows) {
+      ++lists;
+      for (const auto& [item, times] : named) {
+        if (times > 1) found.push_back(Format("%s %s: names %s %d times", where, key, item, times));
+      }
+    }
+  }
+  for (const Value& item : value.Items()) CollectPaidLists(item, where, key, drawn, found, lists);
+  for (const auto& member : value.Members()) CollectPaidLists(member.value, where, member.key, drawn, found, lists);
+}
+
+// A tier, a gift or a box pays each item in one cell: no list that pays out whole names one item twice, as two lists
+// joined would, showing two cells of one item side by side.
+TEST(Offers, NoAwardListNamesOneItemTwice) {
+  std::vector<std::string> found;
+  int lists = 0;
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  for (const Value& act : samples.Items()) {
+    const std::string where = Format("act %d", act["act_id"].AsInt());
+    const Value& config = act["record"]["config"];
+    // A wheel's slots are its config's own award list.
+    for (const auto& member : config.Members())
+      CollectPaidLists(member.value, where, member.key, member.key == "award", found, lists);
+    for (const Value& item : config.Items()) CollectPaidLists(item, where, "config", false, found, lists);
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ServerFolder())) {
+    if (entry.path().extension() != ".json" || entry.path().filename() == "ActivitySamples.json") continue;
+    CollectPaidLists(Read(entry.path()), entry.path().filename(), "", false, found, lists);
+  }
+  EXPECT_GE(lists, 300);
+  EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// The pages whose daily charge has three tiers ask the same three amounts of a day: 3, 15 and 30元.
+TEST(ChargeRates, EveryThreeTierDailyChargeAsksTheSameAmounts) {
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  std::map<int, std::vector<int64_t>> tiers;
+  for (const Value& act : samples.Items()) {
+    const int id = act["act_id"].AsInt();
+    const Value& config = act["record"]["config"];
+    const Value& daily = id == 16 ? config["everyday"] : config;
+    if (id != 16 && id != 73) continue;
+    for (const Value& tier : daily.Items()) tiers[id].push_back(tier["paymoney"].AsInt64());
+  }
+  const std::vector<int64_t> amounts{600, 3000, 6000};
+  EXPECT_EQ(tiers[16], amounts) << "超值充值";
+  EXPECT_EQ(tiers[73], amounts) << "三档充值";
+}
+
 // The good that a row sells alone: one item award, as {id, count}.
 std::optional<std::pair<int, int64_t>> GoodOf(const Value& row) {
   for (const char* key : {"award", "awards"}) {

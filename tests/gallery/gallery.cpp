@@ -585,6 +585,8 @@ void Gallery::DressInTitlesAndAppearances() {
 bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
   if (!Play()) return false;
   Gm("@level " + std::to_string(level));
+  // It holds the main task that the chain gives at its level, as the grown role holds the last.
+  Gm("@task level");
   for (const std::string& line : lines) Gm(line);
   Gm("@teleport 2 93 99");
   Wait(1);

@@ -84,8 +84,9 @@ class Gallery : public LoginTest {
   void SetUp() override;
   void TearDown() override;
 
-  // In place of the grown role: a new role at `level` that takes the GM lines, standing in 龙城's square with no
-  // item offer over it, as the young roles of the guides' pictures stand. False if it could not log in.
+  // In place of the grown role: a new role at `level`, holding the main task that the chain gives at that level, that
+  // takes the GM lines, standing in 龙城's square with no item offer over it, as the young roles of the guides'
+  // pictures stand. False if it could not log in.
   bool PlayAYoungRole(int level, const std::vector<std::string>& lines = {});
   // Into 青龙会, unless the role is in a guild.
   void JoinTheGuild();

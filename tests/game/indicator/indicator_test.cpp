@@ -2,6 +2,7 @@
 #include "engine/widgets/x_image.h"
 #include "game/indicator/indicator_data.h"
 #include "game/role/role_data.h"
+#include "game/task/task_data.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/known_tables.h"
 
@@ -47,7 +48,7 @@ TEST_F(GameTest, TheIndicatorCountsTheLevelsToTheNextFunction) {
 }
 
 // The strip is a young role's: a new role at level 15, five levels short of the next function, not yet reborn and
-// in no guild, with the power of its level. Past the last function's level the strip is gone.
+// in no guild, with the power and the main task of its level. Past the last function's level the strip is gone.
 class YoungRole : public Gallery {
  protected:
   void SetUp() override {
@@ -64,6 +65,11 @@ TEST_F(YoungRole, IsAtTheLevelOfTheStripAndNoFurther) {
   EXPECT_EQ(role.level, 15);
   EXPECT_EQ(role.circle, 0);
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::PROP_ACTOR_ONCE_MAX_LEVEL), 15);
+  // Its main task is the chain's at its level, reached and waiting to be handed in, not the chain's first.
+  const TaskInfo* task = TaskData::Instance().GetMainTaskInfo();
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->title, "历练成长");
+  EXPECT_EQ(TaskData::GetTaskState(task), TaskState::Complete);
   ShowTheStrip();
   Wait(0.2);
   EXPECT_TRUE(Find("indicator_bar"));

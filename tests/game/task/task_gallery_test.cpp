@@ -16,6 +16,7 @@
 #include "game/scene/npc.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
+#include "game/task/task_data.h"
 #include "game/zhanjiang/zhangchong_data.h"
 #include "game/zhanjiang/zhanjiang_ctrl.h"
 #include "manager/config_manager.h"
@@ -57,7 +58,7 @@ class RisingRole : public TaskGallery {
  protected:
   static constexpr int kGrowingUp = 12;
   void SetUp() override {
-    ASSERT_TRUE(PlayAYoungRole(15, {"@task " + std::to_string(kGrowingUp)}));
+    ASSERT_TRUE(PlayAYoungRole(15));
   }
   static void OpenTheNewFunctionGuide() {
     const TaskConfigRow* task = FindIn(Config(TaskConfig), kGrowingUp);
@@ -67,6 +68,7 @@ class RisingRole : public TaskGallery {
 };
 
 TEST_F(RisingRole, MeetsTheGuidesOfWhatItHasNotGot) {
+  EXPECT_EQ(TaskData::Instance().GetCurTaskId(), kGrowingUp) << "the task of its level";
   EXPECT_EQ(RoleData::Instance().GetAttr(OBJ_ATTR::ACTOR_GUILD_ID), 0);
   const ZhangchongData* pet = ZhanjiangCtrl::GetData(HERO_TYPE::ZC);
   EXPECT_TRUE(!pet || pet->Getlevel().value_or(0) == 0) << "no war pet is raised";
