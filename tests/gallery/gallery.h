@@ -55,6 +55,8 @@
 
 namespace tavo {
 
+struct ChatMsgInfo;
+
 class Widget;
 
 // The steel grain and the injected soul of the handed-down and warm-blood pieces, raised some levels: the pages of
@@ -178,6 +180,8 @@ class Gallery : public LoginTest {
     sandbox::MapId map;
     // Where the client lays each stack out in the bag's tabs, which the server does not know.
     std::map<ItemSeries, std::map<int, int>> bag_order;  // series -> (tab -> cell), as the grid order file has it
+    // The lines that the client has heard, the oldest first, which a client that logs in again does not hear again.
+    std::vector<std::shared_ptr<const ChatMsgInfo>> chat;
   };
   Record RecordOfTheRole();
   // What differs from the record beyond the purse: an attribute's number, or the name of a kind of state. Nothing for
@@ -185,6 +189,9 @@ class Gallery : public LoginTest {
   std::vector<std::string> ChangedSince(const Record& record);
   // False when the client does not come back into the game.
   bool PutBack(const Record& record);
+  static std::vector<std::shared_ptr<const ChatMsgInfo>> HeardLines();
+  // Hears the lines, and only those, as the client heard them before.
+  static void HearAsBefore(const std::vector<std::shared_ptr<const ChatMsgInfo>>& lines);
   // Puts the record back if the walk `name` changed it. False when the client does not come back into the game.
   bool PutBackIfChanged(const std::string& name, const Record& noted);
 
