@@ -540,6 +540,7 @@ void Gallery::SetUp() {
   // One of the others has said a line on the world channel, as there always is one in a world with others: said
   // once, it stands on the chat strip of every picture beside the HUD with the moment that it was said.
   Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);
+  NoteTheWorldsLine();
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
@@ -592,8 +593,20 @@ bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
   Gm("@teleport 2 93 99");
   Wait(1);
   Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);  // as in the common set-up's world
+  NoteTheWorldsLine();
   DismissItemOffers();
   return true;
+}
+
+void Gallery::NoteTheWorldsLine() {
+  const auto said = [] {
+    const std::vector<ChatMsgPtr> lines = HeardLines();
+    const auto line = std::ranges::find(lines, kTheWorldsLine, &ChatMsgInfo::content);
+    return line == lines.end() ? int64_t{0} : (*line)->recv_time;
+  };
+  RunUntil([&said] { return said() > 0; }, 2);
+  worlds_line_said_ = said();
+  EXPECT_GT(worlds_line_said_, 0) << "the world's line of the set-up is not heard";
 }
 
 void Gallery::SignInToday() {
@@ -1157,6 +1170,19 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     const auto exp = std::ranges::find(purse_.held, OBJ_ATTR::ACTOR_EXP_L, &std::pair<OBJ_ATTR, int64_t>::first);
     if (exp != purse_.held.end()) {
       EXPECT_EQ(pictured_.back().second.exp, exp->second) << shown << " shows the experience that a walk before paid";
+    }
+  }
+  // The world's line of the set-up stands in the chat of every HUD in sight, with the moment that it was said, and on
+  // the HUD's chat strip while no line came after it, whatever page was walked before: one that logged in again too.
+  if (pictured && pictured_.back().second.hud && worlds_line_said_ > 0) {
+    const std::vector<ChatMsgPtr> lines = HeardLines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [this](const ChatMsgPtr& line) {
+      return line->content == kTheWorldsLine && line->recv_time == worlds_line_said_;
+    })) << shown << " shows a chat without the world's line of the set-up";
+    if (!lines.empty() && lines.back()->content == kTheWorldsLine) {
+      EXPECT_THAT(ShownTexts(*HandleRenderUnit().GetUiNode()),
+                  testing::Contains(testing::HasSubstr(FormatDate("%H:%M:%S", worlds_line_said_))))
+          << shown << "'s chat strip beside the HUD";
     }
   }
   // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.

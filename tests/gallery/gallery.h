@@ -234,6 +234,9 @@ class Gallery : public LoginTest {
   std::vector<std::string> invitations_;
   // The sandbox's calendar at its start of the clock, as the set-up left it; a page that moves the clock moves it.
   int64_t calendar_start_ = 0;
+  // When the world's line of the set-up was said, as the chat stamps it; 0 before.
+  int64_t worlds_line_said_ = 0;
+  void NoteTheWorldsLine();
 
  private:
   // The clickable widgets that are shown over what the plain game shows.
