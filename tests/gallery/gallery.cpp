@@ -1176,15 +1176,15 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
   // the HUD's chat strip while no line came after it, whatever page was walked before: one that logged in again too.
   if (pictured && pictured_.back().second.hud && worlds_line_said_ > 0) {
     const std::vector<ChatMsgPtr> lines = HeardLines();
-    EXPECT_TRUE(std::ranges::any_of(lines, [this](const ChatMsgPtr& line) {
+    const bool heard = std::ranges::any_of(lines, [this](const ChatMsgPtr& line) {
       return line->content == kTheWorldsLine && line->recv_time == worlds_line_said_;
-    })) << shown << " shows a chat without the world's line of the set-up";
+    });
+    EXPECT_TRUE(heard) << shown << " shows a chat without the world's line of the set-up";
     // A strip in sight stamps its lines with their days; a story hides the HUD's.
     const std::vector<std::string> texts = ShownTexts(*HandleRenderUnit().GetUiNode());
-    const bool strip_in_sight =
-        std::ranges::any_of(texts, [this](const std::string& text) {
-          return text.find(FormatDate("%Y-%m-%d", worlds_line_said_)) != std::string::npos;
-        });
+    const bool strip_in_sight = std::ranges::any_of(texts, [this](const std::string& text) {
+      return text.find(FormatDate("%Y-%m-%d", worlds_line_said_)) != std::string::npos;
+    });
     if (strip_in_sight && !lines.empty() && lines.back()->content == kTheWorldsLine) {
       EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(FormatDate("%H:%M:%S", worlds_line_said_))))
           << shown << "'s chat strip beside the HUD";
