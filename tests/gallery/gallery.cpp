@@ -53,6 +53,7 @@
 #include "game/consign/consign_ctrl.h"
 #include "game/deify/deify_data.h"
 #include "game/dialogs/ui_instance_mgr.h"
+#include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
@@ -481,9 +482,14 @@ void Gallery::SetUp() {
   Gm("@novicegift taken");
   // Its inner power trained to the level that opens the aptitude pills, three of the first kind injected.
   Gm("@inner 5 3");
+  // The scripted players, so that rankings and the lists of other players have rows.
+  Gm("@bots");
+  // It joined its guild a while ago, before what it did today: the day's hunts were made as a member.
+  JoinTheGuild();
   // It has hunted ten times today in the treasure-hunt window, on every page: the warehouse and the records hold the
   // finds, the window counts the day's ten and the hunt activities, the super draw, the explore wheel and the egg's
-  // and score page's hunt tasks count them alike. The pieces that the explore swap takes are in every bag.
+  // and score page's hunt tasks count them alike, and the world hunt's stage lists it with its guild. The pieces that
+  // the explore swap takes are in every bag.
   Gm(kTheDaysHunts);
   RaiseTheWingAndThePet();
   DressInTitlesAndAppearances();
@@ -504,9 +510,6 @@ void Gallery::SetUp() {
   // their periods hold yesterday's charge, which their sums, their days of charge and their single charges count, and
   // they end together.
   Gm("@actsince 1");
-  // The scripted players, so that rankings and the lists of other players have rows.
-  Gm("@bots");
-  JoinTheGuild();
   // It has killed five bosses today, of the sixtieth level, three in the field and two on the rebirth maps, on every
   // page: the day's kill task of the daily and liveness pages, which counts every monster killed, the turntable's boss
   // task, the boss bounty, the boss investment and the plan's boss row count them alike, as do the boss activity by
@@ -537,6 +540,7 @@ void Gallery::SetUp() {
   // One of the others has said a line on the world channel, as there always is one in a world with others: said
   // once, it stands on the chat strip of every picture beside the HUD with the moment that it was said.
   Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);
+  NoteTheWorldsLine();
   // What the levels brought would offer itself over the pictures.
   DismissItemOffers();
   purse_ = PurseOfTheRole();
@@ -591,8 +595,20 @@ bool Gallery::PlayAYoungRole(int level, const std::vector<std::string>& lines) {
   Gm("@teleport 2 93 99");
   Wait(1);
   Gm(std::string("@bot s1.紫烟 say ") + kTheWorldsLine);  // as in the common set-up's world
+  NoteTheWorldsLine();
   DismissItemOffers();
   return true;
+}
+
+void Gallery::NoteTheWorldsLine() {
+  const auto said = [] {
+    const std::vector<ChatMsgPtr> lines = HeardLines();
+    const auto line = std::ranges::find(lines, kTheWorldsLine, &ChatMsgInfo::content);
+    return line == lines.end() ? int64_t{0} : (*line)->recv_time;
+  };
+  RunUntil([&said] { return said() > 0; }, 2);
+  worlds_line_said_ = said();
+  EXPECT_GT(worlds_line_said_, 0) << "the world's line of the set-up is not heard";
 }
 
 void Gallery::SignInToday() {
@@ -783,7 +799,8 @@ Gallery::Record Gallery::RecordOfTheRole() {
           .states = role().Note(),
           .logs = server().NoteLogs(),
           .map = sandbox::World::PlaceOf(role()).map,
-          .bag_order = OrderOfTheBag()};
+          .bag_order = OrderOfTheBag(),
+          .chat = HeardLines()};
 }
 
 std::vector<std::string> Gallery::ChangedSince(const Record& record) {
@@ -818,6 +835,21 @@ std::vector<std::string> Gallery::ChangedSince(const Record& record) {
   return changed;
 }
 
+std::vector<ChatMsgPtr> Gallery::HeardLines() {
+  const ChatChannel* all = ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL);
+  return all ? std::vector<ChatMsgPtr>(all->msg_list.begin(), all->msg_list.end()) : std::vector<ChatMsgPtr>{};
+}
+
+void Gallery::HearAsBefore(const std::vector<ChatMsgPtr>& lines) {
+  // The lines stand as they were said, with their moments: a client that logged in again has not heard them, and
+  // what a walk's presses brought, which is given back, said nothing.
+  if (HeardLines() == lines) return;
+  ChatData& chat = ChatData::Instance();
+  chat.RemoveChannelMsg(CHANNEL_TYPE::ALL);
+  for (const ChatMsgPtr& line : lines) chat.AddChannelMsg(*line);
+  GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, CHANNEL_TYPE::ALL, 0);
+}
+
 bool Gallery::PutBack(const Record& record) {
   role().attr = record.attr;
   role().PutBack(record.states);
@@ -833,6 +865,7 @@ bool Gallery::PutBack(const Record& record) {
   DropKept();
   if (!Reopen()) return false;
   Wait(1);
+  HearAsBefore(record.chat);
   RunUntil(TheWorshipInvites, 6);
   DismissItemOffers();
   RememberPlainGame();
@@ -1139,6 +1172,24 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
     const auto exp = std::ranges::find(purse_.held, OBJ_ATTR::ACTOR_EXP_L, &std::pair<OBJ_ATTR, int64_t>::first);
     if (exp != purse_.held.end()) {
       EXPECT_EQ(pictured_.back().second.exp, exp->second) << shown << " shows the experience that a walk before paid";
+    }
+  }
+  // The world's line of the set-up stands in the chat of every HUD in sight, with the moment that it was said, and on
+  // the HUD's chat strip while no line came after it, whatever page was walked before: one that logged in again too.
+  if (pictured && pictured_.back().second.hud && worlds_line_said_ > 0) {
+    const std::vector<ChatMsgPtr> lines = HeardLines();
+    const bool heard = std::ranges::any_of(lines, [this](const ChatMsgPtr& line) {
+      return line->content == kTheWorldsLine && line->recv_time == worlds_line_said_;
+    });
+    EXPECT_TRUE(heard) << shown << " shows a chat without the world's line of the set-up";
+    // A strip in sight stamps its lines with their days; a story hides the HUD's.
+    const std::vector<std::string> texts = ShownTexts(*HandleRenderUnit().GetUiNode());
+    const bool strip_in_sight = std::ranges::any_of(texts, [this](const std::string& text) {
+      return text.find(FormatDate("%Y-%m-%d", worlds_line_said_)) != std::string::npos;
+    });
+    if (strip_in_sight && !lines.empty() && lines.back()->content == kTheWorldsLine) {
+      EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(FormatDate("%H:%M:%S", worlds_line_said_))))
+          << shown << "'s chat strip beside the HUD";
     }
   }
   // The invitations of the set-up's HUD, the worship's among them, stand on every HUD in sight.
@@ -2274,6 +2325,9 @@ void SampledGallery::WalkPage(const std::string& link, const RoleState& role, bo
     }
   }
   GiveBackTheBag(bag);
+  // The chat of the pages after it is the set-up's: the lines that the page's presses and preparation brought are
+  // its own.
+  if (HasRole()) HearAsBefore(common.chat);
   if (own_walk && HasRole()) {
     // A fight that the page's presses started, such as a boss's 挑战, is left for the town where it was noted.
     if (sandbox::World::PlaceOf(this->role()).map != common.map) LeaveTheBossFight();
@@ -2325,6 +2379,24 @@ TEST_F(Gallery, TheRareTreasuresPeriodStandsUnderItsIconFromTheLogin) {
   EXPECT_GT(ExploreData::Instance().GetRareTreasureData().end_time, 0);
   Frame();
   EXPECT_THAT(Texts(), Has("小时后结束"));
+}
+
+// The world hunt's stages list the role with the guild that it holds on every page: it hunted today as a member.
+TEST_F(Gallery, TheWorldHuntListsTheRoleWithItsGuild) {
+  ExploreCtrl::WorldInfoReq();
+  const std::string own = RoleData::Instance().GetRoleName();
+  const auto own_rows = [&own] {
+    std::vector<ExploreData::StageRow> rows;
+    for (int stage = 1; stage <= 5; ++stage) {
+      std::ranges::copy_if(ExploreData::Instance().GetTimeList(stage), std::back_inserter(rows),
+                           [&own](const ExploreData::StageRow& row) { return row.role_name == own; });
+    }
+    return rows;
+  };
+  RunUntil([&] { return !own_rows().empty(); }, 2);
+  const std::vector<ExploreData::StageRow> rows = own_rows();
+  ASSERT_FALSE(rows.empty()) << "the role's hunts of today stand in no stage";
+  for (const ExploreData::StageRow& row : rows) EXPECT_EQ(row.guild_name, "青龙会") << "stage " << row.rew_type;
 }
 
 // The role holds the special skill of its own profession and not the other's, and the HUD's special-skill button

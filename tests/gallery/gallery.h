@@ -55,6 +55,8 @@
 
 namespace tavo {
 
+struct ChatMsgInfo;
+
 class Widget;
 
 // The steel grain and the injected soul of the handed-down and warm-blood pieces, raised some levels: the pages of
@@ -179,6 +181,8 @@ class Gallery : public LoginTest {
     sandbox::MapId map;
     // Where the client lays each stack out in the bag's tabs, which the server does not know.
     std::map<ItemSeries, std::map<int, int>> bag_order;  // series -> (tab -> cell), as the grid order file has it
+    // The lines that the client has heard, the oldest first, which a client that logs in again does not hear again.
+    std::vector<std::shared_ptr<const ChatMsgInfo>> chat;
   };
   Record RecordOfTheRole();
   // What differs from the record beyond the purse: an attribute's number, or the name of a kind of state. Nothing for
@@ -186,6 +190,9 @@ class Gallery : public LoginTest {
   std::vector<std::string> ChangedSince(const Record& record);
   // False when the client does not come back into the game.
   bool PutBack(const Record& record);
+  static std::vector<std::shared_ptr<const ChatMsgInfo>> HeardLines();
+  // Hears the lines, and only those, as the client heard them before.
+  static void HearAsBefore(const std::vector<std::shared_ptr<const ChatMsgInfo>>& lines);
   // Puts the record back if the walk `name` changed it. False when the client does not come back into the game.
   bool PutBackIfChanged(const std::string& name, const Record& noted);
 
@@ -228,6 +235,9 @@ class Gallery : public LoginTest {
   std::vector<std::string> invitations_;
   // The sandbox's calendar at its start of the clock, as the set-up left it; a page that moves the clock moves it.
   int64_t calendar_start_ = 0;
+  // When the world's line of the set-up was said, as the chat stamps it; 0 before.
+  int64_t worlds_line_said_ = 0;
+  void NoteTheWorldsLine();
 
  private:
   // The clickable widgets that are shown over what the plain game shows.
