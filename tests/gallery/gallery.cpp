@@ -3349,7 +3349,8 @@ TEST_F(SampledGallery, TheActivityPagesCountTheDaysBossKillsAsTheInvestmentPages
 }
 
 // The role charged yesterday and today, so the daily rebate's first two days wait to be taken, as do rewards of
-// other pages of the investment window: each of their tabs carries its red dot where the strip of tabs shows it.
+// other pages of the investment window (the boss bounties killed out among them): each of their tabs carries its red
+// dot where the strip of tabs shows it.
 TEST_F(SampledGallery, TheInvestmentTabsOfRewardsToTakeShowTheirRedDots) {
   Prepare("Investment#Everyrebate");
   ViewDef("Investment#Everyrebate").Open();
@@ -3359,13 +3360,17 @@ TEST_F(SampledGallery, TheInvestmentTabsOfRewardsToTakeShowTheirRedDots) {
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0].btn_state, 0) << "day 1 claimable";
   EXPECT_EQ(rows[1].btn_state, 0) << "day 2 claimable";
+  const auto bounties = BossOfferData::GetTabList();
+  EXPECT_TRUE(std::ranges::any_of(bounties, &BossOfferData::Tab::is_remind)) << "a bounty killed out, not taken";
+  EXPECT_TRUE(ViewDef("Investment#BossOffer").HasRemind()) << "its tab shows what its page shows";
   const NodePtr strip = Find("scroll_tabbar");
   ASSERT_TRUE(strip);
   const Rect shown = strip->getWorldBoundingBox();
   int dotted = 0;
   for (const char* link : {"Investment#Investment", "Investment#Xiaofei", "Investment#DailyChange",
                            "Investment#EveryDayWelfare", "Investment#Everyrebate", "Investment#LuxuryGifts",
-                           "Investment#OweCharge", "Investment#BossInvestment", "Investment#Infinite"}) {
+                           "Investment#OweCharge", "Investment#BossInvestment", "Investment#BossOffer",
+                           "Investment#Infinite"}) {
     const ViewNode& page = ViewDef(link);
     const NodePtr dot = Find("tab_" + std::string(page.Key()) + "/remind_img");
     const bool lit = dot && dot->isVisible();
