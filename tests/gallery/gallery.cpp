@@ -609,6 +609,31 @@ void Gallery::NoteTheWorldsLine() {
   RunUntil([&said] { return said() > 0; }, 2);
   worlds_line_said_ = said();
   EXPECT_GT(worlds_line_said_, 0) << "the world's line of the set-up is not heard";
+  const std::vector<ChatMsgPtr> lines = HeardLines();
+  const auto last = std::ranges::find_if(lines, [this](const ChatMsgPtr& line) {
+    return line->content == kTheWorldsLine && line->recv_time == worlds_line_said_;
+  });
+  setup_lines_.assign(lines.begin(), last == lines.end() ? lines.end() : std::next(last));
+}
+
+std::vector<std::string> Gallery::SetUpLinesMissing() const {
+  const ChatData& chat = ChatData::Instance();
+  const auto stands = [&chat](CHANNEL_TYPE channel, const ChatMsgInfo& said) {
+    const ChatChannel* list = chat.GetChannel(channel);
+    return list && std::ranges::any_of(list->msg_list, [&said](const ChatMsgPtr& line) {
+             return line->content == said.content && line->recv_time == said.recv_time && line->name == said.name;
+           });
+  };
+  std::vector<std::string> missing;
+  for (const ChatMsgPtr& said : setup_lines_) {
+    const std::string line = FormatDate("%Y-%m-%d %H:%M:%S ", said->recv_time) + said->content;
+    if (!stands(CHANNEL_TYPE::ALL, *said)) missing.push_back("综合: " + line);
+    if (said->channel_type != CHANNEL_TYPE::ALL && chat.GetChannel(said->channel_type) &&
+        !stands(said->channel_type, *said)) {
+      missing.push_back("channel " + std::to_string(static_cast<int>(said->channel_type)) + ": " + line);
+    }
+  }
+  return missing;
 }
 
 void Gallery::SignInToday() {
@@ -1182,6 +1207,7 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       return line->content == kTheWorldsLine && line->recv_time == worlds_line_said_;
     });
     EXPECT_TRUE(heard) << shown << " shows a chat without the world's line of the set-up";
+    EXPECT_THAT(SetUpLinesMissing(), testing::IsEmpty()) << shown << " shows a chat without lines of the set-up";
     // A strip in sight stamps its lines with their days; a story hides the HUD's.
     const std::vector<std::string> texts = ShownTexts(*HandleRenderUnit().GetUiNode());
     const bool strip_in_sight = std::ranges::any_of(texts, [this](const std::string& text) {
@@ -1801,17 +1827,14 @@ void SampledGallery::ReadTheGameNotice() {
 void SampledGallery::JoinTeam() { TeamCtrl::SendInviteJoinTeam("s1.紫烟"); }
 
 void SampledGallery::ForgetTheChat() {
+  // What was said after the set-up is forgotten; the set-up's lines stay on their tabs, the system's word of what it
+  // gave the role and the world's line among them, with the moments that they were said.
   ChatData& chat = ChatData::Instance();
-  std::optional<ChatMsgInfo> worlds_line;
-  if (const ChatChannel* world = chat.GetChannel(CHANNEL_TYPE::WORLD)) {
-    const auto said = std::ranges::find(world->msg_list, kTheWorldsLine, &ChatMsgInfo::content);
-    if (said != world->msg_list.end()) worlds_line = **said;
-  }
   for (int tab = 1; tab <= 6; ++tab) {
     if (ChatChannel* channel = chat.GetChannel(ChatView::DisplayChannel(tab))) channel->msg_list.clear();
   }
-  // The world's line of the set-up stays, with the moment that it was said.
-  if (worlds_line) chat.AddChannelMsg(*std::move(worlds_line));
+  for (const ChatMsgPtr& line : setup_lines_) chat.AddChannelMsg(*line);
+  GlobalEventSystem().Fire(MainUIEventType::CHAT_CHANGE, CHANNEL_TYPE::ALL, 0);
 }
 
 void SampledGallery::HearOfTheGuildBoss() { GuildCtrl::SendGuildEvent(4); }
@@ -2887,7 +2910,7 @@ TEST_F(SampledGallery, TheDragonTreasuresPopUpsShowTheHudOfTheCommonWorld) {
       "TimesTreasure",
       [this] {
         ASSERT_TRUE(OpenTheDragonTreasurePage());
-        DragonTreasureData::Find()->SetTimesTreasureIndex(2);
+        DragonTreasureData::Find()->SetTimesTreasureIndex(1);
         ViewDef("TimesTreasure").Open();
       },
       false);
@@ -3304,6 +3327,11 @@ TEST_F(SampledGallery, TheWorldsLineStandsWithTheMomentItWasSaidOnEveryPicture) 
       << "the chat strip beside the HUD";
   ForgetTheChat();
   EXPECT_EQ(stamps(), said) << "the chat tabs' walks keep it";
+  // And every other line of the set-up, the system's word of the gold bags given among them, on its own tab too.
+  ASSERT_GT(setup_lines_.size(), 1u) << "the set-up's lines besides the world's";
+  EXPECT_THAT(setup_lines_, testing::Contains(testing::Pointee(testing::Field(
+                                &ChatMsgInfo::content, testing::HasSubstr("金币袋")))));
+  EXPECT_THAT(SetUpLinesMissing(), testing::IsEmpty());
 }
 
 TEST_F(SampledGallery, TheActivityPagesCountTheHuntsOfTheTreasureHuntWindow) {

@@ -237,7 +237,12 @@ class Gallery : public LoginTest {
   int64_t calendar_start_ = 0;
   // When the world's line of the set-up was said, as the chat stamps it; 0 before.
   int64_t worlds_line_said_ = 0;
+  // The lines that the set-up heard, the world's line the last of them, as they were said: the system's word of what
+  // it gave the role among them.
+  std::vector<std::shared_ptr<const ChatMsgInfo>> setup_lines_;
   void NoteTheWorldsLine();
+  // Whether every line of the set-up stands, with its moment, among all lines and on its own channel's tab.
+  std::vector<std::string> SetUpLinesMissing() const;
 
  private:
   // The clickable widgets that are shown over what the plain game shows.

@@ -10,12 +10,16 @@ namespace tavo {
   for (const char* line : kDragonTreasurePlays) Gm(line);                                                      \
   ASSERT_TRUE(RunUntil([] { return DragonTreasureData::BuyTimes() == 6 && DragonTreasureData::OpensLeft(1) == 2; }, 3))
 
-// The second times award, as its box on the activity's page opens it: over the page, which covers the HUD.
+// The first times award, as its box on the activity's page opens it: over the page, which covers the HUD. Its box,
+// the one in sight beside the pop-up, is reached by the plays made, so the pop-up's 领取 takes it, as its dot says.
 GALLERY(TimesTreasure) {
   ASSERT_TRUE(OpenTheDragonTreasurePage());
   PLAY_AS_ON_THE_OTHER_PICTURES();
-  DragonTreasureData::Find()->SetTimesTreasureIndex(2);
+  DragonTreasureData::Find()->SetTimesTreasureIndex(1);
   ViewDef("TimesTreasure").Open();
+  Wait(0.3);
+  EXPECT_TRUE(Shows("抽奖5次")) << "the award's box beside the pop-up";
+  EXPECT_TRUE(Enabled("btn_get")) << "six plays reach the five of the award shown";
 }
 
 // The first treasure's awards, as the link of its jackpot window, over the activity's page, opens them.
