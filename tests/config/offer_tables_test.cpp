@@ -559,6 +559,44 @@ TEST(Offers, NoRewardListIsPaidForTwoAmountsOfOneGold) {
   }
 }
 
+// A rebate wheel gives back, for each step of diamonds consumed, the rate that its slot names: a slot's reward is that
+// rate of the step, and no rate is above the whole step, so that no draw returns more than it gave back for.
+void CollectRebateWheels(const Value& value, const std::string& where, std::vector<std::pair<std::string, const Value*>>& out) {
+  for (const Value& item : value.Items()) CollectRebateWheels(item, where, out);
+  for (const auto& member : value.Members()) {
+    if (member.key == "rateconfig") out.emplace_back(where, &value);
+    else CollectRebateWheels(member.value, where, out);
+  }
+}
+
+TEST(Offers, EveryRebateWheelsSlotPaysItsRateOfTheStep) {
+  std::vector<std::pair<std::string, Value>> tables;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ServerFolder())) {
+    if (entry.path().extension() == ".json") tables.emplace_back(entry.path().filename().string(), Read(entry.path()));
+  }
+  std::vector<std::pair<std::string, const Value*>> wheels;
+  for (const auto& [file, table] : tables) CollectRebateWheels(table, file, wheels);
+  ASSERT_FALSE(wheels.empty());
+  int slots = 0;
+  for (const auto& [where, config] : wheels) {
+    const int64_t step = (*config)["consumMoney"].AsInt64();
+    EXPECT_GT(step, 0) << where;
+    for (const char* column : {"non_iso", "ios"}) {
+      const Value& rows = (*config)["rateconfig"][column];
+      EXPECT_FALSE(rows.Items().empty()) << where << " " << column;
+      for (const Value& row : rows.Items()) {
+        ++slots;
+        const double rate = row["giverate"].AsDouble();
+        EXPECT_GT(rate, 0) << where << " " << column;
+        EXPECT_LE(rate, 1.0) << where << " " << column << ": a rebate above the step";
+        EXPECT_EQ(row["reward"].AsInt64(), std::llround(static_cast<double>(step) * rate))
+            << where << " " << column << ": " << row["reward"].AsInt64() << " for " << rate * 100 << "% of " << step;
+      }
+    }
+  }
+  EXPECT_GE(slots, 16);
+}
+
 // The diamond wheel's window opens over its activity's page, and both draw the one wheel, whose records they share by
 // slot: the window's ten slots are the page's first ten, prize for prize, every share of the jackpot among them, and the
 // page's last two show items of the ten, so that neither shows an item that the other lacks.

@@ -367,10 +367,29 @@ TEST(ShippedStandIns, TheGrowthPagesOpeningsAreWhatAsksForTheirSteps) {
     for (const Value& row : (*bosses)[std::to_string(kind->second)].Items()) needs.insert(row[key].AsInt());
     return needs;
   };
+  // The cross-server boss window shows the gold and the devil bosses on pages of the same names, whose bosses ask what
+  // the hall's ask: a role that the reincarnation page tells the gold boss is not open yet fights none of them.
+  const std::map<std::string, int> cross_copies = {{"NewlyBossView#Drop#GoldBoss", 307},
+                                                   {"NewlyBossView#Drop#MoyuBoss", 308}};
+  const auto cross = read("server/config/cross/CrossConfig.json");
+  ASSERT_TRUE(cross);
+  const auto asked_across = [&](const std::string& link) {
+    std::set<int> needs;
+    const auto copy = cross_copies.find(link);
+    if (copy == cross_copies.end()) return needs;
+    for (const Value& entry : (*cross)["crossFBConfigList"].Items()) {
+      if (entry["FbId"].AsInt() != copy->second) continue;
+      for (const Value& row : entry["SceneInfo"].Items()) needs.insert(row["lhlv"].AsInt());
+    }
+    return needs;
+  };
   int rows = 0;
   for (const Value& row : (*client)["open_cond_show"]["lunhui"]["list"].Items()) {
     const int step = row["value_list"][0].AsInt() * LunHuiData::kLevelsPerGrade + row["value_list"][1].AsInt();
     EXPECT_EQ(asked(row["viewLink"].AsString(), "lhlv"), std::set<int>{step}) << row["str"].AsString();
+    if (cross_copies.contains(row["viewLink"].AsString())) {
+      EXPECT_EQ(asked_across(row["viewLink"].AsString()), std::set<int>{step}) << "the cross-server " << row["str"].AsString();
+    }
     ++rows;
   }
   for (const Value& row : (*client)["open_cond_show"]["yuanshen"]["list"].Items()) {

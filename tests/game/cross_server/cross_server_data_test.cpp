@@ -100,6 +100,7 @@ TEST_F(CrossData, NoTwoRowsOfAListedTabNameOneBoss) {
 TEST_F(CrossData, FieldBossesOfOneNameMergeOnlyWhereTheirRowsAreNeighbours) {
   Gm("@level 80");
   Gm("@circle 5");
+  Gm("@lunhui 2 1");  // past what the gold and the devil bosses ask
   EXPECT_TRUE(data().GetFieldBossData(3).empty()) << "a tab without SceneInfo";
   // The gold bosses' tab has 金甲战神 on both floors (151 and 159), each with its own refresh, and 金翼魔鹰 (152)
   // between them. All up, the list runs 151, 152, 159: rows A, B, A give three entries, each A naming both rows, and
