@@ -48,6 +48,7 @@
 #include "game/common/base_view.h"
 #include "game/common/common_consts.h"
 #include "game/common/events/main_ui_event_type.h"
+#include "game/common/remind_manager.h"
 #include "game/common/sys_settings.h"
 #include "game/common/view_manager.h"
 #include "game/consign/consign_ctrl.h"
@@ -2103,6 +2104,44 @@ TEST_F(SampledGallery, ThePagesOfWhatTheRoleOwnsShowTheSamples) {
   for (const RelationRecord& blocked : SocietyData::Instance().GetRelationshipList(SOCIETY_RELATION_TYPE::BLACKLIST)) {
     EXPECT_NE(blocked.guild_name, GuildData::GetGuildName()) << blocked.name << " is blocked by a fellow member";
   }
+}
+
+// A HUD icon shows a red dot while the window that it opens has something waiting, as that window's tabs show it: the
+// group of the window's dots, and for the icon of an area, the groups of the windows of its icons. Where an area holds
+// two icons of one window, each stands for its own page.
+TEST_F(SampledGallery, AHudIconShowsTheDotOfTheWindowsThatItOpens) {
+  Prepare("MainUi");
+  Wait(1);
+  MainUiIconbar& bar = *MainuiCtrl::GetView().FindPart<MainUiIconbar>();
+  std::map<std::string, std::vector<std::string>> windows_of_area;
+  std::map<std::string, int> icons_of_window;
+  for (const MainuiIconRow& row : Config(MainuiIcons)) {
+    if (row.area.empty() || row.view_pos.empty() || !FindViewDef(row.view_pos)) continue;
+    ++icons_of_window[ViewDef(row.view_pos).Root().link];
+    if (!row.area.starts_with("top")) windows_of_area[row.area].push_back(row.view_pos);
+  }
+  const auto waiting = [&icons_of_window](const std::string& link) {
+    const ViewNode& root = ViewDef(link).Root();
+    if (icons_of_window[root.link] > 1) return ViewDef(link).HasRemind();
+    return !root.remind_group_name.empty() && RemindManager::Instance().GetRemindGroup(root.remind_group_name) > 0;
+  };
+  std::set<std::string> dotted;
+  for (const MainuiIconRow& row : Config(MainuiIcons)) {
+    if (row.area.empty() || row.view_pos.empty() || !FindViewDef(row.view_pos)) continue;
+    const MainUiIcon* icon = bar.GetIcon(row.view_pos);
+    if (!icon || (row.area.starts_with("top") && !icon->IsVisible())) continue;
+    bool has_waiting = waiting(row.view_pos);
+    for (const std::string& window : windows_of_area[row.view_pos]) has_waiting = has_waiting || waiting(window);
+    if (!has_waiting) continue;
+    EXPECT_GT(icon->GetRemindNum(), 0) << row.view_pos;
+    dotted.insert(row.view_pos);
+  }
+  // The seven-day login of the welfare window and the rare treasure's draw-count reward wait in the pictures' world.
+  for (const char* link : {"MainuiChildWelfare", "Welfare#DailyRignIn", "Explore#RareTreasure"}) {
+    EXPECT_TRUE(dotted.contains(link)) << link;
+  }
+  EXPECT_TRUE(Visible("MainUi/MainuiChildWelfare/remind_flag"));
+  EXPECT_TRUE(Visible("MainUi/Explore#RareTreasure/remind_flag"));
 }
 
 // The fashion resolve grid lists every appearance piece of the bag side by side. A robe and a gown of one suit are one

@@ -113,9 +113,17 @@ TEST_F(ZsTaskChain, PastTheLastStageTheChainIsDoneAndShowsTheFirst) {
 
 namespace tavo {
 
-// The second stage has just begun: the tip names it.
+// The second stage has just begun: the role did the tasks of the first and took their rewards, the server moved the
+// chain on and counted what the role holds, and the tip names the new stage.
 GALLERY(ZsTaskTipView) {
-  Push(SCTaskGiftData{.big_task = 2, .task_list = {{0, 0}, {0, 0}}});
+  if (ZsTaskData::GetCurrentStage() == 1) {  // not when the walk opens it again
+    for (const ZsTaskRow& task : ZsTaskData::GetNowTaskData())
+      Gm("@zsprogress " + std::to_string(task.index) + " " + std::to_string(task.all_time));
+    Wait(0.5);
+    ZsTaskCtrl::Instance().SendBigAwardReq();
+    ASSERT_TRUE(RunUntil([] { return ZsTaskData::GetCurrentStage() == 2; }, 3));
+    Wait(1.5);  // the server's count of what the role holds, and the HUD's dot after it
+  }
   Keep<ZsTaskTipView>().Open();
 }
 
