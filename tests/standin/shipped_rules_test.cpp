@@ -1129,6 +1129,28 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
 
 // Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind
 // side by side: each shows its level on its face.
+// The word on an item's face (a star soul's grade, a pill's level) lies clear of its emoji, so that it reads the same
+// on a cell and on a page that shows the item without one: no colour of the emoji comes into the word's corner.
+TEST(ShippedStandIns, TheWordOnAnItemsFaceLiesClearOfItsEmoji) {
+  const StandIn stand_in({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  for (const char* path : {"res/xui/item/6601.png", "res/xui/item/6612.png", "res/xui/item/6615.png"}) {
+    const auto picture = stand_in.makePicture(path);
+    ASSERT_TRUE(picture) << path;
+    const Bitmap& bitmap = picture->bitmap;
+    ASSERT_EQ(bitmap.width(), 64) << path;
+    int word = 0;
+    for (int y = 3; y < 22; ++y) {
+      for (int x = 3; x < 22; ++x) {
+        const Color4B c = bitmap.at(x, y);
+        const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        EXPECT_FALSE(c.a > 200 && high > 80 && high - low > 0.6 * high) << path << " " << x << "," << y;
+        word += c.a > 200 && low > 200;
+      }
+    }
+    EXPECT_GE(word, 12) << path << ": the word is drawn in its corner";
+  }
+}
+
 TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   const auto first = book.Find("xui/item/5001");
