@@ -13,6 +13,7 @@
 #include "base/value.h"
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
+#include "game/deify/deify_data.h"
 #include "game/lunhui/lunhui_data.h"
 #include "game/role/role_data.h"
 #include "host/file_utils.h"
@@ -1149,6 +1150,22 @@ TEST(ShippedStandIns, TheWordOnAnItemsFaceLiesClearOfItsEmoji) {
     }
     EXPECT_GE(word, 12) << path << ": the word is drawn in its corner";
   }
+}
+
+// The office plaque of a phase counts up from the first tier, as the rank names under it rise from 伍长: the court's
+// grades count down, so a plaque reading 一品 over the lowest rank would name the top one.
+TEST(ShippedStandIns, TheOfficePlaquesCountTheTiersUpFromTheFirst) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  const auto plaque = [&](int phase) {
+    const auto scope = book.Find("xui/level_and_deify/position_" + std::to_string(phase));
+    return scope && scope->contains("text") ? scope->at("text").Text() : std::string();
+  };
+  EXPECT_EQ(plaque(0), "未入仕");
+  EXPECT_EQ(plaque(1), "一阶");
+  EXPECT_EQ(plaque(2), "二阶");
+  EXPECT_EQ(plaque(DeifyData::kLastPhase), "二十二阶");
+  for (int phase = 0; phase <= DeifyData::kLastPhase; ++phase)
+    EXPECT_EQ(plaque(phase).find("品"), std::string::npos) << phase;
 }
 
 TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {

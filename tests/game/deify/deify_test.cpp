@@ -87,7 +87,7 @@ TEST_F(Office, TheHelpTipShowsTheExplanationWithoutItsTitle) {
   Tap("layout_system_tip");
   Wait(0.5);
   ASSERT_TRUE(ViewDef("DescTip").IsOpen());
-  EXPECT_THAT(Texts(), Has("每六级为一品")) << "the explanation";
+  EXPECT_THAT(Texts(), Has("每六级为一阶")) << "the explanation";
   EXPECT_THAT(Texts(), testing::Not(Has("官职说明"))) << "the title is handed over, not shown";
 }
 
