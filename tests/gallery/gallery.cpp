@@ -1557,6 +1557,7 @@ class SampledGallery : public Gallery {
   void ReadTheNewestMail();     // the mail page opens on it, whose detail an unread one leaves empty
   void ListOwnGoods();          // a listing of the role's own beside those of the others
   void GrabTheGuildEnvelope();  // a share of the envelope that a member sent
+  void GiveBackThePurse();      // of the common set-up, after a page that showed a gain in it
   void SearchForOthers();       // the players whose names hold "s1."
   void AskToBeAFriend();        // one of the others, no friend of the role's, asks to be one
   void SearchForInvitees();     // the same, of no guild, to invite into the role's: one expelled from it
@@ -1657,7 +1658,10 @@ const std::vector<Before>& WhatHappensBefore() {
       // A player of no guild has asked to join the role's guild, whose requests the role decides.
       {std::regex("Guild#GuildView#GuildJoinReqList"),
        {"@bot s1.玄机 online", "@bot s1.玄机 guildapply", "@bot s1.玄机 offline"}},
-      {std::regex("Guild#GuildView#GuildRedEnvelope"), {}, &SampledGallery::GrabTheGuildEnvelope},
+      // The role's share shows in its purse beside the envelope's record, and goes back after the walk.
+      {.links = std::regex("Guild#GuildView#GuildRedEnvelope"),
+       .requests = &SampledGallery::GrabTheGuildEnvelope,
+       .undo = &SampledGallery::GiveBackThePurse},
       // The role looks for players to invite: those of no guild.
       {std::regex("Guild#GuildView#GuildAddMember"), {}, &SampledGallery::SearchForInvitees},
       // The treasure pavilion's board and its exchange show the points that the role holds, as one record: the board's
@@ -1890,10 +1894,10 @@ void SampledGallery::GrabTheGuildEnvelope() {
   Gm("@bot s1.青锋 guildenvelope");
   Wait(0.5);
   GuildCtrl::RobRedEnvelope();
-  // What the role grabbed is the envelope's record; the money bar shows the purse of every other page.
   Wait(0.5);
-  GiveBack(purse());
 }
+
+void SampledGallery::GiveBackThePurse() { GiveBack(purse()); }
 
 void SampledGallery::SearchForOthers() { SocietyCtrl::SearchSomeOneByName("s1."); }
 
@@ -2962,12 +2966,24 @@ TEST_F(SampledGallery, TheDragonTreasuresPopUpsShowTheHudOfTheCommonWorld) {
   EXPECT_FALSE(pictured().front().second.hud) << "the jackpot window opens over the activity's page";
 }
 
-// The guild's envelope page shows the money of the common set-up, though its record names what the role grabbed.
-TEST_F(SampledGallery, TheGuildEnvelopesPageShowsTheMoneyOfTheSetUp) {
+// The guild's envelope page shows in its money bar the share that its record names the role as having grabbed, on
+// the money of the common set-up; the page after it shows the set-up's money again.
+TEST_F(SampledGallery, TheGuildEnvelopesPageShowsTheShareThatTheRoleGrabbed) {
   const RoleState set_up = StateOfTheRole();
   WalkPage("Guild#GuildView#GuildRedEnvelope", set_up, false);
   ASSERT_EQ(pictured().size(), 1u);
-  EXPECT_EQ(pictured().begin()->second.money, set_up.money);
+  const auto& records = GuildData::Instance().GetGuildHbRecordList();
+  const auto own = std::ranges::find(records, RoleData::Instance().GetRoleName(), &GuildHbRecordRow::role_name);
+  ASSERT_NE(own, records.end()) << "the record names the role's share";
+  ASSERT_GT(own->rec_hb_gold, 0);
+  std::vector<int64_t> shown = set_up.money;
+  const auto diamonds = std::ranges::find(Currencies(), OBJ_ATTR::ACTOR_GOLD);
+  ASSERT_NE(diamonds, Currencies().end());
+  shown[diamonds - Currencies().begin()] += own->rec_hb_gold;
+  EXPECT_EQ(pictured().begin()->second.money, shown);
+  WalkPage("Guild#GuildView#GuildInfo", set_up, false);
+  ASSERT_EQ(pictured().size(), 2u);
+  EXPECT_EQ(pictured().back().second.money, set_up.money) << "the share is given back after it";
 }
 
 // Every page of the guild window shows the role in one post, its own page and the member list alike, and it is the
