@@ -1168,6 +1168,18 @@ TEST(ShippedStandIns, TheOfficePlaquesCountTheTiersUpFromTheFirst) {
     EXPECT_EQ(plaque(phase).find("品"), std::string::npos) << phase;
 }
 
+// The tripod's reward boxes and the magic treasure's chests are the boxes of one list of tiers: each tier is drawn as
+// the same box on both pages.
+TEST(ShippedStandIns, TheTripodsBoxesAreTheTreasuresChestsOfTheirTiers) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin"});
+  for (int tier = 1; tier <= 6; ++tier) {
+    const auto box = book.Find("xui/shending/box_" + std::to_string(tier));
+    const auto chest = book.Find("xui/fabao/chest_" + std::to_string(tier));
+    ASSERT_TRUE(box && chest && box->contains("emoji") && chest->contains("emoji")) << tier;
+    EXPECT_EQ(box->at("emoji").Text(), chest->at("emoji").Text()) << "tier " << tier;
+  }
+}
+
 TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   const auto first = book.Find("xui/item/5001");
