@@ -115,6 +115,26 @@ bool SiegeDay(GameServer& server, int open_day, int combined_day, int week) {
   return !after_special && std::ranges::count(row->tOpenTime->weeks, week) > 0;
 }
 
+// Whether the next siege is the special one of the open-server or combined-server day, which is fought without
+// sign-ups: from before that day until its slot is over.
+bool NextSiegeIsSpecial(GameServer& server) {
+  const VdlSignUpTimeCfg& special = server.Tables().Keep(GuildConfig).VdlSignUpTime;
+  const ActivityRowCfg* row = FindIn(server.Tables().Keep(ActivityRows), kSiegeActivity);
+  const Date now = ToDate(server.UnixTime());
+  int slot_end = 21 * 60;
+  if (row && row->tOpenTime && !row->tOpenTime->times.empty()) {
+    const std::vector<Value>& slot = row->tOpenTime->times.front();
+    slot_end = (slot.size() > 2 ? slot[2].AsInt(21) : 21) * 60 + (slot.size() > 3 ? slot[3].AsInt(0) : 0);
+  }
+  const bool over_today = now.hour * 60 + now.min >= slot_end;
+  const auto ahead = [&](std::optional<int> day, int count) {
+    return day && count >= 1 && (count < *day || (count == *day && !over_today));
+  };
+  const int combined = CombinedDay(server);
+  if (special.combineDay && combined > 0 && combined <= *special.combineDay) return ahead(special.combineDay, combined);
+  return ahead(special.openDay, OpenDay(server));
+}
+
 // 1 while the siege's slot runs on a day that the calendar holds it, else 0.
 int WarState(GameServer& server) {
   const Date now = ToDate(server.UnixTime());
@@ -193,6 +213,8 @@ void InstallSiege(GameServer& server) {
     const int post = PostOf(role);
     if (guild.empty() || (post != static_cast<int>(GUILD_LEADER) && post != static_cast<int>(GUILD_ASSIST_LEADER))) {
       Log("[sandbox] {} may not sign a guild up for the siege", role.name);
+    } else if (NextSiegeIsSpecial(server)) {
+      role.Hint("下次为特别攻城战，无需报名");
     } else if (std::vector<std::string>& list = server.State<Castle>().signed_up;
                std::ranges::count(list, guild) == 0) {
       list.push_back(guild);
