@@ -78,10 +78,13 @@ GALLERY(BuyTipOfCoins) { TipCtrl::OpenGetStuffTip(493); }
 GALLERY(NewBuyTipWithLimit) { TipCtrl::OpenNewBuyTip("{reward;0;351;2}{moveto;10;护送镖车}{color;edd9b2;精彩活动}"); }
 // An enemy whom the role has traced, as its trace entry does, so that the menu shows where it stands; its entries
 // are those that the enemy list offers for him: s1.玄机, of no guild, the enemy of the social window's list, who came
-// online to kill the role. His wing is his own, as the wing ranking shows it, not the role's.
+// online to kill the role, and whom the role put on its blacklist, so the menu offers no 屏蔽 for him. His wing is his
+// own, as the wing ranking shows it, not the role's.
 GALLERY(CustomMenuOfAnEnemy) {
   Gm("@bots");
   Gm("@bot s1.玄机 online");
+  Wait(0.5);
+  SocietyCtrl::AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, 0, "s1.玄机");
   Wait(0.5);
   SocietyCtrl::TraceOtherPlayerReq("s1.玄机");
   Wait(0.5);
@@ -95,6 +98,7 @@ GALLERY(CustomMenuOfAnEnemy) {
   const RelationRow enemy{
       .name = "s1.玄机", .type = SOCIETY_RELATION_TYPE::ENEMY, .role_id = id, .society_name = guild};
   const std::vector<MenuIndex> entries = SocietyFriendPage::MemberMenu(enemy);
+  ASSERT_EQ(std::ranges::count(entries, MenuIndex::Block), 0) << "he is on the blacklist already";
   UiInstanceMgr::Instance().OpenCustomMenu({entries.begin(), entries.end()},
                                            {"s1.玄机", id, 3, 0, guild, 2, wing, SOCIETY_RELATION_TYPE::ENEMY});
 }
