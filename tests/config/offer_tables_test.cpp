@@ -15,6 +15,7 @@
 
 #include "base/format.h"
 #include "base/value.h"
+#include "game/activity_brilliant/task/task_pages_strings.h"
 
 namespace tavo {
 namespace {
@@ -111,8 +112,9 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(packs, 2);
-  // The group gifts, keyed by their price in 元, draw the diamonds of their price or, by luck, more, and name the VIP
-  // points that a charge of their price earns (one for each gold), as the VIP page counts them.
+  // The group gifts, keyed by their price in 元, hold the diamonds of their price whatever their draw, the luck lying in
+  // their items, and name the VIP points that a charge of their price earns (one for each gold), as the VIP page
+  // counts them.
   int pooled = 0;
   for (const Value& act : samples.Items()) {
     if (act["act_id"].AsInt() != 99) continue;
@@ -122,12 +124,12 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
         for (const Value& award : pool.Items()) {
           if (award["type"].AsInt() != 15) continue;
           ++pooled;
-          EXPECT_GE(award["count"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
+          EXPECT_EQ(award["count"].AsInt64(), std::stoll(rmb) * rate) << "group gift of " << rmb << " yuan";
         }
       }
     }
   }
-  EXPECT_EQ(pooled, 6);
+  EXPECT_EQ(pooled, 3);
   // The privilege pack returns at once, by mail, the diamonds of its price.
   int returns = 0;
   for (const Value& act : samples.Items()) {
@@ -650,6 +652,22 @@ TEST(WorldNames, TheEscortWindowsCartsAreTheWorldsCarts) {
     ASSERT_FALSE(name.empty()) << cart;
     EXPECT_NE(layout.find("\"txt\": \"" + name + "\""), std::string::npos) << name;
   }
+}
+
+// The appraisal's description names the money that stands in for short materials as the page's line under it does.
+TEST(WorldNames, TheAppraisalsDescriptionNamesTheMoneyOfItsPagesLine) {
+  const std::string line = Language::ActivityBrilliant::TaskPages::GoldTip;
+  const std::string money = line.substr(line.find("%s") + 2, line.find("代替") - line.find("%s") - 2);
+  ASSERT_EQ(money, "元宝");
+  const Value samples = Read(ServerFolder() / "activity" / "ActivitySamples.json");
+  int appraisals = 0;
+  for (const Value& act : samples.Items()) {
+    if (act["act_id"].AsInt() != 1) continue;
+    ++appraisals;
+    const std::string description = act["record"]["act_desc"].AsString();
+    EXPECT_NE(description.find("用" + money + "代替"), std::string::npos) << description;
+  }
+  EXPECT_EQ(appraisals, 1);
 }
 
 }  // namespace
