@@ -9,6 +9,7 @@
 #include "engine/widgets/x_loading_bar.h"
 #include "game/bag/bag_data.h"
 #include "game/common/color.h"
+#include "game/common/common_strings.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
 #include "game/frame/common_ctrl.h"
@@ -337,6 +338,13 @@ void HoroscopeMainView::ShowIndexFlush(bool wear) {
     SetImage("strengthen_icon", SeatImage(seat));
     SetRichText("strengthen_name", "");
     SetShown("img_synthesis_red", false);
+    // Nothing to make from an empty seat: the synthesis panel asks for a worn star soul where its button stands, as
+    // the strengthen button answers on such a seat.
+    for (const auto& cell : ui_->synthesis_cells) cell->ClearData();
+    for (const char* name : {"rich_syn_1", "rich_syn_2", "rich_syn_4", "rich_syn_5"}) SetRichText(name, "");
+    SetShown("btn_synthesis", false);
+    ui_->syn_top_text->setString(Language::Horoscope::ChooseWornStarSoul);
+    ui_->syn_top_text->setVisible(true);
     wear_better();
     ui_->strengthen_list.SetDataList(
         StrengthenRows({{kZeroRows[0], 0}, {kZeroRows[1], 0}, {kZeroRows[2], 0}, {kZeroRows[3], 0}}, std::nullopt));
@@ -377,6 +385,7 @@ void HoroscopeMainView::FlushSynthesis() {
     for (const char* name : {"rich_syn_2", "rich_syn_4", "rich_syn_5"}) SetRichText(name, "");
   }
   SetShown("btn_synthesis", open);
+  ui_->syn_top_text->setString(Language::Common::AlreadyTopLv);
   ui_->syn_top_text->setVisible(!open);
 }
 
@@ -415,6 +424,7 @@ void HoroscopeMainView::OnQHBtnClick() {
 }
 
 void HoroscopeMainView::OnHCBtnClick() {
+  if (!HoroscopeData::GetConstellationData(ui_->select_index)) return;
   const auto row = HoroscopeData::GetSynthesisCfg(ui_->select_index);
   if (row && BagData::CheckConsumesCount2(row->consume, true)) HoroscopeCtrl::ReqComspoeEquip(7, ui_->select_index);
 }

@@ -162,6 +162,20 @@ TEST_F(StarSoulWindow, SynthesisOffersTheNextGradeForItsMaterial) {
   EXPECT_EQ(WornId(0), kOrange0);
   EXPECT_THAT(Texts(), Has("已达最高等级")) << "the orange row opens on a later day";
   EXPECT_TRUE(DrawnOnTop(Find("已达最高等级"))) << "over the panel, not under it";
+
+  // An empty seat has nothing to make: no material, no product, and the panel asks for a worn star soul where its
+  // button stands.
+  Give(6522, 5);
+  Tap("layout_horoscope/item_2");
+  Wait(0.3);
+  EXPECT_FALSE(Shows("(5/5)"));
+  EXPECT_FALSE(Visible("btn_synthesis"));
+  EXPECT_THAT(Texts(), Has("请选择已装备的星魂"));
+  EXPECT_THAT(Texts(), testing::Not(Has("已达最高等级")));
+  Tap("layout_horoscope/item_1");
+  Wait(0.3);
+  EXPECT_THAT(Texts(), Has("已达最高等级")) << "the worn seat's panel again";
+  EXPECT_THAT(Texts(), testing::Not(Has("请选择已装备的星魂")));
 }
 
 TEST_F(StarSoulWindow, TheSuitTipShowsThisLevelAndTheNext) {
