@@ -1286,13 +1286,21 @@ void Gallery::Walk(const std::string& name, const std::function<void()>& open, b
       CloseTheScheduleNotice();
       const std::optional<std::string> tab_picture =
           TabPicture(shown + "." + buttons[i]->getName(), selected_already, links_before);
-      if (pictured && tab_picture) Picture(*tab_picture, kBesideTheHud.contains(name), picture);
+      if (pictured && tab_picture) {
+        Picture(*tab_picture, kBesideTheHud.contains(name), picture);
+        // A tab's picture beside the HUD or over the chat shows the lines of the set-up, as the window's first did.
+        if (worlds_line_said_ > 0 && (pictured_.back().second.hud || ViewDef("Chat").IsOpen())) {
+          EXPECT_THAT(SetUpLinesMissing(), testing::IsEmpty())
+              << *tab_picture << " shows a chat without lines of the set-up";
+        }
+      }
     }
     if (NewLayers().size() == layers && NewButtons() == buttons) {
       touched = touched || !is_tab;
       continue;
     }
     CloseEverything();
+    HearAsBefore(noted.chat);
     Show(open);
     PressOnlyWithin();
     touched = false;
@@ -1340,6 +1348,9 @@ bool Gallery::PutBackIfChanged(const std::string& name, const Record& noted) {
 bool Gallery::OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted) {
   CloseEverything();
   if (!PutBackIfChanged(name, noted)) return false;
+  // A press may have taken lines away that no record of the role holds, as the chat's 清屏 does: the window opens
+  // again on the lines that it showed.
+  HearAsBefore(noted.chat);
   Show(open);
   PressOnlyWithin();
   return true;

@@ -243,12 +243,15 @@ class Gallery : public LoginTest {
   void NoteTheWorldsLine();
   // Whether every line of the set-up stands, with its moment, among all lines and on its own channel's tab.
   std::vector<std::string> SetUpLinesMissing() const;
+  // Opens a window by its opener, as a walk does. False when it does not open.
+  bool Show(const std::function<void()>& open);
+  // Closes the window and opens it as it opened first, on the role of the record.
+  bool OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted);
 
  private:
   // The clickable widgets that are shown over what the plain game shows.
   std::vector<std::shared_ptr<Widget>> NewButtons() const;
   std::vector<NodePtr> NewLayers() const;
-  bool Show(const std::function<void()>& open);
   void CloseTheScheduleNotice();
   // Fails the picture that the schedule's notice stands on, unless it is the notice's own.
   void ExpectNoScheduleNotice(const std::string& picture);
@@ -258,8 +261,6 @@ class Gallery : public LoginTest {
   void PressButton(Widget& button);
   // After a button that restarted the client or logged out.
   bool PlayAgain();
-  // Closes the window and opens it as it opened first, on the role of the record.
-  bool OpenAgain(const std::string& name, const std::function<void()>& open, const Record& noted);
   void NoteOpenViews();
   // The name of the picture after a tab `name` was pressed: none when it shows a page that has a picture already.
   std::optional<std::string> TabPicture(const std::string& name, bool selected_already,

@@ -1,4 +1,6 @@
 // The chat's dialogs that stand on no node of the view tree.
+#include <tuple>
+
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/common/view_def.h"
@@ -37,6 +39,31 @@ class ChatWindow : public Gallery {
 GALLERY_OF(ChatAddView, ChatWindow) {
   OpenChat();
   Tap("btn_bag");
+}
+
+// Each tab's picture of the pop-up shows the window behind it with the lines of the first, though a press on the
+// window cleared them since.
+using ChatPopUps = ChatWindow;
+
+TEST_F(ChatPopUps, ATabOfThePopUpOpensOnTheLinesThatTheWindowShowed) {
+  const auto open = [this] {
+    OpenChat();
+    Tap("btn_bag");
+  };
+  ASSERT_TRUE(Show(open));
+  const Record noted = RecordOfTheRole();
+  ASSERT_TRUE(HoldsWhisper());
+  // As the window's 清屏 on its first tab, which a press of the walk may make once the pop-up has closed.
+  ChatData::Instance().GetChannel(CHANNEL_TYPE::ALL)->msg_list.clear();
+  ASSERT_FALSE(HoldsWhisper());
+  ASSERT_TRUE(OpenAgain("ChatAddView", open, noted));
+  const auto said = [](const std::vector<ChatMsgPtr>& lines) {
+    std::vector<std::tuple<std::string, std::string, int64_t>> out;
+    for (const ChatMsgPtr& line : lines) out.emplace_back(line->name, line->content, line->recv_time);
+    return out;
+  };
+  EXPECT_EQ(said(HeardLines()), said(noted.chat));
+  EXPECT_TRUE(HoldsWhisper());
 }
 
 GALLERY(ChatFaceView) { ChatCtrl::OpenFace(nullptr); }
