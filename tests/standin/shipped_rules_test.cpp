@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "base/value.h"
+#include "config/award.h"
 #include "engine/render_device.h"
 #include "game/boss/boss_strings.h"
 #include "game/deify/deify_data.h"
@@ -1279,6 +1280,10 @@ TEST(ShippedStandIns, TheMoneyPicturesOfPricesWearTheirMoneysLook) {
   }
   // The gold of the money bar, which names a picture of its own.
   EXPECT_EQ(emoji_of("xui/common/glod"), item_look["钻石"]);
+  // The boss windows' count and cost of the tokens of a kill, whose cells are of the money 屠魔令.
+  const std::optional<int> token = VirtualItemIdOf(tagAwardType::qat_42);
+  ASSERT_EQ(token, 10019);
+  EXPECT_EQ(emoji_of("xui/boss/img_tip1"), item_look["屠魔令"]);
 }
 
 // A sword is a sword in its cells and in the hand of the figure that wears it: the swords of the bag, and the
