@@ -112,8 +112,8 @@ TEST(ChargeRates, EveryOfferSellsGoldAtThePriceListsRate) {
     }
   }
   EXPECT_EQ(packs, 2);
-  // The group gifts, keyed by their price in 元, hold the diamonds of their price whatever their draw, the luck lying in
-  // their items, and name the VIP points that a charge of their price earns (one for each gold), as the VIP page
+  // The group gifts, keyed by their price in 元, hold the diamonds of their price whatever their draw, the luck lying
+  // in their items, and name the VIP points that a charge of their price earns (one for each gold), as the VIP page
   // counts them.
   int pooled = 0;
   for (const Value& act : samples.Items()) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "base/value.h"
 #include "config/award.h"
@@ -1179,6 +1180,25 @@ TEST(ShippedStandIns, TheTripodsBoxesAreTheTreasuresChestsOfTheirTiers) {
     ASSERT_TRUE(box && chest && box->contains("emoji") && chest->contains("emoji")) << tier;
     EXPECT_EQ(box->at("emoji").Text(), chest->at("emoji").Text()) << "tier " << tier;
   }
+}
+
+// A piece of one kind is drawn alike in every series that has it: the warm-blood elbow guard as the cross-server
+// one, the warm-blood shoulder guard as the cross-server and the kill array's, and the warm-blood page's preview of a
+// piece as its item picture.
+TEST(ShippedStandIns, APieceOfOneKindIsDrawnAlikeInEverySeries) {
+  const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
+  const auto emoji = [&](const std::string& path) {
+    const auto rule = book.Find(path);
+    return rule && rule->contains("emoji") ? rule->at("emoji").Text() : "no emoji for " + path;
+  };
+  const std::tuple<const char*, const char*, const char*> kAlike[] = {
+      {"xui/item/1051", "xui/item/9401", "护肘"},  {"xui/item/1101", "xui/item/9405", "护肩"},
+      {"xui/item/1101", "xui/item/7863", "护肩"},  {"effect_ui_2376", "xui/item/1051", "护肘"},
+      {"effect_ui_2377", "xui/item/1101", "护肩"},
+  };
+  for (const auto& [one, other, piece] : kAlike)
+    EXPECT_EQ(emoji(one), emoji(other)) << piece << ": " << one << " " << other;
+  EXPECT_NE(emoji("xui/item/1051"), emoji("xui/item/1101")) << "the two pieces are drawn apart";
 }
 
 TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
