@@ -1184,7 +1184,7 @@ TEST(ShippedStandIns, TheTripodsBoxesAreTheTreasuresChestsOfTheirTiers) {
 
 // A piece of one kind is drawn alike in every series that has it: the warm-blood elbow guard as the cross-server
 // one, the warm-blood shoulder guard as the cross-server and the kill array's, and the warm-blood page's preview of a
-// piece as its item picture.
+// piece and the sign of its empty cell as its item picture.
 TEST(ShippedStandIns, APieceOfOneKindIsDrawnAlikeInEverySeries) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   const auto emoji = [&](const std::string& path) {
@@ -1192,9 +1192,10 @@ TEST(ShippedStandIns, APieceOfOneKindIsDrawnAlikeInEverySeries) {
     return rule && rule->contains("emoji") ? rule->at("emoji").Text() : "no emoji for " + path;
   };
   const std::tuple<const char*, const char*, const char*> kAlike[] = {
-      {"xui/item/1051", "xui/item/9401", "护肘"},  {"xui/item/1101", "xui/item/9405", "护肩"},
-      {"xui/item/1101", "xui/item/7863", "护肩"},  {"effect_ui_2376", "xui/item/1051", "护肘"},
-      {"effect_ui_2377", "xui/item/1101", "护肩"},
+      {"xui/item/1051", "xui/item/9401", "护肘"},      {"xui/item/1101", "xui/item/9405", "护肩"},
+      {"xui/item/1101", "xui/item/7863", "护肩"},      {"effect_ui_2376", "xui/item/1051", "护肘"},
+      {"effect_ui_2377", "xui/item/1101", "护肩"},     {"xui/equipbg/img_12", "xui/item/1051", "护肘"},
+      {"xui/equipbg/img_18", "xui/item/1101", "护肩"},
   };
   for (const auto& [one, other, piece] : kAlike)
     EXPECT_EQ(emoji(one), emoji(other)) << piece << ": " << one << " " << other;
