@@ -83,6 +83,11 @@ TEST_F(CrossExpeditionWindow, AFullMatchFightsAndShowsTheResult) {
   Wait(31);
   ASSERT_TRUE(ViewDef("JJCResultView").IsOpen());
   EXPECT_THAT(Texts(), Has("s3.勇士1"));
+  // All ten players stand in sight at once, so the rows add up to the camps' scores above them.
+  const NodePtr list = Find("ph_list"), last = Find("ph_list/item_10");
+  ASSERT_TRUE(list && last);
+  const Rect frame = list->getWorldBoundingBox(), row = last->getWorldBoundingBox();
+  EXPECT_GE(row.y, frame.y) << "the tenth row is cut off at the list's foot";
   EXPECT_EQ(CrossExpeditionData::GetYuanZhenyingId(), 1);
   Shot("cross_arena_result");
   EXPECT_EQ(CrossExpeditionData::GetDayScore(), 120);
