@@ -1130,8 +1130,6 @@ TEST(ShippedStandIns, ItemsShownSideBySideAreDrawnUnlike) {
   EXPECT_NE(gem->at("emoji").Text(), diamonds->at("emoji").Text());
 }
 
-// Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind
-// side by side: each shows its level on its face.
 // The word on an item's face (a star soul's grade, a pill's level) lies clear of its emoji, so that it reads the same
 // on a cell and on a page that shows the item without one: no colour of the emoji comes into the word's corner.
 TEST(ShippedStandIns, TheWordOnAnItemsFaceLiesClearOfItsEmoji) {
@@ -1202,6 +1200,8 @@ TEST(ShippedStandIns, APieceOfOneKindIsDrawnAlikeInEverySeries) {
   EXPECT_NE(emoji("xui/item/1051"), emoji("xui/item/1101")) << "the two pieces are drawn apart";
 }
 
+// Soul stones of one kind share their cut and colour, and the bag and the compose page hold several levels of a kind
+// side by side: each shows its level on its face.
 TEST(ShippedStandIns, SoulStonesOfOneKindShowTheirLevels) {
   const standin::RuleBook book({ExecutableFolder() + "/data/standin", ExecutableFolder() + "/generated/standin"});
   const auto first = book.Find("xui/item/5001");

@@ -208,8 +208,10 @@ void WangChengZhengBaApplyView::OnFlush(const FlushParams&) {
   if (const auto outfit = LeaderPrivilegeOf(static_cast<int>(role.GetAttr(OBJ_ATTR::ACTOR_SEX)))) {
     ui_->outfit.ShowRow(*outfit);
   }
+  // The leader and the assistant sign the guild up; the special siege is fought without sign-ups, and the page that
+  // says so offers none.
   const bool may_apply = !guild.empty() && (role.IsSocialMask(GUILD_LEADER) || role.IsSocialMask(GUILD_ASSIST_LEADER));
-  Get<XButton>("btn_apply")->setEnabled(may_apply);
+  Get<XButton>("btn_apply")->setEnabled(may_apply && !WangChengZhengBaData::IsNextSpecial());
 }
 
 // --- The glory page

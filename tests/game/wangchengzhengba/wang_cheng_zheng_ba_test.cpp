@@ -317,10 +317,10 @@ TEST_F(Siege, TheSignUpPageListsTheSignedUpGuildsAndTheLeaderSignsUp) {
   EXPECT_TRUE(Visible("lbl_empty_tip")) << "the empty list says why";
   EXPECT_EQ(TextOf("lbl_empty_tip"), "下次为特别攻城战，无需报名");
   Shot("siege_apply_special");
-  // The button stays the leader's, and the server answers a sign-up for the special siege with the list's words.
-  ASSERT_TRUE(Enabled("btn_apply"));
+  // The page that says so offers no sign-up, and the server answers one made all the same with the list's words.
+  EXPECT_FALSE(Enabled("btn_apply"));
   EXPECT_EQ(std::ranges::count(Texts(), "下次为特别攻城战，无需报名"), 1);
-  Tap("btn_apply");
+  WangChengZhengBaCtrl::SendApplyGongCheng();
   Wait(0.5);
   EXPECT_EQ(net.Take<CSApplyGongCheng>().size(), 1u);
   EXPECT_EQ(std::ranges::count(Texts(), "下次为特别攻城战，无需报名"), 2) << "the list's tip, and the server's answer";
